@@ -1,0 +1,81 @@
+#include "app/session/Application.h"
+
+#include "app/resources/BossTables.h"
+#include "host/om/HostIDs.h"
+#include "host/om/HostImplementations.h"
+#include "host/om/InterfacePtr.h"
+#include "host/platform/Platform.h"
+#include "module/interfaces/ids/PageModelIDs.h"
+
+struct Application::State {
+    std::unique_ptr<IDataBase> defaults;
+    InterfacePtr<ISession> session;
+    IPlugIn* module = nullptr;
+};
+
+IPlugIn* LoadPlugInModule(const std::filesystem::path& file, PluginID id)
+{
+    std::string error;
+    Platform::LoadedLibrary* library = Platform::LoadLibrary(file, error);
+    if (!library)
+        throw StartupError("cannot load the page module " + file.string() + ": " + error);
+    auto getPlugIn = reinterpret_cast<GetPlugInFn>(Platform::FindSymbol(library, kGetPlugInSymbol));
+    if (!getPlugIn)
+        throw StartupError(file.string() + " is not a Quire module: it has no " + kGetPlugInSymbol);
+    IPlugIn* plugIn = getPlugIn();
+    if (!plugIn)
+        throw StartupError(file.string() + " gave no plug-in");
+    plugIn->SetPluginIdentity(id);
+    plugIn->RegisterWithHost(id);
+    return plugIn;
+}
+
+std::unique_ptr<Application> Application::Start(const ApplicationOptions& options)
+{
+    if (GetExecutionContextSession())
+        throw StartupError("the application is already running");
+    auto state = std::make_unique<State>();
+    RegisterHostImplementations(TheObjectModel(), kHostPluginID);
+    DefineBossClasses(TheObjectModel());
+
+    state->defaults = CreateDataBase("defaults");
+    const UID sessionUID = state->defaults->NewObject(kSessionBoss);
+    state->session = InterfacePtr<ISession>(state->defaults.get(), sessionUID);
+    if (!state->session)
+        throw StartupError("the session cannot be made");
+    state->defaults->SetRootUID(sessionUID);
+    SetExecutionContextSession(state->session.get());
+
+    try {
+        state->module = LoadPlugInModule(options.modulePath, kPageModelPluginID);
+    } catch (...) {
+        SetExecutionContextSession(nullptr);
+        throw;
+    }
+    return std::unique_ptr<Application>(new Application(std::move(state)));
+}
+
+Application::Application(std::unique_ptr<State> state)
+    : fState(std::move(state))
+{
+}
+
+Application::~Application()
+{
+    SetExecutionContextSession(nullptr);
+}
+
+ISession* Application::GetSession() const
+{
+    return fState->session.get();
+}
+
+IDataBase* Application::GetDefaultsDataBase() const
+{
+    return fState->defaults.get();
+}
+
+IPlugIn* Application::GetPageModule() const
+{
+    return fState->module;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The headless application: it registers the host's classes, loads the page module and
+// keeps the session with its defaults database.
+
+#include "host/db/IDataBase.h"
+#include "host/om/IPlugIn.h"
+#include "host/session/ISession.h"
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+
+struct ApplicationOptions {
+    std::filesystem::path modulePath;
+};
+
+/// Raised when the application cannot start, with a message for the user.
+class StartupError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Application {
+public:
+    /// One application per process. Throws StartupError.
+    static std::unique_ptr<Application> Start(const ApplicationOptions& options);
+    ~Application();
+
+    ISession* GetSession() const;
+    IDataBase* GetDefaultsDataBase() const;
+    IPlugIn* GetPageModule() const;
+
+private:
+    struct State;
+    explicit Application(std::unique_ptr<State> state);
+    std::unique_ptr<State> fState;
+};
+
+/// Loads a plug-in module and registers it; throws StartupError.
+IPlugIn* LoadPlugInModule(const std::filesystem::path& file, PluginID id);

@@ -1,0 +1,50 @@
+#include "host/base/VokString.h"
+
+#include <map>
+
+namespace {
+std::map<std::string, std::string, std::less<>>& Table()
+{
+    static std::map<std::string, std::string, std::less<>> table;
+    return table;
+}
+} // namespace
+
+void StringTable::Add(std::string_view key, std::string_view text)
+{
+    Table().insert_or_assign(std::string(key), std::string(text));
+}
+
+const std::string* StringTable::Find(std::string_view key)
+{
+    auto it = Table().find(key);
+    return it == Table().end() ? nullptr : &it->second;
+}
+
+void VokString::Translate()
+{
+    if (!fTranslatable)
+        return;
+    if (const std::string* text = StringTable::Find(fText))
+        fText = *text;
+    fTranslatable = false;
+}
+
+void VokString::ReplaceParameters(const std::vector<std::string>& params)
+{
+    std::string out;
+    out.reserve(fText.size());
+    for (std::size_t i = 0; i < fText.size(); ++i) {
+        const char c = fText[i];
+        if (c == '^' && i + 1 < fText.size() && fText[i + 1] >= '1' && fText[i + 1] <= '9') {
+            const std::size_t n = std::size_t(fText[i + 1] - '1');
+            if (n < params.size()) {
+                out += params[n];
+                ++i;
+                continue;
+            }
+        }
+        out += c;
+    }
+    fText = std::move(out);
+}

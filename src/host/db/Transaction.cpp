@@ -1,0 +1,316 @@
+#include "host/db/Transaction.h"
+
+#include "host/base/ErrorUtils.h"
+#include "host/db/IDataBase.h"
+#include "host/db/IVokStream.h"
+#include "host/om/Boss.h"
+
+#include <algorithm>
+#include <exception>
+#include <map>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Holds one counted reference to a boss for as long as a record needs it.
+class BossRef {
+public:
+    explicit BossRef(Boss& boss)
+        : fBoss(&boss)
+    {
+        fBoss->AddRef();
+    }
+    BossRef(BossRef&& o) noexcept
+        : fBoss(std::exchange(o.fBoss, nullptr))
+    {
+    }
+    BossRef& operator=(BossRef&& o) noexcept
+    {
+        std::swap(fBoss, o.fBoss);
+        return *this;
+    }
+    ~BossRef()
+    {
+        if (fBoss)
+            fBoss->Release();
+    }
+    Boss& operator*() const { return *fBoss; }
+    Boss* get() const { return fBoss; }
+
+private:
+    Boss* fBoss;
+};
+
+enum class ChangeKind { kDirty, kCreated, kDeleted };
+
+struct Change {
+    ChangeKind kind;
+    IDataBase* db;
+    UID uid;
+    BossRef boss;
+    int32 slot = -1;
+    IVokStream::Bytes before;
+    IVokStream::Bytes after;
+};
+
+struct Step {
+    VokString name;
+    std::vector<Change> changes;
+
+    bool Touches(const IDataBase* db) const
+    {
+        return std::any_of(changes.begin(), changes.end(), [db](const Change& c) { return c.db == db; });
+    }
+};
+
+void Restore(const Change& c, const IVokStream::Bytes& bytes)
+{
+    IVokStream in = IVokStream::ForReading(bytes);
+    (*c.boss).ReadWriteSlot(c.slot, in);
+}
+
+void Revert(const Step& step)
+{
+    for (auto it = step.changes.rbegin(); it != step.changes.rend(); ++it) {
+        switch (it->kind) {
+        case ChangeKind::kDirty:
+            Restore(*it, it->before);
+            break;
+        case ChangeKind::kCreated:
+            it->db->Unlink(it->uid);
+            break;
+        case ChangeKind::kDeleted:
+            it->db->Relink(it->uid, it->boss.get());
+            break;
+        }
+    }
+}
+
+void Reapply(const Step& step)
+{
+    for (const Change& c : step.changes) {
+        switch (c.kind) {
+        case ChangeKind::kDirty:
+            Restore(c, c.after);
+            break;
+        case ChangeKind::kCreated:
+            c.db->Relink(c.uid, c.boss.get());
+            break;
+        case ChangeKind::kDeleted:
+            c.db->Unlink(c.uid);
+            break;
+        }
+    }
+}
+
+struct Manager {
+    int32 depth = 0;
+    UndoMode mode = UndoMode::kRegular;
+    Step current;
+    std::map<std::tuple<const IDataBase*, uint32, int32>, bool> dirtied;
+    std::vector<Step> undo;
+    std::vector<Step> redo;
+    Transaction::EndHook endHook;
+    bool busy = false;
+
+    void Reset()
+    {
+        current = Step{};
+        dirtied.clear();
+    }
+
+    void Commit()
+    {
+        for (Change& c : current.changes) {
+            if (c.kind != ChangeKind::kDirty)
+                continue;
+            IVokStream out = IVokStream::ForWriting();
+            (*c.boss).ReadWriteSlot(c.slot, out);
+            c.after = out.TakeBytes();
+        }
+        if (current.changes.empty())
+            return;
+        for (const Change& c : current.changes)
+            c.db->SetModified(true);
+        if (mode == UndoMode::kNoStep)
+            return;
+        if (mode == UndoMode::kWithPrevious && !undo.empty()) {
+            auto& into = undo.back().changes;
+            std::move(current.changes.begin(), current.changes.end(), std::back_inserter(into));
+        } else {
+            undo.push_back(std::move(current));
+        }
+        redo.clear();
+    }
+};
+
+Manager& M()
+{
+    static Manager manager;
+    return manager;
+}
+
+} // namespace
+
+TransactionScope::TransactionScope(VokString name, UndoMode mode)
+    : fOutermost(M().depth == 0)
+    , fExceptions(std::uncaught_exceptions())
+{
+    Manager& m = M();
+    if (fOutermost) {
+        fEarlierError = ErrorUtils::VokGetGlobalErrorCode();
+        fEarlierMessage = ErrorUtils::VokGetGlobalErrorString();
+        ErrorUtils::VokClearGlobalErrorCode();
+        m.Reset();
+        m.current.name = std::move(name);
+        m.mode = mode;
+    }
+    ++m.depth;
+}
+
+TransactionScope::~TransactionScope() noexcept(false)
+{
+    Manager& m = M();
+    --m.depth;
+    if (!fOutermost)
+        return;
+    const bool unwinding = std::uncaught_exceptions() > fExceptions;
+    if (!unwinding && m.endHook && ErrorUtils::VokGetGlobalErrorCode() == kNoError) {
+        // The listeners run inside the transaction, so that what they change is part of it.
+        ++m.depth;
+        int32 error = kNoError;
+        try {
+            error = m.endHook();
+        } catch (...) {
+            --m.depth;
+            Revert(m.current);
+            m.Reset();
+            throw;
+        }
+        --m.depth;
+        if (error != kNoError && ErrorUtils::VokGetGlobalErrorCode() == kNoError)
+            ErrorUtils::VokSetGlobalErrorCode(error);
+    }
+    if (unwinding || ErrorUtils::VokGetGlobalErrorCode() != kNoError)
+        Revert(m.current);
+    else
+        m.Commit();
+    m.Reset();
+    if (fEarlierError != kNoError && ErrorUtils::VokGetGlobalErrorCode() == kNoError)
+        ErrorUtils::VokSetGlobalErrorCode(fEarlierError, &fEarlierMessage);
+}
+
+void TransactionScope::SetName(VokString name)
+{
+    if (fOutermost)
+        M().current.name = std::move(name);
+}
+
+void TransactionScope::SetMode(UndoMode mode)
+{
+    if (fOutermost)
+        M().mode = mode;
+}
+
+bool Transaction::IsOpen()
+{
+    return M().depth > 0;
+}
+
+void Transaction::RecordDirty(IDataBase& db, Boss& boss, int32 slot)
+{
+    Manager& m = M();
+    if (m.depth == 0 || m.busy || !boss.IsPersistentSlot(slot))
+        return;
+    auto [it, fresh] = m.dirtied.try_emplace({&db, boss.GetUID().Get(), slot}, true);
+    if (!fresh)
+        return;
+    IVokStream out = IVokStream::ForWriting();
+    boss.ReadWriteSlot(slot, out);
+    m.current.changes.push_back(
+        Change{ChangeKind::kDirty, &db, boss.GetUID(), BossRef(boss), slot, out.TakeBytes(), {}});
+}
+
+void Transaction::RecordCreated(IDataBase& db, UID uid, Boss& boss)
+{
+    Manager& m = M();
+    if (m.depth > 0 && !m.busy)
+        m.current.changes.push_back(Change{ChangeKind::kCreated, &db, uid, BossRef(boss), -1, {}, {}});
+}
+
+void Transaction::RecordDeleted(IDataBase& db, UID uid, Boss& boss)
+{
+    Manager& m = M();
+    if (m.depth > 0 && !m.busy)
+        m.current.changes.push_back(Change{ChangeKind::kDeleted, &db, uid, BossRef(boss), -1, {}, {}});
+}
+
+void Transaction::SetEndHook(EndHook hook)
+{
+    M().endHook = std::move(hook);
+}
+
+bool UndoHistory::CanUndo()
+{
+    return !M().undo.empty();
+}
+
+bool UndoHistory::CanRedo()
+{
+    return !M().redo.empty();
+}
+
+VokString UndoHistory::GetUndoName()
+{
+    return CanUndo() ? M().undo.back().name : VokString{};
+}
+
+VokString UndoHistory::GetRedoName()
+{
+    return CanRedo() ? M().redo.back().name : VokString{};
+}
+
+int32 UndoHistory::CountUndoSteps()
+{
+    return int32(M().undo.size());
+}
+
+bool UndoHistory::Undo()
+{
+    Manager& m = M();
+    if (m.undo.empty() || m.depth > 0)
+        return false;
+    m.busy = true;
+    Revert(m.undo.back());
+    m.busy = false;
+    m.redo.push_back(std::move(m.undo.back()));
+    m.undo.pop_back();
+    return true;
+}
+
+bool UndoHistory::Redo()
+{
+    Manager& m = M();
+    if (m.redo.empty() || m.depth > 0)
+        return false;
+    m.busy = true;
+    Reapply(m.redo.back());
+    m.busy = false;
+    m.undo.push_back(std::move(m.redo.back()));
+    m.redo.pop_back();
+    return true;
+}
+
+void UndoHistory::Clear()
+{
+    M().undo.clear();
+    M().redo.clear();
+}
+
+void UndoHistory::ForgetDataBase(IDataBase* db)
+{
+    for (auto* steps : {&M().undo, &M().redo})
+        std::erase_if(*steps, [db](const Step& s) { return s.Touches(db); });
+}

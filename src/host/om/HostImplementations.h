@@ -1,0 +1,33 @@
+#pragma once
+// The host's and the application's own implementations, collected by static initializers
+// and handed to the object model when the application starts.
+
+#include "host/om/IObjectModel.h"
+#include "host/om/Implementation.h"
+
+struct HostImplementation {
+    ImplementationID id;
+    CreateImplementationFn create;
+    DestroyImplementationFn destroy;
+    SizeImplementationFn size;
+    ReadWriteImplementationFn readWrite;
+};
+
+/// Returns true, so that a static initializer can call it.
+bool AddHostImplementation(const HostImplementation& impl);
+int32 CountHostImplementations();
+void RegisterHostImplementations(IObjectModel& model, PluginID host);
+
+#define QUIRE_HOST_CAT2(a, b) a##b
+#define QUIRE_HOST_CAT(a, b) QUIRE_HOST_CAT2(a, b)
+
+/// Registers a host class under its implementation ID.
+#define HOST_IMPLEMENTATION(Class, id)                                                                       \
+    [[maybe_unused]] static const bool QUIRE_HOST_CAT(kHostImpl_, __LINE__) = AddHostImplementation(         \
+        {id, &CreateInPlace<Class>, &DestroyInPlace<Class>, &SizeOfImplementation<Class>, nullptr})
+
+/// Registers a host class whose data is stored through its ReadWrite.
+#define HOST_PERSIST_IMPLEMENTATION(Class, id)                                                               \
+    [[maybe_unused]] static const bool QUIRE_HOST_CAT(kHostImpl_, __LINE__)                                  \
+        = AddHostImplementation({id, &CreateInPlace<Class>, &DestroyInPlace<Class>,                          \
+            &SizeOfImplementation<Class>, &ReadWriteImplementation<Class>})

@@ -1,0 +1,325 @@
+#include "host/db/IVokStream.h"
+#include "host/om/Boss.h"
+#include "host/om/IObjectModel.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <stdexcept>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+struct ImplementationRecord {
+    PluginID plugin;
+    CreateImplementationFn create = nullptr;
+    DestroyImplementationFn destroy = nullptr;
+    SizeImplementationFn size = nullptr;
+    ReadWriteImplementationFn readWrite = nullptr;
+};
+
+struct BossSlot {
+    VokIID iid;
+    ImplementationID impl;
+    const ImplementationRecord* record = nullptr;
+    std::size_t offset = 0;
+};
+
+struct BossLayout {
+    ClassID cls;
+    std::vector<BossSlot> slots;
+    std::unordered_map<VokIID, int32> index;
+    std::size_t slotsOffset = 0;
+    std::size_t totalSize = 0;
+};
+
+namespace {
+
+constexpr std::size_t kAlign = alignof(std::max_align_t);
+
+std::size_t AlignUp(std::size_t n)
+{
+    return (n + kAlign - 1) / kAlign * kAlign;
+}
+
+struct ClassDefinition {
+    ClassID parent;
+    std::vector<BossEntry> entries;
+};
+
+class ObjectModel final : public IObjectModel {
+public:
+    IVokUnknown* QueryInterface(VokIID iid) const override
+    {
+        return iid == kIID ? const_cast<ObjectModel*>(this) : nullptr;
+    }
+    void AddRef() const override { }
+    void Release() const override { }
+
+    void AddImplementation(PluginID plugin, ImplementationID id, CreateImplementationFn create,
+        DestroyImplementationFn destroy, SizeImplementationFn size, ReadWriteImplementationFn readWrite,
+        void*, void*) override
+    {
+        fImplementations[id] = ImplementationRecord{plugin, create, destroy, size, readWrite};
+        RetireLayouts();
+    }
+
+    void AddClass(ClassID cls, ClassID parent, std::span<const BossEntry> entries) override
+    {
+        fClasses[cls] = ClassDefinition{parent, {entries.begin(), entries.end()}};
+        RetireLayouts();
+    }
+
+    bool IsImplementationRegistered(ImplementationID id) const override
+    {
+        return fImplementations.contains(id);
+    }
+    bool IsClassDefined(ClassID cls) const override { return fClasses.contains(cls); }
+    bool CanCreate(ClassID cls) const override { return Layout(cls) != nullptr; }
+
+    PluginID GetImplementationPlugin(ImplementationID id) const override
+    {
+        auto it = fImplementations.find(id);
+        return it == fImplementations.end() ? kInvalidPlugin : it->second.plugin;
+    }
+
+    bool ClassHasInterface(ClassID cls, VokIID iid) const override
+    {
+        const BossLayout* layout = Layout(cls);
+        return layout && layout->index.contains(iid);
+    }
+
+    const BossLayout* Layout(ClassID cls) const
+    {
+        if (auto it = fLayouts.find(cls); it != fLayouts.end())
+            return it->second.get();
+        auto layout = BuildLayout(cls);
+        if (!layout)
+            return nullptr;
+        return fLayouts.emplace(cls, std::move(layout)).first->second.get();
+    }
+
+private:
+    // Live bosses keep pointing at the layout they were built with.
+    void RetireLayouts()
+    {
+        for (auto& [cls, layout] : fLayouts)
+            fRetired.push_back(std::move(layout));
+        fLayouts.clear();
+    }
+
+    // Parents first; an entry that names an interface again replaces the earlier one.
+    bool CollectEntries(ClassID cls, std::vector<BossEntry>& out, int32 depth) const
+    {
+        auto it = fClasses.find(cls);
+        if (it == fClasses.end() || depth > 32)
+            return false;
+        if (it->second.parent != kInvalidClass && !CollectEntries(it->second.parent, out, depth + 1))
+            return false;
+        for (const BossEntry& e : it->second.entries) {
+            auto same
+                = std::find_if(out.begin(), out.end(), [&](const BossEntry& o) { return o.iid == e.iid; });
+            if (same != out.end())
+                same->impl = e.impl;
+            else
+                out.push_back(e);
+        }
+        return true;
+    }
+
+    std::unique_ptr<BossLayout> BuildLayout(ClassID cls) const
+    {
+        std::vector<BossEntry> entries;
+        if (!CollectEntries(cls, entries, 0))
+            return nullptr;
+        auto layout = std::make_unique<BossLayout>();
+        layout->cls = cls;
+        layout->slotsOffset = AlignUp(sizeof(Boss));
+        std::size_t offset = AlignUp(layout->slotsOffset + entries.size() * sizeof(IVokUnknown*));
+        for (const BossEntry& e : entries) {
+            auto rec = fImplementations.find(e.impl);
+            if (rec == fImplementations.end())
+                return nullptr;
+            layout->index.emplace(e.iid, int32(layout->slots.size()));
+            layout->slots.push_back(BossSlot{e.iid, e.impl, &rec->second, offset});
+            offset += AlignUp(std::size_t(rec->second.size()));
+        }
+        layout->totalSize = offset;
+        return layout;
+    }
+
+    std::unordered_map<ImplementationID, ImplementationRecord> fImplementations;
+    std::unordered_map<ClassID, ClassDefinition> fClasses;
+    mutable std::unordered_map<ClassID, std::unique_ptr<BossLayout>> fLayouts;
+    std::vector<std::unique_ptr<BossLayout>> fRetired;
+};
+
+ObjectModel& Model()
+{
+    static ObjectModel model;
+    return model;
+}
+
+} // namespace
+
+IObjectModel& TheObjectModel()
+{
+    return Model();
+}
+
+Boss* CreateBossObject(ClassID cls, IDataBase* db, UID uid)
+{
+    const BossLayout* layout = Model().Layout(cls);
+    return layout ? Boss::Create(*layout, db, uid) : nullptr;
+}
+
+IVokUnknown* CreateObject(ClassID cls, VokIID iid)
+{
+    Boss* boss = CreateBossObject(cls);
+    if (!boss)
+        return nullptr;
+    IVokUnknown* answer = boss->QueryInterface(iid);
+    boss->Release();
+    return answer;
+}
+
+Boss* Boss::Create(const BossLayout& layout, IDataBase* db, UID uid)
+{
+    void* memory = ::operator new(layout.totalSize, std::align_val_t(kAlign));
+    auto* boss = new (memory) Boss(layout, db, uid);
+    IVokUnknown** slots = boss->Slots();
+    std::fill(slots, slots + layout.slots.size(), nullptr);
+    std::size_t built = 0;
+    try {
+        for (; built < layout.slots.size(); ++built) {
+            const BossSlot& s = layout.slots[built];
+            slots[built] = s.record->create(static_cast<char*>(memory) + s.offset, boss);
+        }
+    } catch (...) {
+        while (built-- > 0)
+            layout.slots[built].record->destroy(slots[built]);
+        boss->~Boss();
+        ::operator delete(memory, std::align_val_t(kAlign));
+        throw;
+    }
+    return boss;
+}
+
+IVokUnknown** Boss::Slots() const
+{
+    return reinterpret_cast<IVokUnknown**>(
+        reinterpret_cast<char*>(const_cast<Boss*>(this)) + fLayout.slotsOffset);
+}
+
+void Boss::Release() const
+{
+    if (--fRefCount > 0)
+        return;
+    // Hold the boss while its implementations go, so that their destructors may query it.
+    fRefCount = 1;
+    IVokUnknown** slots = Slots();
+    for (std::size_t i = fLayout.slots.size(); i-- > 0;) {
+        IVokUnknown* impl = std::exchange(slots[i], nullptr);
+        if (impl)
+            fLayout.slots[i].record->destroy(impl);
+    }
+    Boss* self = const_cast<Boss*>(this);
+    self->~Boss();
+    ::operator delete(self, std::align_val_t(kAlign));
+}
+
+IVokUnknown* Boss::QueryInterface(VokIID iid) const
+{
+    if (iid == IID_ICONTROLLINGUNKNOWN) {
+        AddRef();
+        return const_cast<Boss*>(this);
+    }
+    auto it = fLayout.index.find(iid);
+    if (it == fLayout.index.end())
+        return nullptr;
+    IVokUnknown* impl = Slots()[it->second];
+    if (impl)
+        AddRef();
+    return impl;
+}
+
+ClassID Boss::GetClass() const
+{
+    return fLayout.cls;
+}
+
+int32 Boss::CountImplementations() const
+{
+    return int32(fLayout.slots.size());
+}
+
+ImplementationID Boss::GetImplementationIDAt(int32 slot) const
+{
+    return fLayout.slots.at(std::size_t(slot)).impl;
+}
+
+VokIID Boss::GetInterfaceIDAt(int32 slot) const
+{
+    return fLayout.slots.at(std::size_t(slot)).iid;
+}
+
+IVokUnknown* Boss::GetImplementationAt(int32 slot) const
+{
+    return slot >= 0 && std::size_t(slot) < fLayout.slots.size() ? Slots()[slot] : nullptr;
+}
+
+int32 Boss::FindSlot(const IVokUnknown* impl) const
+{
+    IVokUnknown** slots = Slots();
+    for (std::size_t i = 0; i < fLayout.slots.size(); ++i)
+        if (slots[i] == impl)
+            return int32(i);
+    return -1;
+}
+
+bool Boss::IsPersistentSlot(int32 slot) const
+{
+    return GetImplementationAt(slot) && fLayout.slots[std::size_t(slot)].record->readWrite;
+}
+
+void Boss::ReadWriteSlot(int32 slot, IVokStream& stream) const
+{
+    if (!IsPersistentSlot(slot))
+        return;
+    const BossSlot& s = fLayout.slots[std::size_t(slot)];
+    s.record->readWrite(Slots()[slot], &stream, s.impl);
+}
+
+Boss* GetBoss(const IVokUnknown* obj)
+{
+    if (!obj)
+        return nullptr;
+    auto* boss = static_cast<Boss*>(obj->QueryInterface(IID_ICONTROLLINGUNKNOWN));
+    if (boss)
+        boss->Release();
+    return boss;
+}
+
+UID GetUID(const IVokUnknown* obj)
+{
+    Boss* boss = GetBoss(obj);
+    return boss ? boss->GetUID() : kInvalidUID;
+}
+
+IDataBase* GetDataBase(const IVokUnknown* obj)
+{
+    Boss* boss = GetBoss(obj);
+    return boss ? boss->GetDataBase() : nullptr;
+}
+
+UIDRef GetUIDRef(const IVokUnknown* obj)
+{
+    Boss* boss = GetBoss(obj);
+    return boss ? boss->GetRef() : UIDRef{};
+}
+
+ClassID GetClass(const IVokUnknown* obj)
+{
+    Boss* boss = GetBoss(obj);
+    return boss ? boss->GetClass() : kInvalidClass;
+}

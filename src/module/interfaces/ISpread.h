@@ -1,0 +1,56 @@
+#pragma once
+// The pages of one spread, in page order, and the items that lie on them. Child 0 of the
+// spread's hierarchy holds the pages; every other child is a spread layer of a document layer.
+
+#include "host/base/Geometry.h"
+#include "host/db/UIDRef.h"
+#include "host/items/Transform.h"
+#include "host/om/IVokUnknown.h"
+
+#include <vector>
+
+class IColumns;
+class IGeometry;
+class IHierarchy;
+class ISpreadLayerLink;
+class ItemManipulator;
+class LayerMask;
+
+class ISpread : public IVokUnknown {
+public:
+    static constexpr VokIID kIID{0x502};
+
+    /// The spread layer of documentLayer whose guide flag equals guideLayer, searched from the
+    /// last child; outIndex gets its child index, or -1 and nullptr when there is none.
+    virtual ISpreadLayerLink* QuerySpreadLayerFor(
+        const IVokUnknown* documentLayer, int32* outIndex, bool16 guideLayer) const = 0;
+    /// The hierarchy of child 0; nullptr when the spread has no children.
+    virtual IHierarchy* QueryPageContainer() const = 0;
+    virtual void CollectItemsByPageRect(
+        int16 mode, UIDList* out, bool16 includePageLayer, bool16 wholeSpread, bool16 extendPages) const = 0;
+    /// Sorts every item into the list of the partition it overlaps most; lists has n + 1 entries,
+    /// the last for items on none. A nullptr entry throws its items away.
+    virtual void CollectItemsByPartition(const std::vector<VokRect>& rects,
+        const std::vector<VokMatrix>& matrices, UIDList** lists, int32 defaultIndex) const = 0;
+    virtual void CollectItemsPerPage(
+        UIDList** lists, bool16 includePages, int32 defaultIndex, bool16 extendPages) const = 0;
+
+    virtual int32 CountPages() const = 0;
+    /// nullptr outside the pages.
+    virtual IGeometry* QueryPageAt(int32 index) const = 0;
+    /// kInvalidUID outside 0 to CountPages() - 1.
+    virtual UID GetPageUIDAt(int32 index) const = 0;
+    virtual IGeometry* QueryClosestPage(const VokPoint& point, int32* outIndex) const = 0;
+    /// -1 when the page is not one of this spread's.
+    virtual int32 FindPageIndex(UID page) const = 0;
+
+    /// Walks each layer's items from the top of the stacking order down, layers in child
+    /// order, skipping layers the mask answers true for. False as soon as the visitor is.
+    virtual bool16 VisitSpreadItems(ItemManipulator& visitor, LayerMask* mask) const = 0;
+    /// The union of the pages' path bounds; kZeroRect without pages.
+    virtual VokRect GetAllPagesBounds(const Transform::CoordinateSpace& space) const = 0;
+    virtual VokRect GetItemsBounds(const Transform::CoordinateSpace& space, bool16 collectorFlag) const = 0;
+    virtual VokPoint GetRulerOrigin() const = 0;
+    virtual IColumns* QueryColumnAtPoint(const VokPoint& point, bool16 horizontal, VokRect* outRect,
+        int32* outPageIndex, int32* outColumn) const = 0;
+};

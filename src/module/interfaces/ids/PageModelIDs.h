@@ -1,0 +1,13 @@
+#pragma once
+// The module's plug-in ID and the IDs of the spread and page model.
+
+#include "host/base/IDs.h"
+
+inline constexpr PluginID kPageModelPluginID{0x501};
+
+// Boss classes.
+inline constexpr ClassID kSpreadObjectBoss{0x501};
+inline constexpr ClassID kPageBoss{0x50f};
+
+// Implementations.
+inline constexpr ImplementationID kSpreadListImpl{0x501};

@@ -1,0 +1,131 @@
+#include "app/resources/AppClassIDs.h"
+#include "host/db/IVokStream.h"
+#include "host/db/Transaction.h"
+#include "host/om/Boss.h"
+#include "host/om/InterfacePtr.h"
+#include "module/interfaces/ISpreadList.h"
+#include "tests/support/AppFixture.h"
+
+#include <string>
+
+namespace {
+
+class SpreadListTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        fDataBase = CreateDataBase("spreads");
+        fDocument = fDataBase->NewObject(kDocBoss);
+        fDataBase->SetRootUID(fDocument);
+        fList = InterfacePtr<ISpreadList>(fDataBase.get(), fDocument);
+        ASSERT_TRUE(fList);
+    }
+    void TearDown() override
+    {
+        UndoHistory::ForgetDataBase(fDataBase.get());
+        fList = {};
+        fDataBase.reset();
+        AppTest::TearDown();
+    }
+
+    // Spreads are named by letters: UID 100 is A, 101 is B, ...
+    void Fill(const std::string& names)
+    {
+        for (char c : names)
+            fList->InsertSpreadUID(UID{uint32(100 + (c - 'A'))}, -1);
+    }
+    std::string Names() const
+    {
+        std::string out;
+        for (int32 i = 0; i < fList->CountSpreads(); ++i)
+            out += char('A' + (fList->GetSpreadUIDAt(i).Get() - 100));
+        return out;
+    }
+    IVokStream::Bytes Stored() const
+    {
+        Boss* boss = fDataBase->FindBoss(fDocument);
+        IVokStream out = IVokStream::ForWriting();
+        boss->ReadWriteSlot(boss->FindSlot(fList.get()), out);
+        return out.TakeBytes();
+    }
+
+    std::unique_ptr<IDataBase> fDataBase;
+    UID fDocument;
+    InterfacePtr<ISpreadList> fList;
+};
+
+TEST_F(SpreadListTest, EditsFollowTheirPositionRules)
+{
+    struct Case {
+        const char* before;
+        void (*edit)(ISpreadList&);
+        const char* after;
+    };
+    const Case cases[] = {
+        {"AB", [](ISpreadList& l) { l.InsertSpreadUID(UID{102}, -1); }, "ABC"},
+        {"AB", [](ISpreadList& l) { l.InsertSpreadUID(UID{102}, 2); }, "ABC"},
+        {"AB", [](ISpreadList& l) { l.InsertSpreadUID(UID{102}, 0); }, "CAB"},
+        {"AB", [](ISpreadList& l) { l.InsertSpreadUID(UID{102}, 7); }, "AB"},
+        {"ABC", [](ISpreadList& l) { l.MoveSpreadTo(0, -1); }, "BCA"},
+        {"ABC", [](ISpreadList& l) { l.MoveSpreadTo(2, 0); }, "CAB"},
+        {"ABC", [](ISpreadList& l) { l.MoveSpreadTo(5, 0); }, "ABC"},
+        {"ABCD", [](ISpreadList& l) { l.RemoveSpreadRange(1, 2); }, "AD"},
+        {"ABCD", [](ISpreadList& l) { l.RemoveSpreadRange(3, 9); }, "ABC"},
+        {"ABCD", [](ISpreadList& l) { l.RemoveSpreadAt(-1); }, "ABCD"},
+    };
+    for (const Case& c : cases) {
+        fList->RemoveSpreadRange(0, fList->CountSpreads());
+        Fill(c.before);
+        c.edit(*fList);
+        EXPECT_EQ(Names(), c.after) << c.before;
+    }
+    EXPECT_EQ(fList->GetSpreadUIDAt(fList->CountSpreads()), kInvalidUID);
+    EXPECT_EQ(fList->FindSpreadIndex(UID{999}), -1);
+}
+
+TEST_F(SpreadListTest, StoresACountAndTheUIDs)
+{
+    Fill("AC");
+    const IVokStream::Bytes expected{2, 0, 0, 0, 100, 0, 0, 0, 102, 0, 0, 0};
+    EXPECT_EQ(Stored(), expected);
+}
+
+TEST_F(SpreadListTest, UndoRedoAndRollbackRestoreTheList)
+{
+    Fill("AB");
+    {
+        TransactionScope step("Move", UndoMode::kRegular);
+        fList->MoveSpreadTo(0, -1);
+        fList->InsertSpreadUID(UID{102}, 0);
+    }
+    EXPECT_EQ(Names(), "CBA");
+    ASSERT_TRUE(UndoHistory::Undo());
+    EXPECT_EQ(Names(), "AB");
+    ASSERT_TRUE(UndoHistory::Redo());
+    EXPECT_EQ(Names(), "CBA");
+
+    try {
+        TransactionScope failing("Fail", UndoMode::kRegular);
+        fList->RemoveSpreadAt(0);
+        throw std::runtime_error("out of memory");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(Names(), "CBA");
+    EXPECT_EQ(UndoHistory::GetUndoName(), VokString("Move"));
+}
+
+TEST_F(SpreadListTest, AFailedStreamLeavesAnEmptyList)
+{
+    Fill("AB");
+    Boss* boss = fDataBase->FindBoss(fDocument);
+    for (IVokStream::Bytes bytes :
+        {IVokStream::Bytes{3, 0, 0, 0, 1, 0}, IVokStream::Bytes{0xff, 0xff, 0xff, 0xff}}) {
+        IVokStream in = IVokStream::ForReading(bytes);
+        boss->ReadWriteSlot(boss->FindSlot(fList.get()), in);
+        EXPECT_TRUE(in.Failed());
+        EXPECT_EQ(fList->CountSpreads(), 0);
+    }
+}
+
+} // namespace
