@@ -1,38 +1,35 @@
 #include "app/resources/BossTables.h"
 
-#include "host/om/HostIDs.h"
-#include "host/om/HostInterfaceIDs.h"
-#include "host/session/ISession.h"
-#include "module/interfaces/ISpreadList.h"
-#include "module/interfaces/ids/PageModelIDs.h"
-
-#include <initializer_list>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
-
-struct BossClass {
+struct StoredClass {
     ClassID cls;
     ClassID parent;
-    std::initializer_list<BossEntry> entries;
+    std::vector<BossEntry> entries;
 };
 
-const BossClass kBossClasses[] = {
-    {kSessionBoss, kInvalidClass,
-        {
-            {IObjectModel::kIID, kSessionObjectModelImpl},
-            {ISession::kIID, kSessionImpl},
-        }},
-    {kDocBoss, kInvalidClass,
-        {
-            {IID_IPAGEITEMREFRESH, kPageItemRefreshImpl},
-            {ISpreadList::kIID, kSpreadListImpl},
-        }},
-};
-
+// Kept by file name, so that the order does not depend on the order of static initializers.
+std::map<std::string, std::vector<StoredClass>>& Tables()
+{
+    static std::map<std::string, std::vector<StoredClass>> tables;
+    return tables;
+}
 } // namespace
+
+bool AddBossTable(const char* name, std::initializer_list<BossClass> classes)
+{
+    auto& table = Tables()[name];
+    for (const BossClass& c : classes)
+        table.push_back({c.cls, c.parent, {c.entries.begin(), c.entries.end()}});
+    return true;
+}
 
 void DefineBossClasses(IObjectModel& model)
 {
-    for (const BossClass& c : kBossClasses)
-        model.AddClass(c.cls, c.parent, {c.entries.begin(), c.entries.end()});
+    for (const auto& [name, classes] : Tables())
+        for (const StoredClass& c : classes)
+            model.AddClass(c.cls, c.parent, c.entries);
 }

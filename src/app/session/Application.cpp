@@ -5,6 +5,7 @@
 #include "host/om/HostImplementations.h"
 #include "host/om/InterfacePtr.h"
 #include "host/platform/Platform.h"
+#include "host/utils/UtilsBoss.h"
 #include "module/interfaces/ids/PageModelIDs.h"
 
 struct Application::State {
@@ -62,6 +63,7 @@ Application::Application(std::unique_ptr<State> state)
 
 Application::~Application()
 {
+    UtilsBoss::ReleaseUtils();
     SetExecutionContextSession(nullptr);
 }
 

@@ -22,7 +22,8 @@ public:
         DestroyImplementationFn destroy, SizeImplementationFn size, ReadWriteImplementationFn readWrite,
         void* reserved1, void* reserved2)
         = 0;
-    /// Declares a boss class: its parent's interfaces first, then entries, in that order.
+    /// Declares a boss class, or adds entries to one already declared: its parent's interfaces
+    /// first, then the entries in the order they were added.
     virtual void AddClass(ClassID cls, ClassID parent, std::span<const BossEntry> entries) = 0;
 
     virtual bool IsImplementationRegistered(ImplementationID id) const = 0;

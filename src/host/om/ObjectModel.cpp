@@ -66,7 +66,10 @@ public:
 
     void AddClass(ClassID cls, ClassID parent, std::span<const BossEntry> entries) override
     {
-        fClasses[cls] = ClassDefinition{parent, {entries.begin(), entries.end()}};
+        ClassDefinition& def = fClasses[cls];
+        if (parent != kInvalidClass)
+            def.parent = parent;
+        def.entries.insert(def.entries.end(), entries.begin(), entries.end());
         RetireLayouts();
     }
 

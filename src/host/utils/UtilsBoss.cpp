@@ -1,0 +1,23 @@
+#include "host/utils/UtilsBoss.h"
+
+#include "host/om/Boss.h"
+
+#include <utility>
+#include "host/om/IObjectModel.h"
+
+namespace {
+Boss* gUtils = nullptr;
+}
+
+IVokUnknown* UtilsBoss::QueryUtils(VokIID iid)
+{
+    if (!gUtils)
+        gUtils = CreateBossObject(kUtilsBoss);
+    return gUtils ? gUtils->QueryInterface(iid) : nullptr;
+}
+
+void UtilsBoss::ReleaseUtils()
+{
+    if (gUtils)
+        std::exchange(gUtils, nullptr)->Release();
+}
