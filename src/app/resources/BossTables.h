@@ -22,5 +22,5 @@ void DefineBossClasses(IObjectModel& model);
 #define QUIRE_BOSS_CAT2(a, b) a##b
 #define QUIRE_BOSS_CAT(a, b) QUIRE_BOSS_CAT2(a, b)
 /// Defines one table of boss classes: QUIRE_BOSS_TABLE("30-layout", {...});
-#define QUIRE_BOSS_TABLE(name, ...)                                                                            \
+#define QUIRE_BOSS_TABLE(name, ...)                                                                          \
     [[maybe_unused]] static const bool QUIRE_BOSS_CAT(kBossTable_, __LINE__) = AddBossTable(name, __VA_ARGS__)

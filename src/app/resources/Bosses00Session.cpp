@@ -5,17 +5,16 @@
 #include "module/interfaces/ISpreadList.h"
 #include "module/interfaces/ids/PageModelIDs.h"
 
-QUIRE_BOSS_TABLE("00-session", {
-    {kSessionBoss,
-     kInvalidClass,
-     {
-         {IObjectModel::kIID, kSessionObjectModelImpl},
-         {ISession::kIID, kSessionImpl},
-     }},
-    {kDocBoss,
-     kInvalidClass,
-     {
-         {IID_IPAGEITEMREFRESH, kPageItemRefreshImpl},
-         {ISpreadList::kIID, kSpreadListImpl},
-     }},
-});
+QUIRE_BOSS_TABLE("00-session",
+    {
+        {kSessionBoss, kInvalidClass,
+            {
+                {IObjectModel::kIID, kSessionObjectModelImpl},
+                {ISession::kIID, kSessionImpl},
+            }},
+        {kDocBoss, kInvalidClass,
+            {
+                {IID_IPAGEITEMREFRESH, kPageItemRefreshImpl},
+                {ISpreadList::kIID, kSpreadListImpl},
+            }},
+    });

@@ -2,8 +2,8 @@
 
 #include "host/om/Boss.h"
 
-#include <utility>
 #include "host/om/IObjectModel.h"
+#include <utility>
 
 namespace {
 Boss* gUtils = nullptr;

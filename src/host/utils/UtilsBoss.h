@@ -13,8 +13,7 @@ IVokUnknown* QueryUtils(VokIID iid);
 void ReleaseUtils();
 } // namespace UtilsBoss
 
-template <class T>
-InterfacePtr<T> QueryUtils(VokIID iid = T::kIID)
+template <class T> InterfacePtr<T> QueryUtils(VokIID iid = T::kIID)
 {
     return InterfacePtr<T>(static_cast<T*>(UtilsBoss::QueryUtils(iid)));
 }
