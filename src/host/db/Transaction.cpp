@@ -65,6 +65,13 @@ struct Step {
     }
 };
 
+// The record keeps its own reference; the table's goes.
+void Unlink(const Change& c)
+{
+    if (Boss* boss = c.db->Unlink(c.uid))
+        boss->Release();
+}
+
 void Restore(const Change& c, const IVokStream::Bytes& bytes)
 {
     IVokStream in = IVokStream::ForReading(bytes);
@@ -79,7 +86,7 @@ void Revert(const Step& step)
             Restore(*it, it->before);
             break;
         case ChangeKind::kCreated:
-            it->db->Unlink(it->uid);
+            Unlink(*it);
             break;
         case ChangeKind::kDeleted:
             it->db->Relink(it->uid, it->boss.get());
@@ -99,7 +106,7 @@ void Reapply(const Step& step)
             c.db->Relink(c.uid, c.boss.get());
             break;
         case ChangeKind::kDeleted:
-            c.db->Unlink(c.uid);
+            Unlink(c);
             break;
         }
     }
