@@ -1,6 +1,8 @@
 #include "app/session/Application.h"
 
 #include "app/resources/BossTables.h"
+#include "host/db/Transaction.h"
+#include "host/m2m/M2M.h"
 #include "host/om/HostIDs.h"
 #include "host/om/HostImplementations.h"
 #include "host/om/InterfacePtr.h"
@@ -38,6 +40,7 @@ std::unique_ptr<Application> Application::Start(const ApplicationOptions& option
     auto state = std::make_unique<State>();
     RegisterHostImplementations(TheObjectModel(), kHostPluginID);
     DefineBossClasses(TheObjectModel());
+    Transaction::SetEndHook(&M2M::EndTransaction);
 
     state->defaults = CreateDataBase("defaults");
     const UID sessionUID = state->defaults->NewObject(kSessionBoss);
@@ -64,6 +67,8 @@ Application::Application(std::unique_ptr<State> state)
 Application::~Application()
 {
     UtilsBoss::ReleaseUtils();
+    M2M::RemoveAllListeners();
+    Transaction::SetEndHook({});
     SetExecutionContextSession(nullptr);
 }
 

@@ -1,6 +1,7 @@
 #include "host/db/IDataBase.h"
 
 #include "host/db/Transaction.h"
+#include "host/m2m/M2M.h"
 #include "host/om/Boss.h"
 #include "host/om/IObjectModel.h"
 
@@ -86,9 +87,11 @@ public:
     int32 CountObjects() const override { return fLive; }
     UID GetNextUID() const override { return UID{fNextUID}; }
 
-    void PreDirty(Boss& boss, int32 slot, bool) override
+    void PreDirty(Boss& boss, int32 slot, bool sendMessage) override
     {
         fModified = true;
+        if (sendMessage)
+            M2M::Send(boss, M2MMessageID{boss.GetInterfaceIDAt(slot).Get()});
         if (fMonitorDisabled)
             return;
         Transaction::RecordDirty(*this, boss, slot);

@@ -184,21 +184,27 @@ TransactionScope::~TransactionScope() noexcept(false)
     if (!fOutermost)
         return;
     const bool unwinding = std::uncaught_exceptions() > fExceptions;
-    if (!unwinding && m.endHook && ErrorUtils::VokGetGlobalErrorCode() == kNoError) {
+    if (m.endHook) {
+        const bool failing = unwinding || ErrorUtils::VokGetGlobalErrorCode() != kNoError;
         // The listeners run inside the transaction, so that what they change is part of it.
         ++m.depth;
         int32 error = kNoError;
         try {
-            error = m.endHook();
+            error = m.endHook(failing);
         } catch (...) {
             --m.depth;
+            m.endHook(true);
             Revert(m.current);
             m.Reset();
-            throw;
+            if (!unwinding)
+                throw;
+            return;
         }
         --m.depth;
         if (error != kNoError && ErrorUtils::VokGetGlobalErrorCode() == kNoError)
             ErrorUtils::VokSetGlobalErrorCode(error);
+        if (!failing && ErrorUtils::VokGetGlobalErrorCode() != kNoError)
+            m.endHook(true);
     }
     if (unwinding || ErrorUtils::VokGetGlobalErrorCode() != kNoError)
         Revert(m.current);

@@ -52,8 +52,9 @@ void RecordCreated(IDataBase& db, UID uid, Boss& boss);
 void RecordDeleted(IDataBase& db, UID uid, Boss& boss);
 
 /// Runs at the end of every outermost transaction, before it is committed or rolled back.
-/// Answers an error code; a non-zero answer fails the transaction.
-using EndHook = std::function<int32()>;
+/// When not failing it answers an error code, and a non-zero answer fails the transaction;
+/// when failing it only drops what it collected.
+using EndHook = std::function<int32(bool failing)>;
 void SetEndHook(EndHook hook);
 } // namespace Transaction
 

@@ -1,0 +1,292 @@
+#include "host/m2m/M2M.h"
+
+#include "host/db/IDataBase.h"
+#include "host/db/IVokStream.h"
+#include "host/db/Transaction.h"
+#include "host/items/IHierarchy.h"
+#include "host/m2m/CM2MMessageListener.h"
+#include "host/om/Boss.h"
+#include "host/om/IObjectModel.h"
+#include "host/om/InterfacePtr.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+void CM2MMessageListener::myPrivateData::SnapshotWrite(IVokStream* stream)
+{
+    int32 marker = kM2MSnapshotStartMarker;
+    stream->XferInt32(marker);
+    stream->XferInt32(fHostState);
+    ReadWrite(stream);
+    marker = kM2MSnapshotEndMarker;
+    stream->XferInt32(marker);
+}
+
+namespace {
+
+using PrivateDataPtr = std::unique_ptr<CM2MMessageListener::myPrivateData>;
+
+class ClassInfo final : public IClassInfo {
+public:
+    explicit ClassInfo(ClassID cls)
+        : fClass(cls)
+    {
+    }
+    ClassID GetClass() const override { return fClass; }
+    bool HasInterface(VokIID iid) const override { return TheObjectModel().ClassHasInterface(fClass, iid); }
+
+private:
+    ClassID fClass;
+};
+
+enum ListIndex { kAboutSelf = 0, kAboutAncestor = 1, kAboutDescendant = 2, kPosted = 3 };
+
+struct SubListener {
+    InterfacePtr<IM2MMessageListener> listener;
+    IM2MMessageListener::ClassFilter filter;
+    IM2MMessageListener::CreateData create;
+    std::vector<M2MMessageID> lists[4];
+
+    bool Wants(ListIndex list, M2MMessageID id) const
+    {
+        const auto& l = lists[list];
+        return std::find(l.begin(), l.end(), id) != l.end();
+    }
+};
+
+struct Pending {
+    UIDRef object;
+    ClassID cls;
+    PrivateDataPtr data;
+};
+
+class Dispatcher {
+public:
+    void AddListener(const IVokUnknown* obj)
+    {
+        InterfacePtr<IM2MMessageListener> listener(obj, IM2MMessageListener::kIID);
+        if (!listener)
+            return;
+        for (int32 i = 0; i < listener->CountSubListeners(); ++i) {
+            SubListener sub{
+                listener, listener->GetSubListenerFilter(i), listener->GetSubListenerCreateData(i), {}};
+            const M2MMessageID* lists[4] = {};
+            uint32 counts[4] = {};
+            if (auto messages = listener->GetSubListenerMessages(i))
+                messages(&lists[0], &counts[0], &lists[1], &counts[1], &lists[2], &counts[2], &lists[3],
+                    &counts[3]);
+            for (int32 l = 0; l < 4; ++l)
+                if (lists[l])
+                    sub.lists[l].assign(lists[l], lists[l] + counts[l]);
+            fSubs.push_back(std::move(sub));
+        }
+        fAccepting.clear();
+    }
+
+    void RemoveAll()
+    {
+        fPending.clear();
+        fIndex.clear();
+        fAccepting.clear();
+        fSubs.clear();
+    }
+
+    void SetRank(std::function<int32(ClassID)> rank) { fRank = std::move(rank); }
+
+    void Send(const Boss& object, M2MMessageID id)
+    {
+        const UIDRef ref = object.GetRef();
+        DeliverToList(ref, object.GetClass(), kAboutSelf, {ref, kM2MSelf, id});
+        InterfacePtr<IHierarchy> node(&object, IHierarchy::kIID);
+        if (!node)
+            return;
+        // Ancestors hear of a child (kind 1) or a deeper descendant (kind 2).
+        int32 depth = 1;
+        for (UID parent = node->GetParentUID(); parent != kInvalidUID && depth < kMaxDepth; ++depth) {
+            Boss* boss = ref.GetDataBase()->FindBoss(parent);
+            if (!boss)
+                break;
+            DeliverToList(boss->GetRef(), boss->GetClass(), kAboutDescendant,
+                {ref, depth == 1 ? kM2MChild : kM2MDescendant, id});
+            InterfacePtr<IHierarchy> up(boss, IHierarchy::kIID);
+            parent = up ? up->GetParentUID() : kInvalidUID;
+        }
+        if (AnyWants(kAboutAncestor, id))
+            DeliverToDescendants(*node, ref, id, 0);
+    }
+
+    void Post(const UIDRef& target, int32 kind, M2MMessageID id, const UIDRef& about)
+    {
+        Boss* boss = target.GetDataBase() ? target.GetDataBase()->FindBoss(target.GetUID()) : nullptr;
+        if (!boss)
+            return;
+        const ListIndex list = kind == kM2MPosted ? kPosted
+            : kind == kM2MSelf                    ? kAboutSelf
+                                                  : kAboutDescendant;
+        DeliverToList(target, boss->GetClass(), list, {about, kind, id});
+    }
+
+    ErrorCode EndTransaction(bool failing)
+    {
+        if (failing) {
+            Drop();
+            return kNoError;
+        }
+        for (int32 round = 0; !fPending.empty(); ++round) {
+            if (round >= M2M::kMaxRounds) {
+                Drop();
+                return kMessageRoundsExhaustedError;
+            }
+            std::vector<Pending> batch = std::move(fPending);
+            fPending.clear();
+            fIndex.clear();
+            std::stable_sort(batch.begin(), batch.end(),
+                [this](const Pending& a, const Pending& b) { return Rank(a.cls) < Rank(b.cls); });
+            for (Pending& p : batch)
+                if (p.object.ExistsInDB())
+                    p.data->Process();
+        }
+        return kNoError;
+    }
+
+private:
+    static constexpr int32 kMaxDepth = 64;
+
+    class Helper final : public IM2MMessageListener::MessageHelper {
+    public:
+        Helper(Dispatcher& d, const UIDRef& object, ClassID cls, const IM2MMessageListener::Message& message)
+            : fDispatcher(d)
+            , fObject(object)
+            , fClass(cls)
+            , fMessage(message)
+        {
+        }
+        IDataBase* GetDataBase() const override { return fObject.GetDataBase(); }
+        IVokUnknown* QueryObject() const override { return fObject.Instantiate(IID_ICONTROLLINGUNKNOWN); }
+        ClassID GetClassID() const override { return fClass; }
+        const IM2MMessageListener::Message& GetMessage() const override { return fMessage; }
+        void Post(const IVokUnknown* target, int32 kind) override { PostWithID(target, kind, fMessage.id); }
+        void PostWithID(const IVokUnknown* target, int32 kind, M2MMessageID id) override
+        {
+            fDispatcher.Post(GetUIDRef(target), kind, id, fMessage.target);
+        }
+
+    private:
+        Dispatcher& fDispatcher;
+        UIDRef fObject;
+        ClassID fClass;
+        IM2MMessageListener::Message fMessage;
+    };
+
+    int32 Rank(ClassID cls) const { return fRank ? fRank(cls) : 0; }
+
+    bool AnyWants(ListIndex list, M2MMessageID id) const
+    {
+        return std::any_of(
+            fSubs.begin(), fSubs.end(), [&](const SubListener& s) { return s.Wants(list, id); });
+    }
+
+    const std::vector<int32>& Accepting(ClassID cls)
+    {
+        auto it = fAccepting.find(cls);
+        if (it != fAccepting.end())
+            return it->second;
+        std::vector<int32> subs;
+        const ClassInfo info(cls);
+        for (std::size_t i = 0; i < fSubs.size(); ++i)
+            if (fSubs[i].filter && fSubs[i].filter(info))
+                subs.push_back(int32(i));
+        return fAccepting.emplace(cls, std::move(subs)).first->second;
+    }
+
+    void DeliverToList(
+        const UIDRef& object, ClassID cls, ListIndex list, const IM2MMessageListener::Message& m)
+    {
+        for (int32 sub : Accepting(cls))
+            if (fSubs[std::size_t(sub)].Wants(list, m.id))
+                Deliver(object, cls, sub, m);
+    }
+
+    void DeliverToDescendants(const IHierarchy& node, const UIDRef& about, M2MMessageID id, int32 depth)
+    {
+        if (depth >= kMaxDepth)
+            return;
+        for (int32 i = 0; i < node.GetChildCount(); ++i) {
+            InterfacePtr<IHierarchy> child(node.QueryChild(i));
+            if (!child)
+                continue;
+            Boss* boss = GetBoss(child.get());
+            DeliverToList(boss->GetRef(), boss->GetClass(), kAboutAncestor, {about, kM2MSelf, id});
+            DeliverToDescendants(*child, about, id, depth + 1);
+        }
+    }
+
+    // The message that creates an object's data is also handed to that data.
+    void Deliver(const UIDRef& object, ClassID cls, int32 sub, const IM2MMessageListener::Message& m)
+    {
+        Helper helper(*this, object, cls, m);
+        const auto key = std::make_tuple(object.GetDataBase(), object.GetUID().Get(), sub);
+        if (auto it = fIndex.find(key); it != fIndex.end()) {
+            fPending[it->second].data->HandleMessage(helper);
+            return;
+        }
+        IM2MMessageListener::PrivateData* made = fSubs[std::size_t(sub)].create(helper);
+        if (!made)
+            return;
+        PrivateDataPtr data(static_cast<CM2MMessageListener::myPrivateData*>(made));
+        auto* raw = data.get();
+        fIndex.emplace(key, fPending.size());
+        fPending.push_back({object, cls, std::move(data)});
+        raw->HandleMessage(helper);
+    }
+
+    void Drop()
+    {
+        fPending.clear();
+        fIndex.clear();
+    }
+
+    std::vector<SubListener> fSubs;
+    std::unordered_map<ClassID, std::vector<int32>> fAccepting;
+    std::vector<Pending> fPending;
+    std::map<std::tuple<IDataBase*, uint32, int32>, std::size_t> fIndex;
+    std::function<int32(ClassID)> fRank;
+};
+
+Dispatcher& D()
+{
+    static Dispatcher dispatcher;
+    return dispatcher;
+}
+
+} // namespace
+
+void M2M::Send(const Boss& object, M2MMessageID id)
+{
+    if (Transaction::IsOpen() && object.GetDataBase())
+        D().Send(object, id);
+}
+
+void M2M::AddListener(const IVokUnknown* listener)
+{
+    D().AddListener(listener);
+}
+
+void M2M::RemoveAllListeners()
+{
+    D().RemoveAll();
+}
+
+void M2M::SetProcessingRank(std::function<int32(ClassID)> rank)
+{
+    D().SetRank(std::move(rank));
+}
+
+ErrorCode M2M::EndTransaction(bool failing)
+{
+    return D().EndTransaction(failing);
+}
