@@ -18,6 +18,11 @@ std::vector<ClassID>& DeclaredClasses()
 
 /// What one provider class serves, learnt from a boss of it.
 struct ProviderEntry {
+    explicit ProviderEntry(ClassID c)
+        : cls(c)
+    {
+    }
+
     ClassID cls;
     bool known = false;
     std::vector<ServiceID> services;
@@ -90,8 +95,7 @@ private:
     {
         const std::vector<ClassID>& declared = DeclaredClasses();
         for (std::size_t i = fEntries.size(); i < declared.size(); ++i)
-            fEntries.push_back(ProviderEntry{
-                .cls = declared[i], .known = false, .services = {}, .isDefault = false, .shared = {}});
+            fEntries.emplace_back(declared[i]);
         std::vector<ProviderEntry*> out;
         for (ProviderEntry& e : fEntries) {
             Learn(e);

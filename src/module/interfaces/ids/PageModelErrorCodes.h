@@ -1,6 +1,6 @@
 #pragma once
-// The error codes that the page module raises itself. Their messages are the module's
-// error-string table (kPageModelErrorStringTable of its resource file).
+// The error codes that the page module raises itself, and the error-string service that
+// gives their messages from a string table of the module's resource file.
 
 #include "host/base/IDs.h"
 
