@@ -1,4 +1,5 @@
 #include "app/resources/BossTables.h"
+#include "app/services/AppServiceIDs.h"
 #include "host/services/IErrorStringService.h"
 #include "host/services/IServiceLookup.h"
 #include "host/services/ServiceIDs.h"
@@ -27,6 +28,9 @@ QUIRE_BOSS_TABLE("50-services",
         {kSpreadErrorStringServiceBoss, kInvalidClass,
             {{ITarvServiceProvider::kIID, kErrorStringServiceProviderImpl},
                 {IErrorStringService::kIID, kSpreadErrorStringServiceImpl}}},
+        {kHostErrorStringServiceBoss, kInvalidClass,
+            {{ITarvServiceProvider::kIID, kErrorStringServiceProviderImpl},
+                {IErrorStringService::kIID, kHostErrorStringServiceImpl}}},
     });
 
 // The providers in the order their services list them: the page-size lists as a menu
@@ -39,4 +43,5 @@ QUIRE_BOSS_TABLE("50-services",
     kPageSizesOvelBoss,
     kPageSizesDynamicDocumentBoss,
     kSpreadErrorStringServiceBoss,
+    kHostErrorStringServiceBoss,
 });

@@ -1,4 +1,5 @@
 #include "host/base/ErrorUtils.h"
+#include "host/om/HostIDs.h"
 #include "host/om/InterfacePtr.h"
 #include "host/services/ErrorStrings.h"
 #include "host/services/IErrorStringService.h"
@@ -34,8 +35,12 @@ TEST_F(ErrorStringServiceTest, TheModulesCodesHaveReadableMessages)
         EXPECT_TRUE(IsSentence(ErrorStrings::GetErrorDescription(code).GetText())) << code;
         EXPECT_TRUE(messages.insert(message.GetText()).second) << code;
     }
-    // Codes that are not the module's have no message of it.
-    for (ErrorCode code : {kGenericFailure, ErrorCode(0x500), ErrorCode(0x507), ErrorCode(0x771d)}) {
+    // The host's own codes are the host's; codes nobody knows have no message.
+    for (ErrorCode code : {kGenericFailure, kCommandNotCreatedError, kMessageRoundsExhaustedError}) {
+        EXPECT_EQ(ErrorStrings::FindOwner(code), kHostPluginID) << code;
+        EXPECT_TRUE(IsSentence(ErrorStrings::GetErrorString(code).GetText())) << code;
+    }
+    for (ErrorCode code : {ErrorCode(0x500), ErrorCode(0x507), ErrorCode(0x771d)}) {
         EXPECT_EQ(ErrorStrings::FindOwner(code), kInvalidPlugin) << code;
         EXPECT_TRUE(ErrorStrings::GetErrorString(code).IsEmpty()) << code;
     }
