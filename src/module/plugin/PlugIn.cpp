@@ -5,6 +5,7 @@
 #include "host/platform/Platform.h"
 #include "host/session/ISession.h"
 #include "module/plugin/ImplementationRegistration.h"
+#include "module/plugin/WResourceAccess.h"
 
 #ifdef _WIN32
 #define QUIRE_EXPORT extern "C" __declspec(dllexport)
@@ -12,16 +13,16 @@
 #define QUIRE_EXPORT extern "C" __attribute__((visibility("default")))
 #endif
 
-QivFile& PlugInResourceFile()
+WBaseResourceAccess::ResourceFileInfo& PlugInResourceFileInfo()
 {
-    static QivFile file;
-    return file;
+    static WBaseResourceAccess::ResourceFileInfo info;
+    return info;
 }
 
 QivFile* PlugIn::GetResourceLocation(QivFile* out) const
 {
     if (out)
-        *out = PlugInResourceFile();
+        *out = WResourceAccess(PlugInResourceFileInfo()).GetResourceFile();
     return out;
 }
 
@@ -54,13 +55,15 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID)
     if (reason == DLL_PROCESS_ATTACH) {
         wchar_t name[MAX_PATH] = {};
         const DWORD n = GetModuleFileNameW(module, name, MAX_PATH);
-        PlugInResourceFile() = QivFile(std::filesystem::path(std::wstring(name, n)));
+        PlugInResourceFileInfo()
+            = WBaseResourceAccess::ResourceFileInfo(QivFile(std::filesystem::path(std::wstring(name, n))));
     }
     return TRUE;
 }
 #else
 __attribute__((constructor(65535))) static void AttachModule()
 {
-    PlugInResourceFile() = QivFile(Platform::ModuleFileOf(reinterpret_cast<const void*>(&GetPlugIn)));
+    PlugInResourceFileInfo() = WBaseResourceAccess::ResourceFileInfo(
+        QivFile(Platform::ModuleFileOf(reinterpret_cast<const void*>(&GetPlugIn))));
 }
 #endif

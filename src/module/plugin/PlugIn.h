@@ -21,6 +21,3 @@ public:
 private:
     PluginID fPluginID = kInvalidPlugin;
 };
-
-/// The file that holds the plug-in's resources: the module's own file, recorded at attach.
-QivFile& PlugInResourceFile();

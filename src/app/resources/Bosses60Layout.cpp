@@ -1,0 +1,10 @@
+#include "app/resources/BossTables.h"
+#include "module/interfaces/ILayoutObject.h"
+#include "module/interfaces/ids/LayoutAdaptIDs.h"
+#include "module/interfaces/ids/PageModelIDs.h"
+
+// Pages and master pages carry their layout policy.
+QUIRE_BOSS_TABLE("60-layout",
+    {
+        {kPageBoss, kInvalidClass, {{ILayoutObject::kIID, kLayoutObjectImpl}}},
+    });
