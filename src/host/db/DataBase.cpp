@@ -3,6 +3,7 @@
 #include "host/db/Transaction.h"
 #include "host/om/Boss.h"
 #include "host/om/IObjectModel.h"
+#include "host/subject/ModelMessages.h"
 
 #include <utility>
 #include <vector>
@@ -181,6 +182,9 @@ void PreDirty(const IVokUnknown* impl, ImplementationID, bool sendMessage)
     if (!boss || !boss->GetDataBase())
         return;
     const int32 slot = boss->FindSlot(impl);
-    if (slot >= 0)
-        boss->GetDataBase()->PreDirty(*boss, slot, sendMessage);
+    if (slot < 0)
+        return;
+    if (sendMessage)
+        ModelMessages::Send(boss->GetRef(), MessageOfInterface(boss->GetInterfaceIDAt(slot)));
+    boss->GetDataBase()->PreDirty(*boss, slot, sendMessage);
 }
