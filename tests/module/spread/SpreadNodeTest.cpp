@@ -1,9 +1,15 @@
 #include "app/items/ItemClassIDs.h"
 #include "host/db/Transaction.h"
+#include "host/items/IContextValueData.h"
 #include "host/items/IHierarchy.h"
+#include "host/items/IItemContext.h"
 #include "host/items/IPersistUIDData.h"
 #include "host/items/IVisitorHelper.h"
+#include "host/items/ItemIDs.h"
+#include "host/om/IObjectModel.h"
 #include "host/platform/Platform.h"
+#include "host/subject/IModelChangeUtils.h"
+#include "host/utils/UtilsBoss.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ids/SpreadIDs.h"
 #include "tests/support/AppFixture.h"
@@ -149,6 +155,47 @@ TEST_F(SpreadNodeTest, VisitorHelpersNameSpreadsAndPages)
     spread->CollectChildren(children);
     EXPECT_EQ(children.Length(), Node(fSpread)->GetChildCount());
     EXPECT_FALSE(InterfacePtr<IVisitorHelper>(spread->QueryChild(children.Length())));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SpreadNodeTest, TheItemContextReadsTheValueOfWhatItIsGiven)
+{
+    constexpr ClassID kValueHolder{0x7f001};
+    const BossEntry entries[] = {{IContextValueData::kIID, kContextValueDataImpl}};
+    TheObjectModel().AddClass(kValueHolder, kInvalidClass, entries);
+    InterfacePtr<IContextValueData> holder(
+        static_cast<IContextValueData*>(CreateObject(kValueHolder, IContextValueData::kIID)));
+    ASSERT_TRUE(holder);
+    holder->SetValue(42);
+
+    InterfacePtr<IItemContext> context(fDoc->DataBase(), fSpread);
+    ASSERT_TRUE(context);
+    EXPECT_EQ(context->GetContextValue(holder.get()), 42);
+    EXPECT_EQ(context->GetContextValue(nullptr), 0);
+    EXPECT_EQ(context->GetContextValue(context.get()), 0);
+    // The spread carries no interface of that ID in this host.
+    EXPECT_FALSE(InterfacePtr<IVokUnknown>(context->QueryContextInterface()));
+}
+
+TEST_F(SpreadNodeTest, ModelChangesAreAnnouncedOnTheSubjectOrTheDocument)
+{
+    InterfacePtr<IModelChangeUtils> utils = QueryUtils<IModelChangeUtils>();
+    ASSERT_TRUE(utils);
+    InterfacePtr<ISubject> spread(fDoc->DataBase(), fSpread);
+    InterfacePtr<ISubject> document(fDoc->DataBase(), fDoc->Document());
+    RecordingObserver onSpread(spread.get(), kProtocol);
+    RecordingObserver onDocument(document.get(), kProtocol);
+
+    utils->AnnounceModelChange(spread.get(), fDoc->DataBase(), kSomeChange, kProtocol, nullptr, nullptr);
+    utils->AnnounceModelChange(nullptr, fDoc->DataBase(), kSomeChange, kProtocol, nullptr, nullptr);
+    utils->AnnounceDatabaseChange(fDoc->DataBase(), kSomeChange, kProtocol, nullptr, nullptr);
+    utils->AnnounceDatabaseChange(nullptr, kSomeChange, kProtocol, nullptr, nullptr);
+    EXPECT_EQ(onSpread.fHeard.size(), 1u);
+    // The spread's change reaches the document too.
+    EXPECT_EQ(onDocument.fHeard.size(), 3u);
 }
 
 } // namespace
