@@ -1,3 +1,4 @@
+#include "host/db/Transaction.h"
 #include "host/items/IGeometry.h"
 #include "host/items/ITransform.h"
 #include "host/subject/IModelChangeUtils.h"
@@ -81,6 +82,22 @@ TEST_F(SpreadGeometryTest, SettingThroughAMatrix)
     fGeometry->SetPathBoundingBox(VokRect{0, 0, 200, 100});
     EXPECT_FALSE(fDoc->DataBase()->IsModified());
     EXPECT_EQ(notes.fHeard.size(), 2u);
+}
+
+TEST_F(SpreadGeometryTest, UndoReturnsASpreadToComputedBounds)
+{
+    {
+        TransactionScope step("Bounds", UndoMode::kRegular);
+        fGeometry->SetPathBoundingBox(VokRect{-10, -10, 500, 500});
+        InterfacePtr<ITransform>(fDoc->DataBase(), fSpread)
+            ->SetInnerToParentMatrix(VokMatrix::Translation(0, 36));
+    }
+    fDoc->AddPage(fSpread, {100, 0, 300, 200});
+    ASSERT_TRUE(UndoHistory::Undo());
+    EXPECT_EQ(fGeometry->GetPathBoundingBox(), (VokRect{0, 0, 300, 200}));
+    EXPECT_EQ(InterfacePtr<ITransform>(fDoc->DataBase(), fSpread)->GetInnerToParentMatrix(), VokMatrix{});
+    ASSERT_TRUE(UndoHistory::Redo());
+    EXPECT_EQ(fGeometry->GetPathBoundingBox(), (VokRect{-10, -10, 500, 500}));
 }
 
 TEST_F(SpreadGeometryTest, APageChangeIsNotedWithItsSpread)
