@@ -52,6 +52,9 @@ std::unique_ptr<Application> Application::Start(const ApplicationOptions& option
 
     try {
         state->module = LoadPlugInModule(options.modulePath, kPageModelPluginID);
+        if (const auto conflicts = TheObjectModel().GetConflicts(); !conflicts.empty())
+            throw StartupError(
+                "two classes share the implementation ID " + std::to_string(conflicts.front().Get()));
     } catch (...) {
         SetExecutionContextSession(nullptr);
         throw;

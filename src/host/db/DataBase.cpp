@@ -91,7 +91,7 @@ public:
     {
         fModified = true;
         if (sendMessage)
-            M2M::Send(boss, M2MMessageID{boss.GetInterfaceIDAt(slot).Get()});
+            M2M::Send(boss, MessageOfInterface(boss.GetInterfaceIDAt(slot)));
         if (fMonitorDisabled)
             return;
         Transaction::RecordDirty(*this, boss, slot);
@@ -184,6 +184,7 @@ void PreDirty(const IVokUnknown* impl, ImplementationID, bool sendMessage)
     if (!boss || !boss->GetDataBase())
         return;
     const int32 slot = boss->FindSlot(impl);
-    if (slot >= 0)
-        boss->GetDataBase()->PreDirty(*boss, slot, sendMessage);
+    if (slot < 0)
+        return;
+    boss->GetDataBase()->PreDirty(*boss, slot, sendMessage);
 }

@@ -18,12 +18,22 @@ using M2MMessageID = IDType<struct MessageSpace>;
 /// Messages that bracket a stretch of changes during which listeners suspend parts of their work.
 inline constexpr M2MMessageID kM2MSuspendMessage{0x5f0f};
 inline constexpr M2MMessageID kM2MResumeMessage{0x5f10};
-/// Hierarchy messages.
-inline constexpr M2MMessageID kM2MChildrenChangedMessage{0x2c66};
-inline constexpr M2MMessageID kM2MAddedToParentMessage{0x2c67};
-inline constexpr M2MMessageID kM2MRemovingFromParentMessage{0x2c68};
-inline constexpr M2MMessageID kM2MReorderedMessage{0x2c69};
-inline constexpr M2MMessageID kM2MNewParentMessage{0x2c6a};
+/// A node's children change (about the node).
+inline constexpr M2MMessageID kChildrenChangedMessage{0x2c66};
+/// An object was added to a parent (about the object).
+inline constexpr M2MMessageID kAddedToParentMessage{0x2c67};
+/// An object is about to be removed from its parent (about the object).
+inline constexpr M2MMessageID kRemovingFromParentMessage{0x2c68};
+/// An object is reordered among its siblings (about the object).
+inline constexpr M2MMessageID kReorderedMessage{0x2c69};
+/// An object gets another parent (about the object).
+inline constexpr M2MMessageID kParentChangedMessage{0x2c6a};
+
+/// The message that PreDirty sends for an interface: its ID.
+inline M2MMessageID MessageOfInterface(VokIID iid)
+{
+    return M2MMessageID{iid.Get()};
+}
 
 enum M2MKind : int32 { kM2MSelf = 0, kM2MChild = 1, kM2MDescendant = 2, kM2MPosted = 3 };
 

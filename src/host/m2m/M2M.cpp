@@ -14,6 +14,7 @@
 #include <memory>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 void CM2MMessageListener::myPrivateData::SnapshotWrite(IVokStream* stream)
@@ -265,10 +266,33 @@ Dispatcher& D()
 
 } // namespace
 
+namespace {
+M2M::Tap& TheTap()
+{
+    static M2M::Tap tap;
+    return tap;
+}
+} // namespace
+
 void M2M::Send(const Boss& object, M2MMessageID id)
 {
-    if (Transaction::IsOpen() && object.GetDataBase())
+    if (!object.GetDataBase())
+        return;
+    if (const Tap& tap = TheTap())
+        tap(object.GetRef(), id);
+    if (Transaction::IsOpen())
         D().Send(object, id);
+}
+
+void M2M::Send(const UIDRef& object, M2MMessageID id)
+{
+    if (Boss* boss = object.GetDataBase() ? object.GetDataBase()->FindBoss(object.GetUID()) : nullptr)
+        Send(*boss, id);
+}
+
+M2M::Tap M2M::SetTap(Tap tap)
+{
+    return std::exchange(TheTap(), std::move(tap));
 }
 
 void M2M::AddListener(const IVokUnknown* listener)

@@ -9,8 +9,13 @@ class Boss;
 
 namespace M2M {
 /// Sends a message about object, as PreDirty does with the interface's ID; kind 0, delivered
-/// also to the object's ancestors (list 3) and descendants (list 2).
+/// also to the object's ancestors (list 3) and descendants (list 2). Listeners hear messages
+/// sent inside a transaction only.
 void Send(const Boss& object, M2MMessageID id);
+void Send(const UIDRef& object, M2MMessageID id);
+/// Watches every message sent, inside a transaction or not; answers the tap it replaces.
+using Tap = std::function<void(const UIDRef& object, M2MMessageID id)>;
+Tap SetTap(Tap tap);
 /// Hands a listener boss to the host; it hears messages from then on.
 void AddListener(const IVokUnknown* listener);
 void RemoveAllListeners();

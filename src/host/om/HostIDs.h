@@ -1,5 +1,12 @@
 #pragma once
 // Implementation IDs of the host's own classes. They lie above the plug-ins' ranges.
+//
+// Host and application IDs that no plug-in names are given out by concern, 0x100 each:
+//   host implementations 0x10000 + area, application implementations 0x20000 + area,
+//   application boss classes 0x10000 + area;
+//   areas: 0x000 session, 0x100 items and layers, 0x200 services, 0x300 documents and
+//   preferences, 0x400 sections and masters, 0x500 document files, 0x600 drawing,
+//   0x700 scripting, 0x800 commands.
 
 #include "host/base/IDs.h"
 

@@ -44,6 +44,7 @@ public:
     {
         return TheObjectModel().ClassHasInterface(cls, iid);
     }
+    std::vector<ImplementationID> GetConflicts() const override { return TheObjectModel().GetConflicts(); }
 };
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "host/om/Implementation.h"
 
 #include <span>
+#include <vector>
 
 class IDataBase;
 
@@ -33,6 +34,8 @@ public:
     virtual PluginID GetImplementationPlugin(ImplementationID id) const = 0;
     /// Whether the class has an interface with that ID.
     virtual bool ClassHasInterface(ClassID cls, VokIID iid) const = 0;
+    /// Implementation IDs that two different classes were registered under; the first stays.
+    virtual std::vector<ImplementationID> GetConflicts() const = 0;
 };
 
 /// The host's object model, also reachable without a session.

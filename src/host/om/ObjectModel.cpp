@@ -60,7 +60,13 @@ public:
         DestroyImplementationFn destroy, SizeImplementationFn size, ReadWriteImplementationFn readWrite,
         void*, void*) override
     {
-        fImplementations[id] = ImplementationRecord{plugin, create, destroy, size, readWrite};
+        auto [it, fresh] = fImplementations.try_emplace(
+            id, ImplementationRecord{plugin, create, destroy, size, readWrite});
+        if (!fresh) {
+            if (it->second.create != create)
+                fConflicts.push_back(id);
+            return;
+        }
         RetireLayouts();
     }
 
@@ -91,6 +97,8 @@ public:
         const BossLayout* layout = Layout(cls);
         return layout && layout->index.contains(iid);
     }
+
+    std::vector<ImplementationID> GetConflicts() const override { return fConflicts; }
 
     const BossLayout* Layout(ClassID cls) const
     {
@@ -155,6 +163,7 @@ private:
     std::unordered_map<ClassID, ClassDefinition> fClasses;
     mutable std::unordered_map<ClassID, std::unique_ptr<BossLayout>> fLayouts;
     std::vector<std::unique_ptr<BossLayout>> fRetired;
+    std::vector<ImplementationID> fConflicts;
 };
 
 ObjectModel& Model()

@@ -44,6 +44,7 @@ public:
     bool CanCreate(ClassID) const override { return false; }
     PluginID GetImplementationPlugin(ImplementationID) const override { return kInvalidPlugin; }
     bool ClassHasInterface(ClassID, VokIID) const override { return false; }
+    std::vector<ImplementationID> GetConflicts() const override { return {}; }
 };
 
 class RecordingSession final : public CVokUnknown<ISession> {

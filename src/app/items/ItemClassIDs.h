@@ -1,0 +1,17 @@
+#pragma once
+// Boss classes and implementations of the application's page items and layers.
+
+#include "host/base/IDs.h"
+
+inline constexpr ClassID kFrameItemBoss{0x10101};
+inline constexpr ClassID kGuideItemBoss{0x10102};
+inline constexpr ClassID kDocumentLayerBoss{0x10103};
+inline constexpr ClassID kSpreadLayerBoss{0x10104};
+
+inline constexpr ImplementationID kItemLockDataImpl{0x20101};
+inline constexpr ImplementationID kScriptLabelImpl{0x20102};
+inline constexpr ImplementationID kGuideItemDataImpl{0x20103};
+inline constexpr ImplementationID kDocumentLayerImpl{0x20104};
+inline constexpr ImplementationID kSpreadLayerLinkImpl{0x20105};
+inline constexpr ImplementationID kItemBoundsUtilsImpl{0x20106};
+inline constexpr ImplementationID kModelChangeUtilsImpl{0x20107};

@@ -1,0 +1,126 @@
+// The stored data of frames and ruler guides: lock flag, script labels, guide orientation.
+#include "app/items/ItemClassIDs.h"
+#include "host/db/IVokStream.h"
+#include "host/items/IGuideItemData.h"
+#include "host/items/IItemLockData.h"
+#include "host/items/IScriptLabel.h"
+#include "host/om/CVokUnknown.h"
+#include "host/om/HostImplementations.h"
+
+#include <map>
+
+namespace {
+
+/// Stream: the flag as a bool16.
+class ItemLockData final : public CVokUnknown<IItemLockData> {
+public:
+    explicit ItemLockData(Boss* boss)
+        : CVokUnknown<IItemLockData>(boss)
+    {
+    }
+    bool16 IsLocked() const override { return fLocked; }
+    void SetLocked(bool16 locked) override
+    {
+        const bool16 value = locked ? kTrue : kFalse;
+        if (value == fLocked)
+            return;
+        PreDirty();
+        fLocked = value;
+    }
+    void ReadWrite(IVokStream* s, ImplementationID)
+    {
+        bool16 v = fLocked;
+        s->XferBool16(v);
+        fLocked = !s->Failed() && v ? kTrue : kFalse;
+    }
+
+private:
+    bool16 fLocked = kFalse;
+};
+
+/// Stream: a count, then key and value strings in key order.
+class ScriptLabel final : public CVokUnknown<IScriptLabel> {
+public:
+    explicit ScriptLabel(Boss* boss)
+        : CVokUnknown<IScriptLabel>(boss)
+    {
+    }
+    VokString GetLabel(const std::string& key) const override
+    {
+        auto it = fLabels.find(key);
+        return it == fLabels.end() ? VokString{} : VokString(it->second);
+    }
+    void SetLabel(const std::string& key, const VokString& value) override
+    {
+        const std::string text = value.GetText();
+        auto it = fLabels.find(key);
+        if (it == fLabels.end() ? text.empty() : it->second == text)
+            return;
+        PreDirty();
+        if (text.empty())
+            fLabels.erase(key);
+        else
+            fLabels[key] = text;
+    }
+    void ReadWrite(IVokStream* s, ImplementationID)
+    {
+        int32 n = int32(fLabels.size());
+        // A key and a value each take at least their length field.
+        if (!s->XferCount(n, 2 * int32(sizeof(int32)))) {
+            fLabels.clear();
+            return;
+        }
+        if (s->IsWriting()) {
+            for (const auto& [storedKey, storedValue] : fLabels) {
+                std::string key = storedKey, value = storedValue;
+                s->XferString(key);
+                s->XferString(value);
+            }
+            return;
+        }
+        std::map<std::string, std::string> read;
+        for (int32 i = 0; i < n && !s->Failed(); ++i) {
+            std::string key, value;
+            s->XferString(key);
+            s->XferString(value);
+            read[key] = value;
+        }
+        fLabels = s->Failed() ? std::map<std::string, std::string>{} : std::move(read);
+    }
+
+private:
+    std::map<std::string, std::string> fLabels;
+};
+
+/// Stream: the orientation as a bool16.
+class GuideItemData final : public CVokUnknown<IGuideItemData> {
+public:
+    explicit GuideItemData(Boss* boss)
+        : CVokUnknown<IGuideItemData>(boss)
+    {
+    }
+    bool16 IsHorizontal() const override { return fHorizontal; }
+    void SetHorizontal(bool16 horizontal) override
+    {
+        const bool16 value = horizontal ? kTrue : kFalse;
+        if (value == fHorizontal)
+            return;
+        PreDirty();
+        fHorizontal = value;
+    }
+    void ReadWrite(IVokStream* s, ImplementationID)
+    {
+        bool16 v = fHorizontal;
+        s->XferBool16(v);
+        fHorizontal = !s->Failed() && v ? kTrue : kFalse;
+    }
+
+private:
+    bool16 fHorizontal = kTrue;
+};
+
+} // namespace
+
+HOST_PERSIST_IMPLEMENTATION(ItemLockData, kItemLockDataImpl);
+HOST_PERSIST_IMPLEMENTATION(ScriptLabel, kScriptLabelImpl);
+HOST_PERSIST_IMPLEMENTATION(GuideItemData, kGuideItemDataImpl);

@@ -1,0 +1,96 @@
+// The item bounds and model-change utilities of the utility boss.
+#include "app/items/ItemClassIDs.h"
+#include "host/db/IDataBase.h"
+#include "host/items/IGeometry.h"
+#include "host/items/IItemBoundsUtils.h"
+#include "host/items/ITransform.h"
+#include "host/om/CVokUnknown.h"
+#include "host/om/HostImplementations.h"
+#include "host/om/InterfacePtr.h"
+#include "host/subject/IModelChangeUtils.h"
+#include "host/subject/ISubject.h"
+#include "module/interfaces/ISpread.h"
+
+namespace {
+
+class ItemBoundsUtils final : public CVokUnknown<IItemBoundsUtils> {
+public:
+    explicit ItemBoundsUtils(Boss* boss)
+        : CVokUnknown<IItemBoundsUtils>(boss)
+    {
+    }
+
+    VokRect GetItemBounds(
+        const UIDRef& item, const Transform::CoordinateSpace& space, Geometry::BoundsKind kind) const override
+    {
+        InterfacePtr<IGeometry> geometry(item);
+        if (!geometry)
+            return kZeroRect;
+        const VokMatrix m = ToSpace(item, space.kind) * space.matrix;
+        return Geometry::ResolvePreferredBounds(kind) == Geometry::BoundsKind::kPath
+            ? geometry->GetPathBoundingBox(m)
+            : geometry->GetStrokeBoundingBox(m);
+    }
+
+private:
+    static VokMatrix ToSpace(const UIDRef& item, Transform::Space kind)
+    {
+        InterfacePtr<ITransform> transform(item);
+        if (!transform)
+            return {};
+        switch (kind) {
+        case Transform::Space::kPasteboard:
+            return transform->GetInnerToPasteboardMatrix();
+        case Transform::Space::kParent:
+            return transform->GetInnerToParentMatrix();
+        case Transform::Space::kSpread:
+            return transform->GetInnerToSpreadMatrix();
+        case Transform::Space::kInner:
+            break;
+        }
+        return {};
+    }
+};
+
+class ModelChangeUtils final : public CVokUnknown<IModelChangeUtils> {
+public:
+    explicit ModelChangeUtils(Boss* boss)
+        : CVokUnknown<IModelChangeUtils>(boss)
+    {
+    }
+
+    void AnnounceModelChange(ISubject* subject, IDataBase* db, ClassID change, VokIID protocol,
+        ICommand* command, LazyNotificationData* data) const override
+    {
+        if (subject)
+            subject->ModelChange(change, protocol, command, data);
+        else
+            AnnounceDatabaseChange(db, change, protocol, command, data);
+    }
+
+    void AnnounceDatabaseChange(IDataBase* db, ClassID change, VokIID protocol, ICommand* command,
+        LazyNotificationData* data) const override
+    {
+        if (!db)
+            return;
+        InterfacePtr<ISubject> document(db, db->GetRootUID());
+        if (document)
+            document->ModelChange(change, protocol, command, data);
+    }
+
+    // The listener machinery is not in this host yet: the spread's subject carries the
+    // note to whoever observes the spread's geometry.
+    void NoteGeometryChange(ISpread* spread, bool16 pageChanged) const override
+    {
+        InterfacePtr<ISubject> subject(spread, ISubject::kIID);
+        if (!subject)
+            return;
+        subject->Change(
+            pageChanged ? kPageGeometryChangedMessage : kSpreadGeometryChangedMessage, IGeometry::kIID);
+    }
+};
+
+} // namespace
+
+HOST_IMPLEMENTATION(ItemBoundsUtils, kItemBoundsUtilsImpl);
+HOST_IMPLEMENTATION(ModelChangeUtils, kModelChangeUtilsImpl);

@@ -1,0 +1,31 @@
+#include "host/items/CGeometry.h"
+
+#include "host/db/IVokStream.h"
+#include "host/items/ItemIDs.h"
+#include "host/om/HostImplementations.h"
+
+ErrorCode GeometryRectangular::SetPathBoundingBox(const VokMatrix& m, const VokRect& r)
+{
+    if (!m.IsInvertible())
+        return kGenericFailure;
+    return GeometryRectangular::SetPathBoundingBox(m.Inverse().Transform(r));
+}
+
+ErrorCode GeometryRectangular::SetPathBoundingBox(const VokRect& r)
+{
+    if (r == fBounds)
+        return kNoError;
+    PreDirty(kInvalidImpl, true);
+    fBounds = r;
+    return kNoError;
+}
+
+void GeometryRectangular::ReadWrite(IVokStream* s, ImplementationID)
+{
+    VokRect r = fBounds;
+    s->XferRect(r);
+    if (!s->Failed())
+        fBounds = r;
+}
+
+HOST_PERSIST_IMPLEMENTATION(GeometryRectangular, kGeometryRectangularImpl);

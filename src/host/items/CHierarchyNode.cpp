@@ -1,0 +1,166 @@
+#include "host/items/CHierarchyNode.h"
+
+#include "host/db/IDataBase.h"
+#include "host/items/ItemIDs.h"
+#include "host/m2m/M2M.h"
+#include "host/om/HostImplementations.h"
+#include "host/om/InterfacePtr.h"
+
+namespace {
+// Deeper than any document goes; it ends a walk up a tree that a damaged file made circular.
+constexpr int32 kMaxDepth = 4096;
+} // namespace
+
+CHierarchyNode::CHierarchyNode(Boss* boss)
+    : CVokUnknown<IHierarchy>(boss)
+    , fChildren(boss->GetDataBase())
+{
+}
+
+IHierarchy* CHierarchyNode::QueryParent() const
+{
+    if (fParent == kInvalidUID || !GetDataBase())
+        return nullptr;
+    return static_cast<IHierarchy*>(GetDataBase()->Instantiate(fParent, IHierarchy::kIID));
+}
+
+UID CHierarchyNode::GetRootUID() const
+{
+    UID root = GetUID();
+    InterfacePtr<IHierarchy> node(QueryParent());
+    for (int32 depth = 0; node && depth < kMaxDepth; ++depth) {
+        root = ::GetUID(node.get());
+        node.reset(node->QueryParent());
+    }
+    return root;
+}
+
+UID CHierarchyNode::GetOwningSpreadUID() const
+{
+    // Ask each ancestor in turn; the spread's node is the one that answers itself.
+    InterfacePtr<IHierarchy> node(QueryParent());
+    for (int32 depth = 0; node && depth < kMaxDepth; ++depth) {
+        const UID answer = node->GetOwningSpreadUID();
+        if (answer != kInvalidUID || node->GetParentUID() == kInvalidUID)
+            return answer;
+        node.reset(node->QueryParent());
+    }
+    return kInvalidUID;
+}
+
+IHierarchy* CHierarchyNode::QueryChild(int32 index) const
+{
+    const UID child = fChildren.At(index);
+    if (child == kInvalidUID || !GetDataBase())
+        return nullptr;
+    return static_cast<IHierarchy*>(GetDataBase()->Instantiate(child, IHierarchy::kIID));
+}
+
+int32 CHierarchyNode::GetChildIndex(const IHierarchy* child) const
+{
+    if (!child || ::GetDataBase(child) != GetDataBase())
+        return -1;
+    return fChildren.Location(::GetUID(child));
+}
+
+bool CHierarchyNode::IsSelfOrAncestor(UID uid) const
+{
+    if (uid == GetUID())
+        return true;
+    InterfacePtr<IHierarchy> node(QueryParent());
+    for (int32 depth = 0; node && depth < kMaxDepth; ++depth) {
+        if (::GetUID(node.get()) == uid)
+            return true;
+        node.reset(node->QueryParent());
+    }
+    return false;
+}
+
+void CHierarchyNode::AddChild(IHierarchy* child, int32 index)
+{
+    if (!child || ::GetDataBase(child) != GetDataBase() || index < -1 || index > GetChildCount())
+        return;
+    const UID uid = ::GetUID(child);
+    if (uid == kInvalidUID || IsSelfOrAncestor(uid))
+        return;
+    if (child->GetParentUID() != kInvalidUID) {
+        InterfacePtr<IHierarchy> former(child->QueryParent());
+        if (former)
+            former->Remove(child);
+        // The index was counted with the child still here.
+        if (index > GetChildCount())
+            index = GetChildCount();
+    }
+    const int32 at = index == -1 ? GetChildCount() : index;
+    PreDirtyInsertingChild(child, at);
+    fChildren.Insert(uid, at);
+    child->SetParentUID(GetUID());
+}
+
+void CHierarchyNode::Remove(IHierarchy* child)
+{
+    const int32 index = GetChildIndex(child);
+    if (index < 0)
+        return;
+    PreDirtyRemovingChild(child, index);
+    fChildren.Remove(index);
+    if (child->GetParentUID() == GetUID())
+        child->SetParentUID(kInvalidUID);
+}
+
+void CHierarchyNode::Move(int32 index, IHierarchy* child)
+{
+    const int32 from = GetChildIndex(child);
+    if (from < 0 || index < 0 || index >= GetChildCount() || index == from)
+        return;
+    PreDirty(kInvalidImpl, true);
+    M2M::Send(GetUIDRef(child), kReorderedMessage);
+    const UID uid = fChildren.At(from);
+    fChildren.Remove(from);
+    fChildren.Insert(uid, index);
+}
+
+void CHierarchyNode::SetParentUID(UID parent)
+{
+    if (parent == fParent)
+        return;
+    PreDirty(kInvalidImpl, true);
+    M2M::Send(GetRef(), kParentChangedMessage);
+    fParent = parent;
+}
+
+void CHierarchyNode::PreDirtyInsertingChild(IHierarchy* child, int32)
+{
+    PreDirty(kInvalidImpl, true);
+    M2M::Send(GetRef(), kChildrenChangedMessage);
+    M2M::Send(GetUIDRef(child), kAddedToParentMessage);
+}
+
+void CHierarchyNode::PreDirtyRemovingChild(IHierarchy* child, int32)
+{
+    PreDirty(kInvalidImpl, true);
+    M2M::Send(GetRef(), kChildrenChangedMessage);
+    M2M::Send(GetUIDRef(child), kRemovingFromParentMessage);
+}
+
+void CHierarchyNode::PreDirtyNoMessage(ImplementationID id, bool16 recordForUndo)
+{
+    if (recordForUndo) {
+        PreDirty(id, false);
+        return;
+    }
+    DBChangesMonitorDisabler quiet(GetDataBase());
+    PreDirty(id, false);
+}
+
+void CHierarchyNode::ReadWrite(IVokStream* s, ImplementationID id)
+{
+    s->XferReference(fParent);
+    fChildren.ReadWrite(s, id);
+    if (s->Failed()) {
+        fParent = kInvalidUID;
+        fChildren.Clear();
+    }
+}
+
+HOST_PERSIST_IMPLEMENTATION(CHierarchyNode, kHierarchyNodeImpl);

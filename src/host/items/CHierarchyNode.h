@@ -1,0 +1,61 @@
+#pragma once
+// The host's hierarchy node: a parent UID and an ordered list of child UIDs, stored with the
+// object. Every change marks the node (and the child whose parent changes) before it is made,
+// so that undo restores the tree exactly.
+//
+// Stream layout, little-endian:
+//   parent     UID, 4 bytes (a reference: mapped when copied between databases)
+//   count      int32, 4 bytes
+//   children   count UIDs, 4 bytes each (references)
+// A failed stream leaves a node without parent or children.
+
+#include "host/db/PersistUIDList.h"
+#include "host/items/IHierarchy.h"
+#include "host/om/CVokUnknown.h"
+
+class CHierarchyNode : public CVokUnknown<IHierarchy> {
+public:
+    explicit CHierarchyNode(Boss* boss);
+    ~CHierarchyNode() override = default;
+
+    UID GetParentUID() const override { return fParent; }
+    IHierarchy* QueryParent() const override;
+    /// The topmost ancestor; the object itself when it has no parent.
+    UID GetRootUID() const override;
+    /// The parent's answer; kInvalidUID for an object outside any spread.
+    UID GetOwningSpreadUID() const override;
+
+    int32 GetChildCount() const override { return fChildren.Length(); }
+    UID GetChildUID(int32 index) const override { return fChildren.At(index); }
+    IHierarchy* QueryChild(int32 index) const override;
+    int32 GetChildIndex(const IHierarchy* child) const override;
+    int32 GetChildIndex(UID child) const override { return fChildren.Location(child); }
+
+    /// Changes nothing for a nil child, an index outside -1 to the child count, a child of
+    /// another database, or a child that is this node or one of its ancestors. A child that
+    /// has another parent leaves it first.
+    void AddChild(IHierarchy* child, int32 index = -1) override;
+    /// Changes nothing when child is not one of this node's children.
+    void Remove(IHierarchy* child) override;
+    /// Changes nothing for an index outside 0 to the child count - 1 or a foreign child.
+    void Move(int32 index, IHierarchy* child) override;
+    void SetParentUID(UID parent) override;
+
+    /// Marks the node changed and says that its children change, and that child comes in.
+    void PreDirtyInsertingChild(IHierarchy* child, int32 index) override;
+    /// Marks the node changed and says that its children change, and that child goes out.
+    void PreDirtyRemovingChild(IHierarchy* child, int32 index) override;
+
+    void ReadWrite(IVokStream* s, ImplementationID id);
+
+protected:
+    /// Marks the node for undo without any message. recordForUndo false only marks the
+    /// database modified: the change is saved but not undone.
+    void PreDirtyNoMessage(ImplementationID id = kInvalidImpl, bool16 recordForUndo = kTrue);
+
+private:
+    bool IsSelfOrAncestor(UID uid) const;
+
+    UID fParent = kInvalidUID;
+    PersistUIDList fChildren;
+};

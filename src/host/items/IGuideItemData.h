@@ -1,0 +1,13 @@
+#pragma once
+// A ruler guide: a line across its spread or page, horizontal or vertical. Its position is
+// its geometry: a horizontal guide's bounds have no height, a vertical one's no width.
+
+#include "host/om/IVokUnknown.h"
+
+class IGuideItemData : public IVokUnknown {
+public:
+    static constexpr VokIID kIID{0x3301};
+
+    virtual bool16 IsHorizontal() const = 0;
+    virtual void SetHorizontal(bool16 horizontal) = 0;
+};

@@ -1,0 +1,17 @@
+#pragma once
+// The bounds of any object of a document in a coordinate space.
+
+#include "host/db/UIDRef.h"
+#include "host/items/Transform.h"
+#include "host/om/IVokUnknown.h"
+
+class IItemBoundsUtils : public IVokUnknown {
+public:
+    static constexpr VokIID kIID{0x2c5a};
+
+    /// The stroke or path bounds of the object, mapped into the space (kInner: none, kParent:
+    /// its inner-to-parent matrix, kSpread: into its spread, kPasteboard: onto the
+    /// pasteboard), then by the space's matrix. kZeroRect for an object without geometry.
+    virtual VokRect GetItemBounds(
+        const UIDRef& item, const Transform::CoordinateSpace& space, Geometry::BoundsKind kind) const = 0;
+};

@@ -1,0 +1,17 @@
+#pragma once
+// Geometry that item code shares: overlap of a mapped rectangle with another, and the
+// matrices that resize one rectangle onto another.
+
+#include "host/base/Geometry.h"
+
+/// Whether rect mapped by m (as a parallelogram) and other share a point, edges included.
+bool IntersectOrAbut(const VokRect& rect, const VokMatrix& m, const VokRect& other);
+/// The area that rect mapped by m (as a parallelogram) has in common with other.
+VokReal IntersectionArea(const VokRect& rect, const VokMatrix& m, const VokRect& other);
+
+/// The scale-and-move matrix that maps from onto to. An axis along which from has no
+/// extent keeps its scale and only moves.
+VokMatrix ComputeResizeMatrix(const VokRect& from, const VokRect& to);
+/// The matrix that does in the space before m what r does in the space after it: m, r, then
+/// m's inverse. So mapping by the answer, then by m, is mapping by m, then by r.
+VokMatrix PermuteLeftPast(const VokMatrix& r, const VokMatrix& m);

@@ -1,0 +1,8 @@
+#pragma once
+// IDs of host item interfaces that no plug-in names by number: only boss tables use them.
+
+#include "host/base/IDs.h"
+
+inline constexpr VokIID IID_IITEMCONTEXT{0x10201};
+inline constexpr VokIID IID_IVISITORHELPER{0x10202};
+inline constexpr VokIID IID_ISCRIPTLABEL{0x10203};

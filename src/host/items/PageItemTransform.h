@@ -1,0 +1,44 @@
+#pragma once
+// The host's transform of a page item, page or spread: the matrix that maps its inner
+// coordinates into its parent's. Parents without a transform (layers) add nothing; the walk
+// to the spread stops at the object that is its own owning spread.
+//
+// Stream layout, little-endian:
+//   inner-to-parent   VokMatrix as six reals (a, b, c, d, tx, ty), 8 bytes each: 48 bytes
+// A failed stream keeps the matrix it had.
+
+#include "host/items/ITransform.h"
+#include "host/om/CVokUnknown.h"
+
+class PageItemTransform : public CVokUnknown<ITransform> {
+public:
+    explicit PageItemTransform(Boss* boss)
+        : CVokUnknown<ITransform>(boss)
+    {
+    }
+    ~PageItemTransform() override = default;
+
+    VokMatrix GetInnerToParentMatrix() const override { return fInnerToParent; }
+    VokMatrix GetParentToInnerMatrix() const override { return GetInnerToParentMatrix().Inverse(); }
+    /// The identity for a spread itself.
+    VokMatrix GetInnerToSpreadMatrix() const override;
+    VokMatrix GetInnerToPasteboardMatrix() const override;
+    /// Marks the object and stores m, unless m is what it holds. A matrix that is not
+    /// finite or cannot be inverted changes nothing.
+    void SetInnerToParentMatrix(const VokMatrix& m) override;
+    void TransformInnerToParent(const VokMatrix& m) override { SetInnerToParentMatrix(fInnerToParent * m); }
+
+    void ReadWrite(IVokStream* s, ImplementationID id);
+
+protected:
+    /// Called before a change of the matrix that announces itself, even when the same
+    /// object announced a change before in this transaction.
+    virtual void TransformPreDirtyAllowDuplicateMessage(ImplementationID id, bool16 sendMessage);
+    /// Called before a change that says nothing: undo records it, listeners do not hear it.
+    virtual void TransformPreDirtyNoMessage(ImplementationID id);
+    /// Stores m without announcing it: the quiet form of SetInnerToParentMatrix.
+    void SetInnerToParentMatrixNoMessage(const VokMatrix& m);
+
+private:
+    VokMatrix fInnerToParent;
+};

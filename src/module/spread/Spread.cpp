@@ -1,0 +1,316 @@
+#include "host/db/IDataBase.h"
+#include "host/items/IGeometry.h"
+#include "host/items/IGuideItemData.h"
+#include "host/items/IHierarchy.h"
+#include "host/items/IItemBoundsUtils.h"
+#include "host/items/ISpreadLayerLink.h"
+#include "host/items/ITransform.h"
+#include "host/items/ItemGeometry.h"
+#include "host/items/ItemManipulator.h"
+#include "host/om/CVokUnknown.h"
+#include "host/om/InterfacePtr.h"
+#include "host/utils/UtilsBoss.h"
+#include "module/interfaces/ISpread.h"
+#include "module/interfaces/ids/SpreadIDs.h"
+#include "module/plugin/ImplementationRegistration.h"
+#include "module/spread/PagesLayerMask.h"
+
+#include <limits>
+#include <memory>
+
+namespace {
+
+using Geometry::BoundsKind;
+
+VokRect BoundsOf(const UIDRef& item, const Transform::CoordinateSpace& space, BoundsKind kind)
+{
+    InterfacePtr<IItemBoundsUtils> utils = QueryUtils<IItemBoundsUtils>();
+    return utils ? utils->GetItemBounds(item, space, kind) : kZeroRect;
+}
+
+/// The caller's lists with a scratch list in place of each nil entry: n + 1 entries.
+class PartitionLists {
+public:
+    PartitionLists(UIDList** lists, std::size_t n, IDataBase* db)
+        : fScratch(n + 1, UIDList(db))
+    {
+        fLists.reserve(n + 1);
+        for (std::size_t k = 0; k <= n; ++k)
+            fLists.push_back(lists && lists[k] ? lists[k] : &fScratch[k]);
+    }
+    UIDList& operator[](std::size_t k) { return *fLists[k]; }
+
+private:
+    std::vector<UIDList> fScratch;
+    std::vector<UIDList*> fLists;
+};
+
+/// Sorts each item into the partition it overlaps most, measured in the item's own space.
+class PartitionCollector final : public ItemManipulator {
+public:
+    PartitionCollector(const std::vector<VokRect>& rects, const std::vector<VokMatrix>& matrices,
+        PartitionLists& lists, int32 defaultIndex)
+        : fRects(rects)
+        , fMatrices(matrices)
+        , fLists(lists)
+        , fDefault(defaultIndex)
+    {
+    }
+
+    bool16 Manipulate(IHierarchy* item) override
+    {
+        const UIDRef ref = GetUIDRef(item);
+        const VokRect b = BoundsOf(ref, Transform::InnerCoordinates(), BoundsKind::kStroke);
+        const VokRect r = WidenedForOverlap(b);
+        InterfacePtr<ITransform> transform(item, ITransform::kIID);
+        const VokMatrix toItem = transform ? transform->GetInnerToSpreadMatrix().Inverse() : VokMatrix{};
+
+        const std::size_t n = fRects.size();
+        std::size_t best = n;
+        VokReal bestArea = 0.0;
+        for (std::size_t j = 0; j < n; ++j) {
+            const VokMatrix t = (j < fMatrices.size() ? fMatrices[j] : VokMatrix{}) * toItem;
+            if (!IntersectOrAbut(fRects[j], t, b))
+                continue;
+            const VokReal area = IntersectionArea(fRects[j], t, r);
+            if (area > bestArea) {
+                bestArea = area;
+                best = j;
+            }
+        }
+        fLists[best].Append(ref.GetUID());
+        if (best == n && fDefault != int32(n))
+            fLists[std::size_t(fDefault)].Append(ref.GetUID());
+        return kTrue;
+    }
+
+private:
+    const std::vector<VokRect>& fRects;
+    const std::vector<VokMatrix>& fMatrices;
+    PartitionLists& fLists;
+    int32 fDefault;
+};
+
+} // namespace
+
+/// A spread's content is its hierarchy: child 0 holds the pages, the other children are the
+/// spread layers of the document layers. Stores nothing of its own.
+class Spread final : public CVokUnknown<ISpread> {
+public:
+    explicit Spread(Boss* boss)
+        : CVokUnknown<ISpread>(boss)
+    {
+    }
+
+    ISpreadLayerLink* QuerySpreadLayerFor(
+        const IVokUnknown* documentLayer, int32* outIndex, bool16 guideLayer) const override
+    {
+        InterfacePtr<IHierarchy> node = Node();
+        const UID wanted = ::GetUID(documentLayer);
+        if (node && wanted != kInvalidUID) {
+            for (int32 i = node->GetChildCount() - 1; i >= 0; --i) {
+                InterfacePtr<ISpreadLayerLink> link(GetDataBase(), node->GetChildUID(i));
+                if (!link || link->GetDocumentLayerUID() != wanted
+                    || (link->IsGuideLayer() != kFalse) != (guideLayer != kFalse))
+                    continue;
+                if (outIndex)
+                    *outIndex = i;
+                return link.forget();
+            }
+        }
+        if (outIndex)
+            *outIndex = -1;
+        return nullptr;
+    }
+
+    IHierarchy* QueryPageContainer() const override
+    {
+        InterfacePtr<IHierarchy> node = Node();
+        return node ? node->QueryChild(0) : nullptr;
+    }
+
+    void CollectItemsByPageRect(int16 mode, UIDList* out, bool16 includePageLayer, bool16 wholeSpread,
+        bool16 extendPages) const override
+    {
+        const int32 n = CountPages();
+        std::vector<VokRect> rects;
+        if (wholeSpread)
+            rects.push_back(GetItemsBounds(Transform::SpreadCoordinates(), kFalse));
+        else
+            for (int32 i = 0; i < n; ++i)
+                rects.push_back(PageBounds(i, Transform::SpreadCoordinates(), BoundsKind::kStroke));
+        // Growing the pages by what lies above and below them is the page structure's
+        // (ExtendPageRect); until it is there, pages count as they stand.
+        (void)extendPages;
+
+        ItemCollector collector(rects, out, mode, wholeSpread ? 1 : n);
+        PagesLayerMask pagesLayer;
+        VisitSpreadItems(collector, includePageLayer ? nullptr : &pagesLayer);
+    }
+
+    void CollectItemsByPartition(const std::vector<VokRect>& rects, const std::vector<VokMatrix>& matrices,
+        UIDList** lists, int32 defaultIndex) const override
+    {
+        const int32 n = int32(rects.size());
+        PartitionLists all(lists, rects.size(), GetDataBase());
+        const int32 fallback = defaultIndex < 0 || defaultIndex > n ? n : defaultIndex;
+        PartitionCollector collector(rects, matrices, all, fallback);
+        PagesLayerMask pagesLayer;
+        VisitSpreadItems(collector, &pagesLayer);
+    }
+
+    void CollectItemsPerPage(
+        UIDList** lists, bool16 includePages, int32 defaultIndex, bool16 extendPages) const override
+    {
+        const int32 n = CountPages();
+        std::vector<VokRect> rects;
+        std::vector<VokMatrix> matrices;
+        for (int32 i = 0; i < n; ++i) {
+            const UID page = GetPageUIDAt(i);
+            rects.push_back(PageBounds(i, Transform::InnerCoordinates(), BoundsKind::kPath));
+            InterfacePtr<ITransform> transform(GetDataBase(), page);
+            matrices.push_back(transform ? transform->GetInnerToSpreadMatrix() : VokMatrix{});
+            if (includePages && lists && lists[i])
+                lists[i]->Append(page);
+        }
+        // As in CollectItemsByPageRect: pages are not extended until the page structure is.
+        (void)extendPages;
+        CollectItemsByPartition(rects, matrices, lists, defaultIndex);
+    }
+
+    int32 CountPages() const override
+    {
+        InterfacePtr<IHierarchy> pages(QueryPageContainer());
+        return pages ? pages->GetChildCount() : 0;
+    }
+
+    IGeometry* QueryPageAt(int32 index) const override
+    {
+        const UID page = GetPageUIDAt(index);
+        if (page == kInvalidUID)
+            return nullptr;
+        return static_cast<IGeometry*>(GetDataBase()->Instantiate(page, IGeometry::kIID));
+    }
+
+    UID GetPageUIDAt(int32 index) const override
+    {
+        InterfacePtr<IHierarchy> pages(QueryPageContainer());
+        return pages ? pages->GetChildUID(index) : kInvalidUID;
+    }
+
+    IGeometry* QueryClosestPage(const VokPoint& point, int32* outIndex) const override
+    {
+        if (outIndex)
+            *outIndex = 0;
+        VokReal best = std::numeric_limits<VokReal>::infinity();
+        InterfacePtr<IGeometry> held;
+        const int32 n = CountPages();
+        for (int32 i = 0; i < n; ++i) {
+            InterfacePtr<IGeometry> page(QueryPageAt(i));
+            if (!page)
+                continue;
+            const VokReal d
+                = PageBounds(i, Transform::SpreadCoordinates(), BoundsKind::kStroke).DistanceTo(point);
+            // Pages lie in order: the first one farther away than the one before ends the walk.
+            if (d > best + kRealTolerance)
+                break;
+            best = d;
+            held = page;
+            if (outIndex)
+                *outIndex = i;
+        }
+        return held.forget();
+    }
+
+    int32 FindPageIndex(UID page) const override
+    {
+        InterfacePtr<IHierarchy> pages(QueryPageContainer());
+        return pages && page != kInvalidUID ? pages->GetChildIndex(page) : -1;
+    }
+
+    bool16 VisitSpreadItems(ItemManipulator& visitor, LayerMask* mask) const override
+    {
+        InterfacePtr<IHierarchy> node = Node();
+        if (!node)
+            return kTrue;
+        // A visitor may change the layers: the count is read again after each one.
+        for (int32 i = 0; i < node->GetChildCount(); ++i) {
+            InterfacePtr<IHierarchy> layer(node->QueryChild(i));
+            if (!layer || (mask && mask->IsMasked(layer.get())))
+                continue;
+            for (int32 k = layer->GetChildCount() - 1; k >= 0; --k) {
+                InterfacePtr<IHierarchy> item(layer->QueryChild(k));
+                if (item && !visitor.Manipulate(item.get()))
+                    return kFalse;
+            }
+        }
+        return kTrue;
+    }
+
+    VokRect GetAllPagesBounds(const Transform::CoordinateSpace& space) const override
+    {
+        VokRect all = kZeroRect;
+        const int32 n = CountPages();
+        for (int32 i = 0; i < n; ++i)
+            all = Union(all, PageBounds(i, space, BoundsKind::kPath));
+        return all;
+    }
+
+    VokRect GetItemsBounds(const Transform::CoordinateSpace& space, bool16 collectorFlag) const override
+    {
+        UIDList items(GetDataBase());
+        SpreadPageItemCollector collector(&items, collectorFlag);
+        VisitSpreadItems(collector, nullptr);
+        if (items.IsEmpty())
+            return VokRect{};
+
+        VokRect result = BoundsOf(items.GetRef(0), space, BoundsKind::kStroke);
+        for (int32 i = 1; i < items.Length(); ++i) {
+            const UIDRef item = items.GetRef(i);
+            InterfacePtr<IGeometry> geometry(item);
+            if (!geometry)
+                continue;
+            const VokRect g = BoundsOf(item, space, BoundsKind::kStroke);
+            InterfacePtr<IGuideItemData> guide(item);
+            if (!guide) {
+                result = Union(result, g);
+                continue;
+            }
+            // A guide runs across the pasteboard: only its position counts.
+            if (guide->IsHorizontal()) {
+                if (result.top - kRealTolerance > g.top)
+                    result.top = g.top;
+                if (g.bottom > result.bottom + kRealTolerance)
+                    result.bottom = g.bottom;
+            } else {
+                if (result.left - kRealTolerance > g.left)
+                    result.left = g.left;
+                if (g.right > result.right + kRealTolerance)
+                    result.right = g.right;
+            }
+        }
+        return result;
+    }
+
+    // The zero point lives in the document's zero-point preferences, which this module does
+    // not hold yet: without them the rulers start at (0, 0).
+    VokPoint GetRulerOrigin() const override { return {0, 0}; }
+
+    // The column of a page comes from its columns and margins, which this module does not
+    // hold yet: without them there is no column to answer.
+    IColumns* QueryColumnAtPoint(const VokPoint&, bool16, VokRect*, int32*, int32*) const override
+    {
+        return nullptr;
+    }
+
+private:
+    InterfacePtr<IHierarchy> Node() const { return InterfacePtr<IHierarchy>(fBoss, IHierarchy::kIID); }
+
+    VokRect PageBounds(int32 index, const Transform::CoordinateSpace& space, BoundsKind kind) const
+    {
+        const UID page = GetPageUIDAt(index);
+        return page == kInvalidUID ? kZeroRect : BoundsOf({GetDataBase(), page}, space, kind);
+    }
+};
+
+REGISTER_IMPLEMENTATION(Spread, kSpreadImpl);

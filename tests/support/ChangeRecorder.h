@@ -1,0 +1,91 @@
+#pragma once
+// Watching what a change says: observers of a subject, and the model messages that
+// PreDirty and the hierarchy send.
+
+#include "host/db/UIDRef.h"
+#include "host/m2m/M2M.h"
+#include "host/om/InterfacePtr.h"
+#include "host/subject/ISubject.h"
+
+#include <vector>
+
+/// Attached to a subject for one protocol while it lives; records each change it hears.
+class RecordingObserver final : public IObserver {
+public:
+    struct Heard {
+        ClassID change;
+        ISubject* origin;
+        bool lazy;
+    };
+
+    RecordingObserver(ISubject* subject, VokIID protocol)
+        : fSubject(subject)
+        , fProtocol(protocol)
+    {
+        if (fSubject)
+            fSubject->AttachObserver(this, fProtocol);
+    }
+    ~RecordingObserver() override
+    {
+        if (fSubject)
+            fSubject->DetachObserver(this, fProtocol);
+    }
+
+    IVokUnknown* QueryInterface(VokIID iid) const override
+    {
+        return iid == IObserver::kIID ? const_cast<RecordingObserver*>(this) : nullptr;
+    }
+    void AddRef() const override { }
+    void Release() const override { }
+
+    void Update(ClassID change, ISubject* origin, VokIID, void*) override
+    {
+        fHeard.push_back({change, origin, false});
+    }
+    void LazyUpdate(ISubject*, VokIID, const LazyNotificationData* data) override
+    {
+        if (data && !fHeard.empty())
+            fHeard.back().lazy = true;
+    }
+
+    std::vector<Heard> fHeard;
+
+private:
+    ISubject* fSubject;
+    VokIID fProtocol;
+};
+
+/// Records every model message while it lives.
+class MessageRecorder {
+public:
+    struct Sent {
+        UIDRef object;
+        M2MMessageID message;
+        bool operator==(const Sent&) const = default;
+    };
+
+    MessageRecorder()
+        : fBefore(M2M::SetTap([this](const UIDRef& o, M2MMessageID m) {
+            fSent.push_back({o, m});
+        }))
+    {
+    }
+    ~MessageRecorder() { M2M::SetTap(std::move(fBefore)); }
+    MessageRecorder(const MessageRecorder&) = delete;
+    MessageRecorder& operator=(const MessageRecorder&) = delete;
+
+    /// The messages about one object, in order.
+    std::vector<M2MMessageID> About(UID uid) const
+    {
+        std::vector<M2MMessageID> out;
+        for (const Sent& s : fSent)
+            if (s.object.GetUID() == uid)
+                out.push_back(s.message);
+        return out;
+    }
+
+    std::vector<Sent> fSent;
+
+private:
+    M2M::Tap fBefore;
+};

@@ -1,0 +1,56 @@
+#pragma once
+// A document database with spreads, pages, layers, frames and guides, built from the real
+// classes, for tests that need a document before the create-document command exists.
+// Nothing it builds is in the undo history.
+
+#include "host/base/Geometry.h"
+#include "host/db/IDataBase.h"
+#include "host/om/Boss.h"
+#include "host/om/InterfacePtr.h"
+
+#include <memory>
+#include <vector>
+
+class ISpread;
+
+class SpreadFixture {
+public:
+    /// A document with the hidden layer that holds the pages and one document layer.
+    SpreadFixture();
+    ~SpreadFixture();
+    SpreadFixture(const SpreadFixture&) = delete;
+    SpreadFixture& operator=(const SpreadFixture&) = delete;
+
+    IDataBase* DataBase() const { return fDataBase.get(); }
+    UID Document() const { return fDocument; }
+    UID PagesLayer() const { return fPagesLayer; }
+    /// The document layers other than the pages layer, in order.
+    const std::vector<UID>& DocumentLayers() const { return fLayers; }
+
+    /// A document layer; spreads made afterwards get a content and a guide layer for it.
+    UID AddDocumentLayer(const char* name);
+    /// A spread at the end of the spread list: child 0 the pages layer, then a content layer
+    /// for each document layer, then a guide layer for each. Pages are given by their
+    /// rectangles in spread coordinates.
+    UID AddSpread(const std::vector<VokRect>& pages);
+    /// A page at the end of the spread's pages: bounds (0, 0, width, height) moved into place.
+    UID AddPage(UID spread, const VokRect& inSpread);
+
+    /// The spread layer of a document layer, its content layer or its guide layer.
+    UID SpreadLayer(UID spread, UID documentLayer, bool guide) const;
+    /// A frame on top of the layer's items: its bounds start at (0, 0) and its transform
+    /// moves it into place in spread coordinates.
+    UID AddFrame(UID spreadLayer, const VokRect& inSpread);
+    /// A ruler guide: horizontal at y = position from from to to, or vertical at x = position.
+    UID AddGuide(UID spreadLayer, bool horizontal, VokReal position, VokReal from, VokReal to);
+    /// Adds an object of that class under the parent's hierarchy, at the end.
+    UID AddChild(UID parent, ClassID cls);
+
+    InterfacePtr<ISpread> Spread(UID spread) const;
+
+private:
+    std::unique_ptr<IDataBase> fDataBase;
+    UID fDocument;
+    UID fPagesLayer;
+    std::vector<UID> fLayers;
+};
