@@ -3,6 +3,10 @@
 // the page's margin edge (across the page for direction 0, down it for direction 1), the
 // gutter between columns and two flags. Getters given followMaster answer, for a page that
 // does not override its master, with the columns of its master page along the master chain.
+//
+// Stored as: int32 n, the number of edges (twice the columns); n reals, the edges; a real, the
+// gutter; three bool16: overridesMaster, customColumns, and direction (true for kColumnsDown).
+// An n that is negative, odd or larger than the rest of the stream fails the stream.
 
 #include "host/base/Geometry.h"
 #include "host/om/IVokUnknown.h"

@@ -2,6 +2,9 @@
 // The four margins of a page or master page, stored as those of a right-hand page. Getters
 // given followMaster answer, for a page that does not override its master, with the margins
 // of its master page along the master chain.
+//
+// Stored as: the margins as a rectangle (four reals: left, top, right, bottom), then
+// overridesMaster as a bool16.
 
 #include "host/base/Geometry.h"
 #include "host/om/IVokUnknown.h"

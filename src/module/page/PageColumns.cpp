@@ -19,11 +19,7 @@ constexpr VokReal kMinEvenColumnWidth = 0.99999999;
 constexpr VokReal kSingleColumnWidth = 1.0;
 } // namespace
 
-/// A page's column guides.
-///
-/// Stream: int32 n, the number of edges (twice the columns); n reals, the edges; a real, the
-/// gutter; three bool16, overridesMaster, customColumns and direction (true for kColumnsDown).
-/// An n that is negative, odd or larger than the rest of the stream fails the stream.
+/// A page's column guides, stored as IColumns.h describes.
 class PageColumns final : public CVokUnknown<IColumns> {
 public:
     explicit PageColumns(Boss* boss)

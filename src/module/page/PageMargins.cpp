@@ -22,9 +22,7 @@ VokReal MarginWidth(VokReal stored, VokReal asked)
 }
 } // namespace
 
-/// The margins of an object, as for a right-hand page.
-///
-/// Stream: the margins as a rectangle (left, top, right, bottom), then overridesMaster as a bool16.
+/// The margins of an object, as for a right-hand page, stored as IMargins.h describes.
 class CMargins : public CVokUnknown<IMargins> {
 public:
     explicit CMargins(Boss* boss)

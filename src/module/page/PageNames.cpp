@@ -138,9 +138,9 @@ void PageNaming::FormatPageRange(const UIDList& pages, VokString& out, bool16 wi
         const UID first = order[start];
         const UID last = order[i];
         const int32 length = i - start + 1;
-        const int32 section = GetSectionIndexOfPage(first, kTrue);
+        const int32 section = PrefixedSectionBefore(first);
         std::string whole;
-        if (section != -1 && section == GetSectionIndexOfPage(last, kTrue)) {
+        if (section != -1 && section == PrefixedSectionBefore(last)) {
             InterfacePtr<ISectionInfo> info = SectionAt(fSections, section);
             if (info && info->CountSectionPages(kTrue) == length) {
                 VokString prefix;
@@ -300,9 +300,18 @@ int32 PageNaming::ParsePageRange(const VokString& text, UIDList* out, int32 styl
             = token.substr(0, token.size() - std::min(dash.size(), token.size()));
         const bool leading = !dashes.empty() && dashes.front() == 0;
         const bool trailing = !dashes.empty() && dashes.back() + dash.size() == token.size();
+        // A range end in section style may also be written with its section's prefix.
+        auto lookUp = [&](const std::string& part, int32* partStatus) {
+            if (part.empty())
+                return kInvalidUID;
+            UID found = Find(part, style, partStatus, names);
+            if (found == kInvalidUID && style == kPageNameStyleSection)
+                found = Find(part, kPageNameStylePrefixed, partStatus, names);
+            return found;
+        };
         auto isName = [&](const std::string& name) {
             int32 probe = kPageRangeOK;
-            return Find(name, style, &probe, names) != kInvalidUID;
+            return lookUp(name, &probe) != kInvalidUID;
         };
         enum class Form { kSection, kFromSectionStart, kSectionPages, kBetween } form = Form::kBetween;
         if (dashes.empty())
@@ -322,13 +331,13 @@ int32 PageNaming::ParsePageRange(const VokString& text, UIDList* out, int32 styl
             range = SectionRange(token);
             break;
         case Form::kFromSectionStart: {
-            const UID end = Find(afterLeading, style, &status, names);
+            const UID end = lookUp(afterLeading, &status);
             if (end != kInvalidUID)
                 range = {SectionPages(end).first, end};
             break;
         }
         case Form::kSectionPages: {
-            const UID start = Find(beforeTrailing, style, &status, names);
+            const UID start = lookUp(beforeTrailing, &status);
             if (start != kInvalidUID)
                 range = {start, SectionPages(start).last};
             break;
@@ -341,16 +350,8 @@ int32 PageNaming::ParsePageRange(const VokString& text, UIDList* out, int32 styl
             const std::size_t middle = dashes[(dashes.size() + 1) / 2 - 1];
             const std::string left = Stripped(std::string_view(token).substr(0, middle));
             const std::string right = Stripped(std::string_view(token).substr(middle + dash.size()));
-            auto lookUp = [&](const std::string& part) {
-                if (part.empty())
-                    return kInvalidUID;
-                UID found = Find(part, style, &status, names);
-                if (found == kInvalidUID && style == kPageNameStyleSection)
-                    found = Find(part, kPageNameStylePrefixed, &status, names);
-                return found;
-            };
-            range.first = lookUp(left);
-            range.last = lookUp(right);
+            range.first = lookUp(left, &status);
+            range.last = lookUp(right, &status);
             if (range.last == kInvalidUID && !right.empty() && style == kPageNameStyleSection
                 && !fLastSectionPrefix.IsEmpty())
                 range.last = Find(
@@ -412,6 +413,15 @@ int32 PageNaming::GetSectionIndexOfPage(UID page, bool16 prefixedOnly) const
     return fSections->GetSectionIndex(chosen);
 }
 
+int32 PageNaming::PrefixedSectionBefore(UID page) const
+{
+    const int32 section = GetSectionIndexOfPage(page, kTrue);
+    InterfacePtr<ISectionInfo> info = SectionAt(fSections, section);
+    if (!info || fPages.FindPageIndex(info->GetFirstPageUID()) > fPages.FindPageIndex(page))
+        return -1;
+    return section;
+}
+
 void PageNaming::GetSectionMarker(UID page, VokString& out) const
 {
     InterfacePtr<ISectionInfo> info = SectionAt(fSections, GetSectionIndexOfPage(page, kFalse));
@@ -430,7 +440,7 @@ std::unique_ptr<PageNameIndex> PageNaming::BuildPageNameIndex() const
         const UID page = fPages.GetPageUIDAt(i);
         const VokString sectionName = SectionName(page);
         VokString prefix;
-        if (InterfacePtr<ISectionInfo> info = SectionAt(fSections, GetSectionIndexOfPage(page, kTrue)))
+        if (InterfacePtr<ISectionInfo> info = SectionAt(fSections, PrefixedSectionBefore(page)))
             info->GetSectionPrefix(prefix);
         Count(index->sectionNames, sectionName, page);
         Count(index->absoluteNames, AbsoluteName(page), page);

@@ -74,6 +74,9 @@ private:
     VokString AbsoluteName(UID page) const;
     VokString PrefixedName(UID page) const;
     Range SectionRange(const std::string& token) const;
+    /// The section whose prefix the page's name carries, -1 when no section before the page
+    /// has a prefix: unlike GetSectionIndexOfPage, never a section that starts after the page.
+    int32 PrefixedSectionBefore(UID page) const;
     /// The first and last page of the page's section.
     Range SectionPages(UID page) const;
     UID Find(const std::string& name, int32 style, int32* status, const PageNameIndex* index) const;
