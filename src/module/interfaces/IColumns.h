@@ -25,6 +25,8 @@ class IColumns : public IVokUnknown {
 public:
     static constexpr VokIID kIID{0x514};
 
+    /// An unpaired last edge is dropped. Values that are not finite change nothing, here and
+    /// in the other setters.
     virtual void SetColumnEdges(const std::vector<VokReal>& edges) = 0;
     virtual void GetColumnEdges(std::vector<VokReal>& out, bool16 followMaster) const = 0;
     /// The number of edges divided by 2.

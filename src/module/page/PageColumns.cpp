@@ -9,6 +9,7 @@
 #include "module/page/PageDefaults.h"
 #include "module/plugin/ImplementationRegistration.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -31,9 +32,12 @@ public:
         fDirection = defaults.direction == kColumnsDown;
     }
 
-    // An unpaired last edge is dropped: the stored list always holds whole columns.
+    // An unpaired last edge is dropped: the stored list always holds whole columns. A list with
+    // a value that is not finite is refused, as a stored one could not be read back.
     void SetColumnEdges(const std::vector<VokReal>& edges) override
     {
+        if (!std::all_of(edges.begin(), edges.end(), [](VokReal e) { return std::isfinite(e); }))
+            return;
         PreDirty();
         fEdges.assign(edges.begin(), edges.begin() + std::ptrdiff_t(edges.size() - edges.size() % 2));
     }
@@ -54,6 +58,8 @@ public:
 
     void SetGutterWidth(const VokReal gutter) override
     {
+        if (!std::isfinite(gutter))
+            return;
         PreDirty();
         fGutter = gutter;
     }
@@ -81,7 +87,7 @@ public:
 
     void SetColumnEdge(int32 index, const VokReal position) override
     {
-        if (index < 0 || index >= int32(fEdges.size()))
+        if (index < 0 || index >= int32(fEdges.size()) || !std::isfinite(position))
             return;
         PreDirty();
         fEdges[std::size_t(index)] = position;

@@ -7,6 +7,7 @@
 #include "module/interfaces/ISpread.h"
 #include "tests/module/page/PageFixture.h"
 
+#include <limits>
 #include <vector>
 
 namespace {
@@ -116,6 +117,15 @@ TEST_F(PageColumnsTest, IndicesOutsideTheEdgesChangeNothing)
     fColumns->SetColumnEdge(1, 90);
     fColumns->GetColumnEdges(edges, kFalse);
     EXPECT_EQ(edges, (Edges{0, 90}));
+
+    // What could not be stored and read back is refused.
+    const VokReal nan = std::numeric_limits<VokReal>::quiet_NaN();
+    fColumns->SetColumnEdges({0, nan});
+    fColumns->SetColumnEdge(0, nan);
+    fColumns->SetGutterWidth(std::numeric_limits<VokReal>::infinity());
+    fColumns->GetColumnEdges(edges, kFalse);
+    EXPECT_EQ(edges, (Edges{0, 90}));
+    EXPECT_EQ(fColumns->GetGutterWidth(kFalse), 12.0);
 }
 
 TEST_F(PageColumnsTest, APageThatDoesNotOverrideShowsItsMastersAlongTheChain)

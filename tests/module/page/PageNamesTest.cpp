@@ -192,6 +192,20 @@ TEST_F(PageNamesTest, ParsingTextsOfTwoSectionsThatShareNumbers)
     EXPECT_EQ(Parse("3-5", kPageNameStyleAbsolute), (Parsed{kPageRangeOK, {2, 3, 4}}));
 }
 
+TEST_F(PageNamesTest, PrefixedRangesReadBackAsTheirPages)
+{
+    AddSectionB();
+    InterfacePtr<ISectionInfo>(fSections->QuerySectionAt(0))->SetSectionPrefix("A");
+    const std::vector<std::vector<int32>> sets{
+        {0, 1, 2, 5}, {3, 4}, {4, 5, 6, 7}, {0, 1, 2, 3, 4, 5, 6, 7}, {7}};
+    for (const std::vector<int32>& pages : sets) {
+        VokString text;
+        Naming().FormatPageRange(
+            PagesAt(pages), text, kTrue, kFalse, int32(PageNameForm::kPrefixed), kFalse, kTrue);
+        EXPECT_EQ(Parse(text.GetText()), (Parsed{kPageRangeOK, pages})) << text.GetText();
+    }
+}
+
 TEST_F(PageNamesTest, AFailedParseEmptiesTheCallersList)
 {
     UIDList out = PagesAt({0, 1});
