@@ -65,10 +65,13 @@ struct SectionLayout {
         return pages.Length();
     }
 
-    /// The number of page p, the sections numbering on from each other where they continue.
+    /// The number of page p, the sections numbering on from each other where they continue;
+    /// without sections, its position from 1.
     int32 NumberOf(int32 p) const
     {
         const int32 target = SectionOfIndex(p);
+        if (target < 0)
+            return p + 1;
         int32 next = 1;
         for (int32 i = 0; i <= target; ++i) {
             const int32 start = starts[std::size_t(i)];

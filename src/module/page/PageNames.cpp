@@ -89,21 +89,21 @@ void PageNaming::FormatPageName(
 VokString PageNaming::SectionName(UID page) const
 {
     VokString name;
-    FormatPageName(page, name, kTrue, kFalse, kPageNameStyleSection, kTrue);
+    FormatPageName(page, name, kTrue, kFalse, int32(PageNameForm::kSection), kTrue);
     return name;
 }
 
 VokString PageNaming::AbsoluteName(UID page) const
 {
     VokString name;
-    FormatPageName(page, name, kFalse, kTrue, kPageNameStyleAbsolute, kTrue);
+    FormatPageName(page, name, kFalse, kTrue, int32(PageNameForm::kAbsolute), kTrue);
     return name;
 }
 
 VokString PageNaming::PrefixedName(UID page) const
 {
     VokString name;
-    FormatPageName(page, name, kTrue, kFalse, kPageNameStylePrefixed, kTrue);
+    FormatPageName(page, name, kTrue, kFalse, int32(PageNameForm::kPrefixed), kTrue);
     return name;
 }
 
