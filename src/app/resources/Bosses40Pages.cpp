@@ -1,0 +1,33 @@
+#include "app/masters/MasterIDs.h"
+#include "app/resources/BossTables.h"
+#include "app/sections/SectionIDs.h"
+#include "host/masters/IDocMasterSpreads.h"
+#include "host/masters/IMasterSpreadNaming.h"
+#include "host/masters/IPageMasterInfo.h"
+#include "host/sections/ISectionCollection.h"
+#include "host/sections/ISectionInfo.h"
+#include "host/utils/IPageStructureUtils.h"
+#include "host/utils/UtilsBoss.h"
+#include "module/interfaces/IColumns.h"
+#include "module/interfaces/IMargins.h"
+#include "module/interfaces/ids/PageAttributeIDs.h"
+#include "module/interfaces/ids/PageModelIDs.h"
+
+// Sections and masters of documents, and what every page keeps of its own.
+QUIRE_BOSS_TABLE("40-pages",
+    {
+        {kDocBoss, kInvalidClass,
+            {
+                {ISectionCollection::kIID, kSectionCollectionImpl},
+                {IDocMasterSpreads::kIID, kDocMasterSpreadsImpl},
+            }},
+        {kSectionBoss, kInvalidClass, {{ISectionInfo::kIID, kSectionInfoImpl}}},
+        {kMasterSpreadBoss, kSpreadObjectBoss, {{IMasterSpreadNaming::kIID, kMasterSpreadNamingImpl}}},
+        {kPageBoss, kInvalidClass,
+            {
+                {IPageMasterInfo::kIID, kPageMasterInfoImpl},
+                {IMargins::kIID, kPageMarginsImpl},
+                {IColumns::kIID, kPageColumnsImpl},
+            }},
+        {kUtilsBoss, kInvalidClass, {{IPageStructureUtils::kIID, kPageStructureUtilsImpl}}},
+    });

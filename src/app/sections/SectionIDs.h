@@ -1,0 +1,9 @@
+#pragma once
+// IDs of the application's sections.
+
+#include "host/base/IDs.h"
+
+inline constexpr ClassID kSectionBoss{0x4c01};
+
+inline constexpr ImplementationID kSectionInfoImpl{0x24c01};
+inline constexpr ImplementationID kSectionCollectionImpl{0x24c02};

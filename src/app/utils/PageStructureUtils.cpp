@@ -1,0 +1,124 @@
+#include "app/masters/MasterIDs.h"
+#include "host/db/IDataBase.h"
+#include "host/items/IGeometry.h"
+#include "host/masters/IPageMasterInfo.h"
+#include "host/om/Boss.h"
+#include "host/om/CVokUnknown.h"
+#include "host/om/HostImplementations.h"
+#include "host/om/InterfacePtr.h"
+#include "host/sections/ISectionCollection.h"
+#include "host/utils/IPageStructureUtils.h"
+#include "module/interfaces/IColumns.h"
+#include "module/interfaces/IMargins.h"
+#include "module/interfaces/IPageList.h"
+#include "module/interfaces/ISpread.h"
+
+namespace {
+
+constexpr int32 kPublicationPageLimit = 9999;
+constexpr int32 kSpreadPageLimit = 10;
+constexpr VokReal kMinPageSide = 1.0;
+constexpr VokReal kMaxPageSide = 15552.0;
+
+/// What the document's page set-up says about its spreads.
+struct PageSetup {
+    int32 pagesPerSpread = 1;
+    int32 binding = kLeftToRightBinding;
+};
+
+// The page set-up is read from the document's page-setup preferences once they are on its
+// workspace; until then a document has single pages bound left to right.
+PageSetup PageSetupOf(IDataBase*)
+{
+    return {};
+}
+
+// Values (IColumns or IMargins) of the page at the end of the page's master chain: each page
+// that does not override its master hands over to the page it takes from its master.
+template <class Values> InterfacePtr<Values> OwnerOf(InterfacePtr<Values> owner)
+{
+    for (int32 step = 0; owner && !owner->GetOverridesMaster() && step < kMaxMasterChainLength; ++step) {
+        InterfacePtr<IPageMasterInfo> info(owner.get(), IPageMasterInfo::kIID);
+        if (!info || !info->IsMasterApplied())
+            break;
+        InterfacePtr<ISpread> master(GetDataBase(owner.get()), info->GetMasterSpreadUID());
+        InterfacePtr<IGeometry> page(
+            master ? master->QueryPageAt(info->GetMasterPageIndex(kInvalidUID)) : nullptr);
+        InterfacePtr<Values> next(page.get(), Values::kIID);
+        if (!next)
+            break;
+        owner = next;
+    }
+    return owner;
+}
+
+template <class Values> Values* QueryOwner(int32 index, const ISpread* spread)
+{
+    if (!spread)
+        return nullptr;
+    InterfacePtr<IGeometry> page(spread->QueryPageAt(index));
+    return OwnerOf(InterfacePtr<Values>(page.get(), Values::kIID)).forget();
+}
+
+class PageStructureUtils final : public CVokUnknown<IPageStructureUtils> {
+public:
+    explicit PageStructureUtils(Boss* boss)
+        : CVokUnknown<IPageStructureUtils>(boss)
+    {
+    }
+
+    int32 GetPublicationPageLimit() const override { return kPublicationPageLimit; }
+    int32 GetSpreadPageLimit() const override { return kSpreadPageLimit; }
+    int32 GetDocumentBinding(IDataBase* document) const override { return PageSetupOf(document).binding; }
+
+    int32 GetExpectedPageCount(const UIDRef& spread) const override
+    {
+        IDataBase* db = spread.GetDataBase();
+        const PageSetup setup = PageSetupOf(db);
+        if (setup.pagesPerSpread != 2)
+            return setup.pagesPerSpread;
+        InterfacePtr<ISpread> s(spread, ISpread::kIID);
+        InterfacePtr<ISectionCollection> sections(db, db ? db->GetRootUID() : kInvalidUID);
+        if (!s || !sections || s->CountPages() == 0)
+            return setup.pagesPerSpread;
+        return sections->GetPageNumber(s->GetPageUIDAt(0)) % 2 == 1 ? 1 : setup.pagesPerSpread;
+    }
+
+    IMargins* QueryMarginsOwnerPage(int32 index, const ISpread* spread) const override
+    {
+        return QueryOwner<IMargins>(index, spread);
+    }
+    IColumns* QueryColumnsOwnerPage(int32 index, const ISpread* spread) const override
+    {
+        return QueryOwner<IColumns>(index, spread);
+    }
+
+    VokReal GetMinPageWidth() const override { return kMinPageSide; }
+    VokReal GetMinPageHeight() const override { return kMinPageSide; }
+    VokReal GetMaxPageWidth() const override { return kMaxPageSide; }
+    VokReal GetMaxPageHeight() const override { return kMaxPageSide; }
+
+    void ExtendPageRect(IDataBase*, VokRect& rect, int32 index, int32 count, int32, int32 extraHorizontal,
+        int32 extraVertical) const override
+    {
+        const VokReal width = rect.Width() + extraHorizontal;
+        const VokReal height = rect.Height() + extraVertical;
+        rect.top -= height;
+        rect.bottom += height;
+        if (index == 0)
+            rect.left -= width;
+        if (index == count - 1)
+            rect.right += width;
+    }
+
+    int32 GetPageSide(const UIDRef& page) const override
+    {
+        IDataBase* db = page.GetDataBase();
+        InterfacePtr<IPageList> pages(db, db ? db->GetRootUID() : kInvalidUID);
+        return pages ? pages->GetPageSide(page.GetUID()) : kUnsidedPage;
+    }
+};
+
+} // namespace
+
+HOST_IMPLEMENTATION(PageStructureUtils, kPageStructureUtilsImpl);

@@ -1,0 +1,450 @@
+#include "module/page/PageNames.h"
+
+#include "host/om/InterfacePtr.h"
+#include "host/sections/IPageNumberingPrefs.h"
+#include "host/sections/ISectionCollection.h"
+#include "host/sections/ISectionInfo.h"
+#include "host/session/ISession.h"
+#include "module/interfaces/IPageList.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace {
+
+std::string Translated(const char* key)
+{
+    VokString text = VokString::Key(key);
+    text.Translate();
+    return text.GetText();
+}
+
+bool StartsWithPlus(std::string_view text)
+{
+    return !text.empty() && text.front() == '+';
+}
+
+std::string Stripped(std::string_view text)
+{
+    constexpr std::string_view kWhiteSpace = " \t\r\n\f\v";
+    const std::size_t first = text.find_first_not_of(kWhiteSpace);
+    if (first == std::string_view::npos)
+        return {};
+    const std::size_t last = text.find_last_not_of(kWhiteSpace);
+    return std::string(text.substr(first, last - first + 1));
+}
+
+void Count(std::map<VokString, PageNameEntry>& names, const VokString& name, UID page)
+{
+    auto [entry, added] = names.try_emplace(name, PageNameEntry{page, 1});
+    if (!added)
+        ++entry->second.count;
+}
+
+InterfacePtr<ISectionInfo> SectionAt(const ISectionCollection* sections, int32 index)
+{
+    return InterfacePtr<ISectionInfo>(sections ? sections->QuerySectionAt(index) : nullptr);
+}
+
+} // namespace
+
+int32 ResolvePageNameStyle(int32 style)
+{
+    if (style != kPageNameStyleDefault)
+        return style;
+    const ISession* session = GetExecutionContextSession();
+    InterfacePtr<IPageNumberingPrefs> prefs(
+        session ? session->GetWorkspaceRef() : UIDRef(), IPageNumberingPrefs::kIID);
+    return prefs && prefs->GetAbsoluteNumbering() ? kPageNameStyleAbsolute : kPageNameStyleSection;
+}
+
+void SortByDocumentOrder(UIDList& pages, const PageSequence& order)
+{
+    if (pages.Length() < 2)
+        return;
+    std::vector<std::pair<int32, UID>> indexed;
+    bool ordered = true;
+    int32 previous = -1;
+    for (UID page : pages) {
+        const int32 index = order.FindPageIndex(page);
+        ordered = ordered && index >= previous;
+        previous = index;
+        indexed.emplace_back(index, page);
+    }
+    if (ordered)
+        return;
+    std::stable_sort(
+        indexed.begin(), indexed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (int32 i = 0; i < pages.Length(); ++i)
+        pages.UIDs()[std::size_t(i)] = indexed[std::size_t(i)].second;
+}
+
+void PageNaming::FormatPageName(
+    UID page, VokString& out, bool16 withSection, bool16 absolute, int32 form, bool16 styled) const
+{
+    if (fSections)
+        fSections->GetPageName(page, out, withSection, absolute, form, styled);
+}
+
+VokString PageNaming::SectionName(UID page) const
+{
+    VokString name;
+    FormatPageName(page, name, kTrue, kFalse, int32(PageNameForm::kSection), kTrue);
+    return name;
+}
+
+VokString PageNaming::AbsoluteName(UID page) const
+{
+    VokString name;
+    FormatPageName(page, name, kFalse, kTrue, int32(PageNameForm::kAbsolute), kTrue);
+    return name;
+}
+
+VokString PageNaming::PrefixedName(UID page) const
+{
+    VokString name;
+    FormatPageName(page, name, kTrue, kFalse, int32(PageNameForm::kPrefixed), kTrue);
+    return name;
+}
+
+void PageNaming::FormatPageRange(const UIDList& pages, VokString& out, bool16 withSection, bool16 absolute,
+    int32 form, bool16 sortFirst, bool16 styled) const
+{
+    UIDList order = pages;
+    if (sortFirst)
+        SortByDocumentOrder(order, fPages);
+    const std::string comma = Translated("kComma");
+    const std::string dash = Translated("kDash");
+    const std::string allPages = Translated("kAllPagesString");
+    auto name = [&](UID page) {
+        VokString text;
+        FormatPageName(page, text, withSection, absolute, form, styled);
+        return text.GetText();
+    };
+
+    std::string text = out.GetText();
+    for (int32 i = 0; i < order.Length(); ++i) {
+        // A run: document indices that rise by exactly one.
+        const int32 start = i;
+        while (i + 1 < order.Length() && fPages.FindPageIndex(order[i]) >= 0
+            && fPages.FindPageIndex(order[i + 1]) == fPages.FindPageIndex(order[i]) + 1)
+            ++i;
+        if (!text.empty())
+            text += comma;
+        if (i == start) {
+            text += name(order[i]);
+            continue;
+        }
+        const UID first = order[start];
+        const UID last = order[i];
+        const int32 length = i - start + 1;
+        const int32 section = PrefixedSectionBefore(first);
+        std::string whole;
+        if (section != -1 && section == PrefixedSectionBefore(last)) {
+            InterfacePtr<ISectionInfo> info = SectionAt(fSections, section);
+            if (info && info->CountSectionPages(kTrue) == length) {
+                VokString prefix;
+                info->GetSectionPrefix(prefix);
+                whole = fSections->CountSections() == 1 ? allPages : prefix.GetText();
+            }
+        } else if (length == fPages.CountPages()) {
+            whole = allPages;
+        }
+        text += whole.empty() ? name(first) + dash + name(last) : whole;
+    }
+    out = VokString(text);
+}
+
+UID PageNaming::FindPageByName(
+    const VokString& name, int32 style, int32* status, const PageNameIndex* index) const
+{
+    return Find(name.GetText(), style, status, index);
+}
+
+UID PageNaming::Find(const std::string& asked, int32 style, int32* status, const PageNameIndex* index) const
+{
+    std::string name = asked;
+    style = ResolvePageNameStyle(style);
+    if (StartsWithPlus(name)) {
+        name.erase(0, 1);
+        style = kPageNameStyleAbsolute;
+    }
+    if (style < kPageNameStyleSection || style > kPageNameStylePrefixed)
+        return kInvalidUID;
+    const VokString key(name);
+
+    if (!index) {
+        UIDList matches;
+        for (int32 i = 0; i < fPages.CountPages(); ++i) {
+            const UID page = fPages.GetPageUIDAt(i);
+            const VokString own = style == kPageNameStyleAbsolute ? AbsoluteName(page)
+                : style == kPageNameStylePrefixed                 ? PrefixedName(page)
+                                                                  : SectionName(page);
+            if (own == key || (style != kPageNameStyleAbsolute && PrefixedName(page) == key))
+                matches.Append(page);
+        }
+        if (matches.Length() > 1)
+            *status = kPageRangeAmbiguous;
+        return matches.First();
+    }
+
+    const auto& names = style == kPageNameStyleSection ? index->sectionNames
+        : style == kPageNameStyleAbsolute              ? index->absoluteNames
+                                                       : index->prefixedNames;
+    auto found = names.find(key);
+    if (found == names.end() || found->second.count < 1)
+        return kInvalidUID;
+    PageNameEntry entry = found->second;
+    if (entry.count > 1)
+        *status = kPageRangeAmbiguous;
+    if (style == kPageNameStyleSection && entry.count > 1) {
+        // A name that several sections share may still be unique with its section's prefix.
+        auto prefixed = index->prefixedNames.find(key);
+        if (prefixed == index->prefixedNames.end())
+            return kInvalidUID;
+        entry = prefixed->second;
+        style = kPageNameStylePrefixed;
+    }
+    if (entry.count == 1) {
+        if (style == kPageNameStylePrefixed) {
+            const std::size_t colon = name.rfind(Translated("kColon"));
+            fLastSectionPrefix
+                = VokString(colon != std::string::npos && colon > 0 ? name.substr(0, colon) : "");
+        }
+        *status = kPageRangeOK;
+    }
+    return entry.firstPage;
+}
+
+PageNaming::Range PageNaming::SectionRange(const std::string& token) const
+{
+    if (token == Translated("kAllPagesString")) {
+        if (fPages.CountPages() == 0)
+            return {};
+        return {fPages.GetPageUIDAt(0), fPages.GetPageUIDAt(fPages.CountPages() - 1)};
+    }
+    if (!fSections)
+        return {};
+    for (int32 i = 0; i < fSections->CountSections(); ++i) {
+        InterfacePtr<ISectionInfo> info = SectionAt(fSections, i);
+        if (!info)
+            continue;
+        VokString name;
+        VokString prefix;
+        info->GetSectionName(name);
+        info->GetSectionPrefix(prefix);
+        int32 count = 0;
+        if (!name.IsEmpty() && name.GetText() == token)
+            count = info->CountSectionPages(kFalse);
+        else if (!prefix.IsEmpty() && prefix.GetText() == token)
+            count = info->CountSectionPages(kTrue);
+        else
+            continue;
+        const UID first = info->GetFirstPageUID();
+        return {first, fPages.GetPageUIDAt(fPages.FindPageIndex(first) - 1 + count)};
+    }
+    return {};
+}
+
+PageNaming::Range PageNaming::SectionPages(UID page) const
+{
+    InterfacePtr<ISectionInfo> info = SectionAt(fSections, GetSectionIndexOfPage(page, kFalse));
+    if (!info)
+        return {};
+    const int32 start = fPages.FindPageIndex(info->GetFirstPageUID());
+    return {info->GetFirstPageUID(), fPages.GetPageUIDAt(start - 1 + info->CountSectionPages(kFalse))};
+}
+
+int32 PageNaming::ParsePageRange(const VokString& text, UIDList* out, int32 style) const
+{
+    fLastSectionPrefix.Clear();
+    const std::string comma = Translated("kComma");
+    const std::string dash = Translated("kDash");
+    const std::string colon = Translated("kColon");
+    style = ResolvePageNameStyle(style);
+    const std::unique_ptr<PageNameIndex> index = BuildPageNameIndex();
+    const PageNameIndex* names = index.get();
+    int32 status = kPageRangeOK;
+    std::string rest = text.GetText();
+
+    while (!rest.empty() && status == kPageRangeOK) {
+        const std::size_t separator = comma.empty() ? std::string::npos : rest.find(comma);
+        if (separator == 0) {
+            status = kPageRangeSyntaxError;
+            break;
+        }
+        std::string token = Stripped(std::string_view(rest).substr(0, separator));
+        rest = separator == std::string::npos ? std::string() : rest.substr(separator + comma.size());
+        if (token.empty()) {
+            // White space alone is an empty token; at the very end it is a trailing separator.
+            if (!rest.empty())
+                status = kPageRangeSyntaxError;
+            break;
+        }
+
+        UID page = Find(token, style, &status, names);
+        if (page == kInvalidUID)
+            page = StartsWithPlus(token) ? Find(token.substr(1), kPageNameStyleAbsolute, &status, names)
+                                         : Find(token, kPageNameStylePrefixed, &status, names);
+        if (page != kInvalidUID) {
+            out->Append(page);
+            continue;
+        }
+
+        std::vector<std::size_t> dashes;
+        for (std::size_t at = dash.empty() ? std::string::npos : token.find(dash); at != std::string::npos;
+             at = token.find(dash, at + dash.size()))
+            dashes.push_back(at);
+        const std::string afterLeading = token.substr(std::min(dash.size(), token.size()));
+        const std::string beforeTrailing
+            = token.substr(0, token.size() - std::min(dash.size(), token.size()));
+        const bool leading = !dashes.empty() && dashes.front() == 0;
+        const bool trailing = !dashes.empty() && dashes.back() + dash.size() == token.size();
+        // A range end in section style may also be written with its section's prefix.
+        auto lookUp = [&](const std::string& part, int32* partStatus) {
+            if (part.empty())
+                return kInvalidUID;
+            UID found = Find(part, style, partStatus, names);
+            if (found == kInvalidUID && style == kPageNameStyleSection)
+                found = Find(part, kPageNameStylePrefixed, partStatus, names);
+            return found;
+        };
+        auto isName = [&](const std::string& name) {
+            int32 probe = kPageRangeOK;
+            return lookUp(name, &probe) != kInvalidUID;
+        };
+        enum class Form { kSection, kFromSectionStart, kSectionPages, kBetween } form = Form::kBetween;
+        if (dashes.empty())
+            form = Form::kSection;
+        else if (dashes.size() == 1 && leading)
+            form = Form::kFromSectionStart;
+        else if (dashes.size() == 1 && trailing)
+            form = Form::kSectionPages;
+        else if (dashes.size() > 1 && leading && isName(afterLeading))
+            form = Form::kFromSectionStart;
+        else if (dashes.size() > 1 && trailing && isName(beforeTrailing))
+            form = Form::kSectionPages;
+
+        Range range;
+        switch (form) {
+        case Form::kSection:
+            range = SectionRange(token);
+            break;
+        case Form::kFromSectionStart: {
+            const UID end = lookUp(afterLeading, &status);
+            if (end != kInvalidUID)
+                range = {SectionPages(end).first, end};
+            break;
+        }
+        case Form::kSectionPages: {
+            const UID start = lookUp(beforeTrailing, &status);
+            if (start != kInvalidUID)
+                range = {start, SectionPages(start).last};
+            break;
+        }
+        case Form::kBetween: {
+            range = SectionRange(token);
+            if (range.first != kInvalidUID && range.last != kInvalidUID)
+                break;
+            // Split at the middle dash, so that names with dashes of their own stay whole.
+            const std::size_t middle = dashes[(dashes.size() + 1) / 2 - 1];
+            const std::string left = Stripped(std::string_view(token).substr(0, middle));
+            const std::string right = Stripped(std::string_view(token).substr(middle + dash.size()));
+            range.first = lookUp(left, &status);
+            range.last = lookUp(right, &status);
+            if (range.last == kInvalidUID && !right.empty() && style == kPageNameStyleSection
+                && !fLastSectionPrefix.IsEmpty())
+                range.last = Find(
+                    fLastSectionPrefix.GetText() + colon + right, kPageNameStylePrefixed, &status, names);
+            break;
+        }
+        }
+        fLastSectionPrefix.Clear();
+
+        const int32 first = fPages.FindPageIndex(range.first);
+        const int32 last = fPages.FindPageIndex(range.last);
+        if (first < 0 || last < 0 || first > last || status != kPageRangeOK) {
+            if (status != kPageRangeAmbiguous)
+                status = kPageRangeNotFound;
+            break;
+        }
+        for (int32 i = first; i <= last; ++i)
+            out->Append(fPages.GetPageUIDAt(i));
+    }
+
+    if (status != kPageRangeOK)
+        out->Clear();
+    fLastSectionPrefix.Clear();
+    return status;
+}
+
+int32 PageNaming::GetSectionIndexOfPage(UID page, bool16 prefixedOnly) const
+{
+    if (!fSections)
+        return -1;
+    const int32 p = fPages.FindPageIndex(page);
+    if (p < 0)
+        return -1;
+    const std::unique_ptr<UIDList> uids = fSections->QuerySectionUIDs();
+    IDataBase* db = uids->GetDataBase();
+    UID chosen = kInvalidUID;
+    for (int32 i = 0; i < uids->Length(); ++i) {
+        InterfacePtr<ISectionInfo> info(db, (*uids)[i]);
+        if (!info)
+            continue;
+        const int32 start = fPages.FindPageIndex(info->GetFirstPageUID());
+        // A section whose page has gone holds no pages.
+        if (i > 0 && start < 0)
+            continue;
+        if (prefixedOnly) {
+            VokString prefix;
+            info->GetSectionPrefix(prefix);
+            if (prefix.IsEmpty())
+                continue;
+            if (chosen != kInvalidUID && start > p)
+                break;
+        } else if (start > p) {
+            break;
+        }
+        chosen = (*uids)[i];
+    }
+    if (chosen == kInvalidUID)
+        return prefixedOnly ? 0 : -1;
+    return fSections->GetSectionIndex(chosen);
+}
+
+int32 PageNaming::PrefixedSectionBefore(UID page) const
+{
+    const int32 section = GetSectionIndexOfPage(page, kTrue);
+    InterfacePtr<ISectionInfo> info = SectionAt(fSections, section);
+    if (!info || fPages.FindPageIndex(info->GetFirstPageUID()) > fPages.FindPageIndex(page))
+        return -1;
+    return section;
+}
+
+void PageNaming::GetSectionMarker(UID page, VokString& out) const
+{
+    InterfacePtr<ISectionInfo> info = SectionAt(fSections, GetSectionIndexOfPage(page, kFalse));
+    if (info) {
+        info->GetSectionMarker(out);
+        return;
+    }
+    out = VokString(Translated("Section"));
+}
+
+std::unique_ptr<PageNameIndex> PageNaming::BuildPageNameIndex() const
+{
+    auto index = std::make_unique<PageNameIndex>();
+    const std::string colon = Translated("kColon");
+    for (int32 i = 0; i < fPages.CountPages(); ++i) {
+        const UID page = fPages.GetPageUIDAt(i);
+        const VokString sectionName = SectionName(page);
+        VokString prefix;
+        if (InterfacePtr<ISectionInfo> info = SectionAt(fSections, PrefixedSectionBefore(page)))
+            info->GetSectionPrefix(prefix);
+        Count(index->sectionNames, sectionName, page);
+        Count(index->absoluteNames, AbsoluteName(page), page);
+        Count(index->prefixedNames, VokString(prefix.GetText() + colon + sectionName.GetText()), page);
+    }
+    return index;
+}
