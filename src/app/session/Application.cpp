@@ -1,6 +1,7 @@
 #include "app/session/Application.h"
 
 #include "app/resources/BossTables.h"
+#include "app/session/SessionWorkspace.h"
 #include "host/om/HostIDs.h"
 #include "host/om/HostImplementations.h"
 #include "host/om/InterfacePtr.h"
@@ -49,6 +50,10 @@ std::unique_ptr<Application> Application::Start(const ApplicationOptions& option
 
     try {
         state->module = LoadPlugInModule(options.modulePath, kPageModelPluginID);
+        WLocaleSetting::SetLocale(options.locale);
+        if (!MakeSessionWorkspace(*state->session))
+            throw StartupError("the application's workspace cannot be made");
+        state->defaults->SetModified(false);
     } catch (...) {
         SetExecutionContextSession(nullptr);
         throw;
