@@ -71,6 +71,13 @@ void Restore(const Change& c, const IVokStream::Bytes& bytes)
     (*c.boss).ReadWriteSlot(c.slot, in);
 }
 
+// Unlink hands over the table's reference; the change record holds its own.
+void Drop(IDataBase* db, UID uid)
+{
+    if (Boss* boss = db->Unlink(uid))
+        boss->Release();
+}
+
 void Revert(const Step& step)
 {
     for (auto it = step.changes.rbegin(); it != step.changes.rend(); ++it) {
@@ -79,7 +86,7 @@ void Revert(const Step& step)
             Restore(*it, it->before);
             break;
         case ChangeKind::kCreated:
-            it->db->Unlink(it->uid);
+            Drop(it->db, it->uid);
             break;
         case ChangeKind::kDeleted:
             it->db->Relink(it->uid, it->boss.get());
@@ -99,7 +106,7 @@ void Reapply(const Step& step)
             c.db->Relink(c.uid, c.boss.get());
             break;
         case ChangeKind::kDeleted:
-            c.db->Unlink(c.uid);
+            Drop(c.db, c.uid);
             break;
         }
     }
