@@ -128,7 +128,7 @@ inline bool RecordsUndoStep(const std::function<void()>& action)
 }
 
 /// Creates a command, fills it and processes it.
-template <class Fill> ErrorCode Run(ClassID cls, Fill&& fill)
+template <class Fill> ErrorCode RunFilled(ClassID cls, Fill&& fill)
 {
     return RunCommand(cls, [&](ICommand& cmd) { fill(cmd); });
 }
