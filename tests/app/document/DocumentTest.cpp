@@ -5,12 +5,14 @@
 #include "host/data/DataImplIDs.h"
 #include "host/data/IBoolData.h"
 #include "host/data/IInt32ValueData.h"
+#include "host/data/ITargetRefData.h"
 #include "host/document/IWorkspaceNode.h"
 #include "host/locale/WLocaleSetting.h"
 #include "host/om/IObjectModel.h"
 #include "host/swatches/ISwatchList.h"
 #include "host/swatches/ISwatchUtils.h"
 #include "host/utils/UtilsBoss.h"
+#include "module/interfaces/ids/PrefsIDs.h"
 #include "tests/module/prefs/PrefsTestSupport.h"
 
 #include <set>
@@ -98,6 +100,19 @@ TEST_F(AppTest, GenericDataStartsAsItsImplementationSays)
     EXPECT_EQ(InterfacePtr<IInt32ValueData>(flag, IInt32ValueData::kIID)->Get(), -1);
     EXPECT_EQ(InterfacePtr<IBoolData>(flag, VokIID{0x7e02})->Get(), kFalse);
     EXPECT_EQ(InterfacePtr<IInt32ValueData>(flag, VokIID{0x7e03})->Get(), 0);
+}
+
+TEST_F(AppTest, ReferenceDataNamesItsObject)
+{
+    TestDocument doc;
+    InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kSetPageSetupPrefsCmdBoss));
+    auto& target = DataOn<ITargetRefData>(*cmd);
+    InterfacePtr<IWorkspaceNode> workspace(doc.Workspace());
+    target.SetObject(workspace.get());
+    EXPECT_EQ(target.GetRef(), doc.Workspace());
+    target.SetDataBaseUID(doc.DataBase(), kInvalidUID);
+    EXPECT_EQ(target.GetDataBase(), doc.DataBase());
+    EXPECT_EQ(target.GetUID(), kInvalidUID);
 }
 
 TEST_F(AppTest, TheDefaultLocaleIsFeatureSetZero)

@@ -1,6 +1,8 @@
 // The behaviour the preference families share: compare-first setters, sentinels, colours,
 // locale defaults, what a new document takes from the application, and forwarding.
 
+#include "host/data/IBoolData.h"
+#include "host/document/IWorkspaceNode.h"
 #include "host/om/IObjectModel.h"
 #include "host/swatches/ISwatchList.h"
 #include "host/swatches/ISwatchPaint.h"
@@ -80,6 +82,13 @@ TEST_F(AppTest, SettersMarkDirtyOnlyForAChange)
     };
     for (const Case& c : cases)
         EXPECT_EQ(RecordsUndoStep(c.set), c.marks) << c.what;
+
+    // The locked flag is the workspace's; its unchanged value is not passed on.
+    columns->SetGuidesLocked(kBool16Unchanged);
+    EXPECT_EQ(doc.Prefs<IBoolData>(IID_ICOLUMNGUIDESLOCKED)->Get(), kTrue);
+    columns->SetGuidesLocked(kFalse);
+    EXPECT_EQ(doc.Prefs<IBoolData>(IID_ICOLUMNGUIDESLOCKED)->Get(), kFalse);
+    EXPECT_EQ(columns->GetLegacyGuidesLocked(), kTrue);
 
     margins->SetColor(third);
     EXPECT_EQ(margins->GetColor().GetUID(), third);
