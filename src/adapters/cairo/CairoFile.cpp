@@ -342,3 +342,25 @@ ErrorCode CairoFile::Finish(std::string& error)
     }
     return kNoError;
 }
+
+Picture ReadPNGFile(const std::filesystem::path& file, std::string& error)
+{
+    const SurfacePtr surface(cairo_image_surface_create_from_png(file.string().c_str()));
+    if (const cairo_status_t status = cairo_surface_status(surface.get()); status != CAIRO_STATUS_SUCCESS) {
+        error = "Cannot read \"" + file.string() + "\": " + StatusText(status) + ".";
+        return {};
+    }
+    cairo_surface_flush(surface.get());
+    Picture picture;
+    picture.width = cairo_image_surface_get_width(surface.get());
+    picture.height = cairo_image_surface_get_height(surface.get());
+    const int stride = cairo_image_surface_get_stride(surface.get());
+    const unsigned char* data = cairo_image_surface_get_data(surface.get());
+    picture.pixels.reserve(std::size_t(picture.width) * std::size_t(picture.height));
+    for (int32 y = 0; y < picture.height; ++y) {
+        const auto* row = reinterpret_cast<const uint32*>(data + std::ptrdiff_t(y) * stride);
+        for (int32 x = 0; x < picture.width; ++x)
+            picture.pixels.push_back(row[x] & 0xFFFFFF);
+    }
+    return picture;
+}

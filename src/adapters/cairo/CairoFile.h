@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 /// The file's extension names no format that can be written.
 inline constexpr ErrorCode kUnknownFileFormatError = 0x7c01;
@@ -22,6 +23,23 @@ inline constexpr ErrorCode kFilePageError = 0x7c04;
 /// The largest picture made, in pixels; the width or height alone may not exceed kMaxPictureSide.
 inline constexpr int64 kMaxPicturePixels = 100'000'000;
 inline constexpr int32 kMaxPictureSide = 32'767;
+
+/// The pixels of a picture read back from a PNG file, row by row, each 0xRRGGBB.
+struct Picture {
+    int32 width = 0;
+    int32 height = 0;
+    std::vector<uint32> pixels;
+    /// 0 outside the picture.
+    uint32 At(int32 x, int32 y) const
+    {
+        return x >= 0 && y >= 0 && x < width && y < height
+            ? pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]
+            : 0;
+    }
+};
+
+/// An empty picture with the reason in error when the file is no PNG that can be read.
+Picture ReadPNGFile(const std::filesystem::path& file, std::string& error);
 
 class CairoFile {
 public:

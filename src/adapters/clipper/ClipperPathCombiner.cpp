@@ -135,11 +135,20 @@ public:
                 ClipperLib::Path polygon;
                 if (!Flatten(path, tolerance, polygon))
                     return kGenericFailure;
-                if (polygon.size() >= 3)
-                    polygons.push_back(std::move(polygon));
+                if (polygon.size() < 3)
+                    continue;
+                // Each path counts with its own area, whichever way it winds: a mirrored page
+                // must not cancel out the page it overlaps.
+                if (!ClipperLib::Orientation(polygon))
+                    ClipperLib::ReversePath(polygon);
+                polygons.push_back(std::move(polygon));
             }
 
         ClipperLib::Paths united;
+        if (polygons.empty()) {
+            result.clear();
+            return kNoError;
+        }
         try {
             ClipperLib::Clipper clipper;
             clipper.AddPaths(polygons, ClipperLib::ptSubject, true);

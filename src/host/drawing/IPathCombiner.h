@@ -5,7 +5,7 @@
 #include "host/drawing/ItemPath.h"
 #include "host/om/IVokUnknown.h"
 
-/// The union: the area inside any path of the set, by the non-zero winding rule.
+/// The union: the area inside any path of the set, whichever way the path winds.
 inline constexpr int32 kPathCombineUnion = 1;
 
 /// The combiner cannot do the operation asked for.
