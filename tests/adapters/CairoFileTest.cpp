@@ -4,7 +4,7 @@
 #include "host/om/InterfacePtr.h"
 #include "tests/support/AppFixture.h"
 
-#include <cstdio>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -114,6 +114,64 @@ TEST_F(CairoFileTest, PictureResolutionScalesPixelsNotLineWidthsOfHairlines)
     EXPECT_EQ(picture.At(81, 81), kWhite);
     EXPECT_EQ(
         (picture.At(19, 60) == kBlack) + (picture.At(20, 60) == kBlack) + (picture.At(21, 60) == kBlack), 1);
+}
+
+// Clips hold until the state that was saved before them comes back; dashes break a line.
+TEST_F(CairoFileTest, ClipsAndDashesReachThePicture)
+{
+    auto file = Create("clip.png");
+    ASSERT_EQ(file->BeginPage({0, 0, 100, 100}, fError), kNoError) << fError;
+    IGraphicsPort* port = file->GetPort();
+    port->SaveState();
+    port->ClipToRect({0, 0, 50, 100});
+    port->SetRGBColor(1, 0, 0);
+    port->AddRectPath({0, 0, 100, 50});
+    port->Fill();
+    port->RestoreState();
+    port->NewPath();
+    port->SetGray(0);
+    port->SetLineWidth(2);
+    port->SetLineDash({10, 10}, 0);
+    port->MoveTo(0, 80);
+    port->LineTo(100, 80);
+    port->Stroke();
+    ASSERT_EQ(file->Finish(fError), kNoError) << fError;
+
+    const Picture picture = ReadPNGFile(fFolder / "clip.png", fError);
+    EXPECT_EQ(picture.At(25, 25), kRed);
+    EXPECT_EQ(picture.At(75, 25), kWhite) << "clipped away";
+    EXPECT_EQ(picture.At(5, 80), kBlack);
+    EXPECT_EQ(picture.At(15, 80), kWhite) << "a gap of the dash";
+    EXPECT_EQ(picture.At(25, 80), kBlack);
+}
+
+// Coordinates that are no numbers, a matrix that flattens everything and dash lengths that make no
+// line draw nothing of their own, and spoil nothing else.
+TEST_F(CairoFileTest, UndrawableInputLeavesTheRestOfThePage)
+{
+    auto file = Create("odd.png");
+    ASSERT_EQ(file->BeginPage({0, 0, 40, 40}, fError), kNoError) << fError;
+    IGraphicsPort* port = file->GetPort();
+    port->SetGray(0);
+    port->MoveTo(std::nan(""), 0);
+    port->LineTo(10, 10);
+    port->Stroke();
+    port->SaveState();
+    port->ConcatMatrix(VokMatrix::Scale(0, 0));
+    port->SetLineWidth(3);
+    port->AddRectPath({0, 0, 10, 10});
+    port->Stroke();
+    port->RestoreState();
+    port->SetLineDash({-1, 4}, 0);
+    port->SetLineWidth(2);
+    port->MoveTo(0, 20);
+    port->LineTo(40, 20);
+    port->Stroke();
+    ASSERT_EQ(file->Finish(fError), kNoError) << fError;
+
+    const Picture picture = ReadPNGFile(fFolder / "odd.png", fError);
+    EXPECT_EQ(picture.At(5, 5), kWhite);
+    EXPECT_EQ(picture.At(30, 20), kBlack) << "refused dashes draw a solid line";
 }
 
 TEST_F(CairoFileTest, DocumentsAreWellFormedAndPDFTakesAPageForEachSpread)

@@ -72,7 +72,7 @@ private:
 
     void DeviceFill(FillRule rule) override
     {
-        if (!fCairo || GetCurrentPath().IsEmpty())
+        if (!fCairo || !IsDrawable(GetCurrentPath()))
             return;
         cairo_save(fCairo);
         SetDevicePath(GetCurrentPath());
@@ -85,7 +85,8 @@ private:
     void DeviceStroke() override
     {
         const PortState& state = GetCurrentState();
-        if (!fCairo || GetCurrentPath().IsEmpty() || !state.matrix.IsInvertible())
+        const bool hairline = state.lineWidth <= 0;
+        if (!fCairo || !IsDrawable(GetCurrentPath()) || (!hairline && !state.matrix.IsInvertible()))
             return;
         cairo_save(fCairo);
         SetDevicePath(GetCurrentPath());
@@ -93,7 +94,7 @@ private:
         cairo_set_line_cap(fCairo, CapOf(state.lineEnd));
         std::vector<VokReal> dashes = state.dashes;
         VokReal phase = state.dashPhase;
-        if (state.lineWidth <= 0) {
+        if (hairline) {
             // A hairline is as thin as the device allows, whatever the matrix; its dashes are
             // taken to the device with the matrix's scale.
             const VokReal scale = std::sqrt(std::abs(state.matrix.Determinant()));
@@ -108,7 +109,10 @@ private:
             cairo_set_matrix(fCairo, &m);
             cairo_set_line_width(fCairo, state.lineWidth);
         }
-        if (std::any_of(dashes.begin(), dashes.end(), [](VokReal d) { return d > 0; }))
+        // Lengths the library would refuse draw a solid line.
+        if (std::any_of(dashes.begin(), dashes.end(), [](VokReal d) { return d > 0; })
+            && std::all_of(dashes.begin(), dashes.end(), [](VokReal d) { return d >= 0 && std::isfinite(d); })
+            && std::isfinite(phase))
             cairo_set_dash(fCairo, dashes.data(), int(dashes.size()), phase);
         cairo_stroke(fCairo);
         cairo_restore(fCairo);
@@ -118,9 +122,15 @@ private:
     {
         if (!fCairo)
             return;
-        SetDevicePath(path);
+        // A path that cannot be drawn leaves nothing visible, as an empty one does.
+        SetDevicePath(IsDrawable(path) ? path : PortPath{});
         cairo_set_fill_rule(fCairo, FillRuleOf(rule));
         cairo_clip(fCairo);
+    }
+
+    static bool IsDrawable(const PortPath& path)
+    {
+        return !path.IsEmpty() && path.IsFinite();
     }
 
     void SetDevicePath(const PortPath& path)

@@ -56,8 +56,7 @@ public:
     void RestoreState() override;
     const PortState& GetCurrentState() const override { return fState; }
     const PortPath& GetCurrentPath() const override { return fPath; }
-    /// The number of states saved and not yet restored.
-    int32 GetSaveDepth() const { return int32(fSaved.size()); }
+    int32 GetSaveDepth() const override { return int32(fSaved.size()); }
     void ConcatMatrix(const VokMatrix& m) override;
 
     void NewPath() override;

@@ -27,11 +27,7 @@ public:
 
 private:
     // The port lives as long as its boss, and so as long as this.
-    const CGraphicsPort* Port() const
-    {
-        InterfacePtr<IGraphicsPort> port(GetBoss(), IGraphicsPort::kIID);
-        return static_cast<const CGraphicsPort*>(port.get());
-    }
+    const IGraphicsPort* Port() const { return InterfacePtr<IGraphicsPort>(GetBoss(), IGraphicsPort::kIID).get(); }
     const PortState& State() const { return Port()->GetCurrentState(); }
 };
 

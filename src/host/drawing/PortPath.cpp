@@ -1,6 +1,8 @@
 #include "host/drawing/PortPath.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 VokRect PortPath::Bounds() const
 {
@@ -33,6 +35,14 @@ VokRect PortPath::Bounds() const
         }
     }
     return any ? box : kZeroRect;
+}
+
+bool PortPath::IsFinite() const
+{
+    return std::all_of(fElements.begin(), fElements.end(), [](const PortPathElement& e) {
+        return std::all_of(std::begin(e.points), std::end(e.points),
+            [](const VokPoint& p) { return std::isfinite(p.x) && std::isfinite(p.y); });
+    });
 }
 
 int32 PortPath::CountSubpaths() const

@@ -20,6 +20,8 @@ public:
     const std::vector<PortPathElement>& Elements() const { return fElements; }
     /// The bounding box of every point, direction points included; kZeroRect when empty.
     VokRect Bounds() const;
+    /// Whether every coordinate is a finite number.
+    bool IsFinite() const;
     /// The number of subpaths (each starts with a move).
     int32 CountSubpaths() const;
 
