@@ -128,10 +128,7 @@ private:
         cairo_clip(fCairo);
     }
 
-    static bool IsDrawable(const PortPath& path)
-    {
-        return !path.IsEmpty() && path.IsFinite();
-    }
+    static bool IsDrawable(const PortPath& path) { return !path.IsEmpty() && path.IsFinite(); }
 
     void SetDevicePath(const PortPath& path)
     {

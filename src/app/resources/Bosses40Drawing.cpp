@@ -7,6 +7,7 @@
 #include "host/drawing/IRecordingPort.h"
 #include "host/drawing/IScreenPort.h"
 #include "host/drawing/IViewInvalidator.h"
+#include "host/drawing/PathOutline.h"
 
 QUIRE_BOSS_TABLE("40-drawing",
     {
@@ -26,6 +27,10 @@ QUIRE_BOSS_TABLE("40-drawing",
                 {IGraphicsState::kIID, kPortGraphicsStateImpl},
                 {IDrawOptions::kIID, kDrawOptionsImpl},
                 {IRecordingPort::kIID, kRecordingPortRecordImpl},
+            }},
+        {kPathOutlineWriterBoss, kInvalidClass,
+            {
+                {IPathOutlineWriter::kIID, kPathOutlineWriterImpl},
             }},
         {kRecordingScreenPortBoss, kRecordingPortBoss,
             {

@@ -12,6 +12,8 @@ inline constexpr ClassID kDrawSurfaceBoss{0x1612};
 /// Ports that keep every call for inspection: one as for print or export, one as a screen.
 inline constexpr ClassID kRecordingPortBoss{0x1613};
 inline constexpr ClassID kRecordingScreenPortBoss{0x1614};
+/// Writes item outlines into a port's path (IPathOutlineWriter).
+inline constexpr ClassID kPathOutlineWriterBoss{0x7a01};
 
 // Implementations.
 inline constexpr ImplementationID kPortGraphicsStateImpl{0x10601};
@@ -24,6 +26,7 @@ inline constexpr ImplementationID kDrawSurfaceImpl{0x10607};
 inline constexpr ImplementationID kViewInvalidatorImpl{0x10608};
 inline constexpr ImplementationID kGridExclusionListImpl{0x10609};
 inline constexpr ImplementationID kRecordingPortRecordImpl{0x1060a};
+inline constexpr ImplementationID kPathOutlineWriterImpl{0x1060d};
 
 // Draw events: class IDs, raised around the parts of a drawing.
 inline constexpr ClassID kBeforeSpreadDrawEvent{0x2904};

@@ -27,7 +27,10 @@ public:
 
 private:
     // The port lives as long as its boss, and so as long as this.
-    const IGraphicsPort* Port() const { return InterfacePtr<IGraphicsPort>(GetBoss(), IGraphicsPort::kIID).get(); }
+    const IGraphicsPort* Port() const
+    {
+        return InterfacePtr<IGraphicsPort>(GetBoss(), IGraphicsPort::kIID).get();
+    }
     const PortState& State() const { return Port()->GetCurrentState(); }
 };
 

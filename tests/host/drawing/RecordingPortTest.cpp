@@ -4,6 +4,7 @@
 #include "host/drawing/IGraphicsState.h"
 #include "host/drawing/IRecordingPort.h"
 #include "host/drawing/IScreenPort.h"
+#include "host/drawing/PathOutline.h"
 #include "host/om/IObjectModel.h"
 #include "host/om/InterfacePtr.h"
 #include "tests/support/AppFixture.h"
@@ -163,6 +164,44 @@ TEST_F(RecordingPortTest, OnlyTheScreenPortAnswersIScreenPort)
     EXPECT_TRUE(gd.graphicsState);
     EXPECT_TRUE(gd.drawOptions);
     EXPECT_FALSE(gd.view);
+}
+
+// Lines kept out of frames: the spread's bounds and the frames' outlines, clipped even-odd.
+TEST_F(RecordingPortTest, OutlinesWrittenBetweenBeginAndEndJoinThePortsPath)
+{
+    InterfacePtr<IGraphicsPort> port = MakePort();
+    InterfacePtr<IRecordingPort> record(port);
+    InterfacePtr<IPathOutlineWriter> writer(
+        static_cast<IPathOutlineWriter*>(CreateObject(kPathOutlineWriterBoss, IPathOutlineWriter::kIID)));
+    ASSERT_TRUE(writer);
+
+    const PathPoint smooth{{30, 0}, {25, 0}, {35, 5}, PathPointType::kSmooth};
+    const ItemPath open{{PathPoint::Line({20, 0}), smooth, PathPoint::Line({40, 10})}, false};
+    const ItemPathList frames{RectanglePath({10, 10, 20, 20}), open};
+
+    GPortOutlineInfo info(port.get());
+    writer->WritePaths(frames, &info);
+    EXPECT_TRUE(record->GetCalls().empty()) << "nothing before BeginPath";
+
+    port->AddRectPath({0, 0, 5, 5});
+    info.BeginPath();
+    port->AddRectPath({0, 0, 100, 100});
+    writer->WritePaths(frames, &info);
+    info.EndPath();
+    port->ClipEvenOdd();
+
+    EXPECT_EQ(Ops(record->GetCalls()),
+        "AddRectPath NewPath AddRectPath MoveTo LineTo LineTo LineTo LineTo ClosePath "
+        "MoveTo CurveTo CurveTo ClipEvenOdd");
+    const std::vector<PortCall>& calls = record->GetCalls();
+    // A closed path runs back to its first point before it is closed.
+    EXPECT_EQ(calls[7].args, (std::vector<VokReal>{10, 10}));
+    // Into the smooth point: the line point's own anchor, then the smooth point's left direction.
+    EXPECT_EQ(calls[10].args, (std::vector<VokReal>{20, 0, 25, 0, 30, 0}));
+    // Out of it: its right direction, then the line point's anchor.
+    EXPECT_EQ(calls[11].args, (std::vector<VokReal>{35, 5, 40, 10, 40, 10}));
+    EXPECT_EQ(calls.back().path.CountSubpaths(), 3);
+    EXPECT_EQ(calls.back().path.Bounds(), (VokRect{0, 0, 100, 100}));
 }
 
 } // namespace
