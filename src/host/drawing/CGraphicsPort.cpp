@@ -53,7 +53,8 @@ const char* PortOpName(PortOp op)
 
 void CGraphicsPort::Record(PortOp op, std::vector<VokReal> args, const PortPath* path)
 {
-    Note(PortCall{op, std::move(args), fState, path ? *path : PortPath{}});
+    if (IsRecording())
+        Note(PortCall{op, std::move(args), fState, path ? *path : PortPath{}});
 }
 
 void CGraphicsPort::ResetGraphics(const VokMatrix& deviceMatrix)

@@ -1,7 +1,7 @@
 #pragma once
-// The base of every port, and so the implementation of IGraphicsPort on every port boss: it keeps the
-// graphics state, its saved copies and the path, and hands what reaches the device to the derived port. Every
-// call is also offered to Note, so that a port may keep a record of it.
+// The base of every port, and so the implementation of IGraphicsPort on every port boss: it keeps
+// the graphics state, its saved copies and the path, and hands what reaches the device to the
+// derived port. A recording port is also given every call.
 
 #include "host/drawing/IGraphicsPort.h"
 #include "host/om/CVokUnknown.h"
@@ -93,6 +93,8 @@ protected:
     virtual void DeviceStroke() { }
     /// path is in device coordinates.
     virtual void DeviceClip(const PortPath&, FillRule) { }
+    /// Only a port that answers true is given its calls, so that others pay nothing for them.
+    virtual bool IsRecording() const { return false; }
     virtual void Note(PortCall&&) { }
 
 private:

@@ -62,7 +62,6 @@ public:
         : CVokUnknown<IScreenPort>(boss)
     {
     }
-    VokReal GetPixelsPerPoint() const override { return 1.0; }
 };
 
 class RecordingPort final : public CGraphicsPort {
@@ -76,6 +75,7 @@ public:
     void ClearCalls() { fCalls.clear(); }
 
 private:
+    bool IsRecording() const override { return true; }
     void Note(PortCall&& call) override { fCalls.push_back(std::move(call)); }
 
     std::vector<PortCall> fCalls;
