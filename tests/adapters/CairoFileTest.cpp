@@ -240,6 +240,9 @@ TEST_F(CairoFileTest, RefusesWhatCannotBeMade)
     auto lost = CairoFile::Create(fFolder / "missing" / "page.pdf", 1, error);
     EXPECT_EQ(lost->BeginPage({0, 0, 10, 10}, error), kFileWriteError);
     EXPECT_NE(error.find("missing"), std::string::npos) << error;
+    error.clear();
+    EXPECT_EQ(lost->Finish(error), kFileWriteError) << "the file stays unmade";
+    EXPECT_NE(error.find("missing"), std::string::npos) << error;
     auto lostPicture = CairoFile::Create(fFolder / "missing" / "page.png", 1, error);
     ASSERT_EQ(lostPicture->BeginPage({0, 0, 10, 10}, error), kNoError);
     EXPECT_EQ(lostPicture->Finish(error), kFileWriteError);

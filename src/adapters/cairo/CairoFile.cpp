@@ -205,6 +205,8 @@ struct CairoFile::State {
     ContextPtr cairo;
     int32 pages = 0;
     bool finished = false;
+    /// Why the file cannot be made, once that is known; every later call answers it.
+    std::string failure;
 
     CairoPort& Port() const { return *static_cast<CairoPort*>(port.get()); }
 };
@@ -262,6 +264,10 @@ IGraphicsPort* CairoFile::GetPort() const
 ErrorCode CairoFile::BeginPage(const VokRect& area, std::string& error)
 {
     State& s = *fState;
+    if (!s.failure.empty()) {
+        error = s.failure;
+        return kFileWriteError;
+    }
     if (s.finished) {
         error = "The file is already written.";
         return kFilePageError;
@@ -298,12 +304,11 @@ ErrorCode CairoFile::BeginPage(const VokRect& area, std::string& error)
         cairo_pdf_surface_set_size(s.surface.get(), area.Width(), area.Height());
     }
     if (const cairo_status_t status = cairo_surface_status(s.surface.get()); status != CAIRO_STATUS_SUCCESS) {
-        error = "Cannot create \"" + s.file.string() + "\": " + StatusText(status) + ".";
+        s.failure = error = "Cannot create \"" + s.file.string() + "\": " + StatusText(status) + ".";
         s.Port().Detach();
         s.cairo.reset();
         s.surface.reset();
-        s.finished = true;
-        return status == CAIRO_STATUS_NO_MEMORY ? kPictureTooLargeError : kFileWriteError;
+        return kFileWriteError;
     }
 
     s.cairo.reset(cairo_create(s.surface.get()));
@@ -320,6 +325,10 @@ ErrorCode CairoFile::BeginPage(const VokRect& area, std::string& error)
 ErrorCode CairoFile::Finish(std::string& error)
 {
     State& s = *fState;
+    if (!s.failure.empty()) {
+        error = s.failure;
+        return kFileWriteError;
+    }
     if (s.finished) {
         error = "The file is already written.";
         return kFilePageError;
