@@ -66,8 +66,12 @@ public:
         std::random_device random;
         const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
         for (int32 i = 0; i < kTemporaryNameTries; ++i) {
-            const fs::path candidate
-                = folder / ("." + target.filename().string() + "." + HexID(random()).substr(2) + ".tmp");
+            const fs::path candidate = folder
+                / fs::path(".")
+                      .concat(target.filename().native())
+                      .concat(".")
+                      .concat(HexID(random()).substr(2))
+                      .concat(".tmp");
             if (std::FILE* f = std::fopen(candidate.string().c_str(), "wbx")) {
                 std::fclose(f);
                 fPath = candidate;
@@ -94,6 +98,10 @@ public:
         if (!Sync(fPath, false))
             throw std::runtime_error(ErrnoText());
         std::error_code error;
+        // The file that is replaced keeps who may read it.
+        const fs::file_status old = fs::status(target, error);
+        if (!error && fs::is_regular_file(old))
+            fs::permissions(fPath, old.permissions(), error);
         fs::rename(fPath, target, error);
         if (error)
             throw std::runtime_error(error.message());

@@ -54,7 +54,8 @@ public:
     virtual ~IDocumentFiles() = default;
 
     /// Writes every live object of db to path. The file at path is replaced only by a complete
-    /// new one: on any failure it is left as it was and no other file stays behind.
+    /// new one: on any failure it is left as it was and no other file stays behind. The
+    /// modified flag of db is the caller's to clear.
     virtual DocumentFileResult Save(const IDataBase& db, const std::filesystem::path& path) const = 0;
 
     /// A new database holding the document at path, handed out only once every row of the

@@ -323,6 +323,20 @@ TEST_F(DocumentFilesTest, DamagedFilesAreRefusedWithAReasonAndLeftAsTheyWere)
     }
 }
 
+TEST_F(DocumentFilesTest, ASaveOverAFileKeepsItsPermissions)
+{
+    const fs::path file = SavedDocument("private.quire");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    auto db = MakeDocument();
+    InterfacePtr<INodeValue>(db.get(), db->GetRootUID())->label = "changed";
+    ASSERT_TRUE(fFiles->Save(*db, file));
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    DocumentFileResult opened;
+    auto again = fFiles->Open(file, opened);
+    ASSERT_TRUE(again) << opened.error;
+    EXPECT_EQ(InterfacePtr<INodeValue>(again.get(), again->GetRootUID())->label, "changed");
+}
+
 TEST_F(DocumentFilesTest, ASaveThatCannotBeWrittenFailsAndLeavesNoFileBehind)
 {
     auto db = MakeDocument();
