@@ -10,7 +10,6 @@
 #include "host/om/InterfacePtr.h"
 #include "module/interfaces/ISpreadList.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace {

@@ -23,7 +23,8 @@ public:
 
     /// Inserts the layer before at (-1: at the end). The first layer inserted is the pages
     /// layer, and no other may come before it; a layer listed already is not listed again.
-    /// Spreads are not changed: adding a layer to a document is kNewDocumentLayerCmdBoss.
+    /// Spreads are not changed: the application's new-layer command adds a layer together
+    /// with its spread layers.
     virtual void InsertLayer(UID layer, int32 at) = 0;
 
     /// Whether the spreads hold their guide layers behind the content layers (after the

@@ -13,7 +13,6 @@
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
 
-#include <cstdint>
 #include <set>
 
 namespace {

@@ -1,6 +1,4 @@
-#include "host/cmd/CmdUtils.h"
 #include "host/cmd/Command.h"
-#include "host/db/IDataBase.h"
 #include "host/document/IWorkspaceNode.h"
 #include "host/session/ISession.h"
 #include "host/subject/IModelChangeUtils.h"

@@ -3,7 +3,6 @@
 
 #include "app/items/ItemClassIDs.h"
 #include "app/layers/LayerClassIDs.h"
-#include "host/base/ErrorUtils.h"
 #include "host/cmd/CmdUtils.h"
 #include "host/data/IBoolData.h"
 #include "host/data/IStringValueData.h"
