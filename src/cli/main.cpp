@@ -68,7 +68,10 @@ std::filesystem::path DefaultSettingsFolder()
 std::filesystem::path DefaultModule()
 {
     static const int kHere = 0;
-    const std::filesystem::path program = Platform::ModuleFileOf(&kHere);
+    std::error_code error;
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        program = Platform::ModuleFileOf(&kHere);
     return program.parent_path().parent_path() / "lib" / "quire_pages.so";
 }
 

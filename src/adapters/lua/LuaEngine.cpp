@@ -467,8 +467,13 @@ int CollectionIndex(lua_State* L)
 {
     LuaCollection& c = CheckCollection(L, 1);
     ScriptDispatcher& d = DispatcherOf(L);
-    if (lua_isinteger(L, 2)) {
-        const lua_Integer n = lua_tointeger(L, 2);
+    if (lua_type(L, 2) == LUA_TNUMBER) {
+        // A float index names an element only when it is a whole number: c[2.0] is c[2].
+        lua_Integer n = 0;
+        if (lua_isinteger(L, 2))
+            n = lua_tointeger(L, 2);
+        else if (const lua_Number d = lua_tonumber(L, 2); std::floor(d) == d && std::fabs(d) < 1e15)
+            n = lua_Integer(d);
         if (n == 0 || n < std::numeric_limits<int32>::min() || n > std::numeric_limits<int32>::max()) {
             lua_pushnil(L);
             return 1;

@@ -4,7 +4,7 @@
 // transaction and at most one undo step, and says what went wrong in a sentence. It holds no
 // page logic: the providers answer.
 
-#include "app/resources/ScriptNames.h"
+#include "app/scripting/ScriptNames.h"
 #include "host/scripting/IScript.h"
 #include "host/scripting/IScriptManager.h"
 #include "host/scripting/IScriptRequestData.h"

@@ -1,5 +1,5 @@
 #include "app/resources/ScriptClassIDs.h"
-#include "app/resources/ScriptNames.h"
+#include "app/scripting/ScriptNames.h"
 #include "host/om/Boss.h"
 #include "host/om/CVokUnknown.h"
 #include "host/om/HostImplementations.h"

@@ -373,3 +373,30 @@ IVokUnknown* PrefsScriptProvider::QueryPreferences(
         = utils ? utils->QueryWorkspace(target, request->GetContext()) : InterfacePtr<IVokUnknown>();
     return workspace ? workspace->QueryInterface(iid) : nullptr;
 }
+
+bool16 PrefsScriptProvider::CanAccessPreference(const IScriptRequestData* request, IScript* parent)
+{
+    return GetNumObjects(request, parent) > 0 ? kTrue : kFalse;
+}
+
+InterfacePtr<IScript> PrefsScriptProvider::QueryPrefScript(const IScriptRequestData* request, IScript* parent)
+{
+    ScriptList one;
+    if (AppendNthObject(request, parent, 0, one) != kNoError || one.empty())
+        return {};
+    return one.front();
+}
+
+ErrorCode PrefsScriptProvider::AccessPreference(
+    ScriptID property, IScriptRequestData* request, IScript* parent)
+{
+    if (!request->IsGetAccess())
+        return ReadOnly(request, property);
+    InterfacePtr<IScript> object = QueryPrefScript(request, parent);
+    if (!object)
+        return kScriptMissingObjectError;
+    ScriptData value;
+    value.SetObject(object);
+    request->AddReturnValue(parent, property, value);
+    return kNoError;
+}

@@ -91,6 +91,14 @@ class PrefsScriptProvider : public SingletonScriptProvider {
 public:
     using SingletonScriptProvider::SingletonScriptProvider;
 
+    /// Whether the parent has the preference object.
+    virtual bool16 CanAccessPreference(const IScriptRequestData* request, IScript* parent);
+    /// The parent's preference object; empty when it has none.
+    virtual InterfacePtr<IScript> QueryPrefScript(const IScriptRequestData* request, IScript* parent);
+    /// The parent's property that reaches the preference object: a get answers the object
+    /// under the property; the object itself cannot be replaced.
+    virtual ErrorCode AccessPreference(ScriptID property, IScriptRequestData* request, IScript* parent);
+
 protected:
     /// The preference object's type and the parent's property that reaches it.
     void DefinePreference(ScriptID objectType, ScriptID parentProperty, ClassID objectBoss)

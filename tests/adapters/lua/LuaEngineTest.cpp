@@ -47,6 +47,7 @@ TEST_F(LuaEngineTest, CollectionsCountIndexAndIterate)
         assert(things[1].name == "a" and things[3].name == "c")
         assert(things[-1].name == "c", "negative indices count from the end")
         assert(things[0] == nil and things[4] == nil)
+        assert(things[2.0] == things[2] and things[1.5] == nil)
         assert(things["b"] == things[2], "lookup by name")
         assert(things["nobody"] == nil)
         local names = ""

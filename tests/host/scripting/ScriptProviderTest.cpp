@@ -3,6 +3,7 @@
 #include "host/db/Transaction.h"
 #include "host/om/Boss.h"
 #include "host/om/IObjectModel.h"
+#include "host/scripting/CScriptProvider.h"
 #include "host/scripting/IScriptManager.h"
 #include "host/scripting/IScriptProvider.h"
 #include "host/scripting/IScriptSupportUtils.h"
@@ -234,6 +235,15 @@ TEST_F(ScriptProviderTest, PreferenceSingletonFindsItsWorkspace)
     ASSERT_EQ(first.size(), 1u);
     EXPECT_EQ(first.front(), again.front()) << "one object per parent";
     EXPECT_EQ(first.front()->GetObjectTypeID(), kPrefsType);
+    auto* base = dynamic_cast<PrefsScriptProvider*>(prefs.get());
+    ASSERT_TRUE(base);
+    EXPECT_TRUE(base->CanAccessPreference(&lookup, root.get()));
+    EXPECT_EQ(base->QueryPrefScript(&lookup, root.get()), first.front());
+    ScriptRequest viaParent(ScriptRequest::Access::kGet, Context());
+    ASSERT_EQ(base->AccessPreference(FourCC("tPrp"), &viaParent, root.get()), kNoError);
+    InterfacePtr<IScript> reached;
+    viaParent.FindAnswer(FourCC("tPrp"))->GetObject(reached);
+    EXPECT_EQ(reached, first.front());
 
     ScriptRequest get(ScriptRequest::Access::kGet, Context());
     get.AddRequestProperty(kLevel);

@@ -1,6 +1,6 @@
 #include "tests/host/scripting/ScriptTestModel.h"
 
-#include "app/resources/ScriptNames.h"
+#include "app/scripting/ScriptNames.h"
 #include "host/db/IVokStream.h"
 #include "host/db/Transaction.h"
 #include "host/om/CVokUnknown.h"

@@ -1,4 +1,4 @@
-#include "app/resources/ScriptNames.h"
+#include "app/scripting/ScriptNames.h"
 
 #include "host/scripting/ScriptingIDs.h"
 

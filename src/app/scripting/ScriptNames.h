@@ -1,6 +1,7 @@
 #pragma once
-// The names that scripts use, and the four-character codes that the providers answer: one
-// table, no logic. A set of several properties applies them in the order of the table.
+// The names that scripts use and the four-character codes that the providers answer. The
+// tables themselves are resources (app/resources/ScriptNames.cpp); a set of several properties
+// applies them in the order of the tables.
 
 #include "host/base/IDs.h"
 
