@@ -34,7 +34,7 @@ struct RunOptions {
     std::filesystem::path module;
 };
 
-/// The three numbers of a locale identifier: feature set, variant, language.
+/// The three numbers of a locale identifier: feature set and variant (bytes), language.
 struct Locale {
     int featureSet = 0;
     int variant = 0;
@@ -43,6 +43,7 @@ struct Locale {
 
 bool ParseLocale(const std::string& text, Locale& out)
 {
+    constexpr std::array kLimits{0xff, 0xff, 0xffff};
     std::array<int, 3> numbers{};
     std::size_t at = 0;
     for (std::size_t i = 0; i < numbers.size(); ++i) {
@@ -53,6 +54,8 @@ bool ParseLocale(const std::string& text, Locale& out)
         if (part.find_first_not_of("0123456789") != std::string::npos || part.size() > 9)
             return false;
         numbers[i] = std::stoi(part);
+        if (numbers[i] > kLimits[i])
+            return false;
         at = end + 1;
     }
     out = {numbers[0], numbers[1], numbers[2]};

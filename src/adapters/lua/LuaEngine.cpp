@@ -34,6 +34,21 @@ ScriptDispatcher& DispatcherOf(lua_State* L)
     return **static_cast<ScriptDispatcher**>(lua_getextraspace(L));
 }
 
+// "file:line:" of the innermost Lua function that is running, so that a request made through
+// pcall or another library function still says where in the script it was.
+void PushWhere(lua_State* L)
+{
+    lua_Debug ar;
+    for (int level = 1; lua_getstack(L, level, &ar); ++level) {
+        lua_getinfo(L, "Sl", &ar);
+        if (ar.currentline > 0) {
+            lua_pushfstring(L, "%s:%d: ", ar.short_src, ar.currentline);
+            return;
+        }
+    }
+    lua_pushliteral(L, "");
+}
+
 /// Raises the failure as a table with `code` and `message`, and where the script was.
 [[noreturn]] void Raise(lua_State* L, const ScriptOutcome& failure)
 {
@@ -42,7 +57,7 @@ ScriptDispatcher& DispatcherOf(lua_State* L)
     lua_setfield(L, -2, "code");
     lua_pushlstring(L, failure.message.data(), failure.message.size());
     lua_setfield(L, -2, "message");
-    luaL_where(L, 1);
+    PushWhere(L);
     lua_setfield(L, -2, "where");
     luaL_setmetatable(L, kErrorMeta);
     lua_error(L);
@@ -160,6 +175,20 @@ void ToScript(lua_State* L, int index, const ValueOf& of, ScriptData& out, int d
         if (auto* object = static_cast<LuaObject*>(luaL_testudata(L, index, kObjectMeta))) {
             Checked(L, DispatcherOf(L).CheckAlive(object->script.get()));
             out.SetObject(object->script);
+            return;
+        }
+        if (auto* c = static_cast<LuaCollection*>(luaL_testudata(L, index, kCollectionMeta))) {
+            // A collection stands for the list of its objects.
+            ScriptDispatcher& d = DispatcherOf(L);
+            int32 n = 0;
+            Checked(L, d.Count(c->parent.get(), c->elementType)).values.front().GetInt32(n);
+            InterfacePtr<IScriptManager> manager = d.Context().QueryScriptManager();
+            const int32 base = manager ? manager->GetIndexBase() : 0;
+            ScriptData::List items;
+            for (int32 i = 0; i < n; ++i)
+                items.push_back(
+                    Checked(L, d.Element(c->parent.get(), c->elementType, base + i)).values.front());
+            out.SetList(std::move(items));
             return;
         }
         break;

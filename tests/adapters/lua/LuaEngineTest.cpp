@@ -58,6 +58,8 @@ TEST_F(LuaEngineTest, CollectionsCountIndexAndIterate)
         + std::to_string(fModel->ThingUID(1).Get()) + R"()
         assert(things[1] ~= things[2])
         assert(root.prefs == root.prefs and root.prefs.level == 7)
+        local ok, e = pcall(function() root.things[2].name = root.things end)
+        assert(not ok and e.code == 0x770d, "a collection stands for a list of objects, which is no name")
     )");
 }
 
@@ -196,6 +198,10 @@ TEST_F(LuaEngineTest, ErrorsSayWhereTheyHappened)
     EXPECT_EQ(result.code, kScriptBadValueError);
     EXPECT_EQ(result.text.rfind("test:3: thing.count ", 0), 0u) << result.text;
     EXPECT_NE(result.text.find("(0x7711)"), std::string::npos) << result.text;
+
+    const ScriptRunResult viaPcall
+        = Run("local t = root.things[1]\nlocal ok, e = pcall(t.set, t, {count = 0})\nerror(e)\n");
+    EXPECT_EQ(viaPcall.text.rfind("test:2: thing.count ", 0), 0u) << viaPcall.text;
 
     const ScriptRunResult plain = Run("error('plain')");
     EXPECT_FALSE(plain.ok);
