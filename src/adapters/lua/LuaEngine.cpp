@@ -267,12 +267,12 @@ int PushResults(lua_State* L, const ScriptOutcome& outcome)
 
 using Parameters = std::vector<std::pair<ScriptID, ScriptData>>;
 
-// Named parameters from a table, and a plain value as the method's direct parameter.
+// Named parameters from a table; a plain value or a list is the method's direct parameter.
 void ReadParameters(lua_State* L, int first, const ScriptName& method, ScriptID elementType, Parameters& out)
 {
     const int top = lua_gettop(L);
     for (int i = first; i <= top; ++i) {
-        if (lua_type(L, i) != LUA_TTABLE) {
+        if (lua_type(L, i) != LUA_TTABLE || lua_rawlen(L, i) > 0) {
             ScriptData value;
             ToScript(L, i, {elementType, &method}, value);
             out.emplace_back(ScriptMethod::kDirectParameter, std::move(value));

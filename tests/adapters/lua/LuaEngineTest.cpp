@@ -191,6 +191,22 @@ TEST_F(LuaEngineTest, MethodsTakeNamedParametersAndReturnObjects)
     )");
 }
 
+TEST_F(LuaEngineTest, DirectParametersAndTheScriptVersionReachTheProvider)
+{
+    ExpectRuns(R"(
+        local t = root.things[1]
+        t:rename("q")
+        assert(t.name == "q")
+        local ok, e = pcall(t.rename, t, {1, 2})
+        assert(not ok and e.code == 0x770d and t.name == "q")
+        assert(t.version == 5)
+    )");
+    LuaEngine older(ScriptInfo::kTov3ScriptVersion);
+    older.SetGlobalObject("root", fModel->Root().get());
+    const ScriptRunResult result = older.RunString("assert(root.things[1].version == 3)", "=older");
+    EXPECT_TRUE(result.ok) << result.text;
+}
+
 TEST_F(LuaEngineTest, ErrorsSayWhereTheyHappened)
 {
     const ScriptRunResult result = Run("local t = root.things[1]\n\nt.count = 0\n");

@@ -218,6 +218,12 @@ public:
     ErrorCode AccessProperty(ScriptID property, IScriptRequestData* request, IScript* target) override
     {
         InterfacePtr<IThingData> data = DataOf(target);
+        if (data && property == kVersion && request->IsGetAccess()) {
+            ScriptData version;
+            version.SetInt32(request->GetContext().GetVersion().major);
+            request->AddReturnValue(target, property, version);
+            return kNoError;
+        }
         if (!data
             || (property != kName && property != kWidth && property != kCount && property != kFlag
                 && property != kKind))
@@ -291,6 +297,17 @@ public:
             InterfacePtr<IThingList> list(db, db->GetRootUID());
             list->Remove(::GetUID(target));
             db->DeleteObject(::GetUID(target));
+            return kNoError;
+        }
+        if (method == kRename) {
+            ScriptData value;
+            VokString name;
+            if (ErrorCode error = request->GetRequestValue(ScriptMethod::kDirectParameter, value);
+                error != kNoError)
+                return error;
+            if (ErrorCode error = value.GetString(name); error != kNoError)
+                return error;
+            DataOf(target)->SetName(name.GetText());
             return kNoError;
         }
         if (method == kBreak) {
@@ -376,6 +393,8 @@ const ScriptName kNames[] = {
     {kThingType, "add", ScriptMethod::kCreate, ScriptNameKind::kMethod, {}, {},
         ScriptNameFlag::kOnCollection},
     {kThingType, "delete", ScriptMethod::kDelete, ScriptNameKind::kMethod, {}, {}, ScriptNameFlag::kOnObject},
+    {kThingType, "version", kVersion, ScriptNameKind::kProperty},
+    {kThingType, "rename", kRename, ScriptNameKind::kMethod, {}, {}, ScriptNameFlag::kOnObject},
     {kThingType, "spoil", kBreak, ScriptNameKind::kMethod, {}, {}, ScriptNameFlag::kOnObject},
     {kPrefsType, "level", kLevel, ScriptNameKind::kProperty},
 };

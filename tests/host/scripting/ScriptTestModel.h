@@ -24,6 +24,10 @@ inline constexpr ScriptID kKindA = FourCC("kdA ");
 inline constexpr ScriptID kKindB = FourCC("kdB ");
 /// A method that renames its thing and then fails.
 inline constexpr ScriptID kBreak = FourCC("tBrk");
+/// A method that takes the new name as its direct parameter.
+inline constexpr ScriptID kRename = FourCC("tRen");
+/// The major number of the script version that asks.
+inline constexpr ScriptID kVersion = FourCC("tVer");
 /// The preference object's one property: the workspace's value.
 inline constexpr ScriptID kLevel = FourCC("tLvl");
 inline constexpr int32 kMaxCount = 100;
