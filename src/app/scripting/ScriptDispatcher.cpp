@@ -123,6 +123,17 @@ ScriptOutcome ScriptDispatcher::CheckAlive(IScript* object) const
     return {};
 }
 
+ScriptOutcome ScriptDispatcher::NoProvider(ScriptID objectType, std::string_view name) const
+{
+    std::string message = ScriptNames::TypeName(objectType);
+    if (!name.empty())
+        message += "." + std::string(name);
+    return {kScriptInapplicablePropertyError,
+        message + " is not available: this program does not answer " + ScriptNames::TypeName(objectType)
+            + " objects yet",
+        {}};
+}
+
 ScriptOutcome ScriptDispatcher::Get(IScript* target, std::span<const ScriptName* const> properties)
 {
     if (ScriptOutcome dead = CheckAlive(target); dead.Failed())
@@ -130,8 +141,7 @@ ScriptOutcome ScriptDispatcher::Get(IScript* target, std::span<const ScriptName*
     const ScriptID type = target->GetObjectTypeID();
     InterfacePtr<IScriptProvider> provider = Provider(type);
     if (!provider)
-        return Failure(kScriptInapplicablePropertyError, type, properties.empty() ? "" : properties[0]->name,
-            "no provider answers this object yet");
+        return NoProvider(type, properties.empty() ? "" : properties[0]->name);
     ScriptRequest request(ScriptRequest::Access::kGet, Context(properties.size() > 1));
     for (const ScriptName* p : properties)
         request.AddRequestProperty(p->code);
@@ -155,8 +165,7 @@ ScriptOutcome ScriptDispatcher::Set(
         return {};
     InterfacePtr<IScriptProvider> provider = Provider(type);
     if (!provider)
-        return Failure(kScriptInapplicablePropertyError, type, values[0].first->name,
-            "no provider answers this object yet");
+        return NoProvider(type, values[0].first->name);
     std::stable_sort(values.begin(), values.end(), [](const auto& a, const auto& b) {
         return ScriptNames::OrderOf(a.first) < ScriptNames::OrderOf(b.first);
     });
@@ -183,8 +192,7 @@ ScriptOutcome ScriptDispatcher::Call(const ScriptName& method, ScriptID provider
             return dead;
     InterfacePtr<IScriptProvider> provider = Provider(providerType);
     if (!provider)
-        return Failure(kScriptInapplicablePropertyError, providerType, method.name,
-            "no provider answers this object yet");
+        return NoProvider(providerType, method.name);
     ScriptRequest request(ScriptRequest::Access::kMethod, Context());
     request.SetRequestElement(providerType);
     for (auto& [code, value] : parameters)
@@ -214,11 +222,13 @@ ScriptOutcome ScriptDispatcher::Count(IScript* parent, ScriptID elementType)
     if (ScriptOutcome dead = CheckAlive(parent); dead.Failed())
         return dead;
     InterfacePtr<IScriptProvider> provider = Provider(elementType);
+    if (!provider)
+        return NoProvider(elementType, {});
     ScriptOutcome outcome;
     ScriptRequest request(ScriptRequest::Access::kLookup, Context());
     request.SetRequestElement(elementType);
     outcome.values.emplace_back();
-    outcome.values.back().SetInt32(provider ? provider->GetNumObjects(&request, parent) : 0);
+    outcome.values.back().SetInt32(provider->GetNumObjects(&request, parent));
     return outcome;
 }
 
@@ -230,7 +240,7 @@ ScriptOutcome ScriptDispatcher::Element(IScript* parent, ScriptID elementType, i
     outcome.values.emplace_back();
     InterfacePtr<IScriptProvider> provider = Provider(elementType);
     if (!provider)
-        return outcome;
+        return NoProvider(elementType, {});
     ScriptRequest request(ScriptRequest::Access::kLookup, Context());
     request.SetRequestElement(elementType);
     ScriptList found;
@@ -249,7 +259,7 @@ ScriptOutcome ScriptDispatcher::ElementNamed(IScript* parent, ScriptID elementTy
     outcome.values.emplace_back();
     InterfacePtr<IScriptProvider> provider = Provider(elementType);
     if (!provider)
-        return outcome;
+        return NoProvider(elementType, {});
     ScriptRequest request(ScriptRequest::Access::kLookup, Context());
     request.SetRequestElement(elementType);
     ScriptData nameValue;

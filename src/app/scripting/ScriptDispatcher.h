@@ -25,7 +25,8 @@ struct ScriptOutcome {
 
 class ScriptDispatcher {
 public:
-    /// Fails (StartupError is not raised; Manager() is empty) only without a running application.
+    /// Requests of scripts of that version. Without a running application there is no
+    /// manager, and every request fails.
     explicit ScriptDispatcher(FormatID version);
     ~ScriptDispatcher();
     ScriptDispatcher(const ScriptDispatcher&) = delete;
@@ -62,6 +63,7 @@ public:
 
 private:
     InterfacePtr<IScriptProvider> Provider(ScriptID objectType) const;
+    ScriptOutcome NoProvider(ScriptID objectType, std::string_view name) const;
     ScriptOutcome FailureOf(
         ErrorCode error, ScriptID objectType, ScriptID about, const class ScriptRequest* request) const;
 
