@@ -472,10 +472,11 @@ int ObjectEq(lua_State* L)
 int ObjectToString(lua_State* L)
 {
     auto* object = static_cast<LuaObject*>(luaL_checkudata(L, 1, kObjectMeta));
-    std::string text = ScriptNames::TypeName(object->script->GetObjectTypeID());
+    const std::string type = ScriptNames::TypeName(object->script->GetObjectTypeID());
     if (const UID uid = GetUID(object->script.get()); uid != kInvalidUID)
-        text += " " + std::to_string(uid.Get());
-    lua_pushlstring(L, text.data(), text.size());
+        lua_pushfstring(L, "%s %I", type.c_str(), lua_Integer(uid.Get()));
+    else
+        lua_pushstring(L, type.c_str());
     return 1;
 }
 

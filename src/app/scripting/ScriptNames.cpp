@@ -103,7 +103,9 @@ std::string ScriptNames::TypeName(ScriptID objectType)
     for (const ScriptName* n : TheRegistry().names)
         if (n->kind == ScriptNameKind::kObjectType && n->code == objectType)
             return std::string(n->name);
-    return "'" + FourCCText(objectType) + "' object";
+    std::string text(1, '\'');
+    text.append(FourCCText(objectType)).append("' object");
+    return text;
 }
 
 int32 ScriptNames::OrderOf(const ScriptName* entry)

@@ -304,6 +304,9 @@ ErrorCode RepresentScriptProvider::AccessProperty(
 {
     if (property == ScriptProperty::kIndex)
         return AccessIndex(property, request, target);
+    // Identity and labels belong to the objects of a database; a singleton has neither.
+    if (::GetUID(target) == kInvalidUID)
+        return CScriptProvider::AccessProperty(property, request, target);
     if (property == ScriptProperty::kID) {
         if (!request->IsGetAccess())
             return ReadOnly(request, property);

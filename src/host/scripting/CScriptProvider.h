@@ -56,8 +56,8 @@ protected:
     int32 FindObjectIndex(const IScriptRequestData* request, IScript* parent, const IScript* object);
 };
 
-/// The provider of model objects: also their UID ('ID  '), script label ('labl') and index
-/// ('pidx'), for the objects of one database.
+/// The provider of model objects: also their index ('pidx') and, for objects of a database,
+/// their UID ('ID  ') and script label ('labl').
 class RepresentScriptProvider : public CScriptProvider {
 public:
     using CScriptProvider::CScriptProvider;

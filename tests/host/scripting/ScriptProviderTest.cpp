@@ -255,6 +255,12 @@ TEST_F(ScriptProviderTest, PreferenceSingletonFindsItsWorkspace)
     InterfacePtr<IScript> parent;
     get.FindAnswer(ScriptProperty::kParent)->GetObject(parent);
     EXPECT_EQ(parent, root);
+    ScriptRequest label(ScriptRequest::Access::kSet, Context());
+    ScriptData text;
+    text.SetString(VokString("kept nowhere"));
+    label.AddRequestValue(ScriptProperty::kLabel, text);
+    EXPECT_EQ(prefs->AccessProperties(&label, first.front().get()), kScriptInapplicablePropertyError)
+        << "a singleton is stored nowhere, so it takes no label";
 
     // The application's preference object reads the session's workspace, which has no such
     // preference.
