@@ -11,6 +11,7 @@
 #include <CLI/CLI.hpp>
 
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -99,6 +100,8 @@ int Run(const RunOptions& options)
             result = engine.RunFile(options.script, options.args);
         }
         if (!result.ok) {
+            // What the script printed comes before the line that says why it stopped.
+            std::fflush(stdout);
             std::cerr << result.text << "\n";
             return kExitScriptError;
         }

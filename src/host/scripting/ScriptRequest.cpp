@@ -1,14 +1,8 @@
 #include "host/scripting/ScriptRequest.h"
 
-#include "host/scripting/IScriptManager.h"
 #include "host/scripting/ScriptErrors.h"
 
 #include <algorithm>
-
-InterfacePtr<IScriptManager> ScriptInfo::RequestContext::QueryScriptManager() const
-{
-    return InterfacePtr<IScriptManager>(fManager, IScriptManager::kIID);
-}
 
 void ScriptRequest::AddRequestValue(ScriptID code, ScriptData value)
 {
