@@ -87,10 +87,16 @@ int Run(const RunOptions& options)
                   << "\"\n";
         return kExitUsage;
     }
+    if (!std::filesystem::is_regular_file(options.script)) {
+        std::cerr << "quire: the script " << options.script.string() << " does not exist\n";
+        return kExitUsage;
+    }
+    // A module named on the command line that is not there is bad usage; a missing installed
+    // one is the program's own fault.
     const std::filesystem::path module = options.module.empty() ? DefaultModule() : options.module;
     if (!std::filesystem::is_regular_file(module)) {
         std::cerr << "quire: the page module " << module.string() << " does not exist\n";
-        return kExitScriptError;
+        return options.module.empty() ? kExitScriptError : kExitUsage;
     }
     try {
         std::unique_ptr<Application> app = Application::Start({.modulePath = module});
@@ -121,7 +127,7 @@ int main(int argc, char** argv)
     RunOptions options;
     options.settings = DefaultSettingsFolder();
     CLI::App* run = cli.add_subcommand("run", "Run SCRIPT.lua; the ARGs reach it as arg[1], ...");
-    run->add_option("script", options.script, "The Lua script")->required()->check(CLI::ExistingFile);
+    run->add_option("script", options.script, "The Lua script")->required();
     run->add_option("args", options.args, "Arguments of the script");
     run->add_option("--settings", options.settings,
         "Settings folder (default: $XDG_CONFIG_HOME/quire, else ~/.config/quire)");
@@ -132,8 +138,7 @@ int main(int argc, char** argv)
         ->check(CLI::Range(1, 5))
         ->default_str("5");
     run->add_option(
-           "--module", options.module, "The page module (default: the one installed with the program)")
-        ->check(CLI::ExistingFile);
+        "--module", options.module, "The page module (default: the one installed with the program)");
     run->positionals_at_end();
     try {
         cli.parse(argc, argv);
@@ -142,7 +147,7 @@ int main(int argc, char** argv)
     } catch (const CLI::CallForAllHelp& e) {
         return cli.exit(e);
     } catch (const CLI::ParseError& e) {
-        cli.exit(e);
+        std::cerr << "quire: " << e.what() << " (see quire --help)\n";
         return kExitUsage;
     }
     return Run(options);
