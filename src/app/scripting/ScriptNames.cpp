@@ -60,6 +60,11 @@ std::span<const ScriptProviderName> ScriptNames::Providers()
     return TheRegistry().providers;
 }
 
+std::span<const ScriptName* const> ScriptNames::All()
+{
+    return TheRegistry().names;
+}
+
 const ScriptName* ScriptNames::Find(ScriptID objectType, std::string_view name)
 {
     if (const ScriptName* own = FindOf(objectType, name, false))

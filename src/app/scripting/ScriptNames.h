@@ -64,6 +64,8 @@ bool Add(std::span<const ScriptName> names);
 bool AddProviders(std::span<const ScriptProviderName> providers);
 std::span<const ScriptProviderName> Providers();
 
+/// Every entry, in table order.
+std::span<const ScriptName* const> All();
 /// The entry of name for objects of the type: the type's own first, then those of every object.
 const ScriptName* Find(ScriptID objectType, std::string_view name);
 /// A method's parameter: its own parameters, those of the element type and parameter types,
