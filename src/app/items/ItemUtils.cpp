@@ -1,9 +1,9 @@
 // The item bounds and model-change utilities of the utility boss.
 #include "app/items/ItemClassIDs.h"
+#include "app/items/ItemSpaces.h"
 #include "host/db/IDataBase.h"
 #include "host/items/IGeometry.h"
 #include "host/items/IItemBoundsUtils.h"
-#include "host/items/ITransform.h"
 #include "host/om/CVokUnknown.h"
 #include "host/om/HostImplementations.h"
 #include "host/om/InterfacePtr.h"
@@ -26,29 +26,10 @@ public:
         InterfacePtr<IGeometry> geometry(item);
         if (!geometry)
             return kZeroRect;
-        const VokMatrix m = ToSpace(item, space.kind) * space.matrix;
+        const VokMatrix m = InnerToSpace(item, space);
         return Geometry::ResolvePreferredBounds(kind) == Geometry::BoundsKind::kPath
             ? geometry->GetPathBoundingBox(m)
             : geometry->GetStrokeBoundingBox(m);
-    }
-
-private:
-    static VokMatrix ToSpace(const UIDRef& item, Transform::Space kind)
-    {
-        InterfacePtr<ITransform> transform(item);
-        if (!transform)
-            return {};
-        switch (kind) {
-        case Transform::Space::kPasteboard:
-            return transform->GetInnerToPasteboardMatrix();
-        case Transform::Space::kParent:
-            return transform->GetInnerToParentMatrix();
-        case Transform::Space::kSpread:
-            return transform->GetInnerToSpreadMatrix();
-        case Transform::Space::kInner:
-            break;
-        }
-        return {};
     }
 };
 

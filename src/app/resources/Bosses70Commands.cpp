@@ -1,0 +1,49 @@
+#include "app/commands/CommandImplIDs.h"
+#include "app/items/ItemClassIDs.h"
+#include "app/resources/BossTables.h"
+#include "host/cmd/ICommand.h"
+#include "host/commands/CommandIDs.h"
+#include "host/commands/IBoundsCmdData.h"
+#include "host/commands/ICommandListData.h"
+#include "host/commands/IResizeItemsCmdData.h"
+#include "host/commands/IScrapItem.h"
+#include "host/commands/ItemCommandIDs.h"
+#include "host/data/IInt32ValueData.h"
+#include "host/data/ITargetRefData.h"
+#include "host/signals/IDocSignalData.h"
+#include "host/signals/ISignalMgr.h"
+#include "host/signals/SignalIDs.h"
+#include "host/subject/IDocumentItemNotifier.h"
+#include "module/interfaces/ids/PageModelIDs.h"
+#include "module/interfaces/ids/SpreadStructureIDs.h"
+
+// The item commands, the signal managers, and what items and documents answer to them.
+QUIRE_BOSS_TABLE("70-commands",
+    {
+        {kDeleteItemsCmdBoss, kInvalidClass, {{ICommand::kIID, kDeleteItemsCmdImpl}}},
+        {kCompoundDeleteCmdBoss, kInvalidClass,
+            {{ICommand::kIID, kCompoundDeleteCmdImpl}, {ICommandListData::kIID, kCommandListDataImpl}}},
+        {kTransformBoundsCmdBoss, kInvalidClass,
+            {{ICommand::kIID, kTransformBoundsCmdImpl}, {IBoundsCmdData::kIID, kBoundsCmdDataImpl}}},
+        {kResizeItemsCmdBoss, kInvalidClass,
+            {{ICommand::kIID, kResizeItemsCmdImpl}, {IResizeItemsCmdData::kIID, kResizeItemsCmdDataImpl}}},
+        {kParentItemsCmdBoss, kInvalidClass,
+            {
+                {ICommand::kIID, kParentItemsCmdImpl},
+                {ITargetRefData::kIID, kCmdTargetRefDataImpl},
+                {IInt32ValueData::kIID, kCmdInt32ValueDataImpl},
+            }},
+        {kUnparentItemsCmdBoss, kInvalidClass, {{ICommand::kIID, kUnparentItemsCmdImpl}}},
+
+        {kDocSetupSignalMgrBoss, kInvalidClass,
+            {{ISignalMgr::kIID, kSignalMgrImpl}, {IDocSignalData::kIID, kDocSignalDataImpl}}},
+        {kDocSignalMgrBoss, kInvalidClass,
+            {{ISignalMgr::kIID, kSignalMgrImpl}, {IDocSignalData::kIID, kDocSignalDataImpl}}},
+        {kSpreadStructureSignalMgrBoss, kInvalidClass,
+            {{ISignalMgr::kIID, kSignalMgrImpl}, {ITargetRefData::kIID, kCmdTargetRefDataImpl}}},
+
+        {kDocBoss, kInvalidClass, {{IDocumentItemNotifier::kIID, kDocumentItemNotifierImpl}}},
+        {kSpreadObjectBoss, kInvalidClass, {{IScrapItem::kIID, kPageItemScrapImpl}}},
+        {kFrameItemBoss, kInvalidClass, {{IScrapItem::kIID, kPageItemScrapImpl}}},
+        {kGuideItemBoss, kInvalidClass, {{IScrapItem::kIID, kPageItemScrapImpl}}},
+    });
