@@ -27,3 +27,4 @@ inline constexpr ImplementationID kLayoutControlStateImpl{0x20831};
 inline constexpr ImplementationID kViewCommandDataImpl{0x20832};
 inline constexpr ImplementationID kViewScrollerImpl{0x20833};
 inline constexpr ImplementationID kLayoutWindowUtilsImpl{0x20834};
+inline constexpr ImplementationID kViewSubjectImpl{0x20835};

@@ -14,6 +14,14 @@
 #include "host/signals/ISignalMgr.h"
 #include "host/signals/SignalIDs.h"
 #include "host/subject/IDocumentItemNotifier.h"
+#include "host/subject/ISubject.h"
+#include "host/utils/UtilsBoss.h"
+#include "host/views/ILayoutControl.h"
+#include "host/views/ILayoutControlState.h"
+#include "host/views/ILayoutWindowUtils.h"
+#include "host/views/IViewCommandData.h"
+#include "host/views/IViewScroller.h"
+#include "host/views/ViewIDs.h"
 #include "module/interfaces/ids/PageModelIDs.h"
 #include "module/interfaces/ids/SpreadStructureIDs.h"
 
@@ -46,4 +54,14 @@ QUIRE_BOSS_TABLE("70-commands",
         {kSpreadObjectBoss, kInvalidClass, {{IScrapItem::kIID, kPageItemScrapImpl}}},
         {kFrameItemBoss, kInvalidClass, {{IScrapItem::kIID, kPageItemScrapImpl}}},
         {kGuideItemBoss, kInvalidClass, {{IScrapItem::kIID, kPageItemScrapImpl}}},
+
+        {kLayoutViewBoss, kInvalidClass,
+            {
+                {ILayoutControl::kIID, kLayoutControlImpl},
+                {ILayoutControlState::kIID, kLayoutControlStateImpl},
+                {IViewCommandData::kIID, kViewCommandDataImpl},
+                {IViewScroller::kIID, kViewScrollerImpl},
+                {ISubject::kIID, kViewSubjectImpl},
+            }},
+        {kUtilsBoss, kInvalidClass, {{ILayoutWindowUtils::kIID, kLayoutWindowUtilsImpl}}},
     });
