@@ -5,6 +5,7 @@
 #include "host/commands/IBoundsCmdData.h"
 #include "host/commands/ICommandListData.h"
 #include "host/commands/IResizeItemsCmdData.h"
+#include "host/data/IBoolData.h"
 #include "host/data/IInt32ValueData.h"
 #include "host/data/IObjectRefData.h"
 #include "host/data/ITargetRefData.h"
@@ -121,6 +122,19 @@ private:
     int32 fValue = 0;
 };
 
+class BoolData final : public CVokUnknown<IBoolData> {
+public:
+    explicit BoolData(Boss* boss)
+        : CVokUnknown<IBoolData>(boss)
+    {
+    }
+    void Set(bool16 value) override { fValue = value; }
+    bool16 Get() const override { return fValue; }
+
+private:
+    bool16 fValue = kFalse;
+};
+
 class ObjectRefData final : public CVokUnknown<IObjectRefData> {
 public:
     explicit ObjectRefData(Boss* boss)
@@ -150,3 +164,4 @@ HOST_IMPLEMENTATION(ResizeItemsCmdData, kResizeItemsCmdDataImpl);
 HOST_IMPLEMENTATION(TargetRefData, kCmdTargetRefDataImpl);
 HOST_IMPLEMENTATION(Int32ValueData, kCmdInt32ValueDataImpl);
 HOST_IMPLEMENTATION(ObjectRefData, kCmdObjectRefDataImpl);
+HOST_IMPLEMENTATION(BoolData, kCmdBoolDataImpl);

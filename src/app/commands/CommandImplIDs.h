@@ -9,6 +9,7 @@ inline constexpr ImplementationID kTransformBoundsCmdImpl{0x20803};
 inline constexpr ImplementationID kResizeItemsCmdImpl{0x20804};
 inline constexpr ImplementationID kParentItemsCmdImpl{0x20805};
 inline constexpr ImplementationID kUnparentItemsCmdImpl{0x20806};
+inline constexpr ImplementationID kSetGuideOwnerCmdImpl{0x20807};
 
 inline constexpr ImplementationID kCommandListDataImpl{0x20810};
 inline constexpr ImplementationID kBoundsCmdDataImpl{0x20811};
@@ -17,6 +18,7 @@ inline constexpr ImplementationID kResizeItemsCmdDataImpl{0x20812};
 inline constexpr ImplementationID kCmdTargetRefDataImpl{0x20813};
 inline constexpr ImplementationID kCmdInt32ValueDataImpl{0x20814};
 inline constexpr ImplementationID kCmdObjectRefDataImpl{0x20815};
+inline constexpr ImplementationID kCmdBoolDataImpl{0x20816};
 
 inline constexpr ImplementationID kSignalMgrImpl{0x20820};
 inline constexpr ImplementationID kDocSignalDataImpl{0x20821};

@@ -8,6 +8,7 @@
 #include "host/commands/IResizeItemsCmdData.h"
 #include "host/commands/IScrapItem.h"
 #include "host/commands/ItemCommandIDs.h"
+#include "host/data/IBoolData.h"
 #include "host/data/IInt32ValueData.h"
 #include "host/data/ITargetRefData.h"
 #include "host/signals/IDocSignalData.h"
@@ -42,6 +43,12 @@ QUIRE_BOSS_TABLE("70-commands",
                 {IInt32ValueData::kIID, kCmdInt32ValueDataImpl},
             }},
         {kUnparentItemsCmdBoss, kInvalidClass, {{ICommand::kIID, kUnparentItemsCmdImpl}}},
+        {kSetGuideOwnerCmdBoss, kInvalidClass,
+            {
+                {ICommand::kIID, kSetGuideOwnerCmdImpl},
+                {ITargetRefData::kIID, kCmdTargetRefDataImpl},
+                {IBoolData::kIID, kCmdBoolDataImpl},
+            }},
 
         {kDocSetupSignalMgrBoss, kInvalidClass,
             {{ISignalMgr::kIID, kSignalMgrImpl}, {IDocSignalData::kIID, kDocSignalDataImpl}}},

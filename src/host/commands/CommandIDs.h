@@ -15,3 +15,6 @@ inline constexpr ClassID kResizeItemsCmdBoss{0x2c28};
 inline constexpr ClassID kParentItemsCmdBoss{0x10801};
 /// Takes its items out of their parents; they stay in the database.
 inline constexpr ClassID kUnparentItemsCmdBoss{0x10802};
+/// Gives the ruler guides of its item list the owner of ITargetRefData (kInvalidUID: none);
+/// with IBoolData true only guides without an owner take it.
+inline constexpr ClassID kSetGuideOwnerCmdBoss{0x3315};

@@ -6,13 +6,16 @@
 #include "host/commands/ICommandListData.h"
 #include "host/commands/IResizeItemsCmdData.h"
 #include "host/commands/IScrapItem.h"
+#include "host/data/IBoolData.h"
 #include "host/data/IInt32ValueData.h"
 #include "host/data/ITargetRefData.h"
 #include "host/items/IGeometry.h"
+#include "host/items/IGuideItemData.h"
 #include "host/items/IHierarchy.h"
 #include "host/items/IItemBoundsUtils.h"
 #include "host/items/ITransform.h"
 #include "host/utils/UtilsBoss.h"
+#include "module/interfaces/ISpread.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/SpreadFixture.h"
 #include "tests/support/StoredBytes.h"
@@ -48,6 +51,8 @@ struct Doc {
         return QueryUtils<IItemBoundsUtils>()->GetItemBounds(
             Ref(uid), Transform::SpreadCoordinates(), Geometry::BoundsKind::kPath);
     }
+    UID Owner(UID guide) const { return InterfacePtr<IGuideItemData>(db(), guide)->GetOwnerSpread(); }
+    UID Page(int32 i) const { return fixture.Spread(spread)->GetPageUIDAt(i); }
     VokMatrix Matrix(UID uid) const { return InterfacePtr<ITransform>(db(), uid)->GetInnerToParentMatrix(); }
 
     SpreadFixture fixture;
@@ -111,6 +116,11 @@ std::function<void(ICommand&)> ParentAt(const Doc& d, UID parent, int32 index)
         CmdUtils::DataOf<ITargetRefData>(&cmd)->Set(d.Ref(parent));
         CmdUtils::DataOf<IInt32ValueData>(&cmd)->Set(index);
     };
+}
+
+std::function<void(ICommand&)> OwnerIs(const Doc& d, UID owner)
+{
+    return [&d, owner](ICommand& cmd) { CmdUtils::DataOf<ITargetRefData>(&cmd)->Set(d.Ref(owner)); };
 }
 
 struct EffectCase {
@@ -220,6 +230,11 @@ const EffectCase kEffects[] = {
         [](const Doc& d) {
             EXPECT_EQ(d.SpreadBounds(d.frame), (VokRect{10, 20, 10, 70}));
         }},
+    {"hand a guide from its spread to a page",
+        [](const Doc& d) {
+            return MakeCommand(kSetGuideOwnerCmdBoss, d.List({d.guide}), OwnerIs(d, d.Page(1)));
+        },
+        [](const Doc& d) { EXPECT_EQ(d.Owner(d.guide), d.Page(1)); }},
 };
 
 class ItemCommandsTest : public AppTest, public ::testing::WithParamInterface<EffectCase> { };
@@ -297,6 +312,10 @@ const RefusalCase kRefusals[] = {
             return MakeCommand(
                 kResizeItemsCmdBoss, d.List({d.frame}), Resize(SizeRecord(7, 5, 5), RelativeOrigin(0, 0)));
         }},
+    {"give a frame a guide owner",
+        [](const Doc& d) {
+            return MakeCommand(kSetGuideOwnerCmdBoss, d.List({d.guide, d.frame}), OwnerIs(d, d.Page(0)));
+        }},
 };
 
 class RefusedItemCommandsTest : public AppTest, public ::testing::WithParamInterface<RefusalCase> { };
@@ -335,6 +354,23 @@ TEST_F(RefusedItemCommandsTest, CompoundDeletionStopsAtTheFirstFailure)
     EXPECT_EQ(last->GetCommandState(), ICommand::State::kNotRun);
     EXPECT_EQ(StoredBytes(*d.db()), before);
     EXPECT_FALSE(UndoHistory::CanUndo());
+}
+
+class GuideOwnerTest : public AppTest { };
+
+TEST_F(GuideOwnerTest, OnlyUnownedGuidesTakeTheOwnerWhenAsked)
+{
+    Doc d;
+    const UID loose = d.fixture.AddGuide(d.guides, false, 10, 0, 400);
+    InterfacePtr<IGuideItemData>(d.db(), loose)->SetOwnerSpread(kInvalidUID);
+    InterfacePtr<ICommand> cmd
+        = MakeCommand(kSetGuideOwnerCmdBoss, d.List({d.guide, loose}), [&](ICommand& c) {
+              OwnerIs(d, d.Page(0))(c);
+              CmdUtils::DataOf<IBoolData>(&c)->Set(kTrue);
+          });
+    ASSERT_EQ(CmdUtils::ProcessCommand(cmd.get()), kNoError);
+    EXPECT_EQ(d.Owner(d.guide), d.spread);
+    EXPECT_EQ(d.Owner(loose), d.Page(0));
 }
 
 } // namespace
