@@ -6,6 +6,7 @@
 #include "host/cmd/Command.h"
 #include "host/commands/CommandIDs.h"
 #include "host/commands/ICommandListData.h"
+#include "host/commands/IDeletionGuard.h"
 #include "host/db/IDataBase.h"
 #include "host/items/IHierarchy.h"
 #include "host/om/HostImplementations.h"
@@ -16,7 +17,9 @@ namespace {
 
 /// Deletes the objects of its item list, each with all its descendants, after taking it out
 /// of its parent. An entry that a listed ancestor took along is passed over. Refused, before
-/// anything changes, when an entry names no object or the database's root.
+/// anything changes, when an entry names no object or the database's root (kGenericFailure),
+/// or when the deletion of an entry or of one of its descendants is blocked
+/// (kDeletionBlockedError).
 class DeleteItemsCmd final : public Command {
 public:
     explicit DeleteItemsCmd(Boss* boss)
@@ -36,6 +39,11 @@ public:
             ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
             return;
         }
+        for (UID uid : items)
+            if (IsBlocked(*db, uid)) {
+                ErrorUtils::VokSetGlobalErrorCode(kDeletionBlockedError);
+                return;
+            }
         for (UID uid : items) {
             if (db->GetClass(uid) == kInvalidClass)
                 continue;
@@ -65,6 +73,19 @@ private:
             if (db.GetClass(uid) == kInvalidClass || uid == db.GetRootUID())
                 return false;
         return true;
+    }
+
+    static bool IsBlocked(IDataBase& db, UID uid)
+    {
+        InterfacePtr<IDeletionGuard> guard(&db, uid);
+        if (guard && guard->IsDeletionBlocked())
+            return true;
+        InterfacePtr<IHierarchy> node(&db, uid);
+        if (node)
+            for (int32 i = 0; i < node->GetChildCount(); ++i)
+                if (IsBlocked(db, node->GetChildUID(i)))
+                    return true;
+        return false;
     }
 
     // Children first, so that an undo brings each back before its parent refers to it again.

@@ -5,6 +5,7 @@
 #include "host/commands/CommandIDs.h"
 #include "host/commands/IBoundsCmdData.h"
 #include "host/commands/ICommandListData.h"
+#include "host/commands/IDeletionGuard.h"
 #include "host/commands/IResizeItemsCmdData.h"
 #include "host/commands/IScrapItem.h"
 #include "host/commands/ItemCommandIDs.h"
@@ -58,9 +59,13 @@ QUIRE_BOSS_TABLE("70-commands",
             {{ISignalMgr::kIID, kSignalMgrImpl}, {ITargetRefData::kIID, kCmdTargetRefDataImpl}}},
 
         {kDocBoss, kInvalidClass, {{IDocumentItemNotifier::kIID, kDocumentItemNotifierImpl}}},
-        {kSpreadObjectBoss, kInvalidClass, {{IScrapItem::kIID, kPageItemScrapImpl}}},
-        {kFrameItemBoss, kInvalidClass, {{IScrapItem::kIID, kPageItemScrapImpl}}},
-        {kGuideItemBoss, kInvalidClass, {{IScrapItem::kIID, kPageItemScrapImpl}}},
+        {kSpreadObjectBoss, kInvalidClass,
+            {{IScrapItem::kIID, kPageItemScrapImpl}, {IDeletionGuard::kIID, kDeletionGuardImpl}}},
+        {kPageBoss, kInvalidClass, {{IDeletionGuard::kIID, kDeletionGuardImpl}}},
+        {kFrameItemBoss, kInvalidClass,
+            {{IScrapItem::kIID, kPageItemScrapImpl}, {IDeletionGuard::kIID, kDeletionGuardImpl}}},
+        {kGuideItemBoss, kInvalidClass,
+            {{IScrapItem::kIID, kPageItemScrapImpl}, {IDeletionGuard::kIID, kDeletionGuardImpl}}},
 
         {kLayoutViewBoss, kInvalidClass,
             {

@@ -4,6 +4,7 @@
 #include "host/commands/CommandIDs.h"
 #include "host/commands/IBoundsCmdData.h"
 #include "host/commands/ICommandListData.h"
+#include "host/commands/IDeletionGuard.h"
 #include "host/commands/IResizeItemsCmdData.h"
 #include "host/commands/IScrapItem.h"
 #include "host/data/IBoolData.h"
@@ -262,6 +263,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, ItemCommandsTest, ::testing::ValuesIn(kEffect
 struct RefusalCase {
     const char* name;
     std::function<InterfacePtr<ICommand>(const Doc&)> make;
+    ErrorCode error = kGenericFailure;
 };
 
 const RefusalCase kRefusals[] = {
@@ -273,6 +275,12 @@ const RefusalCase kRefusals[] = {
         [](const Doc& d) {
             return MakeCommand(kDeleteItemsCmdBoss, d.List({d.other, d.fixture.Document()}));
         }},
+    {"delete an item whose content may not be deleted",
+        [](const Doc& d) {
+            InterfacePtr<IDeletionGuard>(d.db(), d.inner)->SetDeletionBlocked(kTrue);
+            return MakeCommand(kDeleteItemsCmdBoss, d.List({d.other, d.frame}));
+        },
+        kDeletionBlockedError},
     {"parent an item under its own content",
         [](const Doc& d) {
             return MakeCommand(kParentItemsCmdBoss, d.List({d.other, d.frame}), ParentAt(d, d.inner, -1));
@@ -324,11 +332,11 @@ class RefusedItemCommandsTest : public AppTest, public ::testing::WithParamInter
 TEST_P(RefusedItemCommandsTest, FailsAndChangesNothing)
 {
     Doc d;
+    InterfacePtr<ICommand> cmd = GetParam().make(d);
     const StoredDocument before = StoredBytes(*d.db());
     const int32 steps = UndoHistory::CountUndoSteps();
-    InterfacePtr<ICommand> cmd = GetParam().make(d);
     ICommandSequence* sequence = CmdUtils::BeginCommandSequence();
-    EXPECT_NE(CmdUtils::ProcessCommand(cmd.get()), kNoError) << GetParam().name;
+    EXPECT_EQ(CmdUtils::ProcessCommand(cmd.get()), GetParam().error) << GetParam().name;
     ErrorUtils::VokClearGlobalErrorCode();
     CmdUtils::EndCommandSequence(sequence);
     EXPECT_EQ(StoredBytes(*d.db()), before) << GetParam().name;
