@@ -1,6 +1,9 @@
 // The item bounds and model-change utilities of the utility boss.
 #include "app/items/ItemClassIDs.h"
 #include "app/items/ItemSpaces.h"
+#include "host/cmd/CmdUtils.h"
+#include "host/commands/CommandIDs.h"
+#include "host/commands/IResizeItemsCmdData.h"
 #include "host/db/IDataBase.h"
 #include "host/items/IGeometry.h"
 #include "host/items/IItemBoundsUtils.h"
@@ -30,6 +33,17 @@ public:
         return Geometry::ResolvePreferredBounds(kind) == Geometry::BoundsKind::kPath
             ? geometry->GetPathBoundingBox(m)
             : geometry->GetStrokeBoundingBox(m);
+    }
+
+    ErrorCode ResizeItems(const UIDList& items, const Transform::CoordinateSpace& space,
+        Geometry::BoundsKind kind, const Transform::TransformOrigin& origin,
+        const ItemResizeRecord& record) const override
+    {
+        return RunCommand(kResizeItemsCmdBoss, [&](ICommand& cmd) {
+            cmd.SetItemList(items);
+            CmdUtils::DataOf<IResizeItemsCmdData>(&cmd)->SetResize(
+                space, kind, origin, record, kResizeOptionNone);
+        });
     }
 };
 

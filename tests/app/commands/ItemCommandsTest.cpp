@@ -364,9 +364,9 @@ TEST_F(RefusedItemCommandsTest, CompoundDeletionStopsAtTheFirstFailure)
     EXPECT_FALSE(UndoHistory::CanUndo());
 }
 
-class GuideOwnerTest : public AppTest { };
+class ItemUtilsTest : public AppTest { };
 
-TEST_F(GuideOwnerTest, OnlyUnownedGuidesTakeTheOwnerWhenAsked)
+TEST_F(ItemUtilsTest, OnlyUnownedGuidesTakeTheOwnerWhenAsked)
 {
     Doc d;
     const UID loose = d.fixture.AddGuide(d.guides, false, 10, 0, 400);
@@ -379,6 +379,22 @@ TEST_F(GuideOwnerTest, OnlyUnownedGuidesTakeTheOwnerWhenAsked)
     ASSERT_EQ(CmdUtils::ProcessCommand(cmd.get()), kNoError);
     EXPECT_EQ(d.Owner(d.guide), d.spread);
     EXPECT_EQ(d.Owner(loose), d.Page(0));
+}
+
+// A page resized as the page-size change does it: about a point of its inner coordinates.
+TEST_F(ItemUtilsTest, ItemBoundsUtilsResizesThroughTheCommand)
+{
+    Doc d;
+    Transform::TransformOrigin at;
+    at.point = {150, 200};
+    ItemResizeRecord size = SizeRecord(ItemResizeRecord::kSetSize, 200, 100);
+    size.space = Transform::InnerCoordinates();
+    const UIDList page = d.List({d.Page(0)});
+    ASSERT_EQ(QueryUtils<IItemBoundsUtils>()->ResizeItems(
+                  page, Transform::InnerCoordinates(), Geometry::BoundsKind::kPath, at, size),
+        kNoError);
+    EXPECT_EQ(InterfacePtr<IGeometry>(d.db(), d.Page(0))->GetPathBoundingBox(), (VokRect{50, 150, 250, 250}));
+    EXPECT_EQ(UndoHistory::CountUndoSteps(), 1);
 }
 
 } // namespace
