@@ -30,3 +30,5 @@ inline constexpr ImplementationID kViewCommandDataImpl{0x20832};
 inline constexpr ImplementationID kViewScrollerImpl{0x20833};
 inline constexpr ImplementationID kLayoutWindowUtilsImpl{0x20834};
 inline constexpr ImplementationID kViewSubjectImpl{0x20835};
+inline constexpr ImplementationID kResetViewStateCmdImpl{0x20836};
+inline constexpr ImplementationID kScrollViewToItemCmdImpl{0x20837};

@@ -11,6 +11,7 @@
 #include "host/commands/ItemCommandIDs.h"
 #include "host/data/IBoolData.h"
 #include "host/data/IInt32ValueData.h"
+#include "host/data/IObjectRefData.h"
 #include "host/data/ITargetRefData.h"
 #include "host/signals/IDocSignalData.h"
 #include "host/signals/ISignalMgr.h"
@@ -74,6 +75,20 @@ QUIRE_BOSS_TABLE("70-commands",
                 {IViewCommandData::kIID, kViewCommandDataImpl},
                 {IViewScroller::kIID, kViewScrollerImpl},
                 {ISubject::kIID, kViewSubjectImpl},
+            }},
+        {kResetViewStateCmdBoss, kInvalidClass,
+            {
+                {ICommand::kIID, kResetViewStateCmdImpl},
+                {IObjectRefData::kIID, kCmdObjectRefDataImpl},
+                {IInt32ValueData::kIID, kCmdInt32ValueDataImpl},
+                {IBoolData::kIID, kCmdBoolDataImpl},
+            }},
+        {kScrollViewToItemCmdBoss, kInvalidClass,
+            {
+                {ICommand::kIID, kScrollViewToItemCmdImpl},
+                {IObjectRefData::kIID, kCmdObjectRefDataImpl},
+                {ITargetRefData::kIID, kCmdTargetRefDataImpl},
+                {IInt32ValueData::kIID, kCmdInt32ValueDataImpl},
             }},
         {kUtilsBoss, kInvalidClass, {{ILayoutWindowUtils::kIID, kLayoutWindowUtilsImpl}}},
     });

@@ -2,6 +2,12 @@
 // the transient state a window would keep. Nothing is drawn.
 
 #include "app/commands/CommandImplIDs.h"
+#include "host/cmd/CmdUtils.h"
+#include "host/cmd/Command.h"
+#include "host/data/IBoolData.h"
+#include "host/data/IInt32ValueData.h"
+#include "host/data/IObjectRefData.h"
+#include "host/data/ITargetRefData.h"
 #include "host/db/IDataBase.h"
 #include "host/items/IGeometry.h"
 #include "host/items/IItemBoundsUtils.h"
@@ -15,6 +21,7 @@
 #include "host/views/ILayoutWindowUtils.h"
 #include "host/views/IViewCommandData.h"
 #include "host/views/IViewScroller.h"
+#include "host/views/ViewIDs.h"
 #include "module/interfaces/ISpread.h"
 
 #include <cmath>
@@ -183,6 +190,74 @@ public:
         }
         return nearest;
     }
+
+    ICommand* CreateViewCommand(const IViewCommandData* view, int32 part, bool16 invalidate) const override
+    {
+        InterfacePtr<ILayoutControlState> state(view, ILayoutControlState::kIID);
+        if (!state)
+            return nullptr;
+        ICommand* cmd = CmdUtils::CreateCommand(kResetViewStateCmdBoss);
+        if (cmd) {
+            CmdUtils::DataOf<IObjectRefData>(cmd)->Set(UIDRef(), view);
+            CmdUtils::DataOf<IInt32ValueData>(cmd)->Set(part);
+            CmdUtils::DataOf<IBoolData>(cmd)->Set(invalidate);
+        }
+        return cmd;
+    }
+
+    ICommand* CreateViewItemCommand(
+        const IViewCommandData* view, const IGeometry* item, int32 mode) const override
+    {
+        InterfacePtr<IViewScroller> scroller(view, IViewScroller::kIID);
+        const UIDRef ref = GetUIDRef(item);
+        if (!scroller || !ref.GetDataBase())
+            return nullptr;
+        ICommand* cmd = CmdUtils::CreateCommand(kScrollViewToItemCmdBoss);
+        if (cmd) {
+            CmdUtils::DataOf<IObjectRefData>(cmd)->Set(UIDRef(), view);
+            CmdUtils::DataOf<ITargetRefData>(cmd)->Set(ref);
+            CmdUtils::DataOf<IInt32ValueData>(cmd)->Set(mode);
+        }
+        return cmd;
+    }
+};
+
+/// Views are no document data: their commands add no undo step.
+class ResetViewStateCmd final : public Command {
+public:
+    explicit ResetViewStateCmd(Boss* boss)
+        : Command(boss)
+    {
+        SetUndoability(UndoMode::kNoStep);
+    }
+    void Execute() override
+    {
+        InterfacePtr<ILayoutControlState> state(
+            Data<IObjectRefData>().GetObject(), ILayoutControlState::kIID);
+        if (state)
+            state->Reset(Data<IInt32ValueData>().Get(), Data<IBoolData>().Get());
+    }
+};
+
+/// Does nothing when the item is gone by the time it runs.
+class ScrollViewToItemCmd final : public Command {
+public:
+    explicit ScrollViewToItemCmd(Boss* boss)
+        : Command(boss)
+    {
+        SetUndoability(UndoMode::kNoStep);
+    }
+    void Execute() override
+    {
+        InterfacePtr<IViewScroller> scroller(Data<IObjectRefData>().GetObject(), IViewScroller::kIID);
+        const UIDRef item = Data<ITargetRefData>().GetRef();
+        if (!scroller || !item.ExistsInDB())
+            return;
+        const VokRect b = PasteboardBounds(item);
+        const int32 mode = Data<IInt32ValueData>().Get();
+        scroller->ScrollTo(
+            mode == IViewScroller::kScrollToCorner ? VokPoint{b.left, b.top} : b.Center(), mode);
+    }
 };
 
 } // namespace
@@ -193,3 +268,5 @@ HOST_IMPLEMENTATION(ViewCommandData, kViewCommandDataImpl);
 HOST_IMPLEMENTATION(ViewScroller, kViewScrollerImpl);
 HOST_IMPLEMENTATION(LayoutWindowUtils, kLayoutWindowUtilsImpl);
 HOST_IMPLEMENTATION(CSubject, kViewSubjectImpl);
+HOST_IMPLEMENTATION(ResetViewStateCmd, kResetViewStateCmdImpl);
+HOST_IMPLEMENTATION(ScrollViewToItemCmd, kScrollViewToItemCmdImpl);

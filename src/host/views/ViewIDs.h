@@ -5,3 +5,8 @@
 #include "host/base/IDs.h"
 
 inline constexpr ClassID kLayoutViewBoss{0x10804};
+/// Commands of the layout view, made by ILayoutWindowUtils: IObjectRefData holds the view.
+/// Resetting reads IInt32ValueData (the part) and IBoolData (invalidate); scrolling reads
+/// ITargetRefData (the item) and IInt32ValueData (the mode).
+inline constexpr ClassID kResetViewStateCmdBoss{0x10805};
+inline constexpr ClassID kScrollViewToItemCmdBoss{0x10806};

@@ -1,3 +1,4 @@
+#include "host/cmd/CmdUtils.h"
 #include "host/items/IGeometry.h"
 #include "host/om/IObjectModel.h"
 #include "host/utils/UtilsBoss.h"
@@ -88,6 +89,29 @@ TEST_F(LayoutViewTest, ResetClearsOnePartAndCountsRedraws)
     EXPECT_EQ(state->GetState(0), 0);
     EXPECT_EQ(state->GetState(1), 0);
     EXPECT_EQ(state->CountRedrawRequests(), 1);
+}
+
+// The commands a page insertion and a script run on the view after they showed a page.
+TEST_F(LayoutViewTest, ViewCommandsResetStateAndScrollToAnItem)
+{
+    InterfacePtr<ILayoutWindowUtils> utils = QueryUtils<ILayoutWindowUtils>();
+    InterfacePtr<IViewCommandData> view(fControl, IViewCommandData::kIID);
+    InterfacePtr<ILayoutControlState> state(fControl, ILayoutControlState::kIID);
+    state->SetState(0, 9);
+    InterfacePtr<ICommand> reset(utils->CreateViewCommand(view.get(), 0, kTrue));
+    ASSERT_EQ(CmdUtils::ProcessCommand(reset.get()), kNoError);
+    EXPECT_EQ(state->GetState(0), 0);
+    EXPECT_EQ(state->CountRedrawRequests(), 1);
+
+    const UID frame
+        = fDoc.AddFrame(fDoc.SpreadLayer(fSpread, fDoc.DocumentLayers()[0], false), {40, 60, 80, 100});
+    InterfacePtr<IGeometry> item(fDoc.DataBase(), frame);
+    for (const auto& [mode, centre] : {std::pair{1, VokPoint{60, 80}}, std::pair{0, VokPoint{552, 444}}}) {
+        InterfacePtr<ICommand> scroll(utils->CreateViewItemCommand(view.get(), item.get(), mode));
+        ASSERT_EQ(CmdUtils::ProcessCommand(scroll.get()), kNoError);
+        EXPECT_EQ(fScroller->GetViewCenter(), centre) << mode;
+    }
+    EXPECT_FALSE(UndoHistory::CanUndo());
 }
 
 } // namespace
