@@ -174,7 +174,10 @@ private:
             fraction.x += b.Width() > 0 ? origin.offset.x / b.Width() : 0;
             fraction.y += b.Height() > 0 ? origin.offset.y / b.Height() : 0;
         } else if (origin.kind == Transform::TransformOrigin::kPointInSpace) {
-            const VokMatrix toSpace = InnerToSpace(item, origin.space).Inverse() * out.innerToSpace;
+            const VokMatrix originToInner = InnerToSpace(item, origin.space);
+            if (!originToInner.IsInvertible())
+                return false;
+            const VokMatrix toSpace = originToInner.Inverse() * out.innerToSpace;
             const VokPoint p = toSpace.Transform(
                 VokPoint{origin.point.x + origin.offset.x, origin.point.y + origin.offset.y});
             fraction.x = b.Width() > 0 ? (p.x - b.left) / b.Width() : 0;
