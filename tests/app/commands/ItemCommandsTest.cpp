@@ -397,4 +397,23 @@ TEST_F(ItemUtilsTest, ItemBoundsUtilsResizesThroughTheCommand)
     EXPECT_EQ(UndoHistory::CountUndoSteps(), 1);
 }
 
+// A spread deletion runs its compound deletion without an undo step of its own, inside its own
+// transaction: the deletion is still part of that transaction's step.
+TEST_F(ItemUtilsTest, ACompoundDeletionWithoutItsOwnStepIsUndoneWithItsSequence)
+{
+    Doc d;
+    const StoredDocument before = StoredBytes(*d.db());
+    ICommandSequence* sequence = CmdUtils::BeginCommandSequence();
+    InterfacePtr<ICommand> cmd = MakeCommand(kCompoundDeleteCmdBoss, UIDList(d.db()), [&](ICommand& c) {
+        CmdUtils::DataOf<ICommandListData>(&c)->Append(DeleteCommandOf(d, d.spread).get());
+    });
+    cmd->SetUndoability(UndoMode::kNoStep);
+    EXPECT_EQ(CmdUtils::ProcessCommand(cmd.get()), kNoError);
+    CmdUtils::EndCommandSequence(sequence);
+    EXPECT_FALSE(d.Alive(d.guide));
+    ASSERT_EQ(UndoHistory::CountUndoSteps(), 1);
+    ASSERT_TRUE(UndoHistory::Undo());
+    EXPECT_EQ(StoredBytes(*d.db()), before);
+}
+
 } // namespace
