@@ -3,6 +3,7 @@
 #include "app/document/NewDocument.h"
 
 #include "app/items/ItemClassIDs.h"
+#include "app/masters/MasterIDs.h"
 #include "app/resources/AppClassIDs.h"
 #include "host/db/Transaction.h"
 #include "host/items/IDocumentLayer.h"
@@ -11,6 +12,7 @@
 #include "host/items/IHierarchy.h"
 #include "host/items/ISpreadLayerLink.h"
 #include "host/items/ITransform.h"
+#include "host/masters/IDocMasterSpreads.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
 #include "module/interfaces/ids/PageModelIDs.h"
@@ -66,7 +68,23 @@ UID SpreadFixture::AddChild(UID parent, ClassID cls)
 
 UID SpreadFixture::AddSpread(const std::vector<VokRect>& pages)
 {
-    const UID spread = fDataBase->NewObject(kSpreadObjectBoss);
+    const UID spread = NewSpread(kSpreadObjectBoss, {});
+    Must<ISpreadList>(fDataBase.get(), fDocument)->InsertSpreadUID(spread, -1);
+    for (const VokRect& page : pages)
+        AddPage(spread, page);
+    return spread;
+}
+
+UID SpreadFixture::AddMasterSpread(const std::vector<VokRect>& pages)
+{
+    const UID spread = NewSpread(kMasterSpreadBoss, pages);
+    Must<IDocMasterSpreads>(fDataBase.get(), fDocument)->InsertMasterSpread(spread, -1);
+    return spread;
+}
+
+UID SpreadFixture::NewSpread(ClassID cls, const std::vector<VokRect>& pages)
+{
+    const UID spread = fDataBase->NewObject(cls);
     auto link = [&](UID documentLayer, bool guide) {
         const UID layer = AddChild(spread, kSpreadLayerBoss);
         Must<ISpreadLayerLink>(fDataBase.get(), layer)->SetLink(documentLayer, guide ? kTrue : kFalse);
@@ -76,7 +94,6 @@ UID SpreadFixture::AddSpread(const std::vector<VokRect>& pages)
         link(layer, false);
     for (UID layer : fLayers)
         link(layer, true);
-    Must<ISpreadList>(fDataBase.get(), fDocument)->InsertSpreadUID(spread, -1);
     for (const VokRect& page : pages)
         AddPage(spread, page);
     return spread;

@@ -33,6 +33,8 @@ public:
     /// for each document layer, then a guide layer for each. Pages are given by their
     /// rectangles in spread coordinates.
     UID AddSpread(const std::vector<VokRect>& pages);
+    /// A master spread built like AddSpread, at the end of the document's master spreads.
+    UID AddMasterSpread(const std::vector<VokRect>& pages);
     /// A page at the end of the spread's pages: bounds (0, 0, width, height) moved into place.
     UID AddPage(UID spread, const VokRect& inSpread);
 
@@ -49,6 +51,8 @@ public:
     InterfacePtr<ISpread> Spread(UID spread) const;
 
 private:
+    UID NewSpread(ClassID cls, const std::vector<VokRect>& pages);
+
     std::unique_ptr<IDataBase> fDataBase;
     UID fDocument;
     UID fPagesLayer;

@@ -141,7 +141,7 @@ public:
     {
         if (index < 0)
             return kInvalidUID;
-        Read({0, index + 1});
+        Read({0, index < std::numeric_limits<int32>::max() ? index + 1 : index});
         return index < int32(fOrder.size()) ? fOrder[std::size_t(index)] : kInvalidUID;
     }
 
