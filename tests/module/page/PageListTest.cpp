@@ -457,4 +457,52 @@ TEST_F(PageListTest, UndoRedoAndRollbackOfASpreadChangeGiveTheAnswersOfTheirStat
     EXPECT_EQ(Sides(), "[R] [LR] [LR]");
 }
 
+TEST_F(PageListTest, NamesAndRangesFollowThePagesAsTheyNowStand)
+{
+    // Two sections of three pages; the second, "B", numbers from 1 again.
+    const auto pages = Build({1, 2, 2, 1});
+    InterfacePtr<ISectionCollection> sections = Get<ISectionCollection>(fDoc->Document());
+    sections->AddSection(kInvalidUID);
+    InterfacePtr<ISectionInfo> b(DataBase(), sections->AddSection(pages[2][0]));
+    b->SetContinuesNumbering(kFalse);
+    b->SetSectionPrefix("B");
+    b->SetSectionMarker("Appendix");
+    auto parsed = [&](const char* text) {
+        UIDList out(DataBase());
+        const int32 status = fList->ParsePageRange(VokString(text), &out, kPageNameStyleSection);
+        std::string indices = std::to_string(status) + ":";
+        for (UID page : out)
+            indices += " " + std::to_string(fList->FindPageIndex(page));
+        return indices;
+    };
+    auto marker = [&](UID page) {
+        VokString out;
+        fList->GetSectionMarker(page, out);
+        return out.GetText();
+    };
+    EXPECT_EQ(parsed("B:2-3"), "0: 4 5");
+    EXPECT_EQ(parsed("2"), "7:");
+    EXPECT_EQ(fList->GetSectionIndexOfPage(pages[3][0], kFalse), 1);
+    EXPECT_EQ(marker(pages[3][0]), "Appendix");
+    EXPECT_EQ(marker(fDoc->Document()), "Section");
+    PageNameIndex* built = fList->BuildPageNameIndex();
+    int32 status = kPageRangeOK;
+    EXPECT_EQ(fList->FindPageByName(VokString("B:1"), kPageNameStylePrefixed, &status, built), pages[2][0]);
+    fList->ReleasePageNameIndex(built);
+    fList->ReleasePageNameIndex(nullptr);
+
+    // A page in front: every later page moves one on, and the names with them.
+    const UID front = fDoc->AddPage(fDoc->AddSpread({}), kPage);
+    Spreads()->MoveSpreadTo(Spreads()->CountSpreads() - 1, 0);
+    fList->InvalidatePagesFrom(0);
+    VokString name;
+    fList->FormatPageName(front, name, kTrue, kFalse, int32(PageNameForm::kSection), kTrue);
+    EXPECT_EQ(name.GetText(), "1");
+    EXPECT_EQ(parsed("B:2-3"), "0: 5 6");
+    VokString range;
+    fList->FormatPageRange(UIDList(DataBase(), {pages[3][0], front, pages[0][0]}), range, kTrue, kFalse,
+        int32(PageNameForm::kPrefixed), kTrue, kTrue);
+    EXPECT_EQ(range.GetText(), ":1-:2,B:3");
+}
+
 } // namespace
