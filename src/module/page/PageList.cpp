@@ -102,6 +102,13 @@ PageSetup DocumentPageSetup(IDataBase* db)
     return {prefs->GetPagesPerSpread(), prefs->GetBinding()};
 }
 
+/// The pages of a spread, as the children of its page container; nullptr without them.
+InterfacePtr<IHierarchy> PageContainerOf(IDataBase* db, UID spreadUID)
+{
+    InterfacePtr<ISpread> spread(db, spreadUID);
+    return InterfacePtr<IHierarchy>(spread ? spread->QueryPageContainer() : nullptr);
+}
+
 /// The page list as the naming operations walk it.
 class ListedOrder final : public PageSequence {
 public:
@@ -339,11 +346,11 @@ private:
         const int32 begin = kept > 1 ? fSpreads[std::size_t(kept - 2)].end : 0;
         if (spreads.GetSpreadUIDAt(kept - 1) != last.spread)
             return 0;
-        InterfacePtr<ISpread> spread(db, last.spread);
-        const int32 count = spread ? spread->CountPages() : 0;
+        InterfacePtr<IHierarchy> pages = PageContainerOf(db, last.spread);
+        const int32 count = pages ? pages->GetChildCount() : 0;
         if (count != last.end - begin)
             return 0;
-        if (count > 0 && spread->GetPageUIDAt(count - 1) != fOrder[std::size_t(last.end - 1)])
+        if (count > 0 && pages->GetChildUID(count - 1) != fOrder[std::size_t(last.end - 1)])
             return 0;
         return kept;
     }
@@ -352,10 +359,10 @@ private:
         std::vector<std::pair<UID, PageRecord>>& added)
     {
         const UID spreadUID = spreads.GetSpreadUIDAt(index);
-        InterfacePtr<ISpread> spread(db, spreadUID);
-        const int32 count = spread ? spread->CountPages() : 0;
+        InterfacePtr<IHierarchy> pages = PageContainerOf(db, spreadUID);
+        const int32 count = pages ? pages->GetChildCount() : 0;
         for (int32 i = 0; i < count; ++i) {
-            const UID page = spread->GetPageUIDAt(i);
+            const UID page = pages->GetChildUID(i);
             const PageRecord record{int32(fOrder.size()), i, kSideNotComputed, spreadUID, {}, {}};
             fOrder.push_back(page);
             if (page == kInvalidUID)
@@ -377,9 +384,9 @@ private:
         std::vector<std::pair<UID, PageRecord>> found;
         for (int32 m = 0; m < masters->CountMasterSpreads(); ++m) {
             const UID spreadUID = masters->GetNthMasterSpreadUID(m);
-            InterfacePtr<ISpread> spread(db, spreadUID);
-            for (int32 i = 0; spread && i < spread->CountPages(); ++i)
-                if (const UID page = spread->GetPageUIDAt(i); page != kInvalidUID)
+            InterfacePtr<IHierarchy> pages = PageContainerOf(db, spreadUID);
+            for (int32 i = 0; pages && i < pages->GetChildCount(); ++i)
+                if (const UID page = pages->GetChildUID(i); page != kInvalidUID)
                     found.emplace_back(
                         page, PageRecord{kMasterPageIndex, i, kSideNotComputed, spreadUID, {}, {}});
         }
