@@ -7,6 +7,7 @@
 #include "host/sections/ISectionCollection.h"
 #include "host/sections/ISectionInfo.h"
 #include "host/utils/IPageStructureUtils.h"
+#include "host/utils/UtilsBoss.h"
 #include "module/interfaces/IColumns.h"
 #include "module/interfaces/IMargins.h"
 #include "module/interfaces/IPageList.h"
@@ -455,6 +456,23 @@ TEST_F(PageListTest, UndoRedoAndRollbackOfASpreadChangeGiveTheAnswersOfTheirStat
     ErrorUtils::VokClearGlobalErrorCode();
     EXPECT_EQ(Order(), "[0] [1 2] [3 4] of 5");
     EXPECT_EQ(Sides(), "[R] [LR] [LR]");
+}
+
+TEST_F(PageListTest, TheStructureUtilitiesReadTheDocumentsPageSetup)
+{
+    const auto pages = Build({1, 2});
+    InterfacePtr<IPageStructureUtils> utils = QueryUtils<IPageStructureUtils>();
+    const UIDRef first(DataBase(), SpreadAt(0));
+    const UIDRef second(DataBase(), SpreadAt(1));
+    // Facing pages: a spread whose first page has an odd number holds one page.
+    EXPECT_EQ(utils->GetExpectedPageCount(first), 1);
+    EXPECT_EQ(utils->GetExpectedPageCount(second), 2);
+    EXPECT_EQ(utils->GetDocumentBinding(DataBase()), kLTR);
+    EXPECT_EQ(utils->GetPageSide(UIDRef(DataBase(), pages[1][0])), kLeftPage);
+
+    SetPageSetup(1, kRTL);
+    EXPECT_EQ(utils->GetExpectedPageCount(second), 1);
+    EXPECT_EQ(utils->GetDocumentBinding(DataBase()), kRTL);
 }
 
 TEST_F(PageListTest, NamesAndRangesFollowThePagesAsTheyNowStand)
