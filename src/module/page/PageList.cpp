@@ -1,6 +1,7 @@
 #include "host/cmd/CmdUtils.h"
 #include "host/db/IDataBase.h"
 #include "host/db/IVokStream.h"
+#include "host/db/Transaction.h"
 #include "host/document/IDocumentNode.h"
 #include "host/items/IHierarchy.h"
 #include "host/items/ISpreadBindingLocation.h"
@@ -30,6 +31,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -101,6 +103,32 @@ PageSetup DocumentPageSetup(IDataBase* db)
         return {};
     return {prefs->GetPagesPerSpread(), prefs->GetBinding()};
 }
+
+/// The undo guard of work on the cache. Outside a command the work changes nothing of the
+/// document, so the database keeps the modified flag it had: opening a document and reading
+/// its pages leaves nothing to save.
+class CacheUndoGuard {
+public:
+    explicit CacheUndoGuard(IDataBase* db)
+        : fDataBase(db)
+        , fKeepsModified(db && !Transaction::IsOpen() && !db->IsModified())
+    {
+        fSequence.emplace(db);
+    }
+    ~CacheUndoGuard() noexcept(false)
+    {
+        fSequence.reset();
+        if (fKeepsModified)
+            fDataBase->SetModified(false);
+    }
+    CacheUndoGuard(const CacheUndoGuard&) = delete;
+    CacheUndoGuard& operator=(const CacheUndoGuard&) = delete;
+
+private:
+    IDataBase* fDataBase;
+    bool fKeepsModified;
+    std::optional<CmdUtils::AutoUndoSequencePtr> fSequence;
+};
 
 /// The pages of a spread, as the children of its page container; nullptr without them.
 InterfacePtr<IHierarchy> PageContainerOf(IDataBase* db, UID spreadUID)
@@ -263,7 +291,7 @@ public:
     }
 
 private:
-    using UndoGuard = boost::shared_ptr<CmdUtils::AutoUndoSequencePtr>;
+    using UndoGuard = boost::shared_ptr<CacheUndoGuard>;
 
     // Work on the cache is one undoable change of the page list, so that undo, redo and
     // rollback read it back stale. Nested work shares the guard that is already held.
@@ -271,7 +299,7 @@ private:
     {
         if (UndoGuard held = fGuard.lock())
             return held;
-        auto guard = boost::make_shared<CmdUtils::AutoUndoSequencePtr>(GetDataBase());
+        auto guard = boost::make_shared<CacheUndoGuard>(GetDataBase());
         PreDirty(kInvalidImpl, false);
         fGuard = guard;
         return guard;
@@ -524,7 +552,7 @@ private:
     OwnerGeneration fMarginsGeneration;
     OwnerGeneration fColumnsGeneration;
     ListedOrder fOrderView;
-    boost::weak_ptr<CmdUtils::AutoUndoSequencePtr> fGuard;
+    boost::weak_ptr<CacheUndoGuard> fGuard;
 };
 
 } // namespace

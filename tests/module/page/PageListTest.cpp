@@ -425,7 +425,10 @@ TEST_F(PageListTest, ReadingFromAStreamMakesEverythingStale)
 TEST_F(PageListTest, UndoRedoAndRollbackOfASpreadChangeGiveTheAnswersOfTheirState)
 {
     const auto pages = Build({1, 2});
+    // Reading outside a command leaves nothing to save.
+    DataBase()->SetModified(false);
     EXPECT_EQ(Order(), "[0] [1 2] of 3");
+    EXPECT_FALSE(DataBase()->IsModified());
     UID added;
     {
         TransactionScope step("Add Spread", UndoMode::kRegular);
