@@ -81,8 +81,8 @@ struct ReadGoal {
     }
 };
 
-/// Which owners a question asks for. All owners of one kind go stale together: the cache
-/// moves on to a new generation, and owners of an older one are found again on request.
+/// The owners of one kind (margins or columns) go stale together: the cache moves on to a new
+/// generation, and an owner found in an older one is found again when it is asked for.
 struct OwnerGeneration {
     bool16 stale = kFalse;
     uint32 current = 0;
