@@ -3,4 +3,4 @@
 
 #include "host/base/IDs.h"
 
-inline constexpr ImplementationID kSpreadBindingLocationImpl{0x20401};
+inline constexpr ImplementationID kSpreadBindingLocationImpl{0x20420};
