@@ -1,0 +1,24 @@
+#include "app/resources/BossTables.h"
+#include "app/shuffle/ShuffleIDs.h"
+#include "host/cmd/ICommand.h"
+#include "host/data/DataImplIDs.h"
+#include "host/data/IBoolData.h"
+#include "host/items/IIslandSpreadData.h"
+#include "host/utils/IShuffleGateUtils.h"
+#include "host/utils/UtilsBoss.h"
+#include "module/interfaces/IShuffleCmdData.h"
+#include "module/interfaces/ids/PageModelIDs.h"
+#include "module/interfaces/ids/ShuffleCommandIDs.h"
+
+// Redistributing pages over spreads: the commands, the island flag of spreads and the gate.
+QUIRE_BOSS_TABLE("85-shuffle",
+    {
+        {kShufflePagesCmdBoss, kInvalidClass,
+            {{ICommand::kIID, kShufflePagesCmdImpl}, {IShuffleCmdData::kIID, kShuffleCmdDataImpl}}},
+        {kSetIslandSpreadCmdBoss, kInvalidClass,
+            {{ICommand::kIID, kSetIslandSpreadCmdImpl}, {IBoolData::kIID, kBoolDataImpl}}},
+        {kPrivateSetIslandSpreadCmdBoss, kInvalidClass,
+            {{ICommand::kIID, kPrivateSetIslandSpreadCmdImpl}, {IBoolData::kIID, kBoolDataImpl}}},
+        {kSpreadObjectBoss, kInvalidClass, {{IIslandSpreadData::kIID, kIslandSpreadDataImpl}}},
+        {kUtilsBoss, kInvalidClass, {{IShuffleGateUtils::kIID, kShuffleGateUtilsImpl}}},
+    });
