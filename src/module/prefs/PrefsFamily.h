@@ -31,6 +31,18 @@ inline bool IsUnchanged(VokReal v)
 {
     return RealEqual(v, kUnchangedReal);
 }
+inline bool IsUnchanged(int32 v)
+{
+    return v == kUnchangedInt32;
+}
+inline bool IsUnchanged(bool16 v)
+{
+    return v >= kBool16Unchanged;
+}
+inline bool IsUnchanged(UID v)
+{
+    return v == kInvalidUID;
+}
 
 inline bool Same(VokReal a, VokReal b)
 {
@@ -39,6 +51,12 @@ inline bool Same(VokReal a, VokReal b)
 template <class T> bool Same(const T& a, const T& b)
 {
     return a == b;
+}
+
+/// Whether a command's value leaves the current one as it is: it is the sentinel, or the same.
+template <class T> bool Keeps(const T& given, const T& current)
+{
+    return IsUnchanged(given) || Same(given, current);
 }
 
 // Locale defaults.
@@ -116,6 +134,12 @@ protected:
         return true;
     }
 
+    /// As Store, but the value's sentinel is ignored too.
+    template <class T> bool StoreGiven(T& member, const T& value, bool sendMessage = true)
+    {
+        return !IsUnchanged(value) && Store(member, value, sendMessage);
+    }
+
     void InitColor(Color& c, int32 index) const
     {
         c.index = index;
@@ -182,8 +206,8 @@ template <class I> InterfacePtr<I> ApplicationPrefs()
 }
 
 /// The base of a forwarding variant: it holds nothing and passes every operation to the
-/// application's preferences, found once and kept.
-template <class I> class FwdPrefs : public CVokUnknown<I> {
+/// application's interface kIID, found once and kept.
+template <class I, VokIID kIID = I::kIID> class FwdPrefs : public CVokUnknown<I> {
 public:
     explicit FwdPrefs(Boss* boss)
         : CVokUnknown<I>(boss)
@@ -194,7 +218,7 @@ protected:
     template <class F> auto Forward(F&& op) const
     {
         if (!fTarget)
-            fTarget = QuerySessionPreferences<I>();
+            fTarget = QuerySessionPreferences<I>(kIID);
         using R = decltype(op(std::declval<I&>()));
         if constexpr (std::is_void_v<R>) {
             if (fTarget)
@@ -219,6 +243,9 @@ enum class TargetRule {
     kWorkspaceSession,
     /// QueryPreferences with the target document, else the application's.
     kPreferencesLookup,
+    /// The target object's own preferences when it carries them, else those of the document
+    /// of its database; the application's for an invalid target.
+    kObjectPreferencesLookup,
     kSessionOnly,
 };
 
