@@ -122,13 +122,13 @@ TEST_F(AppTest, SetSpacingAndSetSubdivisionsSetBothDirectionsAsOneChange)
         grid->SetSubdivisions(8);
         EXPECT_EQ(ValuesOf(*grid), (GridValues{72, 8, 72, 8}));
     }));
+    // The step was undone: 72 across with 3 subdivisions, 30 down with 8.
     for (auto set : {std::function<void()>([&] { grid->SetSpacing(-1.0); }),
              std::function<void()>([&] { grid->SetSubdivisions(-1); }),
-             std::function<void()>([&] { grid->SetSpacing(30 + 1e-9); })})
-        EXPECT_FALSE(RecordsUndoStep([&] {
-            grid->SetSubdivisions(8);
-            set();
-        }));
+             std::function<void()>([&] { grid->SetHorizontalSpacing(72 + 1e-9); }),
+             std::function<void()>([&] { grid->SetVerticalSubdivisions(-1); })})
+        EXPECT_FALSE(RecordsUndoStep(set));
+    EXPECT_EQ(ValuesOf(*grid), (GridValues{72, 3, 30, 8}));
 }
 
 TEST_F(AppTest, CommandsThatOnlyToggleAWorkspaceFlagAreNotUndoableButApplyAndAnnounce)
