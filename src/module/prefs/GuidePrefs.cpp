@@ -14,6 +14,7 @@
 #include "host/data/ITargetRefData.h"
 #include "host/document/IDocumentNode.h"
 #include "host/document/IWorkspaceNode.h"
+#include "host/layers/LayerIDs.h"
 #include "module/interfaces/IGuidePrefs.h"
 #include "module/interfaces/IGuidePrefsCmdData.h"
 #include "module/interfaces/ids/PrefsIDs.h"

@@ -5,6 +5,7 @@
 #include "host/base/ErrorUtils.h"
 #include "host/data/IBoolData.h"
 #include "host/document/IWorkspaceNode.h"
+#include "host/layers/ILayerList.h"
 #include "host/swatches/ISwatchList.h"
 #include "module/interfaces/IGridPrefs.h"
 #include "module/interfaces/IGridPrefsCmdData.h"
@@ -190,24 +191,53 @@ TEST_F(AppTest, ANewGuideCommandSetsTheApplicationsDefaultsAndKeepsItsColour)
     ASSERT_TRUE(UndoHistory::Undo());
 }
 
-TEST_F(AppTest, PuttingADocumentsGuidesInBackNeedsTheHostToMoveItsGuideLayers)
+TEST_F(AppTest, PuttingADocumentsGuidesInBackMovesItsGuideLayersToo)
 {
     TestDocument doc;
     auto guides = doc.Prefs<IGuidePrefs>();
-    const ErrorCode result = RunFilled(kSetGuidePrefsCmdBoss, [&](ICommand& cmd) {
-        DataOn<IGuidePrefsCmdData>(cmd).Set(
-            doc.Ref(), kTrue, kBool16Unchanged, kBool16Unchanged, 0.3, kInvalidUID);
-    });
-    InterfacePtr<ICommand> mover(CmdUtils::CreateCommand(kMoveGuideLayersCmdBoss));
-    if (mover) {
-        EXPECT_EQ(result, kNoError);
-        EXPECT_EQ(guides->GetInBack(), kTrue);
-        EXPECT_EQ(guides->GetViewThreshold(), 0.3);
-    } else {
-        // Without the host's command the change is refused as a whole.
-        EXPECT_EQ(result, kCommandNotCreatedError);
-        EXPECT_EQ(guides->GetInBack(), kFalse);
-        EXPECT_EQ(guides->GetViewThreshold(), 0.05);
+    InterfacePtr<ILayerList> layers(doc.Ref());
+    ASSERT_EQ(layers->GetGuidesInBack(), kFalse);
+    auto setInBack = [&](bool16 inBack) {
+        return RunFilled(kSetGuidePrefsCmdBoss, [&](ICommand& cmd) {
+            DataOn<IGuidePrefsCmdData>(cmd).Set(
+                doc.Ref(), inBack, kBool16Unchanged, kBool16Unchanged, 0.3, kInvalidUID);
+        });
+    };
+    ASSERT_EQ(setInBack(kTrue), kNoError);
+    EXPECT_EQ(guides->GetInBack(), kTrue);
+    EXPECT_EQ(layers->GetGuidesInBack(), kTrue);
+    EXPECT_EQ(guides->GetViewThreshold(), 0.3);
+    ASSERT_TRUE(UndoHistory::Undo());
+    EXPECT_EQ(guides->GetInBack(), kFalse);
+    EXPECT_EQ(layers->GetGuidesInBack(), kFalse);
+
+    // The same flag again moves nothing; the application's change moves no document's layers.
+    ASSERT_EQ(setInBack(kFalse), kNoError);
+    EXPECT_EQ(guides->GetViewThreshold(), 0.3);
+    EXPECT_EQ(layers->GetGuidesInBack(), kFalse);
+    ASSERT_TRUE(UndoHistory::Undo());
+    ASSERT_EQ(RunFilled(kSetGuidePrefsCmdBoss,
+                  [&](ICommand& cmd) {
+                      DataOn<IGuidePrefsCmdData>(cmd).Set(
+                          {}, kTrue, kBool16Unchanged, kBool16Unchanged, -1.0, kInvalidUID);
+                  }),
+        kNoError);
+    EXPECT_EQ(AppPrefs<IGuidePrefs>()->GetInBack(), kTrue);
+    EXPECT_EQ(layers->GetGuidesInBack(), kFalse);
+    ASSERT_TRUE(UndoHistory::Undo());
+}
+
+TEST_F(AppTest, ANewDocumentsGuideLayersLieWhereItsGuidePrefsSay)
+{
+    for (bool16 inBack : {kTrue, kFalse}) {
+        {
+            TransactionScope change("application guides", UndoMode::kRegular);
+            AppPrefs<IGuidePrefs>()->SetInBack(inBack);
+        }
+        TestDocument doc;
+        EXPECT_EQ(doc.Prefs<IGuidePrefs>()->GetInBack(), inBack);
+        EXPECT_EQ(InterfacePtr<ILayerList>(doc.Ref())->GetGuidesInBack(), inBack);
+        UndoHistory::Undo();
     }
 }
 

@@ -19,10 +19,6 @@ inline constexpr ClassID kSetBaselineGridPrefsCmdBoss{0x51f};
 inline constexpr ClassID kSetFrameEdgePrefsCmdBoss{0x539};
 inline constexpr ClassID kSetAutoTextFramePrefsCmdBoss{0x53d};
 
-// The host's command that moves a document's guide layers behind or in front of its content
-// layers; the guide command runs it when a document's guides change sides.
-inline constexpr ClassID kMoveGuideLayersCmdBoss{0x330d};
-
 // Page setup. The C... IDs are not registered: they are what the setters mark dirty with.
 inline constexpr ImplementationID kDocSetupCmdDataImpl{0x521};
 inline constexpr ImplementationID kCPageSetupPrefsImpl{0x531};
