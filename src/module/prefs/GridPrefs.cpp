@@ -126,7 +126,8 @@ private:
     /// One mark for both directions; the value is stored when either differs.
     template <class T> void StoreBoth(T& horizontal, T& vertical, const T& value)
     {
-        if (Prefs::IsUnchanged(value) || (Prefs::Same(horizontal, value) && Prefs::Same(vertical, value)))
+        if (Prefs::IsUnchanged(value) || !Prefs::IsStorable(value)
+            || (Prefs::Same(horizontal, value) && Prefs::Same(vertical, value)))
             return;
         MarkDirty(false);
         horizontal = vertical = value;

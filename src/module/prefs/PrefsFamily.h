@@ -14,6 +14,7 @@
 #include "host/prefs/CPersistDontSnapshotInterface.h"
 #include "host/prefs/Preferences.h"
 
+#include <cmath>
 #include <type_traits>
 #include <utility>
 
@@ -42,6 +43,15 @@ inline bool IsUnchanged(bool16 v)
 inline bool IsUnchanged(UID v)
 {
     return v == kInvalidUID;
+}
+
+inline bool IsStorable(VokReal v)
+{
+    return std::isfinite(v);
+}
+template <class T> bool IsStorable(const T&)
+{
+    return true;
 }
 
 inline bool Same(VokReal a, VokReal b)
@@ -124,10 +134,11 @@ protected:
             ::PreDirtyUnmonitored(this, kImpl, sendMessage);
     }
 
-    /// Compares first: an equal value (reals within the tolerance) changes nothing.
+    /// Compares first: an equal value (reals within the tolerance) changes nothing. A real
+    /// that is not finite is refused: no stream could read it back.
     template <class T> bool Store(T& member, const T& value, bool sendMessage = true)
     {
-        if (Same(member, value))
+        if (!IsStorable(value) || Same(member, value))
             return false;
         MarkDirty(sendMessage);
         member = value;

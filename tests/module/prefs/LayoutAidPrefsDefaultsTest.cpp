@@ -14,6 +14,9 @@
 #include "module/interfaces/ITransformPanelPrefs.h"
 #include "tests/module/prefs/PrefsTestSupport.h"
 
+#include <functional>
+#include <limits>
+
 using namespace PrefsTesting;
 
 namespace {
@@ -197,6 +200,37 @@ TEST_F(AppTest, StoredValuesReadBackAsTheirFamiliesKeepThem)
         EXPECT_EQ(panel->GetDisplayMode(), 1);
         EXPECT_EQ(panel->GetOption3(), kTrue);
         EXPECT_EQ(panel->GetOption4(), kFalse);
+    }
+}
+
+TEST_F(AppTest, RealsThatAreNotFiniteAreNotStored)
+{
+    TestDocument doc;
+    auto grid = doc.Prefs<IGridPrefs>();
+    auto guides = doc.Prefs<IGuidePrefs>();
+    auto baseline = doc.Prefs<IBaselineGridPrefs>();
+    auto snap = doc.Prefs<ISnapToPrefs>();
+    struct Case {
+        const char* what;
+        std::function<void(VokReal)> set;
+        std::function<VokReal()> get;
+    };
+    const Case cases[] = {
+        {"grid spacing", [&](VokReal v) { grid->SetSpacing(v); }, [&] { return grid->GetVerticalSpacing(); }},
+        {"horizontal grid spacing", [&](VokReal v) { grid->SetHorizontalSpacing(v); },
+            [&] { return grid->GetHorizontalSpacing(); }},
+        {"guide threshold", [&](VokReal v) { guides->SetViewThreshold(v); },
+            [&] { return guides->GetViewThreshold(); }},
+        {"baseline increment", [&](VokReal v) { baseline->SetIncrement(v); },
+            [&] { return baseline->GetIncrement(); }},
+        {"snap zone", [&](VokReal v) { snap->SetSnapZone(v); }, [&] { return snap->GetSnapZone(); }},
+    };
+    for (const Case& c : cases) {
+        const VokReal before = c.get();
+        for (VokReal v :
+            {std::numeric_limits<VokReal>::quiet_NaN(), std::numeric_limits<VokReal>::infinity()})
+            EXPECT_FALSE(RecordsUndoStep([&] { c.set(v); })) << c.what;
+        EXPECT_EQ(c.get(), before) << c.what;
     }
 }
 
