@@ -132,6 +132,32 @@ TEST_F(AppTest, SetSpacingAndSetSubdivisionsSetBothDirectionsAsOneChange)
     EXPECT_EQ(ValuesOf(*grid), (GridValues{72, 3, 30, 8}));
 }
 
+TEST_F(AppTest, GuideSettersIgnoreTheirSentinels)
+{
+    TestDocument doc;
+    auto guides = doc.Prefs<IGuidePrefs>();
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        bool marks;
+    };
+    const Case cases[] = {
+        {"in back unchanged", [&] { guides->SetInBack(kBool16Unchanged); }, false},
+        {"in back", [&] { guides->SetInBack(kTrue); }, true},
+        {"threshold -1", [&] { guides->SetViewThreshold(-1.0); }, false},
+        {"same threshold", [&] { guides->SetViewThreshold(0.05 + 1e-9); }, false},
+        {"threshold 0.5", [&] { guides->SetViewThreshold(0.5); }, true},
+        {"shown unchanged", [&] { guides->SetShown(kBool16Unchanged); }, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RecordsUndoStep(c.set), c.marks) << c.what;
+    EXPECT_EQ(guides->GetInBack(), kFalse);
+    EXPECT_EQ(guides->GetShown(), kTrue);
+    guides->SetLocked(kTrue);
+    EXPECT_EQ(doc.Prefs<IBoolData>(IID_IGUIDESLOCKED)->Get(), kTrue);
+    EXPECT_EQ(guides->GetLegacyLocked(), kFalse);
+}
+
 TEST_F(AppTest, CommandsThatOnlyToggleAWorkspaceFlagAreNotUndoableButApplyAndAnnounce)
 {
     TestDocument doc;
