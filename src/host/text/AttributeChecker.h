@@ -6,6 +6,7 @@
 class AttributeChecker {
 public:
     /// wholeStory: a match recomposes all of the object's text, not only the matching part.
+    /// The application's stories have no smaller runs, so it composes whole stories either way.
     explicit AttributeChecker(bool16 wholeStory)
         : fWholeStory(wholeStory)
     {
