@@ -1,3 +1,4 @@
+#include "app/resources/AppClassIDs.h"
 #include "app/resources/BossTables.h"
 #include "app/shuffle/ShuffleIDs.h"
 #include "host/cmd/ICommand.h"
@@ -21,4 +22,6 @@ QUIRE_BOSS_TABLE("85-shuffle",
             {{ICommand::kIID, kPrivateSetIslandSpreadCmdImpl}, {IBoolData::kIID, kBoolDataImpl}}},
         {kSpreadObjectBoss, kInvalidClass, {{IIslandSpreadData::kIID, kIslandSpreadDataImpl}}},
         {kUtilsBoss, kInvalidClass, {{IShuffleGateUtils::kIID, kShuffleGateUtilsImpl}}},
+        // Spreads follow their spine to the origin unless a document says otherwise.
+        {kDocBoss, kInvalidClass, {{kRecentreSpreadsDataIID, kPersistBoolDataTrueImpl}}},
     });

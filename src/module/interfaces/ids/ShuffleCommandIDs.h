@@ -16,3 +16,10 @@ inline constexpr ImplementationID kSetIslandSpreadCmdImpl{0x588};
 inline constexpr ImplementationID kSetBindingLocationCmdImpl{0x589};
 inline constexpr ImplementationID kPrivateSetIslandSpreadCmdImpl{0x5a1};
 inline constexpr ImplementationID kSetPagesPerSpreadCmdImpl{0x2222e};
+
+/// On the document: IBoolData, true when spreads are moved so that their reference point
+/// lies at the spread origin after their spine moves.
+inline constexpr VokIID kRecentreSpreadsDataIID{0x545};
+
+/// The binding location command's value for a location derived from each spread's pages.
+inline constexpr int32 kComputedBindingLocation = -1;
