@@ -137,7 +137,18 @@ bool16 PlanPageShuffle(
 
     InterfacePtr<ISectionCollection> sections(plan.document, ISectionCollection::kIID);
     InterfacePtr<ISpreadList> spreads(plan.document, ISpreadList::kIID);
-    if (!sections || !spreads || sections->CountSections() == 0)
+    if (!spreads)
+        return kFalse;
+    // The range is known also when there is nothing to plan, so that it is still announced.
+    plan.startIndex = spreads->FindSpreadIndex(startSpread.GetUID());
+    const int32 endIndex = spreads->FindSpreadIndex(endSpread.GetUID());
+    if (endIndex >= 0 && endIndex + 1 < spreads->CountSpreads())
+        plan.follower = spreads->GetSpreadUIDAt(endIndex + 1);
+    if (plan.startIndex < 0) {
+        plan.startIndex = 0;
+        return kFalse;
+    }
+    if (!sections || sections->CountSections() == 0)
         return kFalse;
 
     SectionStarts starts;
@@ -152,13 +163,6 @@ bool16 PlanPageShuffle(
         starts.startNumbers.push_back(sections->GetPageNumber(section->GetFirstPageUID()));
         starts.labelled.push_back(!label.IsEmpty());
     }
-
-    plan.startIndex = spreads->FindSpreadIndex(startSpread.GetUID());
-    if (plan.startIndex < 0)
-        return kFalse;
-    const int32 endIndex = spreads->FindSpreadIndex(endSpread.GetUID());
-    if (endIndex >= 0 && endIndex + 1 < spreads->CountSpreads())
-        plan.follower = spreads->GetSpreadUIDAt(endIndex + 1);
 
     bool allowShuffle = true;
     if (InterfacePtr<IPageLayoutPrefs> layout = QueryPreferences<IPageLayoutPrefs>(node.get()))
