@@ -14,13 +14,13 @@ public:
     {
     }
 
-    bool16 Get() const override { return fIsland; }
     // Stored whether or not it changes, so that clearing a clear flag is still recorded.
     void Set(bool16 island) override
     {
         PreDirty();
         fIsland = island ? kTrue : kFalse;
     }
+    bool16 Get() const override { return fIsland; }
 
     void ReadWrite(IVokStream* s, ImplementationID) { s->XferBool16(fIsland); }
 

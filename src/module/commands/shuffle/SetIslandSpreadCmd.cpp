@@ -114,13 +114,13 @@ public:
 
     void Execute() override
     {
-        BeginSequence();
+        Sequence sequence = BeginSequence();
         const bool16 island = Data<IBoolData>().Get();
         RunCommand(kPrivateSetIslandSpreadCmdBoss, [&](ICommand& cmd) {
             CmdUtils::DataOf<IBoolData>(&cmd)->Set(island);
             cmd.SetItemList(GetItemList());
         });
-        EndSequence();
+        sequence.EndSequence();
     }
 
     VokString CreateName() override { return VokString::Key("Toggle Island Spread"); }

@@ -21,6 +21,10 @@
 #include <optional>
 #include <vector>
 
+namespace {
+
+/// True for an island spread, and for one whose pages are not all the size of its first page;
+/// false for a spread without pages.
 bool16 IsSpreadNonUniform(const ISpread* spread)
 {
     if (!spread)
@@ -42,8 +46,6 @@ bool16 IsSpreadNonUniform(const ISpread* spread)
     }
     return kFalse;
 }
-
-namespace {
 
 bool IsOdd(int32 number)
 {

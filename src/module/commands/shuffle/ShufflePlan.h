@@ -6,8 +6,6 @@
 
 #include <boost/container/small_vector.hpp>
 
-class ISpread;
-
 /// One spread to be.
 struct SpreadPlacement {
     /// The page that opens the spread.
@@ -40,7 +38,3 @@ struct ShufflePlan {
 /// has no sections.
 bool16 PlanPageShuffle(
     const UIDRef& startSpread, const UIDRef& endSpread, int32 pagesPerSpread, ShufflePlan& plan);
-
-/// True for an island spread, and for one whose pages are not all the size of its first page;
-/// false for a spread without pages.
-bool16 IsSpreadNonUniform(const ISpread* spread);
