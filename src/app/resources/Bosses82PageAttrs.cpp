@@ -75,6 +75,12 @@ QUIRE_BOSS_TABLE("82-pageattrs",
                 {IBoolData::kIID, kBoolDataImpl},
             }},
 
+        {kSetPageSizeCmdBoss, kInvalidClass,
+            {
+                {ICommand::kIID, kSetPageSizeCmdImpl},
+                {IDocSetupCmdData::kIID, kDocSetupCmdDataImpl},
+            }},
+
         {kPageBoss, kInvalidClass, {{IOptionalPageData::kIID, kPersistOptionalPageDataImpl}}},
         {kUtilsBoss, kInvalidClass, {{IPageItemListUtils::kIID, kPageItemListUtilsImpl}}},
     });
