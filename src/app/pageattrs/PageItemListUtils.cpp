@@ -1,10 +1,10 @@
 #include "app/pageattrs/PageAttrIDs.h"
 #include "host/db/IDataBase.h"
 #include "host/items/IHierarchy.h"
+#include "host/items/IPageItemListUtils.h"
 #include "host/om/CVokUnknown.h"
 #include "host/om/HostImplementations.h"
 #include "host/om/InterfacePtr.h"
-#include "host/utils/IPageItemListUtils.h"
 #include "module/interfaces/ISpread.h"
 
 namespace {
@@ -16,10 +16,9 @@ public:
     {
     }
 
-    void ListItems(const UIDList& items, UIDList& out) const override
+    UIDList ListItems(const UIDList& items) const override
     {
-        if (!out.GetDataBase())
-            out.SetDataBase(items.GetDataBase());
+        UIDList out(items.GetDataBase());
         for (UID uid : items) {
             InterfacePtr<ISpread> spread(items.GetDataBase(), uid);
             if (!spread) {
@@ -29,13 +28,13 @@ public:
             for (int32 i = 0; i < spread->CountPages(); ++i)
                 out.Append(spread->GetPageUIDAt(i));
         }
+        return out;
     }
 
-    void FilterTargets(const UIDList& items, UIDList& out, int32 mode) const override
+    UIDList FilterTargets(const UIDList& items, FilterMode mode) const override
     {
-        if (!out.GetDataBase())
-            out.SetDataBase(items.GetDataBase());
         IDataBase* db = items.GetDataBase();
+        UIDList out(db);
         for (UID uid : items) {
             UID spreadUID = uid;
             InterfacePtr<ISpread> spread(db, uid);
@@ -45,12 +44,13 @@ public:
                 spread = InterfacePtr<ISpread>(db, spreadUID);
                 if (!spread || spread->FindPageIndex(uid) < 0)
                     continue;
-                if (mode == 1 && !AllPagesListed(*spread, items))
+                if (mode == kSpreadsWithAllPages && !AllPagesListed(*spread, items))
                     continue;
             }
             if (!out.Contains(spreadUID))
                 out.Append(spreadUID);
         }
+        return out;
     }
 
 private:

@@ -6,7 +6,7 @@
 #include "host/data/IInt32ValueData.h"
 #include "host/data/IObjectRefData.h"
 #include "host/data/ITargetRefData.h"
-#include "host/utils/IPageItemListUtils.h"
+#include "host/items/IPageItemListUtils.h"
 #include "host/utils/UtilsBoss.h"
 #include "module/interfaces/IDocSetupCmdData.h"
 #include "module/interfaces/IMoveColumnGuideCmdData.h"

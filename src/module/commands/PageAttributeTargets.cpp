@@ -2,10 +2,10 @@
 
 #include "host/cmd/ICommand.h"
 #include "host/db/IDataBase.h"
+#include "host/items/IPageItemListUtils.h"
 #include "host/masters/IDocMasterSpreads.h"
 #include "host/om/InterfacePtr.h"
 #include "host/subject/ISubject.h"
-#include "host/utils/IPageItemListUtils.h"
 #include "host/utils/UtilsBoss.h"
 #include "module/interfaces/IPageList.h"
 #include "module/interfaces/ISpread.h"
@@ -27,7 +27,7 @@ UIDList PageAttributeTargets::CollectTargetPages(const ICommand& cmd, int32 mast
     if (!spread)
         return pages;
     if (InterfacePtr<IPageItemListUtils> utils = QueryUtils<IPageItemListUtils>())
-        utils->ListItems(UIDList(db, {master}), pages);
+        pages = utils->ListItems(UIDList(db, {master}));
     return pages;
 }
 

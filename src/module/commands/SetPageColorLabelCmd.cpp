@@ -1,9 +1,9 @@
 #include "host/cmd/Command.h"
 #include "host/items/IHierarchy.h"
+#include "host/items/IPageItemListUtils.h"
 #include "host/items/IPersistUIDData.h"
 #include "host/masters/IMasterSpreadNaming.h"
 #include "host/om/InterfacePtr.h"
-#include "host/utils/IPageItemListUtils.h"
 #include "host/utils/UtilsBoss.h"
 #include "module/commands/PageAttributeTargets.h"
 #include "module/interfaces/ISpread.h"
@@ -47,7 +47,7 @@ public:
             for (UID uid : items) {
                 InterfacePtr<ISpread> spread(db, uid);
                 if (spread)
-                    utils->ListItems(UIDList(db, {uid}), pages);
+                    pages.Append(utils->ListItems(UIDList(db, {uid})));
                 else
                     pages.Append(uid);
             }
@@ -58,9 +58,10 @@ public:
                 if (spread)
                     targets.Append(uid);
                 else
-                    utils->FilterTargets(UIDList(db, {uid}), targets, 0);
+                    targets.Append(
+                        utils->FilterTargets(UIDList(db, {uid}), IPageItemListUtils::kSpreadsWithAnyPage));
             }
-            utils->ListItems(targets, pages);
+            pages = utils->ListItems(targets);
         }
 
         const UID label = Data<IPersistUIDData>(IID_IPAGECOLORLABEL).GetUID();
