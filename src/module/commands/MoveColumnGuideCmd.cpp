@@ -7,9 +7,11 @@
 #include "module/interfaces/ids/PageAttributeCmdIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
 
+#include <cmath>
+
 /// Moves one column edge of a page; an inner edge takes the edge across its gutter along.
-/// The page's columns become custom columns. An index outside the edge list is refused with
-/// kGenericFailure and changes nothing.
+/// The page's columns become custom columns. An index outside the edge list, or a position
+/// that is not finite, is refused with kGenericFailure and changes nothing.
 class MoveColumnGuideCmd final : public Command {
 public:
     explicit MoveColumnGuideCmd(Boss* boss)
@@ -37,7 +39,7 @@ public:
         std::vector<VokReal> edges;
         columns->GetColumnEdges(edges, kFalse);
         const int32 n = int32(edges.size());
-        if (i < 0 || i >= n) {
+        if (i < 0 || i >= n || !std::isfinite(p)) {
             ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
             return;
         }

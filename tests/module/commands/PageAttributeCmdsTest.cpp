@@ -25,6 +25,8 @@
 #include "tests/support/StoredBytes.h"
 
 #include <array>
+#include <functional>
+#include <limits>
 
 namespace {
 
@@ -297,13 +299,19 @@ TEST_F(PageAttributeCmdsTest, MovingAGuideKeepsTheGutterAndMakesTheColumnsCustom
     }
 }
 
-TEST_F(PageAttributeCmdsTest, AGuideIndexOutsideTheEdgesIsRefusedAndChangesNothing)
+TEST_F(PageAttributeCmdsTest, AGuideIndexOutsideTheEdgesOrABadPositionIsRefusedAndChangesNothing)
 {
-    for (int32 index : {-1, 4, 1000}) {
-        SCOPED_TRACE(index);
+    struct Case {
+        int32 index;
+        VokReal position;
+    };
+    const Case cases[] = {{-1, 50}, {4, 50}, {1000, 50}, {1, std::numeric_limits<VokReal>::quiet_NaN()},
+        {2, std::numeric_limits<VokReal>::infinity()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
         const StoredDocument before = StoredBytes(*DB());
         RecordingObserver heard(DocSubject().get(), IColumns::kIID);
-        EXPECT_EQ(MoveGuide(fPage, index, 50), kGenericFailure);
+        EXPECT_EQ(MoveGuide(fPage, c.index, c.position), kGenericFailure);
         EXPECT_EQ(StoredBytes(*DB()), before);
         EXPECT_TRUE(heard.fHeard.empty());
         EXPECT_EQ(UndoHistory::CountUndoSteps(), 0);
