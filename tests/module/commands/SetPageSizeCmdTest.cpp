@@ -15,6 +15,7 @@
 #include "module/interfaces/IMargins.h"
 #include "module/interfaces/IPageSetupPrefs.h"
 #include "module/interfaces/ISpread.h"
+#include "module/interfaces/IZeroPointPrefs.h"
 #include "module/interfaces/ids/PageAttributeCmdIDs.h"
 #include "module/interfaces/ids/PageModelErrorCodes.h"
 #include "tests/support/AppFixture.h"
@@ -116,12 +117,18 @@ TEST_F(SetPageSizeCmdTest, PagesOfTheOldSizeGrowFromTheSpreadOriginAndItemsKeepT
     const UID onPage = fDoc.AddFrame(fLayer, {256, 346, 356, 446});
     const UID beside = fDoc.AddFrame(fLayer, {650, 346, 750, 446});
     const UID below = fDoc.AddFrame(fLayer, {-50, 900, 50, 1000});
+    const UID master = fDoc.AddMasterSpread({{-612, 0, 0, 792}, {0, 0, 300, 300}});
     RecordingObserver heard(InterfacePtr<ISubject>(fDocNode, ISubject::kIID).get(), IGeometry::kIID);
+    InterfacePtr<ISubject> workspace(fDocNode->GetWorkspaceRef(), ISubject::kIID);
+    ASSERT_TRUE(workspace);
+    RecordingObserver zeroPoint(workspace.get(), IZeroPointPrefs::kIID);
 
     ASSERT_EQ(SetSize({500, 900}), kNoError);
     EXPECT_EQ(InSpread(PageAt(fSpread, 0)), (VokRect{-500, 0, 0, 900}));
     EXPECT_EQ(InSpread(PageAt(fSpread, 1)), (VokRect{0, 0, 500, 900}));
     EXPECT_EQ(Own(PageAt(fCustom, 0)), (VokRect{0, 0, 400, 400}));
+    EXPECT_EQ(InSpread(PageAt(master, 0)), (VokRect{-500, 0, 0, 900}));
+    EXPECT_EQ(InSpread(PageAt(master, 1)), (VokRect{0, 0, 300, 300}));
 
     // Its relative place on the page; its distance from the page's nearest edge point,
     // which moves with the page; and below the pages, 108 under the new bottom.
@@ -134,6 +141,8 @@ TEST_F(SetPageSizeCmdTest, PagesOfTheOldSizeGrowFromTheSpreadOriginAndItemsKeepT
     EXPECT_EQ(std::count_if(heard.fHeard.begin(), heard.fHeard.end(),
                   [](const auto& h) { return h.change == kSetPageSizeCmdBoss; }),
         1);
+    ASSERT_EQ(zeroPoint.fHeard.size(), 1u);
+    EXPECT_EQ(zeroPoint.fHeard[0].change, kPageSizeZeroPointChange);
     EXPECT_EQ(UndoHistory::GetUndoName().GetText(), "Set Page Size");
 }
 
