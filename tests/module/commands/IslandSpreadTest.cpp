@@ -9,8 +9,8 @@
 #include "module/interfaces/ISpreadList.h"
 #include "module/interfaces/ids/ShuffleCommandIDs.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/BindingNotation.h"
 #include "tests/support/SpreadFixture.h"
-#include "tests/support/SpreadNotation.h"
 #include "tests/support/StoredBytes.h"
 
 #include <gtest/gtest.h>

@@ -10,8 +10,8 @@
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/BindingNotation.h"
 #include "tests/support/SpreadFixture.h"
-#include "tests/support/SpreadNotation.h"
 
 #include <gtest/gtest.h>
 

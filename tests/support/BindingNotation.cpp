@@ -1,4 +1,4 @@
-#include "tests/support/SpreadNotation.h"
+#include "tests/support/BindingNotation.h"
 
 #include "host/items/IIslandSpreadData.h"
 #include "host/items/ISpreadBindingLocation.h"
