@@ -1,11 +1,14 @@
 // The stored data of frames and ruler guides: lock flag, script labels, guide orientation.
 #include "app/items/ItemClassIDs.h"
 #include "host/db/IVokStream.h"
+#include "host/items/IGeometry.h"
 #include "host/items/IGuideItemData.h"
 #include "host/items/IItemLockData.h"
 #include "host/items/IScriptLabel.h"
+#include "host/items/ITransform.h"
 #include "host/om/CVokUnknown.h"
 #include "host/om/HostImplementations.h"
+#include "host/om/InterfacePtr.h"
 
 #include <map>
 
@@ -92,7 +95,7 @@ private:
     std::map<std::string, std::string> fLabels;
 };
 
-/// Stream: the orientation as a bool16.
+/// Stream: the orientation, then the page-guide flag, each as a bool16.
 class GuideItemData final : public CVokUnknown<IGuideItemData> {
 public:
     explicit GuideItemData(Boss* boss)
@@ -100,23 +103,40 @@ public:
     {
     }
     bool16 IsHorizontal() const override { return fHorizontal; }
-    void SetHorizontal(bool16 horizontal) override
+    void SetHorizontal(bool16 horizontal) override { Store(fHorizontal, horizontal); }
+    bool16 IsPageGuide() const override { return fPageGuide; }
+    void SetPageGuide(bool16 pageGuide) override { Store(fPageGuide, pageGuide); }
+    VokReal GetPosition() const override
     {
-        const bool16 value = horizontal ? kTrue : kFalse;
-        if (value == fHorizontal)
-            return;
-        PreDirty();
-        fHorizontal = value;
+        InterfacePtr<IGeometry> geometry(fBoss, IGeometry::kIID);
+        InterfacePtr<ITransform> transform(fBoss, ITransform::kIID);
+        if (!geometry)
+            return 0.0;
+        const VokRect line
+            = geometry->GetPathBoundingBox(transform ? transform->GetInnerToSpreadMatrix() : VokMatrix{});
+        return fHorizontal ? line.top : line.left;
     }
     void ReadWrite(IVokStream* s, ImplementationID)
     {
-        bool16 v = fHorizontal;
-        s->XferBool16(v);
-        fHorizontal = !s->Failed() && v ? kTrue : kFalse;
+        bool16 horizontal = fHorizontal, pageGuide = fPageGuide;
+        s->XferBool16(horizontal);
+        s->XferBool16(pageGuide);
+        fHorizontal = !s->Failed() && horizontal ? kTrue : kFalse;
+        fPageGuide = !s->Failed() && pageGuide ? kTrue : kFalse;
     }
 
 private:
+    void Store(bool16& field, bool16 value)
+    {
+        const bool16 v = value ? kTrue : kFalse;
+        if (v == field)
+            return;
+        PreDirty();
+        field = v;
+    }
+
     bool16 fHorizontal = kTrue;
+    bool16 fPageGuide = kFalse;
 };
 
 } // namespace
