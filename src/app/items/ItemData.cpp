@@ -3,6 +3,7 @@
 #include "host/db/IVokStream.h"
 #include "host/items/IGeometry.h"
 #include "host/items/IGuideItemData.h"
+#include "host/items/IHierarchy.h"
 #include "host/items/IItemLockData.h"
 #include "host/items/IScriptLabel.h"
 #include "host/items/ITransform.h"
@@ -95,7 +96,7 @@ private:
     std::map<std::string, std::string> fLabels;
 };
 
-/// Stream: the orientation, then the page-guide flag, each as a bool16.
+/// Stream: the orientation as a bool16, then the owner's UID (a reference).
 class GuideItemData final : public CVokUnknown<IGuideItemData> {
 public:
     explicit GuideItemData(Boss* boss)
@@ -103,9 +104,20 @@ public:
     {
     }
     bool16 IsHorizontal() const override { return fHorizontal; }
-    void SetHorizontal(bool16 horizontal) override { Store(fHorizontal, horizontal); }
-    bool16 IsPageGuide() const override { return fPageGuide; }
-    void SetPageGuide(bool16 pageGuide) override { Store(fPageGuide, pageGuide); }
+    void SetHorizontal(bool16 horizontal) override
+    {
+        const bool16 value = horizontal ? kTrue : kFalse;
+        if (value == fHorizontal)
+            return;
+        PreDirty();
+        fHorizontal = value;
+    }
+    bool16 IsPageGuide() const override
+    {
+        // A spread is its own owning spread; a page is not.
+        InterfacePtr<IHierarchy> owner(GetDataBase(), fOwner);
+        return owner && owner->GetOwningSpreadUID() != fOwner ? kTrue : kFalse;
+    }
     VokReal GetPosition() const override
     {
         InterfacePtr<IGeometry> geometry(fBoss, IGeometry::kIID);
@@ -116,27 +128,29 @@ public:
             = geometry->GetPathBoundingBox(transform ? transform->GetInnerToSpreadMatrix() : VokMatrix{});
         return fHorizontal ? line.top : line.left;
     }
+    UID GetOwnerSpread() const override { return fOwner; }
+    void SetOwnerSpread(UID owner) override
+    {
+        if (owner == fOwner)
+            return;
+        PreDirty();
+        fOwner = owner;
+    }
     void ReadWrite(IVokStream* s, ImplementationID)
     {
-        bool16 horizontal = fHorizontal, pageGuide = fPageGuide;
-        s->XferBool16(horizontal);
-        s->XferBool16(pageGuide);
-        fHorizontal = !s->Failed() && horizontal ? kTrue : kFalse;
-        fPageGuide = !s->Failed() && pageGuide ? kTrue : kFalse;
+        bool16 v = fHorizontal;
+        UID owner = fOwner;
+        s->XferBool16(v);
+        s->XferReference(owner);
+        if (s->Failed())
+            return;
+        fHorizontal = v ? kTrue : kFalse;
+        fOwner = owner;
     }
 
 private:
-    void Store(bool16& field, bool16 value)
-    {
-        const bool16 v = value ? kTrue : kFalse;
-        if (v == field)
-            return;
-        PreDirty();
-        field = v;
-    }
-
     bool16 fHorizontal = kTrue;
-    bool16 fPageGuide = kFalse;
+    UID fOwner = kInvalidUID;
 };
 
 } // namespace

@@ -29,12 +29,13 @@ struct PageSetup {
     int32 binding = kLeftToRightBinding;
 };
 
-// A document without page-setup preferences has single pages bound left to right.
+// A document whose workspace has no page set-up (while it is being made) has single pages
+// bound left to right.
 PageSetup PageSetupOf(IDataBase* db)
 {
     InterfacePtr<IDocumentNode> document(QueryDocumentNode(db));
     InterfacePtr<IPageSetupPrefs> prefs
-        = document ? QueryPreferences<IPageSetupPrefs>(document.get()) : InterfacePtr<IPageSetupPrefs>{};
+        = document ? QueryPreferences<IPageSetupPrefs>(document.get()) : InterfacePtr<IPageSetupPrefs>();
     if (!prefs)
         return {};
     return {prefs->GetPagesPerSpread(), prefs->GetBinding()};

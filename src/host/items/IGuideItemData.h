@@ -11,9 +11,12 @@ public:
 
     virtual bool16 IsHorizontal() const = 0;
     virtual void SetHorizontal(bool16 horizontal) = 0;
-    /// A page guide runs across its page only, a spread guide across the whole pasteboard.
+    /// The spread or page the guide belongs to; kInvalidUID for none.
+    virtual UID GetOwnerSpread() const = 0;
+    virtual void SetOwnerSpread(UID owner) = 0;
+    /// A page guide belongs to a page and runs across it only; a spread guide runs across the
+    /// whole pasteboard.
     virtual bool16 IsPageGuide() const = 0;
-    virtual void SetPageGuide(bool16 pageGuide) = 0;
     /// In spread coordinates: the y of a horizontal guide, the x of a vertical one.
     virtual VokReal GetPosition() const = 0;
 };
