@@ -1,9 +1,11 @@
 // The transform-items command with its matrix data, and the lock-items command.
+#include "app/items/ItemSpaces.h"
 #include "app/items/TransformCmdIDs.h"
 #include "host/base/ErrorUtils.h"
 #include "host/cmd/Command.h"
 #include "host/data/IInt32ValueData.h"
 #include "host/db/IDataBase.h"
+#include "host/items/IGeometry.h"
 #include "host/items/IItemLockData.h"
 #include "host/items/ITransform.h"
 #include "host/items/TransformCmds.h"
@@ -12,6 +14,7 @@
 #include "host/om/InterfacePtr.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -61,35 +64,44 @@ VokMatrix ReplaceParts(const VokMatrix& base, const VokMatrix& from, int32 parts
     return out.ToMatrix();
 }
 
-/// The matrix from the item's inner coordinates into the space, before the space's own matrix.
-VokMatrix InnerToSpace(const ITransform& item, Space space)
+/// Where the transform's fixed point lies, in the record's space: w maps the item's inner
+/// coordinates there. Nothing for an origin that names no point.
+std::optional<VokPoint> OriginInSpace(
+    const UIDRef& item, const Transform::TransformOrigin& origin, const VokMatrix& w)
 {
-    switch (space) {
-    case Space::kPasteboard:
-        return item.GetInnerToPasteboardMatrix();
-    case Space::kParent:
-        return item.GetInnerToParentMatrix();
-    case Space::kSpread:
-        return item.GetInnerToSpreadMatrix();
-    case Space::kInner:
-        break;
+    using Origin = Transform::TransformOrigin;
+    const VokPoint given{origin.point.x + origin.offset.x, origin.point.y + origin.offset.y};
+    if (origin.kind == Origin::kPointInSpace) {
+        const VokMatrix originToItem = InnerToSpace(item, origin.space);
+        if (!originToItem.IsInvertible())
+            return std::nullopt;
+        return (originToItem.Inverse() * w).Transform(given);
     }
-    return {};
-}
-
-VokMatrix InnerToSpace(const ITransform& item, const Transform::CoordinateSpace& space)
-{
-    return InnerToSpace(item, space.kind) * space.matrix;
+    if (origin.kind == Origin::kRelativeToBounds) {
+        InterfacePtr<IGeometry> geometry(item);
+        if (!geometry)
+            return std::nullopt;
+        const VokRect b = origin.location == uint32(Geometry::BoundsKind::kStroke)
+            ? geometry->GetStrokeBoundingBox(w)
+            : geometry->GetPathBoundingBox(w);
+        return VokPoint{b.left + origin.point.x * b.Width() + origin.offset.x,
+            b.top + origin.point.y * b.Height() + origin.offset.y};
+    }
+    return std::nullopt;
 }
 
 /// The item's new inner-to-parent matrix. Work happens in the record's space: w maps the
 /// item's inner coordinates there, and the answer p' keeps p' * (parent to space) = w'.
-VokMatrix TransformedInnerToParent(const ITransform& item, const ITransformMatrixData& data)
+std::optional<VokMatrix> TransformedInnerToParent(
+    const UIDRef& ref, const ITransform& item, const ITransformMatrixData& data)
 {
-    const VokMatrix w = InnerToSpace(item, data.GetSpace());
-    const Transform::TransformOrigin& origin = data.GetOrigin();
-    const VokMatrix originToSpace = InnerToSpace(item, origin.space).Inverse() * w;
-    const VokPoint o = originToSpace.Transform(origin.point);
+    const VokMatrix w = InnerToSpace(ref, data.GetSpace());
+    if (!w.IsInvertible())
+        return std::nullopt;
+    const std::optional<VokPoint> origin = OriginInSpace(ref, data.GetOrigin(), w);
+    if (!origin)
+        return std::nullopt;
+    const VokPoint o = *origin;
     const ItemTransformRecord& record = data.GetRecord();
 
     VokMatrix moved;
@@ -165,8 +177,10 @@ public:
 
         for (int32 i = 0; i < moving.Length(); ++i) {
             InterfacePtr<ITransform> transform(moving.GetRef(i));
-            if (transform)
-                transform->SetInnerToParentMatrix(TransformedInnerToParent(*transform, data));
+            if (!transform)
+                continue;
+            if (const auto matrix = TransformedInnerToParent(moving.GetRef(i), *transform, data))
+                transform->SetInnerToParentMatrix(*matrix);
         }
     }
 };

@@ -4,6 +4,7 @@
 #include "host/data/DataImplIDs.h"
 #include "host/data/IInt32ValueData.h"
 #include "host/items/TransformCmds.h"
+#include "host/masters/IDuplicationState.h"
 
 // The commands that move, scale and lock page items.
 QUIRE_BOSS_TABLE("75-item-transforms",
@@ -18,4 +19,6 @@ QUIRE_BOSS_TABLE("75-item-transforms",
                 {ICommand::kIID, kLockItemsCmdImpl},
                 {IInt32ValueData::kIID, kInt32ValueDataImpl},
             }},
+        // What a duplication between documents has copied, for the masters it matches.
+        {kSessionBoss, kInvalidClass, {{IDuplicationState::kIID, kDuplicationStateImpl}}},
     });

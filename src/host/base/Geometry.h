@@ -127,6 +127,8 @@ struct VokPageSize {
     bool OutputIsEmpty() const { return kind != PageSizeKind::kReal || width <= 0 || height <= 0; }
     bool OutputIsWide() const { return width > height; }
     VokPageSize Rotated() const { return {height, width, verticalScale, horizontalScale}; }
+    /// (width, height): the size the page is designed at, whatever its resolution.
+    VokPoint DesignDimensions() const { return {width, height}; }
 
     bool operator==(const VokPageSize& o) const;
 };

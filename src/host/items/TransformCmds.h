@@ -11,6 +11,7 @@
 
 #include "host/base/Geometry.h"
 #include "host/base/IDs.h"
+#include "host/items/ResizeRecords.h"
 #include "host/items/Transform.h"
 #include "host/om/IVokUnknown.h"
 
@@ -28,18 +29,6 @@ inline constexpr int32 kLockItems = 1;
 inline constexpr int32 kTransformMovesLockedItems = 2;
 
 namespace Transform {
-/// The point about which a transform is made: point, in space (kInner: each item's own inner
-/// coordinates). The other fields say how the caller chose the point; the host keeps them
-/// for the caller and does not read them.
-struct TransformOrigin {
-    int32 reference = 0;
-    CoordinateSpace space{};
-    int32 pointKind = 1;
-    VokPoint point{};
-    VokPoint secondPoint{};
-    int64 flags = 1;
-};
-
 /// kConcatenate applies the matrix in the record's coordinate space; kReplace sets the parts
 /// of the item's matrix in that space that parts names, taking them from the matrix.
 enum class TransformKind : int32 { kConcatenate = 0, kReplace = 1 };
@@ -66,8 +55,8 @@ class ITransformMatrixData : public IVokUnknown {
 public:
     static constexpr VokIID kIID{0x2c28};
 
-    /// The record is made in space, about origin; mode kTransformMovesLockedItems moves
-    /// locked items too.
+    /// The record is made in space, about origin (its point and offset, or the point of the
+    /// item's bounds that it names); mode kTransformMovesLockedItems moves locked items too.
     virtual void SetTransform(const Transform::CoordinateSpace& space,
         const Transform::TransformOrigin& origin, const ItemTransformRecord& record, int32 mode)
         = 0;
