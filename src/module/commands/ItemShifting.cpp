@@ -3,21 +3,28 @@
 #include "host/cmd/CmdUtils.h"
 #include "host/data/IInt32ValueData.h"
 #include "host/db/IDataBase.h"
+#include "host/document/IDocumentNode.h"
 #include "host/items/IGeometry.h"
 #include "host/items/IGuideItemData.h"
 #include "host/items/IHierarchy.h"
 #include "host/items/IItemBoundsUtils.h"
 #include "host/items/IItemLockData.h"
+#include "host/items/ISpreadBindingLocation.h"
 #include "host/items/ISpreadLayerLink.h"
 #include "host/items/ITransform.h"
 #include "host/items/ItemGeometry.h"
 #include "host/items/TransformCmds.h"
+#include "host/masters/IMasterSpreadNaming.h"
 #include "host/om/Boss.h"
 #include "host/om/InterfacePtr.h"
+#include "host/prefs/Preferences.h"
 #include "host/utils/IPageStructureUtils.h"
 #include "host/utils/UtilsBoss.h"
+#include "module/interfaces/IPageSetupPrefs.h"
 #include "module/interfaces/ISpread.h"
+#include "module/interfaces/ISpreadUtils.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -36,6 +43,11 @@ constexpr VokReal kItemInset = 2.0;
 /// The half-length and half-width of the box that stands for a guide.
 constexpr VokReal kGuideHalfLength = 1.0;
 constexpr VokReal kGuideHalfWidth = 2.0;
+/// Pages per spread of a document of facing pages.
+constexpr int32 kFacingPagesPerSpread = 2;
+/// The points of a rectangle that lie on its left and on its right edge (VokRect::GetPoint).
+constexpr int32 kLeftTopPoint = 1;
+constexpr int32 kRightTopPoint = 3;
 
 bool Tiny(VokReal v)
 {
@@ -398,4 +410,70 @@ VokRect ShiftItemsForInsertedPages(ISpread* spread, int32 p, const VokPoint& siz
     if (!moving.IsEmpty() && !(Tiny(delta.x) && Tiny(delta.y)))
         MoveWithLocks(moving, delta);
     return region;
+}
+
+VokPoint GetSpreadBindingPoint(const ISpread* spread)
+{
+    const int32 n = spread ? spread->CountPages() : 0;
+    if (n < 1)
+        return {0, 0};
+    IDataBase* db = GetDataBase(spread);
+    const int32 binding = BindingOf(db);
+    InterfacePtr<ISpreadBindingLocation> stored(spread, ISpreadBindingLocation::kIID);
+    int32 location = stored ? stored->Get() : kBindingLocationUnset;
+    if (location < 0) {
+        InterfacePtr<ISpreadUtils> utils = QueryUtils<ISpreadUtils>();
+        location = utils ? utils->ComputeBindingLocation(spread) : 0;
+    }
+    location = std::clamp(location, int32(0), n);
+
+    // The spine lies before the page at the binding location, or after the last page; which
+    // edge of that page it is depends on the direction the pages run in.
+    const bool atEnd = location == n;
+    const int32 page = atEnd ? n - 1 : location;
+    const bool leftEdge = (binding == kRightToLeftBinding) == atEnd;
+    InterfacePtr<IItemBoundsUtils> bounds = QueryUtils<IItemBoundsUtils>();
+    const UIDRef ref{db, spread->GetPageUIDAt(page)};
+    if (!bounds)
+        return {0, 0};
+    const VokRect r = bounds->GetItemBounds(ref, Transform::InnerCoordinates(), BoundsKind::kPath);
+    const VokPoint edge = r.GetPoint(leftEdge ? kLeftTopPoint : kRightTopPoint);
+    InterfacePtr<ITransform> transform(ref);
+    return transform ? transform->GetInnerToSpreadMatrix().Transform(edge) : edge;
+}
+
+VokPoint GetSpreadReferencePoint(const ISpread* spread)
+{
+    const int32 n = spread ? spread->CountPages() : 0;
+    if (n < 1)
+        return {0, 0};
+    IDataBase* db = GetDataBase(spread);
+    InterfacePtr<IDocumentNode> document(QueryDocumentNode(db));
+    InterfacePtr<IPageSetupPrefs> setup
+        = document ? QueryPreferences<IPageSetupPrefs>(document.get()) : InterfacePtr<IPageSetupPrefs>{};
+    InterfacePtr<IPageStructureUtils> structure = QueryUtils<IPageStructureUtils>();
+    InterfacePtr<IItemBoundsUtils> bounds = QueryUtils<IItemBoundsUtils>();
+    auto sideOf = [&](int32 i) {
+        return structure ? structure->GetPageSide({db, spread->GetPageUIDAt(i)}) : int32(kUnsidedPage);
+    };
+    auto boundsOf = [&](int32 i) {
+        return bounds ? bounds->GetItemBounds(
+                   {db, spread->GetPageUIDAt(i)}, Transform::SpreadCoordinates(), BoundsKind::kPath)
+                      : kZeroRect;
+    };
+
+    // Facing pages lay a spread out about its spine; anything else about its pages' centre.
+    bool useBinding = setup && setup->GetPagesPerSpread() == kFacingPagesPerSpread;
+    InterfacePtr<IMasterSpreadNaming> master(spread, IMasterSpreadNaming::kIID);
+    if (sideOf(0) == kUnsidedPage || master)
+        useBinding = false;
+    VokRect all = boundsOf(0);
+    for (int32 i = 1; i < n; ++i) {
+        if (sideOf(i) == kUnsidedPage)
+            useBinding = false;
+        all = Union(all, boundsOf(i));
+    }
+    if (useBinding)
+        return {GetSpreadBindingPoint(spread).x, all.Center().y};
+    return all.Center();
 }

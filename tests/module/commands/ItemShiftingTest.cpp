@@ -3,6 +3,7 @@
 #include "host/document/IDocumentNode.h"
 #include "host/items/IGeometry.h"
 #include "host/items/IItemLockData.h"
+#include "host/items/ISpreadBindingLocation.h"
 #include "host/items/ITransform.h"
 #include "host/prefs/Preferences.h"
 #include "module/interfaces/IPageSetupPrefs.h"
@@ -234,8 +235,13 @@ TEST_F(ItemShiftingTest, ShiftingASpreadMovesPagesAndLockedItemsAndIsUndoneExact
     }
     EXPECT_EQ(UndoHistory::CountUndoSteps(), 0);
     {
-        TransactionScope step("Shift", UndoMode::kRegular);
+        TransactionScope step("Tiny", UndoMode::kRegular);
         ShiftSpreadItems({fDoc->DataBase(), fSpread}, {1e-8, 0});
+    }
+    EXPECT_EQ(UndoHistory::CountUndoSteps(), 1);
+    ASSERT_TRUE(UndoHistory::Undo());
+    {
+        TransactionScope step("Shift", UndoMode::kRegular);
         ShiftSpreadItems({fDoc->DataBase(), fSpread}, {30, 40});
     }
     for (const auto& [name, left] : Lefts())
@@ -248,7 +254,7 @@ TEST_F(ItemShiftingTest, ShiftingASpreadMovesPagesAndLockedItemsAndIsUndoneExact
     EXPECT_EQ(Bounds(locked), (VokRect{10, 10, 50, 50}));
     EXPECT_TRUE(IsLocked(locked));
     ASSERT_TRUE(UndoHistory::Redo());
-    EXPECT_EQ(Bounds(locked), (VokRect{40 + 1e-8, 50, 80 + 1e-8, 90}));
+    EXPECT_EQ(Bounds(locked), (VokRect{40, 50, 80, 90}));
 }
 
 TEST_F(ItemShiftingTest, LockedItemsFollowARemovedPageAndStayLocked)
@@ -284,6 +290,43 @@ TEST_F(ItemShiftingTest, LockedItemsFollowARemovedPageAndStayLocked)
     ASSERT_TRUE(UndoHistory::Undo());
     EXPECT_NEAR(Bounds(beyond).left, 3 * W, 1e-6);
     EXPECT_TRUE(IsLocked(beyond));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ItemShiftingTest, ASpreadIsLaidOutAboutItsSpineOrItsPagesCentre)
+{
+    struct Case {
+        const char* what;
+        int32 pagesPerSpread;
+        int32 binding;
+        int32 location;
+        VokPoint spine;
+        VokReal referenceX;
+    };
+    // Two pages, the second narrower: the pages' centre (506) is not on the spine.
+    const Case cases[] = {
+        {"facing pages: the spine before the page at the location", 2, 0, 1, {W, 0}, W},
+        {"the spine before the first page", 2, 0, 0, {0, 0}, 0},
+        {"a location past the last page: the last page's right edge", 2, 0, 7, {W + 400, 0}, W + 400},
+        {"right to left: the right edge of the page at the location", 2, 1, 1, {W + 400, 0}, W + 400},
+        {"single pages: the pages' centre", 1, 0, 1, {W, 0}, (W + 400) / 2},
+    };
+    for (const Case& c : cases) {
+        Fresh();
+        InterfacePtr<IDocumentNode> document(QueryDocumentNode(fDoc->DataBase()));
+        QueryPreferences<IPageSetupPrefs>(document.get())->SetPagesPerSpread(c.pagesPerSpread);
+        SetBinding(c.binding);
+        InterfacePtr<ISpread> spread = MakeSpread({{0, 0, W, H}, {W, 0, W + 400, H}});
+        InterfacePtr<ISpreadBindingLocation>(spread.get(), ISpreadBindingLocation::kIID)->Set(c.location);
+        EXPECT_EQ(GetSpreadBindingPoint(spread.get()), c.spine) << c.what;
+        EXPECT_EQ(GetSpreadReferencePoint(spread.get()), (VokPoint{c.referenceX, H / 2})) << c.what;
+    }
+    fSpread = fDoc->AddSpread({});
+    EXPECT_EQ(GetSpreadReferencePoint(fDoc->Spread(fSpread).get()), (VokPoint{0, 0}));
+    EXPECT_EQ(GetSpreadBindingPoint(nullptr), (VokPoint{0, 0}));
 }
 
 } // namespace
