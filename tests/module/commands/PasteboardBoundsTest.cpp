@@ -1,4 +1,8 @@
 #include "module/commands/PasteboardBounds.h"
+#include "host/cmd/CmdUtils.h"
+#include "host/data/IPointValueData.h"
+#include "host/data/ITargetRefData.h"
+#include "host/db/Transaction.h"
 #include "host/document/IDocumentNode.h"
 #include "host/items/IGeometry.h"
 #include "host/items/IGuideItemData.h"
@@ -6,6 +10,7 @@
 #include "module/interfaces/IPageSetupPrefs.h"
 #include "module/interfaces/IPasteboardPrefs.h"
 #include "module/interfaces/ISpread.h"
+#include "module/interfaces/ids/PrefsIDs.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/SpreadFixture.h"
 
@@ -113,11 +118,19 @@ TEST_F(PasteboardBoundsTest, ItemsWidenThePasteboardWithinTheCap)
     EXPECT_EQ(Bounds(spread), (VokRect{-502, 0, W, 1000}));
 }
 
-TEST_F(PasteboardBoundsTest, TheSpreadGeometryTakesItsBoundsFromThePasteboardUntilStored)
+TEST_F(PasteboardBoundsTest, ThePasteboardCommandStoresEverySpreadsNewBoundsUndoably)
 {
     Setup(1, {}, {}, {-1, 72});
     const UID spread = fDoc->AddSpread({{0, 0, W, H}});
     InterfacePtr<IGeometry> geometry(fDoc->DataBase(), spread);
+    const ErrorCode error = RunCommand(kSetPasteboardPrefsCmdBoss, [&](ICommand& cmd) {
+        CmdUtils::DataOf<IPointValueData>(&cmd)->Set({10, 20});
+        CmdUtils::DataOf<ITargetRefData>(&cmd)->Set({fDoc->DataBase(), fDoc->Document()});
+    });
+    ASSERT_EQ(error, kNoError);
+    EXPECT_EQ(geometry->GetPathBoundingBox(), (VokRect{-10, -20, W + 10, H + 20}));
+    // Undone, the spread's bounds are computed again, from the margins as they were.
+    ASSERT_TRUE(UndoHistory::Undo());
     EXPECT_EQ(geometry->GetPathBoundingBox(), (VokRect{-W, -72, 2 * W, H + 72}));
 }
 
