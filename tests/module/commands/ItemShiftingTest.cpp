@@ -10,6 +10,7 @@
 #include "module/interfaces/ISpread.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/SpreadFixture.h"
+#include "tests/support/StoredBytes.h"
 
 #include <limits>
 #include <map>
@@ -240,6 +241,7 @@ TEST_F(ItemShiftingTest, ShiftingASpreadMovesPagesAndLockedItemsAndIsUndoneExact
     }
     EXPECT_EQ(UndoHistory::CountUndoSteps(), 1);
     ASSERT_TRUE(UndoHistory::Undo());
+    const StoredDocument stored = StoredBytes(*fDoc->DataBase());
     {
         TransactionScope step("Shift", UndoMode::kRegular);
         ShiftSpreadItems({fDoc->DataBase(), fSpread}, {30, 40});
@@ -250,9 +252,7 @@ TEST_F(ItemShiftingTest, ShiftingASpreadMovesPagesAndLockedItemsAndIsUndoneExact
     EXPECT_TRUE(IsLocked(locked));
 
     ASSERT_TRUE(UndoHistory::Undo());
-    EXPECT_EQ(Lefts(), before);
-    EXPECT_EQ(Bounds(locked), (VokRect{10, 10, 50, 50}));
-    EXPECT_TRUE(IsLocked(locked));
+    EXPECT_TRUE(StoredBytes(*fDoc->DataBase()) == stored);
     ASSERT_TRUE(UndoHistory::Redo());
     EXPECT_EQ(Bounds(locked), (VokRect{40, 50, 80, 90}));
 }
@@ -264,6 +264,7 @@ TEST_F(ItemShiftingTest, LockedItemsFollowARemovedPageAndStayLocked)
     const UID c = Frame("c", {2 * W + 10, 10, 2 * W + 50, 50});
     Frame("c2", {2 * W + 60, 10, 2 * W + 90, 50});
     Lock(c);
+    const StoredDocument stored = StoredBytes(*fDoc->DataBase());
     {
         TransactionScope step("Remove", UndoMode::kRegular);
         UIDList out(fDoc->DataBase());
@@ -273,6 +274,8 @@ TEST_F(ItemShiftingTest, LockedItemsFollowARemovedPageAndStayLocked)
     EXPECT_NEAR(Bounds(a).left, W + 10, 1e-6);
     EXPECT_NEAR(Bounds(c).left, 2 * W + 10, 1e-6);
     EXPECT_TRUE(IsLocked(c));
+    ASSERT_TRUE(UndoHistory::Undo());
+    EXPECT_TRUE(StoredBytes(*fDoc->DataBase()) == stored);
 
     // A locked item on the pasteboard beyond the last page makes room for a new page.
     fSpread = fDoc->AddSpread(PagesAt({0, 1}));
