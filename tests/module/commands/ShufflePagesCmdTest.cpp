@@ -1,10 +1,12 @@
 #include "host/base/ErrorUtils.h"
 #include "host/cmd/CmdUtils.h"
+#include "host/data/IBoolData.h"
 #include "host/db/Transaction.h"
 #include "host/document/IDocumentNode.h"
 #include "host/items/IIslandSpreadData.h"
 #include "host/prefs/Preferences.h"
 #include "host/sections/ISectionCollection.h"
+#include "host/sections/ISectionInfo.h"
 #include "host/subject/ISubject.h"
 #include "host/subject/ListLazyNotificationData.h"
 #include "module/interfaces/IPageSetupPrefs.h"
@@ -99,6 +101,39 @@ TEST_F(ShufflePagesCmdTest, ADocumentWithoutSectionsKeepsItsSpreadsAndHearsOfThe
     ASSERT_EQ(heard.fChanges.size(), 1u);
     EXPECT_EQ(heard.fChanges[0].first, kShufflePagesCmdBoss);
     EXPECT_EQ(heard.fChanges[0].second, (std::vector<UID>{SpreadAt(0), SpreadAt(1)}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ShufflePagesCmdTest, SpreadsThatHoldTheirPlannedPagesTakeTheirPlannedSpines)
+{
+    Build("[ab] [cd] [e|]", 2);
+    InterfacePtr<ISectionCollection> sections(DB(), fDoc->Document());
+    InterfacePtr<ISectionInfo> first(sections->QuerySectionAt(0));
+    first->SetContinuesNumbering(kFalse);
+    first->SetStartNumber(2);
+    const StoredDocument before = StoredBytes(*DB());
+    ASSERT_EQ(Shuffle(0, 2), kNoError);
+    EXPECT_EQ(Spreads(), "[a|b] [c|d] [e|]");
+    const StoredDocument after = StoredBytes(*DB());
+    ASSERT_TRUE(UndoHistory::Undo());
+    EXPECT_EQ(StoredBytes(*DB()), before);
+    ASSERT_TRUE(UndoHistory::Redo());
+    EXPECT_EQ(StoredBytes(*DB()), after);
+}
+
+TEST_F(ShufflePagesCmdTest, ClearingAnIslandRedistributesFromTheSpreadBefore)
+{
+    Build("[|a] [b|c] [de]* [f|g]", 2);
+    ASSERT_EQ(RunCommand(kSetIslandSpreadCmdBoss,
+                  [&](ICommand& cmd) {
+                      CmdUtils::DataOf<IBoolData>(&cmd)->Set(kFalse);
+                      cmd.SetItemList(UIDList(DB(), {SpreadAt(2)}));
+                  }),
+        kNoError);
+    EXPECT_EQ(Spreads(), "[|a] [b|c] [d|e] [f|g]");
 }
 
 } // namespace
