@@ -26,10 +26,32 @@ public:
         InterfacePtr<IGeometry> geometry(item);
         if (!geometry)
             return kZeroRect;
-        const VokMatrix m = ToSpace(item, space.kind) * space.matrix;
+        const VokMatrix m = GetInnerToSpaceMatrix(item, space);
         return Geometry::ResolvePreferredBounds(kind) == Geometry::BoundsKind::kPath
             ? geometry->GetPathBoundingBox(m)
             : geometry->GetStrokeBoundingBox(m);
+    }
+
+    VokMatrix GetInnerToSpaceMatrix(
+        const UIDRef& item, const Transform::CoordinateSpace& space) const override
+    {
+        return ToSpace(item, space.kind) * space.matrix;
+    }
+
+    // The bounds' two edges, carried from boundsSpace into measureSpace as vectors.
+    void GetItemDimensions(const UIDList& items, std::vector<std::pair<VokReal, VokReal>>& out,
+        const Transform::CoordinateSpace& boundsSpace, const Transform::CoordinateSpace& measureSpace,
+        Geometry::BoundsKind kind) const override
+    {
+        for (int32 i = 0; i < items.Length(); ++i) {
+            const UIDRef item = items.GetRef(i);
+            const VokRect r = GetItemBounds(item, boundsSpace, kind);
+            const VokMatrix across = GetInnerToSpaceMatrix(item, boundsSpace).Inverse()
+                * GetInnerToSpaceMatrix(item, measureSpace);
+            const VokPoint width = across.TransformDistance({r.Width(), 0});
+            const VokPoint height = across.TransformDistance({0, r.Height()});
+            out.emplace_back(std::hypot(width.x, width.y), std::hypot(height.x, height.y));
+        }
     }
 
 private:

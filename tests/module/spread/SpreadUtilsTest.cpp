@@ -1,0 +1,282 @@
+#include "app/items/ItemClassIDs.h"
+#include "app/masters/MasterIDs.h"
+#include "host/db/IDataBase.h"
+#include "host/items/IPersistUIDData.h"
+#include "host/items/ITransform.h"
+#include "host/items/ItemIDs.h"
+#include "host/masters/IDocMasterSpreads.h"
+#include "host/om/CVokUnknown.h"
+#include "host/om/HostIDs.h"
+#include "host/om/IObjectModel.h"
+#include "host/styles/IGenStlEdtListMgr.h"
+#include "host/utils/UtilsBoss.h"
+#include "module/interfaces/ISpread.h"
+#include "module/interfaces/ISpreadList.h"
+#include "module/interfaces/ISpreadUtils.h"
+#include "module/interfaces/ids/PageModelIDs.h"
+#include "module/interfaces/ids/SpreadIDs.h"
+#include "tests/support/AppFixture.h"
+#include "tests/support/SpreadFixture.h"
+
+#include <optional>
+#include <string>
+
+namespace {
+
+class SpreadUtilsTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        fUtils = QueryUtils<ISpreadUtils>();
+        ASSERT_TRUE(fUtils);
+    }
+    void TearDown() override
+    {
+        for (const auto& [key, text] : fSavedTranslations)
+            StringTable::Add(key, text);
+        fUtils = {};
+        AppTest::TearDown();
+    }
+
+    /// Translates key as text for this test only.
+    void Translate(const std::string& key, const std::string& text)
+    {
+        const std::string* old = StringTable::Find(key);
+        fSavedTranslations.emplace_back(key, old ? *old : key);
+        StringTable::Add(key, text);
+    }
+
+    std::string SizeName(const VokPageSize& size) const
+    {
+        VokString name;
+        fUtils->GetPageSizeName(name, size);
+        return name.GetText() + (name.IsTranslatable() ? " (key)" : "");
+    }
+
+    InterfacePtr<ISpreadUtils> fUtils;
+    std::vector<std::pair<std::string, std::string>> fSavedTranslations;
+};
+
+TEST_F(SpreadUtilsTest, OutsetRectPutsTheInsideAmountOnTheSpineSide)
+{
+    // top 1, inside 2, bottom 3, outside 4
+    const VokRect page{100, 100, 200, 300};
+    const struct {
+        int32 side;
+        VokRect out;
+    } cases[] = {
+        {kLeftPage, {96, 99, 202, 303}},
+        {kRightPage, {98, 99, 204, 303}},
+        {kUnsidedPage, {98, 99, 204, 303}},
+    };
+    for (const auto& c : cases) {
+        VokRect out;
+        fUtils->GetOutsetRect(out, page, c.side, 1, 2, 3, 4);
+        EXPECT_EQ(out, c.out) << c.side;
+    }
+}
+
+TEST_F(SpreadUtilsTest, APageSizeIsNamedByTheFirstPresetOfItsSizeInEitherOrientation)
+{
+    const struct {
+        VokPageSize size;
+        std::string name;
+    } cases[] = {
+        {{612, 792}, "Letter (key)"},
+        {{792, 612}, "Letter (key)"},
+        {{595.275590551, 841.889763778}, "A4 (key)"},
+        // Tablet sizes have a resolution of their own; the scales count.
+        {{1024, 768, 72, 72}, "iPad (key)"},
+        {{1024, 768}, "1024 x 768 (key)"},
+        {{100, 200}, "Custom_2 (key)"},
+        {kVokPageSizeCustom, "Custom_2 (key)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SizeName(c.size), c.name) << c.size.width << " x " << c.size.height;
+}
+
+TEST_F(SpreadUtilsTest, LayoutNamesAreReadByTheShapeOfTheirPattern)
+{
+    const struct {
+        std::string name;
+        bool horizontal;
+        bool vertical;
+        std::string other;
+    } cases[] = {
+        {"Letter H", true, false, "Letter V"},
+        {"Letter V", false, true, "Letter H"},
+        {"Letter - Half H", true, false, "Letter - Half V"},
+        // A suffix letter inside the name is no suffix.
+        {"Letter - Half", false, false, "untouched"},
+        {"Very Large", false, false, "untouched"},
+        {"Letter", false, false, "untouched"},
+        {"", false, false, "untouched"},
+    };
+    for (const auto& c : cases) {
+        bool16 horizontal = kTrue;
+        bool16 vertical = kTrue;
+        VokString other("untouched");
+        fUtils->ParseLayoutName(c.name, &horizontal, &vertical, &other);
+        EXPECT_EQ(horizontal, c.horizontal ? kTrue : kFalse) << c.name;
+        EXPECT_EQ(vertical, c.vertical ? kTrue : kFalse) << c.name;
+        EXPECT_EQ(other.GetText(), c.other) << c.name;
+        EXPECT_FALSE(other.IsTranslatable()) << c.name;
+    }
+    bool16 horizontal = kFalse;
+    fUtils->ParseLayoutName("A4 H", &horizontal, nullptr, nullptr);
+    EXPECT_TRUE(horizontal);
+}
+
+TEST_F(SpreadUtilsTest, LayoutNamesFollowWhereTheTranslationPutsTheName)
+{
+    Translate("^1 V", "Hoch: ^1");
+    Translate("^1 H", "Quer");
+    bool16 horizontal = kFalse;
+    bool16 vertical = kFalse;
+    VokString other;
+    fUtils->ParseLayoutName("Hoch: Letter", &horizontal, &vertical, &other);
+    EXPECT_FALSE(horizontal);
+    EXPECT_TRUE(vertical);
+    // The horizontal translation lost its parameter: it fills to its text alone.
+    EXPECT_EQ(other.GetText(), "Quer");
+    fUtils->ParseLayoutName("Quer", &horizontal, &vertical, &other);
+    EXPECT_FALSE(horizontal);
+    EXPECT_FALSE(vertical);
+}
+
+TEST_F(SpreadUtilsTest, ADefaultLayoutNameCarriesTheSuffixOfItsOrientationOnce)
+{
+    Translate("Letter", "Brief V");
+    const struct {
+        VokPageSize size;
+        std::string name;
+    } cases[] = {
+        {{595.275590551, 841.889763778}, "A4 V"},
+        {{841.889763778, 595.275590551}, "A4 H"},
+        {{396, 612}, "Letter - Half V"},
+        {{612, 396}, "Letter - Half H"},
+        {{340.157480315, 340.157480315}, "Compact Disc V"},
+        {{100, 200}, "Custom V"},
+        // The preset's name already says vertical.
+        {{612, 792}, "Brief V"},
+        {{792, 612}, "Brief V H"},
+    };
+    for (const auto& c : cases) {
+        VokString out;
+        fUtils->GetDefaultLayoutName(out, c.size);
+        EXPECT_EQ(out.GetText(), c.name) << c.size.width << " x " << c.size.height;
+    }
+}
+
+TEST_F(SpreadUtilsTest, ADefaultLayoutNameOfANamelessSizeUsesTheDefaultName)
+{
+    Translate("Custom_2", "");
+    VokString out;
+    fUtils->GetDefaultLayoutName(out, {100, 50});
+    EXPECT_EQ(out.GetText(), "Layout H");
+}
+
+class SpreadUtilsDocTest : public SpreadUtilsTest {
+protected:
+    void SetUp() override
+    {
+        SpreadUtilsTest::SetUp();
+        fDoc = std::make_unique<SpreadFixture>();
+    }
+    void TearDown() override
+    {
+        fDoc.reset();
+        SpreadUtilsTest::TearDown();
+    }
+
+    IDataBase* DB() const { return fDoc->DataBase(); }
+    InterfacePtr<IVokUnknown> Document() const { return {DB(), fDoc->Document(), ISpreadList::kIID}; }
+    void SetCurrent(UID spread) const
+    {
+        InterfacePtr<IPersistUIDData>(DB(), fDoc->Document(), IID_ICURRENTSPREAD)->SetUID(spread);
+    }
+    UIDRef Current() const
+    {
+        UIDRef out{DB(), kInvalidUID};
+        fUtils->GetCurrentSpreadRef(out, Document().get());
+        return out;
+    }
+
+    std::unique_ptr<SpreadFixture> fDoc;
+};
+
+TEST_F(SpreadUtilsDocTest, TheCurrentSpreadFallsBackToTheFirstSpread)
+{
+    const UID first = fDoc->AddSpread({{0, 0, 612, 792}});
+    const UID second = fDoc->AddSpread({{0, 0, 612, 792}});
+    const UID master = DB()->NewObject(kMasterSpreadBoss);
+    InterfacePtr<IDocMasterSpreads>(DB(), fDoc->Document())->InsertMasterSpread(master, -1);
+    // An object that is neither a spread nor a master spread of the document.
+    const UID stranger = DB()->NewObject(kSpreadObjectBoss);
+
+    EXPECT_EQ(Current(), UIDRef(DB(), first));
+    for (UID stored : {second, master, first}) {
+        SetCurrent(stored);
+        EXPECT_EQ(Current(), UIDRef(DB(), stored));
+    }
+    SetCurrent(stranger);
+    EXPECT_EQ(Current(), UIDRef(DB(), first));
+
+    SetCurrent(second);
+    InterfacePtr<ISpreadList>(DB(), fDoc->Document())->RemoveSpreadAt(1);
+    DB()->DeleteObject(second);
+    EXPECT_EQ(Current(), UIDRef(DB(), first));
+
+    UIDRef out{DB(), first};
+    fUtils->GetCurrentSpreadRef(out, nullptr);
+    EXPECT_EQ(out, kInvalidUIDRef);
+}
+
+/// A workspace's preset list, as far as finding it goes.
+class TestPresetList final : public CVokUnknown<IGenStlEdtListMgr> {
+public:
+    explicit TestPresetList(Boss* boss)
+        : CVokUnknown<IGenStlEdtListMgr>(boss)
+    {
+    }
+};
+
+TEST_F(SpreadUtilsDocTest, APresetListIsFoundOnlyWhereAWorkspaceHasOne)
+{
+    constexpr ClassID kTestListOwnerBoss{0x7e0120};
+    constexpr ImplementationID kTestPresetListImpl{0x7e0121};
+    if (!TheObjectModel().IsClassDefined(kTestListOwnerBoss)) {
+        TheObjectModel().AddImplementation(kHostPluginID, kTestPresetListImpl, &CreateInPlace<TestPresetList>,
+            &DestroyInPlace<TestPresetList>, &SizeOfImplementation<TestPresetList>, nullptr, nullptr,
+            nullptr);
+        const BossEntry entries[] = {{IGenStlEdtListMgr::kIID, kTestPresetListImpl}};
+        TheObjectModel().AddClass(kTestListOwnerBoss, kInvalidClass, entries);
+    }
+    const UID owner = DB()->NewObject(kTestListOwnerBoss);
+
+    InterfacePtr<IGenStlEdtListMgr> found(fUtils->QueryPresetListManager({DB(), owner}));
+    EXPECT_EQ(::GetUID(found.get()), owner);
+    EXPECT_FALSE(InterfacePtr<IGenStlEdtListMgr>(fUtils->QueryPresetListManager({DB(), fDoc->Document()})));
+    EXPECT_FALSE(InterfacePtr<IGenStlEdtListMgr>(fUtils->QueryPresetListManager({DB(), kInvalidUID})));
+}
+
+TEST_F(SpreadUtilsDocTest, PageSizesTakeTheScalesOfWhatThePageIsPlacedWith)
+{
+    const UID spread = fDoc->AddSpread({{0, 0, 300, 400}, {300, 0, 500, 400}});
+    const UID lone = fDoc->AddSpread({{0, 0, 100, 50}});
+    InterfacePtr<ISpread> twoPages = fDoc->Spread(spread);
+    InterfacePtr<ISpread> onePage = fDoc->Spread(lone);
+    const UID wide = twoPages->GetPageUIDAt(1);
+    InterfacePtr<ITransform>(DB(), wide)->SetInnerToParentMatrix(VokMatrix::Scale(2, 3));
+    InterfacePtr<ITransform>(DB(), lone)->SetInnerToParentMatrix(VokMatrix::Scale(0.5, 0.25));
+
+    std::vector<VokPageSize> sizes{{1, 1}};
+    fUtils->CollectPageSizes(
+        UIDList(DB(), {twoPages->GetPageUIDAt(0), wide, onePage->GetPageUIDAt(0)}), sizes);
+    // Dimensions are the pages' own, whatever their matrices; a page alone in its spread
+    // takes the spread's scales.
+    EXPECT_EQ(sizes, (std::vector<VokPageSize>{{1, 1}, {300, 400}, {200, 400, 2, 3}, {100, 50, 0.5, 0.25}}));
+}
+
+} // namespace
