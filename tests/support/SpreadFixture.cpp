@@ -1,5 +1,7 @@
 #include "tests/support/SpreadFixture.h"
 
+#include "app/document/NewDocument.h"
+
 #include "app/items/ItemClassIDs.h"
 #include "app/resources/AppClassIDs.h"
 #include "host/db/Transaction.h"
@@ -33,10 +35,9 @@ void Place(IDataBase* db, UID item, const VokRect& r)
 } // namespace
 
 SpreadFixture::SpreadFixture()
-    : fDataBase(CreateDataBase("spread fixture"))
+    : fDataBase(MakeDocumentDataBase("spread fixture"))
 {
-    fDocument = fDataBase->NewObject(kDocBoss);
-    fDataBase->SetRootUID(fDocument);
+    fDocument = fDataBase->GetRootUID();
     fPagesLayer = fDataBase->NewObject(kDocumentLayerBoss);
     Must<IDocumentLayer>(fDataBase.get(), fPagesLayer)->SetName("Pages");
     AddDocumentLayer("Layer 1");

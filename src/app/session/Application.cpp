@@ -1,6 +1,7 @@
 #include "app/session/Application.h"
 
 #include "app/resources/BossTables.h"
+#include "app/session/SessionWorkspace.h"
 #include "host/db/Transaction.h"
 #include "host/m2m/M2M.h"
 #include "host/om/HostIDs.h"
@@ -55,6 +56,10 @@ std::unique_ptr<Application> Application::Start(const ApplicationOptions& option
         if (const auto conflicts = TheObjectModel().GetConflicts(); !conflicts.empty())
             throw StartupError(
                 "two classes share the implementation ID " + std::to_string(conflicts.front().Get()));
+        WLocaleSetting::SetLocale(options.locale);
+        if (!MakeSessionWorkspace(*state->session))
+            throw StartupError("the application's workspace cannot be made");
+        state->defaults->SetModified(false);
     } catch (...) {
         SetExecutionContextSession(nullptr);
         throw;

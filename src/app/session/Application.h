@@ -3,6 +3,7 @@
 // keeps the session with its defaults database.
 
 #include "host/db/IDataBase.h"
+#include "host/locale/WLocaleSetting.h"
 #include "host/om/IPlugIn.h"
 #include "host/session/ISession.h"
 
@@ -12,6 +13,8 @@
 
 struct ApplicationOptions {
     std::filesystem::path modulePath;
+    /// The locale that the application's preferences take their defaults from.
+    VokLocaleId locale = {};
 };
 
 /// Raised when the application cannot start, with a message for the user.

@@ -1,4 +1,7 @@
 #include "app/resources/AppClassIDs.h"
+#include "app/resources/DocumentClassIDs.h"
+#include "app/session/SessionWorkspace.h"
+#include "host/db/IDataBase.h"
 #include "host/om/CVokUnknown.h"
 #include "host/om/HostImplementations.h"
 #include "host/session/ISession.h"
@@ -15,6 +18,14 @@ public:
     IDataBase* GetDefaultsDataBase() const override { return GetDataBase(); }
     UIDRef GetWorkspaceRef() const override { return {GetDataBase(), fWorkspace}; }
 
+    // The application's workspace lives beside the session in the defaults database.
+    bool MakeWorkspace()
+    {
+        if (fWorkspace == kInvalidUID && GetDataBase())
+            fWorkspace = GetDataBase()->NewObject(kSessionWorkspaceBoss);
+        return fWorkspace != kInvalidUID;
+    }
+
 private:
     UID fWorkspace = kInvalidUID;
 };
@@ -29,6 +40,11 @@ public:
 };
 
 } // namespace
+
+bool MakeSessionWorkspace(ISession& session)
+{
+    return static_cast<Session&>(session).MakeWorkspace();
+}
 
 HOST_IMPLEMENTATION(Session, kSessionImpl);
 HOST_IMPLEMENTATION(PageItemRefresh, kPageItemRefreshImpl);

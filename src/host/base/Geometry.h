@@ -54,6 +54,8 @@ struct VokRect {
 };
 
 inline constexpr VokRect kZeroRect{};
+/// The answer of a rectangle operation that finds nothing.
+inline constexpr VokRect kEmptyRect{};
 
 /// The smallest rectangle holding both; (0, 0, 0, 0) on either side is ignored.
 VokRect Union(const VokRect& a, const VokRect& b);

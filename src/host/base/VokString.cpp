@@ -1,5 +1,6 @@
 #include "host/base/VokString.h"
 
+#include <charconv>
 #include <map>
 
 namespace {
@@ -47,4 +48,15 @@ void VokString::ReplaceParameters(const std::vector<std::string>& params)
         out += c;
     }
     fText = std::move(out);
+}
+
+double VokString::GetAsDouble() const
+{
+    double value = 0;
+    const char* first = fText.data();
+    while (first != fText.data() + fText.size() && *first == ' ')
+        ++first;
+    if (std::from_chars(first, fText.data() + fText.size(), value).ec != std::errc{})
+        return 0;
+    return value;
 }

@@ -26,6 +26,8 @@ public:
     bool IsTranslatable() const { return fTranslatable; }
     void SetTranslatable(bool t) { fTranslatable = t; }
     bool IsEmpty() const { return fText.empty(); }
+    /// The text read as a decimal number; 0 when it is none.
+    double GetAsDouble() const;
     void Clear() { fText.clear(); }
 
     /// Replaces a translatable key by its text from the string table; a key without

@@ -58,11 +58,18 @@ void IVokStream::XferReal(VokReal& v)
 
 void IVokStream::XferReference(UID& v)
 {
-    if (fMap && !fReading)
-        v = fMap(v);
+    if (!fMap) {
+        XferUID(v);
+        return;
+    }
+    // Writing maps a copy: the object keeps its own reference.
+    if (!fReading) {
+        UID mapped = fMap(v);
+        XferUID(mapped);
+        return;
+    }
     XferUID(v);
-    if (fMap && fReading)
-        v = fMap(v);
+    v = fMap(v);
 }
 
 void IVokStream::XferUID(UID& v)

@@ -1,4 +1,5 @@
 #include "host/db/IDataBase.h"
+#include "host/document/IDocumentNode.h"
 #include "host/items/IGeometry.h"
 #include "host/items/IGuideItemData.h"
 #include "host/items/IHierarchy.h"
@@ -9,8 +10,14 @@
 #include "host/items/ItemManipulator.h"
 #include "host/om/CVokUnknown.h"
 #include "host/om/InterfacePtr.h"
+#include "host/prefs/Preferences.h"
+#include "host/utils/IPageStructureUtils.h"
 #include "host/utils/UtilsBoss.h"
+#include "module/interfaces/IColumns.h"
+#include "module/interfaces/IMargins.h"
+#include "module/interfaces/IPageList.h"
 #include "module/interfaces/ISpread.h"
+#include "module/interfaces/IZeroPointPrefs.h"
 #include "module/interfaces/ids/SpreadIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
 #include "module/spread/PagesLayerMask.h"
@@ -139,9 +146,15 @@ public:
         else
             for (int32 i = 0; i < n; ++i)
                 rects.push_back(PageBounds(i, Transform::SpreadCoordinates(), BoundsKind::kStroke));
-        // Growing the pages by what lies above and below them is the page structure's
-        // (ExtendPageRect); until it is there, pages count as they stand.
-        (void)extendPages;
+        if (extendPages && n >= 1) {
+            InterfacePtr<IPageStructureUtils> structure = QueryUtils<IPageStructureUtils>();
+            for (int32 i = 0; structure && i < n; ++i) {
+                const VokRect page = PageBounds(i, Transform::SpreadCoordinates(), BoundsKind::kStroke);
+                const int32 side = structure->GetPageSide({GetDataBase(), GetPageUIDAt(i)});
+                VokRect& into = rects[std::size_t(wholeSpread ? 0 : i)];
+                into = Union(ExtendVertically(*structure, page, i, n, side), into);
+            }
+        }
 
         ItemCollector collector(rects, out, mode, wholeSpread ? 1 : n);
         PagesLayerMask pagesLayer;
@@ -173,8 +186,16 @@ public:
             if (includePages && lists && lists[i])
                 lists[i]->Append(page);
         }
-        // As in CollectItemsByPageRect: pages are not extended until the page structure is.
-        (void)extendPages;
+        if (extendPages) {
+            InterfacePtr<IPageStructureUtils> structure = QueryUtils<IPageStructureUtils>();
+            InterfacePtr<IPageList> pageList(GetDataBase(), GetDataBase()->GetRootUID());
+            for (int32 i = 0; structure && i < n; ++i) {
+                const int32 side = pageList ? pageList->GetPageSide(GetPageUIDAt(i)) : kUnsidedPage;
+                const VokRect grown = ExtendVertically(*structure, rects[std::size_t(i)], i, n, side);
+                rects[std::size_t(i)].top = grown.top;
+                rects[std::size_t(i)].bottom = grown.bottom;
+            }
+        }
         CollectItemsByPartition(rects, matrices, lists, defaultIndex);
     }
 
@@ -292,18 +313,74 @@ public:
         return result;
     }
 
-    // The zero point lives in the document's zero-point preferences, which this module does
-    // not hold yet: without them the rulers start at (0, 0).
-    VokPoint GetRulerOrigin() const override { return {0, 0}; }
-
-    // The column of a page comes from its columns and margins, which this module does not
-    // hold yet: without them there is no column to answer.
-    IColumns* QueryColumnAtPoint(const VokPoint&, bool16, VokRect*, int32*, int32*) const override
+    VokPoint GetRulerOrigin() const override
     {
-        return nullptr;
+        InterfacePtr<IDocumentNode> document(QueryDocumentNode(GetDataBase()));
+        InterfacePtr<IZeroPointPrefs> zero = QueryPreferences<IZeroPointPrefs>(document.get());
+        if (!document || !zero)
+            return {0, 0};
+        const VokPoint origin
+            = zero->GetZeroPoint() + GetAllPagesBounds(Transform::SpreadCoordinates()).LeftTop();
+        InterfacePtr<ITransform> transform(fBoss, ITransform::kIID);
+        return transform ? transform->GetInnerToParentMatrix().Transform(origin) : origin;
+    }
+
+    IColumns* QueryColumnAtPoint(const VokPoint& point, bool16 horizontal, VokRect* outRect,
+        int32* outPageIndex, int32* outColumn) const override
+    {
+        int32 pageIndex = 0;
+        InterfacePtr<IGeometry> page(QueryClosestPage(point, &pageIndex));
+        InterfacePtr<ITransform> pageTransform(page, ITransform::kIID);
+        InterfacePtr<IPageStructureUtils> structure = QueryUtils<IPageStructureUtils>();
+        if (!page || !pageTransform || !structure)
+            return nullptr;
+        const VokPoint p = pageTransform->GetParentToInnerMatrix().Transform(point);
+        InterfacePtr<IMargins> margins(structure->QueryMarginsOwnerPage(pageIndex, this));
+        InterfacePtr<IColumns> columns(structure->QueryColumnsOwnerPage(pageIndex, this));
+        if (!margins || !columns)
+            return nullptr;
+        VokRect m;
+        margins->GetMarginRectForSide(&m, kTrue);
+
+        const bool vertical = columns->GetColumnDirection(kTrue) == 1;
+        const int32 column = columns->FindNearestEdge(vertical ? p.y - m.top : p.x - m.left) / 2;
+        VokRect r;
+        columns->GetColumnBounds(r, page.get(), column, m);
+        if (horizontal) {
+            if (r.right - kRealTolerance > p.x && p.x > r.left + kRealTolerance)
+                r.right = p.x;
+            if (!r.PointIn(p))
+                r.MoveTo({p.x - r.Width(), p.y});
+        } else {
+            if (r.bottom - kRealTolerance > p.y && p.y > r.top + kRealTolerance)
+                r.top = p.y;
+            if (!r.PointIn(p))
+                r.MoveTo(p);
+        }
+        const VokRect bounds = BoundsOf(GetRef(), Transform::SpreadCoordinates(), BoundsKind::kStroke);
+        r = Intersection(pageTransform->GetInnerToParentMatrix().Transform(r), bounds).value_or(kEmptyRect);
+
+        if (outRect)
+            *outRect = r;
+        if (outPageIndex)
+            *outPageIndex = pageIndex;
+        if (outColumn)
+            *outColumn = column;
+        return columns.forget();
     }
 
 private:
+    // The page structure grows a page over the pasteboard; only its top and bottom count here.
+    VokRect ExtendVertically(
+        const IPageStructureUtils& structure, const VokRect& page, int32 index, int32 count, int32 side) const
+    {
+        VokRect grown = page;
+        structure.ExtendPageRect(GetDataBase(), grown, index, count, side, 0, 0);
+        grown.left = page.left;
+        grown.right = page.right;
+        return grown;
+    }
+
     InterfacePtr<IHierarchy> Node() const { return InterfacePtr<IHierarchy>(fBoss, IHierarchy::kIID); }
 
     VokRect PageBounds(int32 index, const Transform::CoordinateSpace& space, BoundsKind kind) const

@@ -1,11 +1,16 @@
 #include "app/items/ItemClassIDs.h"
+#include "host/document/IDocumentNode.h"
 #include "host/items/IDocumentLayer.h"
 #include "host/items/IGeometry.h"
 #include "host/items/IHierarchy.h"
 #include "host/items/ISpreadLayerLink.h"
 #include "host/items/ITransform.h"
 #include "host/items/ItemManipulator.h"
+#include "host/prefs/Preferences.h"
+#include "module/interfaces/IColumns.h"
+#include "module/interfaces/IMargins.h"
 #include "module/interfaces/ISpread.h"
+#include "module/interfaces/IZeroPointPrefs.h"
 #include "module/interfaces/ids/PageModelIDs.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/SpreadFixture.h"
@@ -246,6 +251,40 @@ TEST_F(SpreadTest, GetItemsBoundsTakesOnlyTheGuidesPosition)
     EXPECT_EQ(spread->GetItemsBounds(Transform::SpreadCoordinates(), kFalse), (VokRect{0, -50, 700, 792}));
     // Leaving the guides out leaves the page and the frame.
     EXPECT_EQ(spread->GetItemsBounds(Transform::SpreadCoordinates(), kTrue), (VokRect{0, 0, 650, 792}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SpreadTest, TheRulersStartAtTheZeroPointFromTheTopLeftOfThePages)
+{
+    const UID spread = fDoc->AddSpread({{100, 50, 712, 842}});
+    InterfacePtr<IDocumentNode> document(QueryDocumentNode(fDoc->DataBase()));
+    QueryPreferences<IZeroPointPrefs>(document.get())->SetZeroPoint({10, 20});
+    InterfacePtr<ITransform>(fDoc->DataBase(), spread)
+        ->SetInnerToParentMatrix(VokMatrix::Translation(0, 1000));
+    EXPECT_EQ(fDoc->Spread(spread)->GetRulerOrigin(), (VokPoint{110, 1070}));
+}
+
+TEST_F(SpreadTest, QueryColumnAtPointFindsTheNearestPagesColumn)
+{
+    const UID spread = fDoc->AddSpread(kThreePages);
+    InterfacePtr<ISpread> s = fDoc->Spread(spread);
+    const UID middle = s->GetPageUIDAt(1);
+    InterfacePtr<IMargins>(fDoc->DataBase(), middle)->SetMarginValues(36, 36, 36, 36);
+    // Two columns of 264 points with a 12-point gutter, measured from the left margin.
+    InterfacePtr<IColumns>(fDoc->DataBase(), middle)->SetColumnEdges({0, 264, 276, 540});
+
+    VokRect rect;
+    int32 page = -1;
+    int32 column = -1;
+    InterfacePtr<IColumns> found(s->QueryColumnAtPoint({612 + 400, 300}, kFalse, &rect, &page, &column));
+    ASSERT_TRUE(found);
+    EXPECT_EQ(page, 1);
+    EXPECT_EQ(column, 1);
+    // Not horizontal: the column from the point down to its bottom margin.
+    EXPECT_EQ(rect, (VokRect{612 + 36 + 276, 300, 612 + 36 + 540, 792 - 36}));
 }
 
 } // namespace

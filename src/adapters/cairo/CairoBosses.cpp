@@ -1,0 +1,15 @@
+#include "adapters/cairo/CairoIDs.h"
+#include "app/resources/BossTables.h"
+#include "host/drawing/DrawingIDs.h"
+#include "host/drawing/IDrawOptions.h"
+#include "host/drawing/IGraphicsState.h"
+
+QUIRE_BOSS_TABLE("45-cairo",
+    {
+        {kCairoPortBoss, kInvalidClass,
+            {
+                {IGraphicsPort::kIID, kCairoPortImpl},
+                {IGraphicsState::kIID, kPortGraphicsStateImpl},
+                {IDrawOptions::kIID, kDrawOptionsImpl},
+            }},
+    });

@@ -1,0 +1,23 @@
+#pragma once
+// One swatch: a named colour.
+
+#include "host/base/VokString.h"
+#include "host/om/IVokUnknown.h"
+
+/// Red, green and blue from 0 to 1.
+struct RGBColor {
+    VokReal red = 0;
+    VokReal green = 0;
+    VokReal blue = 0;
+
+    bool operator==(const RGBColor&) const = default;
+};
+
+class ISwatchPaint : public IVokUnknown {
+public:
+    static constexpr VokIID kIID{0x14c};
+
+    virtual const VokString& GetName() const = 0;
+    virtual RGBColor GetRGB() const = 0;
+    virtual void Set(const VokString& name, const RGBColor& color) = 0;
+};

@@ -1,0 +1,606 @@
+// The page setup family: the set-up of a document as a whole. A document's page count and
+// first page number are those of its pages; its other values are stored.
+//
+// Stream of both variants, in order: the page size (width, height and the two scales, reals),
+// the horizontal and vertical pixel scales (reals), wide orientation (bool16), page count
+// (int32), pages per spread (int32), spread option (bool16), binding (int32), binding option
+// (bool16), bleed (left, top, right, bottom, reals), uniform bleed (bool16), slug (as bleed),
+// uniform slug (bool16), first page number (int32), intent (int32).
+
+#include "host/base/VokString.h"
+#include "host/cmd/CmdUtils.h"
+#include "host/cmd/Command.h"
+#include "host/data/ITargetRefData.h"
+#include "host/db/IDataBase.h"
+#include "host/om/Boss.h"
+#include "module/interfaces/IDocSetupCmdData.h"
+#include "module/interfaces/IPageSetupPrefs.h"
+#include "module/interfaces/ISpread.h"
+#include "module/interfaces/ISpreadList.h"
+#include "module/interfaces/ids/PrefsIDs.h"
+#include "module/plugin/ImplementationRegistration.h"
+#include "module/prefs/PrefsFamily.h"
+
+namespace {
+
+constexpr int32 kDefaultPagesPerSpread = 2;
+constexpr VokReal kFallbackPageWidth = 612;
+constexpr VokReal kFallbackPageHeight = 792;
+constexpr uint8 kRightToLeftFeatureSet = 3;
+constexpr uint16 kLeftToRightLanguage = 14;
+
+/// The binding of new preferences: right-to-left where columns run vertically, and under
+/// feature set 3 except for language 14.
+int32 DefaultBinding()
+{
+    const VokLocaleId locale = WLocaleSetting::GetLocale();
+    const bool rightToLeft = Prefs::IsVerticalLocale()
+        || (locale.featureSet == kRightToLeftFeatureSet && locale.language != kLeftToRightLanguage);
+    return rightToLeft ? IPageSetupPrefs::kRightToLeft : IPageSetupPrefs::kLeftToRight;
+}
+
+/// The binding a setter puts in place of a value other than 0 and 1: unlike the default of
+/// new preferences, feature set 1 binds right-to-left whatever the language.
+int32 SetterBinding()
+{
+    const VokLocaleId locale = WLocaleSetting::GetLocale();
+    const bool rightToLeft = Prefs::IsMetricLocale()
+        || (locale.featureSet == kRightToLeftFeatureSet && locale.language != kLeftToRightLanguage);
+    return rightToLeft ? IPageSetupPrefs::kRightToLeft : IPageSetupPrefs::kLeftToRight;
+}
+
+VokRect DefaultBleed()
+{
+    const VokReal b = Prefs::IsMetricLocale() ? Prefs::Millimetres(3) : 0;
+    return {b, b, b, b};
+}
+
+VokPageSize DefaultPageSize()
+{
+    VokString width = VokString::Key("PageSizeWidthDefault");
+    VokString height = VokString::Key("PageSizeHeightDefault");
+    width.Translate();
+    height.Translate();
+    return {width.GetAsDouble(), height.GetAsDouble()};
+}
+
+} // namespace
+
+class CPageSetupPrefs : public Prefs::CPrefs<IPageSetupPrefs, kCPageSetupPrefsImpl> {
+public:
+    explicit CPageSetupPrefs(Boss* boss)
+        : CPrefs(boss)
+        , fPageSize(DefaultPageSize())
+        , fBinding(DefaultBinding())
+        , fBleed(DefaultBleed())
+    {
+    }
+
+    void SetPageSize(const VokPageSize& size) override { Store(fPageSize, size); }
+    VokPageSize GetPageSize() const override { return fPageSize; }
+    void SetPixelScale(const std::pair<VokReal, VokReal>& scale) override
+    {
+        if (Prefs::Same(scale.first, fHorizontalPixelScale) && Prefs::Same(scale.second, fVerticalPixelScale))
+            return;
+        MarkDirty();
+        fHorizontalPixelScale = scale.first;
+        fVerticalPixelScale = scale.second;
+    }
+    VokReal GetHorizontalPixelScale() const override { return fHorizontalPixelScale; }
+    VokReal GetVerticalPixelScale() const override { return fVerticalPixelScale; }
+    void SetWideOrientation(bool16 wide) override { Store(fWideOrientation, wide); }
+    bool16 GetWideOrientation() const override { return fWideOrientation; }
+    void SetPageCount(const int32& count) override { Store(fPageCount, count); }
+    int32 GetPageCount() const override { return fPageCount; }
+    void SetStartPageNumber(const int32& number) override { Store(fStartPageNumber, number); }
+    int32 GetStartPageNumber() const override { return fStartPageNumber; }
+    void SetIntent(const int32& intent) override { Store(fIntent, intent); }
+    int32 GetIntent() const override { return fIntent; }
+    void SetPagesPerSpread(const int32& count) override
+    {
+        if (count > 0)
+            Store(fPagesPerSpread, count);
+    }
+    int32 GetPagesPerSpread() const override { return fPagesPerSpread; }
+    void SetSpreadOption(bool16 option) override { Store(fSpreadOption, option); }
+    bool16 GetSpreadOption() const override { return fSpreadOption; }
+    void SetBinding(const int32& binding) override
+    {
+        Store(fBinding, uint32(binding) > uint32(kRightToLeft) ? SetterBinding() : binding);
+    }
+    int32 GetBinding() const override { return fBinding; }
+    void SetBindingOption(bool16 option) override { Store(fBindingOption, option); }
+    bool16 GetBindingOption() const override { return fBindingOption; }
+    void SetBleed(const VokRect& bleed) override { Store(fBleed, bleed); }
+    VokRect GetBleed() const override { return fBleed; }
+    void SetUniformBleed(bool16 uniform) override
+    {
+        MarkDirty();
+        fUniformBleed = uniform;
+    }
+    bool16 GetUniformBleed() const override { return fUniformBleed; }
+    void SetSlug(const VokRect& slug) override { Store(fSlug, slug); }
+    VokRect GetSlug() const override { return fSlug; }
+    void SetUniformSlug(bool16 uniform) override
+    {
+        MarkDirty();
+        fUniformSlug = uniform;
+    }
+    bool16 GetUniformSlug() const override { return fUniformSlug; }
+
+    void ReadWrite(IVokStream* s, ImplementationID)
+    {
+        s->XferPageSize(fPageSize);
+        s->XferReal(fHorizontalPixelScale);
+        s->XferReal(fVerticalPixelScale);
+        s->XferBool16(fWideOrientation);
+        s->XferInt32(fPageCount);
+        s->XferInt32(fPagesPerSpread);
+        s->XferBool16(fSpreadOption);
+        s->XferInt32(fBinding);
+        s->XferBool16(fBindingOption);
+        s->XferRect(fBleed);
+        s->XferBool16(fUniformBleed);
+        s->XferRect(fSlug);
+        s->XferBool16(fUniformSlug);
+        s->XferInt32(fStartPageNumber);
+        s->XferInt32(fIntent);
+        NoteStreamed(s);
+    }
+
+protected:
+    /// The values a new application object, or a document without one to copy, starts with.
+    void AssignDefaults(const VokPageSize& size, int32 binding)
+    {
+        fPageSize = size;
+        fWideOrientation = kFalse;
+        fPageCount = 1;
+        fPagesPerSpread = kDefaultPagesPerSpread;
+        fStartPageNumber = 1;
+        fSpreadOption = kTrue;
+        fBinding = binding;
+        fBleed = DefaultBleed();
+        fSlug = kZeroRect;
+    }
+
+    VokPageSize fPageSize;
+    VokReal fHorizontalPixelScale = 1.0;
+    VokReal fVerticalPixelScale = 1.0;
+    bool16 fWideOrientation = kFalse;
+    int32 fPageCount = 1;
+    int32 fPagesPerSpread = kDefaultPagesPerSpread;
+    bool16 fSpreadOption = kTrue;
+    int32 fBinding;
+    bool16 fBindingOption = kFalse;
+    VokRect fBleed;
+    bool16 fUniformBleed = kTrue;
+    VokRect fSlug;
+    bool16 fUniformSlug = kFalse;
+    int32 fStartPageNumber = 1;
+    int32 fIntent = kPrintIntent;
+};
+
+class SessionPageSetupPrefs final : public CPageSetupPrefs {
+public:
+    explicit SessionPageSetupPrefs(Boss* boss)
+        : CPageSetupPrefs(boss)
+    {
+        if (fReadFromStream)
+            return;
+        AssignDefaults(DefaultPageSize(), DefaultBinding());
+        fUniformBleed = kTrue;
+        fUniformSlug = kFalse;
+    }
+};
+
+/// Takes the application's set-up. Its page count is that of the document's pages; its
+/// first page number is the stored one until documents carry sections.
+class DocPageSetupPrefs final : public CPageSetupPrefs {
+public:
+    explicit DocPageSetupPrefs(Boss* boss)
+        : CPageSetupPrefs(boss)
+    {
+        if (fReadFromStream)
+            return;
+        InterfacePtr<IPageSetupPrefs> app = Prefs::ApplicationPrefs<IPageSetupPrefs>();
+        if (!app) {
+            AssignDefaults({kFallbackPageWidth, kFallbackPageHeight},
+                Prefs::IsVerticalLocale() ? kRightToLeft : kLeftToRight);
+            fIntent = kPrintIntent;
+            return;
+        }
+        fPageSize = app->GetPageSize();
+        fWideOrientation = app->GetWideOrientation();
+        fPageCount = app->GetPageCount();
+        fPagesPerSpread = app->GetPagesPerSpread();
+        fStartPageNumber = app->GetStartPageNumber();
+        fIntent = app->GetIntent();
+        fSpreadOption = app->GetSpreadOption();
+        fBinding = app->GetBinding();
+        fBleed = app->GetBleed();
+        fSlug = app->GetSlug();
+    }
+
+    int32 GetPageCount() const override
+    {
+        IDataBase* db = GetDataBase();
+        InterfacePtr<ISpreadList> spreads(db, db ? db->GetRootUID() : kInvalidUID);
+        if (!spreads)
+            return fPageCount;
+        int32 pages = 0;
+        for (int32 i = 0; i < spreads->CountSpreads(); ++i)
+            if (InterfacePtr<ISpread> spread(db, spreads->GetSpreadUIDAt(i)); spread)
+                pages += spread->CountPages();
+        return pages;
+    }
+
+    // The document's pages and sections are changed by commands.
+    void SetPageCount(const int32&) override { }
+    void SetStartPageNumber(const int32&) override { }
+};
+
+class FwdPageSetupPrefs final : public Prefs::FwdPrefs<IPageSetupPrefs> {
+public:
+    using FwdPrefs::FwdPrefs;
+
+    void SetPageSize(const VokPageSize& size) override
+    {
+        Forward([&](IPageSetupPrefs& p) { p.SetPageSize(size); });
+    }
+    VokPageSize GetPageSize() const override
+    {
+        return Forward([](IPageSetupPrefs& p) { return p.GetPageSize(); });
+    }
+    void SetPixelScale(const std::pair<VokReal, VokReal>& scale) override
+    {
+        Forward([&](IPageSetupPrefs& p) { p.SetPixelScale(scale); });
+    }
+    VokReal GetHorizontalPixelScale() const override
+    {
+        return Forward([](IPageSetupPrefs& p) { return p.GetHorizontalPixelScale(); });
+    }
+    VokReal GetVerticalPixelScale() const override
+    {
+        return Forward([](IPageSetupPrefs& p) { return p.GetVerticalPixelScale(); });
+    }
+    void SetWideOrientation(bool16 wide) override
+    {
+        Forward([&](IPageSetupPrefs& p) { p.SetWideOrientation(wide); });
+    }
+    bool16 GetWideOrientation() const override
+    {
+        return Forward([](IPageSetupPrefs& p) { return p.GetWideOrientation(); });
+    }
+    void SetPageCount(const int32& count) override
+    {
+        Forward([&](IPageSetupPrefs& p) { p.SetPageCount(count); });
+    }
+    int32 GetPageCount() const override
+    {
+        return Forward([](IPageSetupPrefs& p) { return p.GetPageCount(); });
+    }
+    void SetStartPageNumber(const int32& number) override
+    {
+        Forward([&](IPageSetupPrefs& p) { p.SetStartPageNumber(number); });
+    }
+    int32 GetStartPageNumber() const override
+    {
+        return Forward([](IPageSetupPrefs& p) { return p.GetStartPageNumber(); });
+    }
+    void SetIntent(const int32& intent) override
+    {
+        Forward([&](IPageSetupPrefs& p) { p.SetIntent(intent); });
+    }
+    int32 GetIntent() const override
+    {
+        return Forward([](IPageSetupPrefs& p) { return p.GetIntent(); });
+    }
+    void SetPagesPerSpread(const int32& count) override
+    {
+        Forward([&](IPageSetupPrefs& p) { p.SetPagesPerSpread(count); });
+    }
+    int32 GetPagesPerSpread() const override
+    {
+        return Forward([](IPageSetupPrefs& p) { return p.GetPagesPerSpread(); });
+    }
+    void SetSpreadOption(bool16 option) override
+    {
+        Forward([&](IPageSetupPrefs& p) { p.SetSpreadOption(option); });
+    }
+    bool16 GetSpreadOption() const override
+    {
+        return Forward([](IPageSetupPrefs& p) { return p.GetSpreadOption(); });
+    }
+    void SetBinding(const int32& binding) override
+    {
+        Forward([&](IPageSetupPrefs& p) { p.SetBinding(binding); });
+    }
+    int32 GetBinding() const override
+    {
+        return Forward([](IPageSetupPrefs& p) { return p.GetBinding(); });
+    }
+    void SetBindingOption(bool16 option) override
+    {
+        Forward([&](IPageSetupPrefs& p) { p.SetBindingOption(option); });
+    }
+    bool16 GetBindingOption() const override
+    {
+        return Forward([](IPageSetupPrefs& p) { return p.GetBindingOption(); });
+    }
+    void SetBleed(const VokRect& bleed) override
+    {
+        Forward([&](IPageSetupPrefs& p) { p.SetBleed(bleed); });
+    }
+    VokRect GetBleed() const override
+    {
+        return Forward([](IPageSetupPrefs& p) { return p.GetBleed(); });
+    }
+    void SetUniformBleed(bool16 uniform) override
+    {
+        Forward([&](IPageSetupPrefs& p) { p.SetUniformBleed(uniform); });
+    }
+    bool16 GetUniformBleed() const override
+    {
+        return Forward([](IPageSetupPrefs& p) { return p.GetUniformBleed(); });
+    }
+    void SetSlug(const VokRect& slug) override
+    {
+        Forward([&](IPageSetupPrefs& p) { p.SetSlug(slug); });
+    }
+    VokRect GetSlug() const override
+    {
+        return Forward([](IPageSetupPrefs& p) { return p.GetSlug(); });
+    }
+    void SetUniformSlug(bool16 uniform) override
+    {
+        Forward([&](IPageSetupPrefs& p) { p.SetUniformSlug(uniform); });
+    }
+    bool16 GetUniformSlug() const override
+    {
+        return Forward([](IPageSetupPrefs& p) { return p.GetUniformSlug(); });
+    }
+};
+
+class DocSetupCmdData final : public CVokUnknown<IDocSetupCmdData> {
+public:
+    explicit DocSetupCmdData(Boss* boss)
+        : CVokUnknown<IDocSetupCmdData>(boss)
+    {
+    }
+
+    void Set(const UIDRef& target, const VokPageSize& size, int16 pageCount, int16 pagesPerSpread,
+        bool16 wideOrientation, int32 binding, bool16 bindingOption) override
+    {
+        fTarget = target;
+        fPageSize = size;
+        fPageCount = pageCount;
+        fPagesPerSpread = pagesPerSpread;
+        fWideOrientation = wideOrientation;
+        fBinding = binding;
+        fBindingOption = bindingOption;
+    }
+    void SetTarget(const UIDRef& target) override { fTarget = target; }
+    void SetPageSize(const VokPageSize& size) override { fPageSize = size; }
+    void SetPageCount(int16 count) override { fPageCount = count; }
+    void SetPagesPerSpread(int16 count) override { fPagesPerSpread = count; }
+    void SetWideOrientation(bool16 wide) override { fWideOrientation = wide; }
+    void SetBinding(int32 binding) override { fBinding = binding; }
+    void SetBindingOption(bool16 option) override { fBindingOption = option; }
+    void SetBleed(const VokRect& bleed) override { fBleed = bleed; }
+    void SetUniformBleed(bool16 uniform) override { fUniformBleed = uniform; }
+    void SetSlug(const VokRect& slug) override { fSlug = slug; }
+    void SetUniformSlug(bool16 uniform) override { fUniformSlug = uniform; }
+    void SetStartPageNumber(int32 number) override { fStartPageNumber = number; }
+    void SetIntent(int32 intent) override { fIntent = intent; }
+    const UIDRef* GetTarget() const override { return &fTarget; }
+    const VokPageSize* GetPageSize() const override { return &fPageSize; }
+    int16 GetPageCount() const override { return fPageCount; }
+    int16 GetPagesPerSpread() const override { return fPagesPerSpread; }
+    bool16 GetWideOrientation() const override { return fWideOrientation; }
+    int32 GetBinding() const override { return fBinding; }
+    bool16 GetBindingOption() const override { return fBindingOption; }
+    const VokRect* GetBleed() const override { return &fBleed; }
+    bool16 GetUniformBleed() const override { return fUniformBleed; }
+    const VokRect* GetSlug() const override { return &fSlug; }
+    bool16 GetUniformSlug() const override { return fUniformSlug; }
+    int32 GetStartPageNumber() const override { return fStartPageNumber; }
+    int32 GetIntent() const override { return fIntent; }
+    void SetPixelScale(const std::pair<VokReal, VokReal>& scale) override
+    {
+        fHorizontalPixelScale = scale.first;
+        fVerticalPixelScale = scale.second;
+    }
+    VokReal GetHorizontalPixelScale() const override { return fHorizontalPixelScale; }
+    VokReal GetVerticalPixelScale() const override { return fVerticalPixelScale; }
+
+private:
+    UIDRef fTarget;
+    VokPageSize fPageSize{0, 0};
+    VokReal fHorizontalPixelScale = 1.0;
+    VokReal fVerticalPixelScale = 1.0;
+    int16 fPageCount = 0;
+    int16 fPagesPerSpread = 0;
+    bool16 fWideOrientation = kFalse;
+    int32 fBinding = 0;
+    bool16 fBindingOption = kFalse;
+    VokRect fBleed = kZeroRect;
+    bool16 fUniformBleed = kTrue;
+    VokRect fSlug = kZeroRect;
+    bool16 fUniformSlug = kFalse;
+    int32 fStartPageNumber = kUnchanged;
+    int32 fIntent = kUnchanged;
+};
+
+namespace {
+
+/// A page setup as the command reads it from preferences and from its data.
+struct PageSetupValues {
+    int32 pagesPerSpread = 0;
+    int32 binding = 0;
+    int32 pageCount = 0;
+    bool16 wideOrientation = kFalse;
+    VokPageSize pageSize{0, 0};
+    VokReal horizontalPixelScale = 1.0;
+    VokReal verticalPixelScale = 1.0;
+    bool16 bindingOption = kFalse;
+    VokRect bleed;
+    bool16 uniformBleed = kFalse;
+    VokRect slug;
+    bool16 uniformSlug = kFalse;
+    int32 startPageNumber = 1;
+    int32 intent = IPageSetupPrefs::kPrintIntent;
+};
+
+PageSetupValues ReadValues(const IPageSetupPrefs& p)
+{
+    return {.pagesPerSpread = p.GetPagesPerSpread(),
+        .binding = p.GetBinding(),
+        .pageCount = p.GetPageCount(),
+        .wideOrientation = p.GetWideOrientation(),
+        .pageSize = p.GetPageSize(),
+        .horizontalPixelScale = p.GetHorizontalPixelScale(),
+        .verticalPixelScale = p.GetVerticalPixelScale(),
+        .bindingOption = p.GetBindingOption(),
+        .bleed = p.GetBleed(),
+        .uniformBleed = p.GetUniformBleed(),
+        .slug = p.GetSlug(),
+        .uniformSlug = p.GetUniformSlug(),
+        .startPageNumber = p.GetStartPageNumber(),
+        .intent = p.GetIntent()};
+}
+
+/// Uniform distances all take the top one.
+VokRect Distances(const VokRect& given, bool16 uniform)
+{
+    return uniform ? VokRect{given.top, given.top, given.top, given.top} : given;
+}
+
+void ApplyValues(const IDocSetupCmdData& data, PageSetupValues& v)
+{
+    v.pagesPerSpread = data.GetPagesPerSpread();
+    v.pageCount = data.GetPageCount();
+    v.binding = data.GetBinding();
+    v.wideOrientation = data.GetWideOrientation();
+    v.bindingOption = data.GetBindingOption();
+    v.uniformBleed = data.GetUniformBleed();
+    v.bleed = Distances(*data.GetBleed(), v.uniformBleed);
+    v.uniformSlug = data.GetUniformSlug();
+    v.slug = Distances(*data.GetSlug(), v.uniformSlug);
+    v.startPageNumber = data.GetStartPageNumber();
+    v.intent = data.GetIntent();
+    v.pageSize = *data.GetPageSize();
+    v.horizontalPixelScale = data.GetHorizontalPixelScale();
+    v.verticalPixelScale = data.GetVerticalPixelScale();
+    // The orientation wins over the size's own shape.
+    if (bool(v.wideOrientation) != v.pageSize.OutputIsWide())
+        v.pageSize = v.pageSize.Rotated();
+}
+
+} // namespace
+
+/// Changes a page setup as a whole. The application's preferences take the values through
+/// their setters. A document's preferences take here the values that live only in them; its
+/// pages, binding, size and sections follow through the page commands.
+class SetPageSetupPrefsCmd final : public Command {
+public:
+    explicit SetPageSetupPrefsCmd(Boss* boss)
+        : Command(boss)
+    {
+    }
+
+    void SetUpTarget() override
+    {
+        if (auto* data = CmdUtils::DataOf<IDocSetupCmdData>(this))
+            Prefs::TargetDataBase(*this, *data->GetTarget());
+    }
+
+    void Execute() override
+    {
+        auto* data = CmdUtils::DataOf<IDocSetupCmdData>(this);
+        if (!data)
+            return;
+        InterfacePtr<IPageSetupPrefs> prefs = FindTargetPrefs(*data->GetTarget());
+        if (!prefs)
+            return;
+        fOldValues = ReadValues(*prefs);
+        fNewValues = fOldValues;
+        ApplyValues(*data, fNewValues);
+        if (fTargetIsPrefsObject)
+            StoreIntoPrefsObject(*prefs);
+        else
+            StoreIntoDocument(*prefs);
+    }
+
+    void DoNotify() override
+    {
+        if (auto* data = CmdUtils::DataOf<IDocSetupCmdData>(this))
+            Prefs::NotifyTargetWorkspace(
+                kSetPageSetupPrefsCmdBoss, IPageSetupPrefs::kIID, *data->GetTarget(), this);
+    }
+
+    VokString CreateName() override { return VokString("Page Setup"); }
+
+private:
+    InterfacePtr<IPageSetupPrefs> FindTargetPrefs(const UIDRef& target)
+    {
+        if (Prefs::IsValidTarget(target)) {
+            InterfacePtr<IPageSetupPrefs> found(static_cast<IPageSetupPrefs*>(
+                Prefs::QueryDocumentWorkspacePrefs(IPageSetupPrefs::kIID, target)));
+            if (found) {
+                fTargetIsPrefsObject = kFalse;
+                return found;
+            }
+        }
+        fTargetIsPrefsObject = kTrue;
+        auto* object = CmdUtils::DataOf<ITargetRefData>(this);
+        if (object && !object->GetRef().IsNull())
+            return InterfacePtr<IPageSetupPrefs>(object->GetRef());
+        return Prefs::ApplicationPrefs<IPageSetupPrefs>();
+    }
+
+    void StoreIntoPrefsObject(IPageSetupPrefs& p) const
+    {
+        const PageSetupValues& v = fNewValues;
+        p.SetPagesPerSpread(v.pagesPerSpread);
+        p.SetBinding(v.binding);
+        p.SetBindingOption(v.bindingOption);
+        p.SetBleed(v.bleed);
+        p.SetUniformBleed(v.uniformBleed);
+        p.SetSlug(v.slug);
+        p.SetUniformSlug(v.uniformSlug);
+        p.SetPageCount(v.pageCount);
+        p.SetWideOrientation(v.wideOrientation);
+        p.SetPageSize(v.pageSize);
+        if (v.startPageNumber != IDocSetupCmdData::kUnchanged)
+            p.SetStartPageNumber(v.startPageNumber);
+        if (v.intent != IDocSetupCmdData::kUnchanged)
+            p.SetIntent(v.intent);
+    }
+
+    void StoreIntoDocument(IPageSetupPrefs& p)
+    {
+        ICommandSequence* sequence = CmdUtils::BeginCommandSequence();
+        sequence->SetName(CreateName());
+        const PageSetupValues& v = fNewValues;
+        p.SetPagesPerSpread(v.pagesPerSpread);
+        p.SetBindingOption(v.bindingOption);
+        p.SetBleed(v.bleed);
+        p.SetUniformBleed(v.uniformBleed);
+        p.SetSlug(v.slug);
+        p.SetUniformSlug(v.uniformSlug);
+        p.SetPixelScale({v.horizontalPixelScale, v.verticalPixelScale});
+        if (v.intent != IDocSetupCmdData::kUnchanged)
+            p.SetIntent(v.intent);
+        CmdUtils::EndCommandSequence(sequence);
+    }
+
+    PageSetupValues fOldValues;
+    PageSetupValues fNewValues;
+    bool16 fTargetIsPrefsObject = kFalse;
+};
+
+REGISTER_PERSIST_IMPLEMENTATION(DocPageSetupPrefs, kDocPageSetupPrefsImpl);
+REGISTER_PERSIST_IMPLEMENTATION(SessionPageSetupPrefs, kSessionPageSetupPrefsImpl);
+REGISTER_IMPLEMENTATION(FwdPageSetupPrefs, kFwdPageSetupPrefsImpl);
+REGISTER_IMPLEMENTATION(DocSetupCmdData, kDocSetupCmdDataImpl);
+REGISTER_IMPLEMENTATION(SetPageSetupPrefsCmd, kSetPageSetupPrefsCmdImpl);

@@ -1,0 +1,309 @@
+// The behaviour the preference families share: compare-first setters, sentinels, colours,
+// locale defaults, what a new document takes from the application, and forwarding.
+
+#include "host/data/IBoolData.h"
+#include "host/document/IWorkspaceNode.h"
+#include "host/om/IObjectModel.h"
+#include "host/swatches/ISwatchList.h"
+#include "host/swatches/ISwatchPaint.h"
+#include "module/interfaces/IColumnPrefs.h"
+#include "module/interfaces/IMarginPrefs.h"
+#include "module/interfaces/IPageLayoutPrefs.h"
+#include "module/interfaces/IPageSetupPrefs.h"
+#include "module/interfaces/IPasteboardPrefs.h"
+#include "module/interfaces/IZeroPointPrefs.h"
+#include "module/interfaces/ids/PrefsIDs.h"
+#include "tests/module/prefs/PrefsTestSupport.h"
+
+#include <functional>
+
+using namespace PrefsTesting;
+
+namespace {
+
+UID SwatchOf(const UIDRef& workspace, int32 index)
+{
+    return InterfacePtr<ISwatchList>(workspace)->GetSwatchRefAt(index).GetUID();
+}
+
+VokRect MarginsOf(const IMarginPrefs& p)
+{
+    VokRect r;
+    p.GetMargins(&r.left, &r.top, &r.right, &r.bottom);
+    return r;
+}
+
+TEST_F(AppTest, SettersMarkDirtyOnlyForAChange)
+{
+    TestDocument doc;
+    auto margins = doc.Prefs<IMarginPrefs>();
+    auto columns = doc.Prefs<IColumnPrefs>();
+    auto setup = doc.Prefs<IPageSetupPrefs>();
+    auto pasteboard = doc.Prefs<IPasteboardPrefs>();
+    auto layout = doc.Prefs<IPageLayoutPrefs>();
+    const UID notASwatch = doc.Workspace().GetUID();
+    const UID third = SwatchOf(doc.Workspace(), 3);
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        bool marks;
+    };
+    const Case cases[] = {
+        {"same margins", [&] { margins->SetMargins(36, 36, 36, 36); }, false},
+        {"margins within 1e-8", [&] { margins->SetMargins(36 + 1e-9, 36, 36, 36 - 1e-9); }, false},
+        {"new margins", [&] { margins->SetMargins(10, 36, 36, 36); }, true},
+        {"margin colour kInvalidUID", [&] { margins->SetColor(kInvalidUID); }, false},
+        {"margin colour outside the list", [&] { margins->SetColor(notASwatch); }, false},
+        {"margin colour unchanged", [&] { margins->SetColor(margins->GetColor().GetUID()); }, false},
+        {"margin colour of the list", [&] { margins->SetColor(third); }, true},
+        {"same column count", [&] { columns->SetColumnCount(1); }, false},
+        {"gutter within 1e-8", [&] { columns->SetGutter(12 + 1e-9); }, false},
+        {"new gutter", [&] { columns->SetGutter(13); }, true},
+        {"direction 2 is horizontal", [&] { columns->SetDirection(2); }, false},
+        {"vertical direction", [&] { columns->SetDirection(IColumnPrefs::kVertical); }, true},
+        {"pages per spread 0", [&] { setup->SetPagesPerSpread(0); }, false},
+        {"pages per spread -3", [&] { setup->SetPagesPerSpread(-3); }, false},
+        {"pixel scale within 1e-8",
+            [&] {
+                setup->SetPixelScale({1.0 + 1e-9, 1.0});
+            },
+            false},
+        {"new pixel scale",
+            [&] {
+                setup->SetPixelScale({1.0, 1.00000002});
+            },
+            true},
+        {"uniform bleed always marks", [&] { setup->SetUniformBleed(setup->GetUniformBleed()); }, true},
+        {"same page size", [&] { setup->SetPageSize(setup->GetPageSize()); }, false},
+        {"pasteboard margins within 1e-8", [&] { pasteboard->SetPasteboardMargins(-1 + 1e-9, 72); }, false},
+        {"new pasteboard margins", [&] { pasteboard->SetPasteboardMargins(-1, 80); }, true},
+        {"same shuffle flag", [&] { layout->SetAllowPageShuffle(kTrue); }, false},
+        {"reshuffle switch", [&] { layout->SetReshuffleSpreads(kFalse); }, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RecordsUndoStep(c.set), c.marks) << c.what;
+
+    // The locked flag is the workspace's; its unchanged value is not passed on.
+    columns->SetGuidesLocked(kBool16Unchanged);
+    EXPECT_EQ(doc.Prefs<IBoolData>(IID_ICOLUMNGUIDESLOCKED)->Get(), kTrue);
+    columns->SetGuidesLocked(kFalse);
+    EXPECT_EQ(doc.Prefs<IBoolData>(IID_ICOLUMNGUIDESLOCKED)->Get(), kFalse);
+    EXPECT_EQ(columns->GetLegacyGuidesLocked(), kTrue);
+
+    margins->SetColor(third);
+    EXPECT_EQ(margins->GetColor().GetUID(), third);
+    EXPECT_EQ(margins->GetColorIndex(), -1);
+    columns->SetDirection(2);
+    EXPECT_EQ(columns->GetDirection(), IColumnPrefs::kHorizontal);
+}
+
+TEST_F(AppTest, MarginsOutsideThePageSideRangeAreStoredAsZero)
+{
+    TestDocument doc;
+    auto margins = doc.Prefs<IMarginPrefs>();
+    struct Case {
+        VokRect given;
+        VokRect stored;
+    };
+    const Case cases[] = {
+        {{-5, 10, 15552.1, 36}, {0, 10, 0, 36}},
+        {{-1, 15552, 0, -1e-9}, {0, 15552, 0, -1e-9}},
+    };
+    for (const Case& c : cases) {
+        margins->SetMargins(c.given.left, c.given.top, c.given.right, c.given.bottom);
+        EXPECT_EQ(MarginsOf(*margins), c.stored);
+    }
+}
+
+TEST_F(AppTest, NoSnapshotPreferencesAreSavedButNotUndone)
+{
+    TestDocument doc;
+    auto zero = doc.Prefs<IZeroPointPrefs>();
+    EXPECT_FALSE(RecordsUndoStep([&] { zero->SetZeroPoint({5, 0}); }));
+    EXPECT_FALSE(RecordsUndoStep([&] { zero->SetZeroPointLocked(kTrue); }));
+    EXPECT_EQ(zero->GetZeroPoint(), (VokPoint{5, 0}));
+    EXPECT_EQ(zero->GetZeroPointLocked(), kTrue);
+    EXPECT_TRUE(doc.DataBase()->IsModified());
+}
+
+TEST_F(AppTest, NewApplicationPreferencesTakeTheirDefaultsFromTheLocale)
+{
+    const VokReal mm3 = 8.503937007874017, mm5 = 14.173228346456694, mm20 = 56.69291338582678;
+    struct Case {
+        VokLocaleId locale;
+        VokReal margin;
+        int32 marginColor;
+        VokReal gutter;
+        int32 direction;
+        int32 columnColor;
+        int32 binding;
+        VokReal bleed;
+    };
+    const Case cases[] = {
+        {{0, 0, 1}, 36, 5, 12, 0, 14, 0, 0},
+        {{1, 0, 20}, mm20, 32, mm5, 1, 18, 1, mm3},
+        {{1, 0, 33}, mm20, 32, mm5, 0, 18, 0, mm3},
+        {{1, 0, 34}, mm20, 32, mm5, 0, 18, 0, mm3},
+        {{3, 0, 20}, 36, 5, 12, 0, 14, 1, 0},
+        {{3, 0, 14}, 36, 5, 12, 0, 14, 0, 0},
+    };
+    for (const Case& c : cases) {
+        FreshAppWorkspace app(c.locale);
+        SCOPED_TRACE(testing::Message() << int(c.locale.featureSet) << "/" << c.locale.language);
+        auto margins = app.Prefs<IMarginPrefs>();
+        EXPECT_NEAR(MarginsOf(*margins).left, c.margin, 1e-12);
+        EXPECT_EQ(margins->GetColorIndex(), c.marginColor);
+        EXPECT_EQ(margins->GetShown(), kTrue);
+        auto columns = app.Prefs<IColumnPrefs>();
+        EXPECT_EQ(columns->GetColumnCount(), 1);
+        EXPECT_NEAR(columns->GetGutter(), c.gutter, 1e-12);
+        EXPECT_EQ(columns->GetDirection(), c.direction);
+        EXPECT_EQ(columns->GetColorIndex(), c.columnColor);
+        auto setup = app.Prefs<IPageSetupPrefs>();
+        EXPECT_EQ(setup->GetBinding(), c.binding);
+        EXPECT_NEAR(setup->GetBleed().bottom, c.bleed, 1e-12);
+        EXPECT_EQ(setup->GetPageSize(), VokPageSize(612, 792));
+    }
+}
+
+TEST_F(AppTest, NewPasteboardPreferencesTakeTheirColoursByIndex)
+{
+    FreshAppWorkspace app({0, 0, 1});
+    auto p = app.Prefs<IPasteboardPrefs>();
+    auto list = app.Prefs<ISwatchList>();
+    VokReal h = 0, v = 0;
+    p->GetPasteboardMargins(&h, &v);
+    EXPECT_EQ(h, -1.0);
+    EXPECT_EQ(v, 72.0);
+    EXPECT_EQ(p->GetPasteboardFlag(), kFalse);
+    EXPECT_EQ(p->GetPasteboardColor(), list->GetSwatchRefAt(36));
+    EXPECT_EQ(p->GetBleedColor(), list->GetSwatchRefAt(30));
+    EXPECT_EQ(p->GetSlugColor(), list->GetSwatchRefAt(28));
+    EXPECT_EQ(p->GetBackgroundColor(), list->GetSwatchRefAt(26));
+}
+
+TEST_F(AppTest, ANewDocumentTakesTheApplicationsValues)
+{
+    const UIDRef appWorkspace = GetExecutionContextSession()->GetWorkspaceRef();
+    {
+        TransactionScope change("change the application", UndoMode::kRegular);
+        auto margins = AppPrefs<IMarginPrefs>();
+        margins->SetMargins(10, 20, 30, 40);
+        margins->SetShown(kFalse);
+        margins->SetColor(SwatchOf(appWorkspace, 7));
+        auto columns = AppPrefs<IColumnPrefs>();
+        columns->SetColumnCount(3);
+        columns->SetGutter(20);
+        columns->SetDirection(IColumnPrefs::kVertical);
+        columns->SetColor(SwatchOf(appWorkspace, 9));
+        auto setup = AppPrefs<IPageSetupPrefs>();
+        setup->SetPageSize({500, 700});
+        setup->SetPagesPerSpread(1);
+        setup->SetBinding(IPageSetupPrefs::kRightToLeft);
+        setup->SetIntent(IPageSetupPrefs::kWebIntent);
+        setup->SetPixelScale({2, 2});
+        setup->SetUniformBleed(kFalse);
+        setup->SetBleed({1, 2, 3, 4});
+        AppPrefs<IPageLayoutPrefs>()->SetAllowPageShuffle(kFalse);
+        auto pasteboard = AppPrefs<IPasteboardPrefs>();
+        pasteboard->SetPasteboardMargins(50, 60);
+        pasteboard->SetSlugColor(SwatchOf(appWorkspace, 2));
+        pasteboard->SetPasteboardFlag(kTrue);
+    }
+    auto zero = AppPrefs<IZeroPointPrefs>();
+    zero->SetZeroPoint({10, 20});
+    zero->SetZeroPointLocked(kTrue);
+
+    TestDocument doc;
+    auto margins = doc.Prefs<IMarginPrefs>();
+    EXPECT_EQ(MarginsOf(*margins), (VokRect{10, 20, 30, 40}));
+    EXPECT_EQ(margins->GetShown(), kTrue);
+    EXPECT_EQ(margins->GetColorIndex(), 5);
+    EXPECT_EQ(margins->GetColor().GetUID(), SwatchOf(doc.Workspace(), 7));
+    auto columns = doc.Prefs<IColumnPrefs>();
+    EXPECT_EQ(columns->GetColumnCount(), 3);
+    EXPECT_EQ(columns->GetGutter(), 20);
+    EXPECT_EQ(columns->GetDirection(), IColumnPrefs::kVertical);
+    EXPECT_EQ(columns->GetColorIndex(), 14);
+    EXPECT_EQ(columns->GetColor().GetUID(), SwatchOf(doc.Workspace(), 9));
+    auto setup = doc.Prefs<IPageSetupPrefs>();
+    EXPECT_EQ(setup->GetPageSize(), VokPageSize(500, 700));
+    EXPECT_EQ(setup->GetPagesPerSpread(), 1);
+    EXPECT_EQ(setup->GetBinding(), IPageSetupPrefs::kRightToLeft);
+    EXPECT_EQ(setup->GetIntent(), IPageSetupPrefs::kWebIntent);
+    EXPECT_EQ(setup->GetBleed(), (VokRect{1, 2, 3, 4}));
+    // Not copied: the pixel scale and the uniform flags.
+    EXPECT_EQ(setup->GetHorizontalPixelScale(), 1.0);
+    EXPECT_EQ(setup->GetUniformBleed(), kTrue);
+    EXPECT_EQ(doc.Prefs<IPageLayoutPrefs>()->GetAllowPageShuffle(), kFalse);
+    auto pasteboard = doc.Prefs<IPasteboardPrefs>();
+    VokReal h = 0, v = 0;
+    pasteboard->GetPasteboardMargins(&h, &v);
+    EXPECT_EQ(VokPoint(h, v), (VokPoint{50, 60}));
+    EXPECT_EQ(pasteboard->GetSlugColor().GetUID(), SwatchOf(doc.Workspace(), 2));
+    EXPECT_EQ(pasteboard->GetSlugColor().GetDataBase(), doc.DataBase());
+    EXPECT_EQ(pasteboard->GetPasteboardFlag(), kTrue);
+    auto docZero = doc.Prefs<IZeroPointPrefs>();
+    EXPECT_EQ(docZero->GetZeroPoint(), (VokPoint{10, 20}));
+    EXPECT_EQ(docZero->GetZeroPointLocked(), kTrue);
+
+    ASSERT_TRUE(UndoHistory::Undo());
+    VokReal top = 0;
+    AppPrefs<IMarginPrefs>()->GetMargins(nullptr, &top, nullptr, nullptr);
+    EXPECT_EQ(top, 36.0);
+    zero->SetZeroPoint({});
+    zero->SetZeroPointLocked(kFalse);
+}
+
+TEST_F(AppTest, AColourBeyondTheDocumentsListFallsBackToTheDefaultIndex)
+{
+    IDataBase* defaults = GetExecutionContextSession()->GetDefaultsDataBase();
+    {
+        TransactionScope change("add a swatch", UndoMode::kRegular);
+        const UID extra = defaults->NewObject(kSwatchBoss);
+        InterfacePtr<ISwatchPaint>(defaults, extra)->Set(VokString("Extra"), {0.1, 0.2, 0.3});
+        AppPrefs<ISwatchList>()->AddSwatch(extra);
+        AppPrefs<IMarginPrefs>()->SetColor(extra);
+        AppPrefs<IPasteboardPrefs>()->SetBleedColor(extra);
+    }
+    TestDocument doc;
+    EXPECT_EQ(doc.Prefs<IMarginPrefs>()->GetColor().GetUID(), SwatchOf(doc.Workspace(), 5));
+    EXPECT_EQ(doc.Prefs<IPasteboardPrefs>()->GetBleedColor().GetUID(), SwatchOf(doc.Workspace(), 30));
+    ASSERT_TRUE(UndoHistory::Undo());
+    EXPECT_EQ(AppPrefs<ISwatchList>()->CountSwatches(),
+        InterfacePtr<ISwatchList>(doc.Workspace())->CountSwatches());
+}
+
+TEST_F(AppTest, ForwardingPreferencesReadAndChangeTheApplications)
+{
+    const ClassID kForwardingBoss{0x7e10};
+    const BossEntry entries[] = {
+        {IMarginPrefs::kIID, kFwdMarginPrefsImpl},
+        {IColumnPrefs::kIID, kFwdColumnPrefsImpl},
+        {IPageSetupPrefs::kIID, kFwdPageSetupPrefsImpl},
+    };
+    TheObjectModel().AddClass(kForwardingBoss, kInvalidClass, entries);
+    TestDocument doc;
+    const UID fwd = doc.DataBase()->NewObject(kForwardingBoss);
+    InterfacePtr<IMarginPrefs> margins(doc.DataBase(), fwd);
+    InterfacePtr<IColumnPrefs> columns(doc.DataBase(), fwd);
+    InterfacePtr<IPageSetupPrefs> setup(doc.DataBase(), fwd);
+    ASSERT_TRUE(margins && columns && setup);
+
+    EXPECT_EQ(margins->GetColor(), AppPrefs<IMarginPrefs>()->GetColor());
+    EXPECT_EQ(setup->GetPageSize(), AppPrefs<IPageSetupPrefs>()->GetPageSize());
+    {
+        TransactionScope change("through the forwarders", UndoMode::kRegular);
+        margins->SetMargins(1, 2, 3, 4);
+        columns->SetColumnCount(4);
+        setup->SetIntent(IPageSetupPrefs::kDigitalIntent);
+    }
+    EXPECT_EQ(MarginsOf(*AppPrefs<IMarginPrefs>()), (VokRect{1, 2, 3, 4}));
+    EXPECT_EQ(AppPrefs<IColumnPrefs>()->GetColumnCount(), 4);
+    EXPECT_EQ(AppPrefs<IPageSetupPrefs>()->GetIntent(), IPageSetupPrefs::kDigitalIntent);
+    EXPECT_EQ(MarginsOf(*doc.Prefs<IMarginPrefs>()), (VokRect{36, 36, 36, 36}));
+    ASSERT_TRUE(UndoHistory::Undo());
+    EXPECT_EQ(columns->GetColumnCount(), 1);
+}
+
+} // namespace
