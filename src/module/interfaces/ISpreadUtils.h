@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class IDataBase;
 class IGenStlEdtListMgr;
 class ISpread;
 class ISpreadList;
@@ -43,6 +44,11 @@ public:
     /// nullptr when the workspace has none.
     virtual IGenStlEdtListMgr* QueryPresetListManager(const UIDRef& workspace) const = 0;
 
+    /// The named preset size, turned to the orientation of the owner's page-setup
+    /// preferences; 0 by 0 when no list has the name or the owner has no such preferences.
+    /// The name matches an entry's key, or its translation the entry's translated name.
+    virtual void FindPageSizeByName(VokPageSize& out, const UIDRef& owner, const VokString& name) const = 0;
+
     /// The untranslated name of the first preset of that size in either orientation, else
     /// the key "Custom_2".
     virtual void GetPageSizeName(VokString& out, const VokPageSize& size) const = 0;
@@ -55,6 +61,9 @@ public:
     virtual void ParseLayoutName(const VokString& name, bool16* isHorizontal, bool16* isVertical,
         VokString* otherOrientationName) const = 0;
 
+    /// The index of the first page after the spread's spine; 0 for one page per spread or a
+    /// document without page-setup preferences, the page count when no page follows it.
+    virtual int32 ComputeBindingLocation(const ISpread* spread) const = 0;
     /// Appends one size per page, in list order: its width and height with its scales.
     virtual void CollectPageSizes(const UIDList& pages, std::vector<VokPageSize>& out) const = 0;
     /// The document's current spread, or its first spread when the current one is gone;

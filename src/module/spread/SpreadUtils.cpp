@@ -1,6 +1,9 @@
-// The spread utilities: page sizes and their names, layout names, outset rectangles, the
-// current spread and the preset list of a workspace.
+// The spread utilities: the spread-structure signal, page placements, page sizes and their
+// names, layout names, outset rectangles, binding locations, the current spread and the
+// preset list of a workspace.
 #include "host/db/IDataBase.h"
+#include "host/document/IDocumentNode.h"
+#include "host/items/IHierarchy.h"
 #include "host/items/IItemBoundsUtils.h"
 #include "host/items/IPageItemListUtils.h"
 #include "host/items/IPageTransformUtils.h"
@@ -12,7 +15,10 @@
 #include "host/session/ISession.h"
 #include "host/styles/IGenStlEdtListMgr.h"
 #include "host/utils/UtilsBoss.h"
+#include "module/interfaces/IPageList.h"
+#include "module/interfaces/IPageSetupPrefs.h"
 #include "module/interfaces/IPageSizes.h"
+#include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
 #include "module/interfaces/ISpreadUtils.h"
 #include "module/interfaces/ids/PageSizeIDs.h"
@@ -20,6 +26,8 @@
 #include "module/interfaces/ids/SpreadUtilsIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 namespace {
@@ -106,6 +114,32 @@ template <class Visit> void ForEachPresetSize(Visit visit)
     }
 }
 
+InterfacePtr<IPageList> PageListOf(IDataBase* db)
+{
+    return db ? InterfacePtr<IPageList>(db, db->GetRootUID()) : InterfacePtr<IPageList>();
+}
+
+/// Whether the page at index starts the spread's second half, by where it lies against the
+/// spine (x = 0 of the spread): nothing is known while it lies wholly on one side.
+std::optional<int32> BindingFromBounds(const ISpread& spread, int32 index, int32 binding)
+{
+    InterfacePtr<IItemBoundsUtils> bounds = QueryUtils<IItemBoundsUtils>();
+    if (!bounds)
+        return std::nullopt;
+    const VokRect r = bounds->GetItemBounds({::GetDataBase(&spread), spread.GetPageUIDAt(index)},
+        Transform::ParentCoordinates(), Geometry::BoundsKind::kStroke);
+    const bool leftToRight = binding == kLeftToRightBinding;
+    const VokReal nearEdge = leftToRight ? r.left : r.right;
+    const VokReal farEdge = leftToRight ? r.right : r.left;
+    if (std::abs(nearEdge) < kRealTolerance)
+        return index;
+    if (std::abs(farEdge) < kRealTolerance)
+        return index + 1;
+    if (leftToRight ? r.right > kRealTolerance : r.left < -kRealTolerance)
+        return index;
+    return std::nullopt;
+}
+
 } // namespace
 
 class SpreadUtils final : public CVokUnknown<ISpreadUtils> {
@@ -135,6 +169,28 @@ public:
             owner = session->GetWorkspaceRef();
         }
         return static_cast<IGenStlEdtListMgr*>(owner.Instantiate(IGenStlEdtListMgr::kIID));
+    }
+
+    void FindPageSizeByName(VokPageSize& out, const UIDRef& owner, const VokString& name) const override
+    {
+        out = VokPageSize(0, 0);
+        VokString translated = name;
+        translated.Translate();
+        InterfacePtr<IPageSetupPrefs> setup(owner);
+        if (!setup)
+            return;
+        ForEachPresetSize([&](const IPageSizes& list, int32 i) {
+            VokString entry;
+            list.GetPageSizeName(i, entry);
+            const bool sameKey = entry.GetText() == name.GetText();
+            entry.Translate();
+            if (!sameKey && !(entry == translated))
+                return false;
+            list.GetPageSizeAt(out, i);
+            if ((setup->GetWideOrientation() != kFalse) != out.OutputIsWide())
+                out = out.Rotated();
+            return true;
+        });
     }
 
     void GetPageSizeName(VokString& out, const VokPageSize& size) const override
@@ -194,6 +250,29 @@ public:
                 *otherOrientationName = FilledPattern(o.otherPattern, base);
             return;
         }
+    }
+
+    int32 ComputeBindingLocation(const ISpread* spread) const override
+    {
+        IDataBase* db = ::GetDataBase(spread);
+        InterfacePtr<IDocumentNode> document(QueryDocumentNode(db));
+        InterfacePtr<IPageSetupPrefs> setup(document ? document->GetWorkspaceRef() : UIDRef());
+        if (!spread || !setup || setup->GetPagesPerSpread() == 1)
+            return 0;
+        const int32 binding = setup->GetBinding();
+        const int32 wanted = binding == kLeftToRightBinding ? kRightPage : kLeftPage;
+        InterfacePtr<IPageList> pages = PageListOf(db);
+        const int32 count = spread->CountPages();
+        for (int32 i = 0; pages && i < count; ++i) {
+            const int32 side = pages->GetPageSide(spread->GetPageUIDAt(i));
+            if (side == wanted)
+                return i;
+            if (side != kUnsidedPage)
+                continue;
+            if (const std::optional<int32> found = BindingFromBounds(*spread, i, binding))
+                return *found;
+        }
+        return count;
     }
 
     void CollectPageSizes(const UIDList& pages, std::vector<VokPageSize>& out) const override

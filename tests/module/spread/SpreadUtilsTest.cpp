@@ -1,6 +1,7 @@
 #include "app/items/ItemClassIDs.h"
 #include "app/masters/MasterIDs.h"
 #include "host/db/IDataBase.h"
+#include "host/document/IDocumentNode.h"
 #include "host/items/IPersistUIDData.h"
 #include "host/items/ITransform.h"
 #include "host/items/ItemIDs.h"
@@ -10,6 +11,7 @@
 #include "host/om/IObjectModel.h"
 #include "host/styles/IGenStlEdtListMgr.h"
 #include "host/utils/UtilsBoss.h"
+#include "module/interfaces/IPageSetupPrefs.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
 #include "module/interfaces/ISpreadUtils.h"
@@ -277,6 +279,74 @@ TEST_F(SpreadUtilsDocTest, PageSizesTakeTheScalesOfWhatThePageIsPlacedWith)
     // Dimensions are the pages' own, whatever their matrices; a page alone in its spread
     // takes the spread's scales.
     EXPECT_EQ(sizes, (std::vector<VokPageSize>{{1, 1}, {300, 400}, {200, 400, 2, 3}, {100, 50, 0.5, 0.25}}));
+}
+
+class SpreadUtilsSetupTest : public SpreadUtilsDocTest {
+protected:
+    void SetUp() override
+    {
+        SpreadUtilsDocTest::SetUp();
+        fSetup = InterfacePtr<IPageSetupPrefs>(Workspace());
+        ASSERT_TRUE(fSetup);
+    }
+    void TearDown() override
+    {
+        fSetup = {};
+        SpreadUtilsDocTest::TearDown();
+    }
+    UIDRef Workspace() const
+    {
+        return InterfacePtr<IDocumentNode>(DB(), fDoc->Document())->GetWorkspaceRef();
+    }
+
+    InterfacePtr<IPageSetupPrefs> fSetup;
+};
+
+TEST_F(SpreadUtilsSetupTest, APresetIsFoundByItsKeyOrTranslationInTheOwnersOrientation)
+{
+    Translate("Tabloid", "Zeitung");
+    const struct {
+        const char* name;
+        bool wide;
+        VokPageSize size;
+    } cases[] = {
+        {"Letter", false, {612, 792}},
+        {"Letter", true, {792, 612}},
+        {"Tabloid", false, {792, 1224}},
+        {"Zeitung", true, {1224, 792}},
+        // A wide preset comes back tall for tall pages, its scales exchanged with its sides.
+        {"iPad", false, {768, 1024, 72, 72}},
+        {"iPad", true, {1024, 768, 72, 72}},
+        {"Nothing by that name", false, {0, 0}},
+        {"Custom_2", false, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        fSetup->SetWideOrientation(c.wide ? kTrue : kFalse);
+        VokPageSize out{1, 1};
+        fUtils->FindPageSizeByName(out, Workspace(), c.name);
+        EXPECT_EQ(out, c.size) << c.name << (c.wide ? " wide" : " tall");
+    }
+
+    VokPageSize out{1, 1};
+    fUtils->FindPageSizeByName(out, {DB(), fDoc->Document()}, "Letter");
+    EXPECT_EQ(out, VokPageSize(0, 0)) << "an owner without page-setup preferences";
+}
+
+TEST_F(SpreadUtilsSetupTest, PageSizeNamesRoundTripThroughThePresets)
+{
+    for (const char* name : {"Letter", "Legal - Half", "A3", "Compact Disc", "iPhone", "1280 x 800"}) {
+        VokPageSize size;
+        fUtils->FindPageSizeByName(size, Workspace(), name);
+        EXPECT_EQ(SizeName(size), std::string(name) + " (key)");
+    }
+}
+
+TEST_F(SpreadUtilsSetupTest, ASpreadOfOnePagePerSpreadHasItsSpineBeforeItsFirstPage)
+{
+    const UID spread = fDoc->AddSpread({{-612, 0, 0, 792}, {0, 0, 612, 792}});
+    fSetup->SetPagesPerSpread(1);
+    EXPECT_EQ(fUtils->ComputeBindingLocation(fDoc->Spread(spread).get()), 0);
+    EXPECT_EQ(fUtils->ComputeBindingLocation(nullptr), 0);
 }
 
 } // namespace
