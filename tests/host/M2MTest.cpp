@@ -44,11 +44,12 @@ public:
     }
     void HandleMessage(IM2MMessageListener::MessageHelper& h) override
     {
-        gLog += "m" + std::to_string(h.GetMessage().kind);
+        gLog += 'm';
+        gLog += char('0' + h.GetMessage().kind);
     }
     ErrorCode Process() override
     {
-        gLog += "p";
+        gLog += 'p';
         if (gEchoes-- > 0)
             InterfacePtr<INote>(fObject)->Touch();
         return kNoError;

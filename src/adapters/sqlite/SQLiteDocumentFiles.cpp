@@ -1,0 +1,309 @@
+#include "adapters/sqlite/SQLiteDocumentFiles.h"
+
+#include "adapters/sqlite/SQLite.h"
+#include "app/document/StoredDocument.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <limits>
+#include <random>
+#include <system_error>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kSchema = R"(
+    CREATE TABLE meta(key TEXT PRIMARY KEY, value);
+    CREATE TABLE formats(plugin INTEGER PRIMARY KEY, major, minor);
+    CREATE TABLE objects(uid INTEGER PRIMARY KEY, class INTEGER);
+    CREATE TABLE streams(uid INTEGER, impl INTEGER, data BLOB, PRIMARY KEY (uid, impl));
+)";
+constexpr const char* kTables[] = {"meta", "formats", "objects", "streams"};
+constexpr const char* kRootKey = "root_uid";
+constexpr const char* kNextKey = "next_uid";
+// How often a fresh name for the file being written is tried before giving up.
+constexpr int32 kTemporaryNameTries = 16;
+
+/// A row that does not hold what the document needs.
+class FileContentError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+std::string ErrnoText()
+{
+    return std::error_code(errno, std::generic_category()).message();
+}
+
+// Makes the file's or folder's contents durable before the rename that publishes them.
+bool Sync(const fs::path& path, bool folder)
+{
+#ifdef _WIN32
+    (void)path;
+    (void)folder;
+    return true;
+#else
+    const int fd = ::open(path.c_str(), O_RDONLY | (folder ? O_DIRECTORY : 0));
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && synced;
+#endif
+}
+
+// The file being written until it replaces the target: in the same folder, so that the
+// rename is atomic, and hidden.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(const fs::path& target)
+    {
+        std::random_device random;
+        const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+        for (int32 i = 0; i < kTemporaryNameTries; ++i) {
+            const fs::path candidate = folder
+                / fs::path(".")
+                      .concat(target.filename().native())
+                      .concat(".")
+                      .concat(HexID(random()).substr(2))
+                      .concat(".tmp");
+            if (std::FILE* f = std::fopen(candidate.string().c_str(), "wbx")) {
+                std::fclose(f);
+                fPath = candidate;
+                return;
+            }
+            if (errno != EEXIST)
+                break;
+        }
+        throw std::runtime_error(ErrnoText());
+    }
+    ~TemporaryFile()
+    {
+        if (!fPath.empty()) {
+            std::error_code ignored;
+            fs::remove(fPath, ignored);
+        }
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    const fs::path& Path() const { return fPath; }
+    void Replace(const fs::path& target)
+    {
+        if (!Sync(fPath, false))
+            throw std::runtime_error(ErrnoText());
+        std::error_code error;
+        // The file that is replaced keeps who may read it.
+        const fs::file_status old = fs::status(target, error);
+        if (!error && fs::is_regular_file(old))
+            fs::permissions(fPath, old.permissions(), error);
+        fs::rename(fPath, target, error);
+        if (error)
+            throw std::runtime_error(error.message());
+        fPath.clear();
+        // The new name is in place once the folder is synced too; failing that, the file is
+        // already whole under one name or the other.
+        Sync(target.parent_path().empty() ? fs::path(".") : target.parent_path(), true);
+    }
+
+private:
+    fs::path fPath;
+};
+
+void WriteRows(const StoredDocument& stored, const fs::path& file)
+{
+    SQLiteConnection db(file.string(), SQLiteConnection::Mode::kReadWrite);
+    // The file is not the document until it is renamed: it needs no journal, and is synced once.
+    db.Execute("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF;");
+    db.Execute(kSchema);
+    db.Execute("BEGIN");
+    {
+        SQLiteStatement meta(db, "INSERT INTO meta(key, value) VALUES (?, ?)");
+        for (auto [key, uid] : {std::pair{kNextKey, stored.next}, std::pair{kRootKey, stored.root}}) {
+            meta.Bind(1, std::string(key));
+            meta.Bind(2, int64(uid.Get()));
+            meta.Step();
+            meta.Reset();
+        }
+        SQLiteStatement formats(db, "INSERT INTO formats(plugin, major, minor) VALUES (?, ?, ?)");
+        for (const VersionID& v : stored.formats) {
+            formats.Bind(1, int64(v.plugin.Get()));
+            formats.Bind(2, int64(v.major));
+            formats.Bind(3, int64(v.minor));
+            formats.Step();
+            formats.Reset();
+        }
+        SQLiteStatement objects(db, "INSERT INTO objects(uid, class) VALUES (?, ?)");
+        for (const StoredDocument::Object& o : stored.objects) {
+            objects.Bind(1, int64(o.uid.Get()));
+            objects.Bind(2, int64(o.cls.Get()));
+            objects.Step();
+            objects.Reset();
+        }
+        SQLiteStatement streams(db, "INSERT INTO streams(uid, impl, data) VALUES (?, ?, ?)");
+        for (const StoredDocument::Stream& s : stored.streams) {
+            streams.Bind(1, int64(s.uid.Get()));
+            streams.Bind(2, int64(s.impl.Get()));
+            streams.Bind(3, std::span<const uint8>(s.data));
+            streams.Step();
+            streams.Reset();
+        }
+    }
+    db.Execute("COMMIT");
+    db.Close();
+}
+
+// An integer column that must hold a value from 0 to max.
+int64 Number(const SQLiteStatement& row, int column, int64 max, const std::string& what)
+{
+    if (!row.IsInteger(column) || row.Integer(column) < 0 || row.Integer(column) > max)
+        throw FileContentError(what + " is not a number from 0 to " + std::to_string(max));
+    return row.Integer(column);
+}
+
+uint32 ID(const SQLiteStatement& row, int column, const std::string& what)
+{
+    return uint32(Number(row, column, std::numeric_limits<uint32>::max(), what));
+}
+
+void CheckSchema(SQLiteConnection& db)
+{
+    // A damaged page anywhere in the file is found here, before any row is trusted.
+    SQLiteStatement check(db, "PRAGMA quick_check");
+    if (!check.Step() || check.Text(0) != "ok")
+        throw FileContentError("the file is damaged (" + check.Text(0) + ")");
+    // Views and virtual tables could run arbitrary queries; only plain tables are read.
+    SQLiteStatement table(db,
+        "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ? AND sql NOT LIKE 'CREATE VIRTUAL%'");
+    for (const char* name : kTables) {
+        table.Bind(1, std::string(name));
+        if (!table.Step())
+            throw FileContentError(std::string("it has no table ") + name);
+        table.Reset();
+    }
+}
+
+StoredDocument ReadRows(SQLiteConnection& db)
+{
+    StoredDocument stored;
+    bool haveRoot = false;
+    bool haveNext = false;
+    SQLiteStatement meta(db, "SELECT key, value FROM meta ORDER BY key");
+    while (meta.Step()) {
+        const std::string key = meta.Text(0);
+        const bool root = key == kRootKey;
+        if (!root && key != kNextKey)
+            continue;
+        bool& seen = root ? haveRoot : haveNext;
+        if (seen)
+            throw FileContentError(key + " is recorded twice");
+        seen = true;
+        (root ? stored.root : stored.next) = UID{ID(meta, 1, key)};
+    }
+    if (!haveRoot || !haveNext)
+        throw FileContentError(std::string("it records no ") + (haveRoot ? kNextKey : kRootKey));
+
+    constexpr int64 kMaxVersion = std::numeric_limits<int32>::max();
+    SQLiteStatement formats(db, "SELECT plugin, major, minor FROM formats ORDER BY plugin");
+    while (formats.Step()) {
+        const PluginID plugin{ID(formats, 0, "a plug-in of the formats")};
+        const std::string what = "the format of plug-in " + HexID(plugin.Get());
+        stored.formats.push_back({plugin, int32(Number(formats, 1, kMaxVersion, what)),
+            int32(Number(formats, 2, kMaxVersion, what))});
+    }
+
+    SQLiteStatement objects(db, "SELECT uid, class FROM objects ORDER BY uid");
+    while (objects.Step()) {
+        const UID uid{ID(objects, 0, "a UID of the objects")};
+        stored.objects.push_back(
+            {uid, ClassID{ID(objects, 1, "the class of object " + std::to_string(uid.Get()))}});
+    }
+
+    SQLiteStatement streams(db, "SELECT uid, impl, data FROM streams ORDER BY uid, impl");
+    while (streams.Step()) {
+        const UID uid{ID(streams, 0, "a UID of the streams")};
+        const ImplementationID impl{
+            ID(streams, 1, "an implementation of object " + std::to_string(uid.Get()))};
+        if (!streams.IsBlob(2))
+            throw FileContentError("the data of implementation " + HexID(impl.Get()) + " of object "
+                + std::to_string(uid.Get()) + " is not a blob");
+        stored.streams.push_back({uid, impl, streams.Blob(2)});
+    }
+    return stored;
+}
+
+class SQLiteDocumentFiles final : public IDocumentFiles {
+public:
+    explicit SQLiteDocumentFiles(DocumentFormat format)
+        : fFormat(std::move(format))
+    {
+    }
+
+    DocumentFileResult Save(const IDataBase& db, const fs::path& path) const override
+    {
+        const std::string prefix = "cannot save " + path.string() + ": ";
+        if (path.filename().empty())
+            return {prefix + "the path names no file"};
+        StoredDocument stored;
+        if (DocumentFileResult captured = CaptureDocument(db, fFormat, stored); !captured)
+            return {prefix + captured.error};
+        try {
+            TemporaryFile file(path);
+            WriteRows(stored, file.Path());
+            file.Replace(path);
+        } catch (const std::exception& e) {
+            return {prefix + e.what()};
+        }
+        return {};
+    }
+
+    std::unique_ptr<IDataBase> Open(const fs::path& path, DocumentFileResult& result) const override
+    {
+        const std::string prefix = "cannot open " + path.string() + ": ";
+        std::error_code error;
+        const fs::file_status status = fs::status(path, error);
+        if (!fs::exists(status)) {
+            result = {prefix + "there is no such file"};
+            return nullptr;
+        }
+        if (!fs::is_regular_file(status)) {
+            result = {prefix + "it is not a file"};
+            return nullptr;
+        }
+        if (fs::file_size(path, error) == 0 && !error) {
+            result = {prefix + "the file is empty"};
+            return nullptr;
+        }
+        StoredDocument stored;
+        try {
+            SQLiteConnection db(fs::absolute(path).string(), SQLiteConnection::Mode::kReadOnly);
+            CheckSchema(db);
+            stored = ReadRows(db);
+        } catch (const FileContentError& e) {
+            result = {prefix + e.what()};
+            return nullptr;
+        } catch (const std::exception& e) {
+            result = {prefix + "it is not a Quire document (" + e.what() + ")"};
+            return nullptr;
+        }
+        auto db = RestoreDocument(std::move(stored), fFormat, path.filename().string(), result);
+        if (!result)
+            result.error = prefix + result.error;
+        return db;
+    }
+
+private:
+    DocumentFormat fFormat;
+};
+
+} // namespace
+
+std::unique_ptr<IDocumentFiles> CreateSQLiteDocumentFiles(DocumentFormat format)
+{
+    return std::make_unique<SQLiteDocumentFiles>(std::move(format));
+}

@@ -1,0 +1,65 @@
+#pragma once
+// Saving a document database to a file and opening one again. The application and the
+// program reach the file format only through this interface; an adapter implements it.
+
+#include "host/db/IDataBase.h"
+#include "host/om/VersionID.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+/// One object's stored data on its way from a file into the object, before it is read.
+struct StoredStream {
+    UID uid;
+    ClassID cls;
+    ImplementationID impl;
+    /// The version the file records for the plug-in of impl.
+    VersionID format;
+    std::vector<uint8> data;
+};
+
+/// Brings data that an older version of its plug-in wrote to the program's present format.
+class IDocumentConverter {
+public:
+    virtual ~IDocumentConverter() = default;
+    /// Runs over every stored stream of a file being opened. It may rewrite the data and
+    /// renumber the implementation; false, with a message for the user, when it cannot.
+    virtual bool Convert(StoredStream& stream, std::string& error) const = 0;
+};
+
+/// What a file may hold and how old data is brought up to date.
+struct DocumentFormat {
+    /// The version of every plug-in whose data the program reads and writes.
+    std::vector<VersionID> versions;
+    /// Not owned; nullptr opens only data in its present format.
+    const IDocumentConverter* converter = nullptr;
+
+    /// nullptr when the program has no data of that plug-in.
+    const VersionID* Find(PluginID plugin) const;
+};
+
+/// The host's and the page module's present formats, with no converter.
+DocumentFormat ProgramDocumentFormat();
+
+/// The answer of a save or an open: an empty error on success, else a sentence for the user.
+struct DocumentFileResult {
+    std::string error;
+    explicit operator bool() const { return error.empty(); }
+};
+
+class IDocumentFiles {
+public:
+    virtual ~IDocumentFiles() = default;
+
+    /// Writes every live object of db to path. The file at path is replaced only by a complete
+    /// new one: on any failure it is left as it was and no other file stays behind. The
+    /// modified flag of db is the caller's to clear.
+    virtual DocumentFileResult Save(const IDataBase& db, const std::filesystem::path& path) const = 0;
+
+    /// A new database holding the document at path, handed out only once every row of the
+    /// file has been read and checked; nullptr and the reason otherwise. The file is never changed.
+    virtual std::unique_ptr<IDataBase> Open(
+        const std::filesystem::path& path, DocumentFileResult& result) const = 0;
+};

@@ -1,0 +1,234 @@
+#include "app/document/StoredDocument.h"
+
+#include "host/db/IVokStream.h"
+#include "host/om/Boss.h"
+#include "host/om/IObjectModel.h"
+
+#include <algorithm>
+#include <charconv>
+#include <exception>
+#include <map>
+#include <set>
+#include <unordered_map>
+
+std::string HexID(uint32 id)
+{
+    char digits[8];
+    const auto end = std::to_chars(std::begin(digits), std::end(digits), id, 16).ptr;
+    return "0x" + std::string(digits, end);
+}
+
+namespace {
+
+std::string VersionText(const VersionID& v)
+{
+    return std::to_string(v.major) + "." + std::to_string(v.minor);
+}
+
+std::string ObjectText(UID uid)
+{
+    return "object " + std::to_string(uid.Get());
+}
+
+std::string DataText(UID uid, ImplementationID impl)
+{
+    return "the data of implementation " + HexID(impl.Get()) + " of " + ObjectText(uid);
+}
+
+DocumentFileResult Failure(std::string message)
+{
+    return {std::move(message)};
+}
+
+} // namespace
+
+DocumentFileResult CaptureDocument(const IDataBase& db, const DocumentFormat& format, StoredDocument& out)
+{
+    out = {};
+    if (!db.FindBoss(db.GetRootUID()))
+        return Failure("the document has no root object");
+    if (db.GetNextUID().Get() > kStoredUIDLimit)
+        return Failure("the document has used more UIDs than a file can hold");
+    out.root = db.GetRootUID();
+    out.next = db.GetNextUID();
+
+    std::set<PluginID> plugins;
+    std::string error;
+    db.ForEachObject([&](UID uid, Boss& boss) {
+        out.objects.push_back({uid, boss.GetClass()});
+        const std::size_t first = out.streams.size();
+        for (int32 slot = 0; slot < boss.CountImplementations(); ++slot) {
+            if (!boss.IsPersistentSlot(slot))
+                continue;
+            const ImplementationID impl = boss.GetImplementationIDAt(slot);
+            const PluginID plugin = TheObjectModel().GetImplementationPlugin(impl);
+            if (!format.Find(plugin) && error.empty())
+                error = DataText(uid, impl) + " belongs to plug-in " + HexID(plugin.Get())
+                    + ", which has no file format";
+            IVokStream stream = IVokStream::ForWriting();
+            boss.ReadWriteSlot(slot, stream);
+            out.streams.push_back({uid, impl, stream.TakeBytes()});
+            plugins.insert(plugin);
+        }
+        auto mine = out.streams.begin() + std::ptrdiff_t(first);
+        std::sort(mine, out.streams.end(), [](const auto& a, const auto& b) { return a.impl < b.impl; });
+        auto twice = std::adjacent_find(
+            mine, out.streams.end(), [](const auto& a, const auto& b) { return a.impl == b.impl; });
+        if (twice != out.streams.end() && error.empty())
+            error = ObjectText(uid) + " holds implementation " + HexID(twice->impl.Get()) + " twice";
+    });
+    if (!error.empty())
+        return Failure(std::move(error));
+    for (PluginID plugin : plugins)
+        out.formats.push_back(*format.Find(plugin));
+    return {};
+}
+
+namespace {
+
+// Checks the rows that name objects, formats and the root, before anything is made.
+DocumentFileResult CheckRows(const StoredDocument& stored, const DocumentFormat& format)
+{
+    std::set<PluginID> plugins;
+    for (const VersionID& v : stored.formats) {
+        if (!plugins.insert(v.plugin).second)
+            return Failure("the format of plug-in " + HexID(v.plugin.Get()) + " is recorded twice");
+        const VersionID* ours = format.Find(v.plugin);
+        if (!ours)
+            return Failure(
+                "it holds data of plug-in " + HexID(v.plugin.Get()) + ", which this program does not have");
+        if (v.IsNewerThan(*ours))
+            return Failure("it was saved by a newer version of plug-in " + HexID(v.plugin.Get()) + " (format "
+                + VersionText(v) + "; this program reads up to " + VersionText(*ours) + ")");
+    }
+
+    const uint32 firstUID = kFollowMasterColorUID.Get() + 1;
+    if (stored.next.Get() <= firstUID || stored.next.Get() > kStoredUIDLimit)
+        return Failure("its next UID " + std::to_string(stored.next.Get()) + " is out of range");
+    std::set<UID> uids;
+    for (const StoredDocument::Object& o : stored.objects) {
+        if (o.uid.Get() < firstUID)
+            return Failure(ObjectText(o.uid) + " has a reserved UID");
+        if (o.uid >= stored.next)
+            return Failure(
+                ObjectText(o.uid) + " is not below the next UID " + std::to_string(stored.next.Get()));
+        if (!uids.insert(o.uid).second)
+            return Failure(ObjectText(o.uid) + " is stored twice");
+        if (!TheObjectModel().IsClassDefined(o.cls))
+            return Failure(ObjectText(o.uid) + " has class " + HexID(o.cls.Get())
+                + ", which this program does not know");
+        if (!TheObjectModel().CanCreate(o.cls))
+            return Failure(
+                ObjectText(o.uid) + " has class " + HexID(o.cls.Get()) + ", which this program cannot make");
+    }
+    if (!uids.contains(stored.root))
+        return Failure("its root " + ObjectText(stored.root) + " is missing");
+    return {};
+}
+
+// The streams of each object by implementation, after conversion.
+using ObjectStreams = std::map<UID, std::map<ImplementationID, std::vector<uint8>>>;
+
+DocumentFileResult ConvertStreams(StoredDocument& stored, const DocumentFormat& format, ObjectStreams& out)
+{
+    std::unordered_map<UID, ClassID> classes;
+    for (const StoredDocument::Object& o : stored.objects)
+        classes.emplace(o.uid, o.cls);
+    std::unordered_map<PluginID, VersionID> recorded;
+    for (const VersionID& v : stored.formats)
+        recorded.emplace(v.plugin, v);
+
+    for (StoredDocument::Stream& s : stored.streams) {
+        auto cls = classes.find(s.uid);
+        if (cls == classes.end())
+            return Failure(DataText(s.uid, s.impl) + " has no object");
+        StoredStream stream{s.uid, cls->second, s.impl, {}, std::move(s.data)};
+        const PluginID plugin = TheObjectModel().GetImplementationPlugin(s.impl);
+        if (plugin != kInvalidPlugin) {
+            auto v = recorded.find(plugin);
+            if (v == recorded.end())
+                return Failure(DataText(s.uid, s.impl) + " has no recorded format");
+            stream.format = v->second;
+        }
+        std::string error;
+        if (format.converter && !format.converter->Convert(stream, error))
+            return Failure(DataText(s.uid, s.impl) + " cannot be converted: " + error);
+        if (!out[s.uid].emplace(stream.impl, std::move(stream.data)).second)
+            return Failure(DataText(s.uid, stream.impl) + " is stored twice");
+    }
+    return {};
+}
+
+// Reads every persistent implementation of every made object from exactly its stream.
+DocumentFileResult ReadObjects(IDataBase& db, ObjectStreams& streams, UID next)
+{
+    DocumentFileResult result;
+    db.ForEachObject([&](UID uid, Boss& boss) {
+        if (!result)
+            return;
+        auto& mine = streams[uid];
+        for (int32 slot = 0; slot < boss.CountImplementations() && result; ++slot) {
+            if (!boss.IsPersistentSlot(slot))
+                continue;
+            const ImplementationID impl = boss.GetImplementationIDAt(slot);
+            auto data = mine.find(impl);
+            if (data == mine.end()) {
+                result = Failure(DataText(uid, impl) + " is missing");
+                return;
+            }
+            IVokStream stream = IVokStream::ForReading(std::move(data->second));
+            mine.erase(data);
+            UID outside = kInvalidUID;
+            stream.SetUIDMap([&](UID ref) {
+                if (ref >= next && outside == kInvalidUID)
+                    outside = ref;
+                return ref;
+            });
+            boss.ReadWriteSlot(slot, stream);
+            if (stream.Failed())
+                result = Failure(DataText(uid, impl) + " is damaged or ends early");
+            else if (stream.Remaining() > 0)
+                result = Failure(DataText(uid, impl) + " has " + std::to_string(stream.Remaining())
+                    + (stream.Remaining() == 1 ? " byte" : " bytes") + " left over");
+            else if (outside != kInvalidUID)
+                result = Failure(DataText(uid, impl) + " refers to object " + std::to_string(outside.Get())
+                    + ", beyond the document's UIDs");
+        }
+        if (result && !mine.empty())
+            result
+                = Failure(DataText(uid, mine.begin()->first) + " belongs to no implementation of its class");
+    });
+    return result;
+}
+
+} // namespace
+
+std::unique_ptr<IDataBase> RestoreDocument(
+    StoredDocument stored, const DocumentFormat& format, std::string name, DocumentFileResult& result)
+{
+    result = CheckRows(stored, format);
+    ObjectStreams streams;
+    if (result)
+        result = ConvertStreams(stored, format, streams);
+    if (!result)
+        return nullptr;
+
+    auto db = CreateDataBase(std::move(name));
+    DBChangesMonitorDisabler quiet(db.get());
+    try {
+        for (const StoredDocument::Object& o : stored.objects)
+            if (!db->RestoreObject(o.uid, o.cls)) {
+                result = Failure(ObjectText(o.uid) + " cannot be made");
+                return nullptr;
+            }
+        result = ReadObjects(*db, streams, stored.next);
+    } catch (const std::exception& e) {
+        result = Failure(std::string("its objects cannot be read: ") + e.what());
+    }
+    if (!result)
+        return nullptr;
+    db->SetRootUID(stored.root);
+    db->SetNextUID(stored.next);
+    db->SetModified(false);
+    return db;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The version of one plug-in's stored data. A document file records it for every plug-in
+// whose data it holds, so that a later program can tell old data from new.
+
+#include "host/base/IDs.h"
+#include "host/om/HostIDs.h"
+
+#include <compare>
+
+struct VersionID {
+    PluginID plugin;
+    int32 major = 0;
+    int32 minor = 0;
+
+    constexpr auto operator<=>(const VersionID&) const = default;
+    /// Whether this version of the same plug-in's data is later than other.
+    constexpr bool IsNewerThan(const VersionID& other) const
+    {
+        return major != other.major ? major > other.major : minor > other.minor;
+    }
+};
+
+/// The format of the data of the host's and the application's own implementations.
+inline constexpr VersionID kHostFormatVersion{kHostPluginID, 1, 0};

@@ -1,0 +1,437 @@
+#include "adapters/sqlite/SQLiteDocumentFiles.h"
+#include "app/resources/AppClassIDs.h"
+#include "host/db/IVokStream.h"
+#include "host/db/Transaction.h"
+#include "host/om/CVokUnknown.h"
+#include "host/om/IObjectModel.h"
+#include "host/om/InterfacePtr.h"
+#include "module/interfaces/ids/PageModelIDs.h"
+#include "tests/support/AppFixture.h"
+
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class INodeValue : public IVokUnknown {
+public:
+    static constexpr VokIID kIID{0x7ffe0001};
+    int32 value = 0;
+    std::string label;
+    VokRect bounds;
+};
+
+class INodeLink : public IVokUnknown {
+public:
+    static constexpr VokIID kIID{0x7ffe0002};
+    UID link;
+};
+
+class NodeValue final : public CVokUnknown<INodeValue> {
+public:
+    using CVokUnknown::CVokUnknown;
+    void ReadWrite(IVokStream* s, ImplementationID)
+    {
+        s->XferInt32(value);
+        s->XferString(label);
+        s->XferRect(bounds);
+    }
+};
+
+class NodeLink final : public CVokUnknown<INodeLink> {
+public:
+    using CVokUnknown::CVokUnknown;
+    void ReadWrite(IVokStream* s, ImplementationID) { s->XferReference(link); }
+};
+
+constexpr PluginID kFileTestPlugin{0x7ffe};
+constexpr VersionID kFileTestFormat{kFileTestPlugin, 2, 0};
+constexpr ImplementationID kNodeValueImpl{0x7ffe0001};
+constexpr ImplementationID kNodeLinkImpl{0x7ffe0002};
+constexpr ImplementationID kNodeScratchImpl{0x7ffe0003};
+constexpr ClassID kNodeBoss{0x7ffe0001};
+
+// The rows of every table of a file, one line each, in key order.
+std::vector<std::string> Rows(const fs::path& file)
+{
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    std::vector<std::string> rows;
+    for (const char* sql : {"SELECT 'meta', key, value FROM meta ORDER BY key",
+             "SELECT 'formats', plugin, major, minor FROM formats ORDER BY plugin",
+             "SELECT 'objects', uid, class FROM objects ORDER BY uid",
+             "SELECT 'streams', uid, impl, hex(data) FROM streams ORDER BY uid, impl"}) {
+        sqlite3_stmt* st = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db, sql, -1, &st, nullptr), SQLITE_OK) << sql;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            std::string row;
+            for (int c = 0; c < sqlite3_column_count(st); ++c)
+                row += std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, c))) + " ";
+            rows.push_back(row);
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
+void Execute(const fs::path& file, const std::string& sql)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* message = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK) << sql << ": " << message;
+    sqlite3_free(message);
+    sqlite3_close(db);
+}
+
+std::string Contents(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void Write(const fs::path& file, const std::string& contents)
+{
+    std::ofstream(file, std::ios::binary) << contents;
+}
+
+std::vector<std::string> Listing(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string Decimal(uint32 v)
+{
+    return std::to_string(v);
+}
+
+class DocumentFilesTest : public AppTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        IObjectModel& model = TheObjectModel();
+        model.AddImplementation(kFileTestPlugin, kNodeValueImpl, &CreateInPlace<NodeValue>,
+            &DestroyInPlace<NodeValue>, &SizeOfImplementation<NodeValue>, &ReadWriteImplementation<NodeValue>,
+            nullptr, nullptr);
+        model.AddImplementation(kFileTestPlugin, kNodeLinkImpl, &CreateInPlace<NodeLink>,
+            &DestroyInPlace<NodeLink>, &SizeOfImplementation<NodeLink>, &ReadWriteImplementation<NodeLink>,
+            nullptr, nullptr);
+        // Not persistent: it has no row.
+        model.AddImplementation(kFileTestPlugin, kNodeScratchImpl, &CreateInPlace<NodeValue>,
+            &DestroyInPlace<NodeValue>, &SizeOfImplementation<NodeValue>, nullptr, nullptr, nullptr);
+        // The link comes first in the table, so that rows in key order differ from slot order.
+        const BossEntry node[] = {{INodeLink::kIID, kNodeLinkImpl}, {INodeValue::kIID, kNodeValueImpl},
+            {VokIID{0x7ffe0003}, kNodeScratchImpl}};
+        model.AddClass(kNodeBoss, kInvalidClass, node);
+    }
+
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        fFolder = fs::temp_directory_path()
+            / ("quire-files-" + std::string(test->name()) + "-" + std::to_string(::getpid()));
+        fs::remove_all(fFolder);
+        fs::create_directories(fFolder);
+        DocumentFormat format = ProgramDocumentFormat();
+        format.versions.push_back(kFileTestFormat);
+        fFiles = CreateSQLiteDocumentFiles(format);
+    }
+    void TearDown() override
+    {
+        fs::remove_all(fFolder);
+        AppTest::TearDown();
+    }
+
+    UID AddNode(IDataBase& db, int32 value, std::string label, UID link)
+    {
+        const UID uid = db.NewObject(kNodeBoss);
+        InterfacePtr<INodeValue> v(&db, uid);
+        v->value = value;
+        v->label = std::move(label);
+        v->bounds = VokRect{1.5, -2, 300, 400.25};
+        InterfacePtr<INodeLink>(&db, uid)->link = link;
+        return uid;
+    }
+
+    // Root 2 links to 5; 3 links to the root; 4 is deleted, so that UIDs have a gap.
+    std::unique_ptr<IDataBase> MakeDocument()
+    {
+        auto db = CreateDataBase("nodes");
+        const UID root = AddNode(*db, 10, "root", kInvalidUID);
+        const UID a = AddNode(*db, 20, "a", root);
+        db->DeleteObject(AddNode(*db, 30, "gone", a));
+        const UID c = AddNode(*db, -40, "", a);
+        InterfacePtr<INodeLink>(db.get(), root)->link = c;
+        db->SetRootUID(root);
+        return db;
+    }
+
+    fs::path SavedDocument(const std::string& name)
+    {
+        const fs::path file = fFolder / name;
+        auto db = MakeDocument();
+        const DocumentFileResult saved = fFiles->Save(*db, file);
+        EXPECT_TRUE(saved) << saved.error;
+        return file;
+    }
+
+    fs::path fFolder;
+    std::unique_ptr<IDocumentFiles> fFiles;
+};
+
+TEST_F(DocumentFilesTest, SavingWhatWasOpenedGivesTheSameRows)
+{
+    const fs::path first = SavedDocument("first.quire");
+    const std::string bytes = Contents(first);
+
+    DocumentFileResult opened;
+    auto db = fFiles->Open(first, opened);
+    ASSERT_TRUE(db) << opened.error;
+    EXPECT_EQ(Contents(first), bytes);
+    EXPECT_EQ(db->GetRootUID(), UID{2});
+    EXPECT_EQ(db->GetNextUID(), UID{6});
+    EXPECT_EQ(db->CountObjects(), 3);
+    EXPECT_FALSE(db->IsValidUID(UID{4}));
+    EXPECT_FALSE(db->IsModified());
+    InterfacePtr<INodeValue> c(db.get(), UID{5});
+    EXPECT_EQ(c->value, -40);
+    EXPECT_EQ(c->label, "");
+    EXPECT_EQ(c->bounds, (VokRect{1.5, -2, 300, 400.25}));
+    EXPECT_EQ(InterfacePtr<INodeValue>(db.get(), UID{2})->label, "root");
+    EXPECT_EQ(InterfacePtr<INodeLink>(db.get(), UID{2})->link, UID{5});
+    EXPECT_EQ(InterfacePtr<INodeLink>(db.get(), UID{3})->link, UID{2});
+
+    const fs::path second = fFolder / "second.quire";
+    ASSERT_TRUE(fFiles->Save(*db, second));
+    EXPECT_EQ(Rows(second), Rows(first));
+    const std::vector<std::string> expectedHead = {
+        "meta next_uid 6 ",
+        "meta root_uid 2 ",
+        "formats 32766 2 0 ",
+        "objects 2 2147352577 ",
+        "objects 3 2147352577 ",
+        "objects 5 2147352577 ",
+        // The link, then the value: int32, the label's count and bytes, four doubles.
+        "streams 2 2147352577 0A00000004000000726F6F74000000000000F83F00000000000000C00000000000C07240"
+        "0000000000047940 ",
+        "streams 2 2147352578 05000000 ",
+    };
+    const std::vector<std::string> rows = Rows(second);
+    ASSERT_GE(rows.size(), expectedHead.size());
+    EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + std::ptrdiff_t(expectedHead.size())),
+        expectedHead);
+    EXPECT_EQ(rows.size(), 12u);
+    EXPECT_EQ(Listing(fFolder), (std::vector<std::string>{"first.quire", "second.quire"}));
+}
+
+TEST_F(DocumentFilesTest, TheModuleDataIsRecordedUnderItsFormatVersion)
+{
+    auto db = CreateDataBase("doc");
+    db->SetRootUID(db->NewObject(kDocBoss));
+    const fs::path file = fFolder / "doc.quire";
+    ASSERT_TRUE(fFiles->Save(*db, file));
+    const std::vector<std::string> rows = Rows(file);
+    EXPECT_NE(std::find(rows.begin(), rows.end(),
+                  "formats " + std::to_string(kPageModelPluginID.Get()) + " "
+                      + std::to_string(kPageModelFormatVersion.major) + " "
+                      + std::to_string(kPageModelFormatVersion.minor) + " "),
+        rows.end());
+    DocumentFileResult opened;
+    EXPECT_TRUE(fFiles->Open(file, opened)) << opened.error;
+}
+
+struct DamageCase {
+    const char* name;
+    /// Applied to a saved document, unless contents is given.
+    std::string sql;
+    std::optional<std::string> contents;
+    const char* message;
+};
+
+TEST_F(DocumentFilesTest, DamagedFilesAreRefusedWithAReasonAndLeftAsTheyWere)
+{
+    const fs::path good = SavedDocument("good.quire");
+    const std::string link = Decimal(kNodeLinkImpl.Get());
+    const std::string linkOf3 = " WHERE uid = 3 AND impl = " + link;
+    const DamageCase kCases[] = {
+        {"truncated blob", "UPDATE streams SET data = x'020000'" + linkOf3, {}, "is damaged or ends early"},
+        {"extra bytes", "UPDATE streams SET data = x'0200000000'" + linkOf3, {}, "has 1 byte left over"},
+        {"reference beyond the UIDs", "UPDATE streams SET data = x'00010000'" + linkOf3, {},
+            "refers to object 256"},
+        {"data that is not a blob", "UPDATE streams SET data = 'text'" + linkOf3, {}, "is not a blob"},
+        {"missing stream", "DELETE FROM streams" + linkOf3, {}, "is missing"},
+        {"stream of no object", "INSERT INTO streams VALUES (4, " + link + ", x'02000000')", {},
+            "has no object"},
+        {"unknown class", "UPDATE objects SET class = 1234567 WHERE uid = 3", {},
+            "which this program does not know"},
+        {"duplicate UID",
+            "CREATE TABLE o2 AS SELECT * FROM objects; DROP TABLE objects; ALTER TABLE o2 RENAME TO objects;"
+            "INSERT INTO objects SELECT * FROM objects WHERE uid = 3",
+            {}, "object 3 is stored twice"},
+        {"reserved UID", "UPDATE objects SET uid = 1 WHERE uid = 3; UPDATE streams SET uid = 1 WHERE uid = 3",
+            {}, "object 1 has a reserved UID"},
+        {"UID not below the next", "UPDATE meta SET value = 5 WHERE key = 'next_uid'", {},
+            "is not below the next UID 5"},
+        {"UID that is not a number", "UPDATE streams SET uid = 'x'" + linkOf3, {},
+            "a UID of the streams is not a number"},
+        {"missing root", "DELETE FROM objects WHERE uid = 2; DELETE FROM streams WHERE uid = 2", {},
+            "its root object 2 is missing"},
+        {"no next UID", "DELETE FROM meta WHERE key = 'next_uid'", {}, "it records no next_uid"},
+        {"newer format",
+            "UPDATE formats SET minor = 1 WHERE plugin = " + std::to_string(kFileTestPlugin.Get()), {},
+            "newer version of plug-in 0x7ffe (format 2.1; this program reads up to 2.0)"},
+        {"unknown plug-in", "INSERT INTO formats VALUES (77, 1, 0)", {},
+            "plug-in 0x4d, which this program does not have"},
+        {"a view for a table", "DROP TABLE meta; CREATE VIEW meta AS SELECT 'root_uid' AS key, 2 AS value",
+            {}, "it has no table meta"},
+        {"not an SQLite file", "", "This is plain text, not a document.\n", "it is not a Quire document"},
+        {"empty file", "", "", "the file is empty"},
+    };
+    for (const DamageCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = fFolder / "damaged.quire";
+        fs::remove(file);
+        if (c.contents) {
+            Write(file, *c.contents);
+        } else {
+            fs::copy_file(good, file);
+            Execute(file, c.sql);
+        }
+        const std::string before = Contents(file);
+        const std::vector<std::string> listing = Listing(fFolder);
+
+        DocumentFileResult opened;
+        EXPECT_EQ(fFiles->Open(file, opened), nullptr);
+        EXPECT_NE(opened.error.find("cannot open " + file.string() + ": "), std::string::npos)
+            << opened.error;
+        EXPECT_NE(opened.error.find(c.message), std::string::npos) << opened.error;
+        EXPECT_EQ(Contents(file), before);
+        EXPECT_EQ(Listing(fFolder), listing);
+    }
+}
+
+TEST_F(DocumentFilesTest, ASaveOverAFileKeepsItsPermissions)
+{
+    const fs::path file = SavedDocument("private.quire");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    auto db = MakeDocument();
+    InterfacePtr<INodeValue>(db.get(), db->GetRootUID())->label = "changed";
+    ASSERT_TRUE(fFiles->Save(*db, file));
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    DocumentFileResult opened;
+    auto again = fFiles->Open(file, opened);
+    ASSERT_TRUE(again) << opened.error;
+    EXPECT_EQ(InterfacePtr<INodeValue>(again.get(), again->GetRootUID())->label, "changed");
+}
+
+TEST_F(DocumentFilesTest, ASaveThatCannotBeWrittenFailsAndLeavesNoFileBehind)
+{
+    auto db = MakeDocument();
+    Write(fFolder / "plain", "x");
+    fs::create_directory(fFolder / "folder");
+    const fs::path kPaths[] = {fFolder / "missing" / "doc.quire", fFolder / "plain" / "doc.quire",
+        fFolder / "folder", fFolder / "folder" / ""};
+    const std::vector<std::string> listing = Listing(fFolder);
+    for (const fs::path& path : kPaths) {
+        SCOPED_TRACE(path.string());
+        const DocumentFileResult saved = fFiles->Save(*db, path);
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(saved.error.rfind("cannot save " + path.string() + ": ", 0), 0u) << saved.error;
+        EXPECT_EQ(Listing(fFolder), listing);
+        EXPECT_TRUE(fs::is_empty(fFolder / "folder"));
+    }
+
+    // A document with no root could not be opened again.
+    db->SetRootUID(UID{4});
+    const DocumentFileResult rootless = fFiles->Save(*db, fFolder / "rootless.quire");
+    EXPECT_NE(rootless.error.find("the document has no root object"), std::string::npos) << rootless.error;
+    EXPECT_EQ(Listing(fFolder), listing);
+}
+
+TEST_F(DocumentFilesTest, ASaveThatRunsOutOfSpaceLeavesTheOldFileWhole)
+{
+    const fs::path file = SavedDocument("doc.quire");
+    const std::string before = Contents(file);
+    const std::vector<std::string> listing = Listing(fFolder);
+
+    auto db = MakeDocument();
+    InterfacePtr<INodeValue>(db.get(), db->GetRootUID())->label = std::string(20000, 'x');
+    // Files of this process may grow to one page: the second page the save writes fails as
+    // on a full disk.
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto* oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const DocumentFileResult saved = fFiles->Save(*db, file);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(saved);
+    EXPECT_NE(saved.error.find("cannot save " + file.string()), std::string::npos) << saved.error;
+    EXPECT_EQ(Contents(file), before);
+    EXPECT_EQ(Listing(fFolder), listing);
+}
+
+// Widens a link that format 1 stored in two bytes.
+class WidenLinks final : public IDocumentConverter {
+public:
+    bool Convert(StoredStream& stream, std::string& error) const override
+    {
+        if (stream.impl != kNodeLinkImpl || stream.format.IsNewerThan(VersionID{kFileTestPlugin, 1, 0}))
+            return true;
+        if (stream.data.size() != 2) {
+            error = "a format 1 link has two bytes";
+            return false;
+        }
+        stream.data.resize(4, 0);
+        return true;
+    }
+};
+
+TEST_F(DocumentFilesTest, AConverterBringsOlderDataUpToDateBeforeItIsRead)
+{
+    const fs::path file = SavedDocument("old.quire");
+    const std::string link = Decimal(kNodeLinkImpl.Get());
+    Execute(file,
+        "UPDATE formats SET major = 1 WHERE plugin = " + std::to_string(kFileTestPlugin.Get())
+            + "; UPDATE streams SET data = x'0500' WHERE uid = 2 AND impl = " + link
+            + "; UPDATE streams SET data = x'0200' WHERE uid = 3 AND impl = " + link
+            + "; UPDATE streams SET data = x'030000' WHERE uid = 5 AND impl = " + link);
+
+    WidenLinks widen;
+    DocumentFormat format = ProgramDocumentFormat();
+    format.versions.push_back(kFileTestFormat);
+    format.converter = &widen;
+    auto files = CreateSQLiteDocumentFiles(format);
+    DocumentFileResult opened;
+    EXPECT_EQ(files->Open(file, opened), nullptr);
+    EXPECT_NE(opened.error.find("cannot be converted: a format 1 link has two bytes"), std::string::npos)
+        << opened.error;
+
+    Execute(file, "UPDATE streams SET data = x'0300' WHERE uid = 5 AND impl = " + link);
+    auto db = files->Open(file, opened);
+    ASSERT_TRUE(db) << opened.error;
+    EXPECT_EQ(InterfacePtr<INodeLink>(db.get(), UID{2})->link, UID{5});
+    EXPECT_EQ(InterfacePtr<INodeLink>(db.get(), UID{3})->link, UID{2});
+    EXPECT_EQ(InterfacePtr<INodeLink>(db.get(), UID{5})->link, UID{3});
+    // Without the converter the old data does not fit.
+    EXPECT_EQ(fFiles->Open(file, opened), nullptr);
+    EXPECT_NE(opened.error.find("is damaged or ends early"), std::string::npos) << opened.error;
+}
+
+} // namespace
