@@ -144,7 +144,9 @@ UID SpreadFixture::AddFrame(UID spreadLayer, const VokRect& inSpread)
 UID SpreadFixture::AddGuide(UID spreadLayer, bool horizontal, VokReal position, VokReal from, VokReal to)
 {
     const UID guide = AddChild(spreadLayer, kGuideItemBoss);
-    Must<IGuideItemData>(fDataBase.get(), guide)->SetHorizontal(horizontal ? kTrue : kFalse);
+    InterfacePtr<IGuideItemData> data = Must<IGuideItemData>(fDataBase.get(), guide);
+    data->SetHorizontal(horizontal ? kTrue : kFalse);
+    data->SetOwnerSpread(Must<IHierarchy>(fDataBase.get(), guide)->GetRootUID());
     const VokRect line
         = horizontal ? VokRect{from, position, to, position} : VokRect{position, from, position, to};
     Must<IGeometry>(fDataBase.get(), guide)->SetPathBoundingBox(line);

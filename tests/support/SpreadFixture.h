@@ -46,7 +46,8 @@ public:
     /// A frame on top of the layer's items: its bounds start at (0, 0) and its transform
     /// moves it into place in spread coordinates.
     UID AddFrame(UID spreadLayer, const VokRect& inSpread);
-    /// A ruler guide: horizontal at y = position from from to to, or vertical at x = position.
+    /// A ruler guide of the layer's spread: horizontal at y = position from from to to, or vertical at x =
+    /// position.
     UID AddGuide(UID spreadLayer, bool horizontal, VokReal position, VokReal from, VokReal to);
     /// Adds an object of that class under the parent's hierarchy, at the end.
     UID AddChild(UID parent, ClassID cls);

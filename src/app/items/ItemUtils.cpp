@@ -1,9 +1,12 @@
 // The item bounds and model-change utilities of the utility boss.
 #include "app/items/ItemClassIDs.h"
+#include "app/items/ItemSpaces.h"
+#include "host/cmd/CmdUtils.h"
+#include "host/commands/CommandIDs.h"
+#include "host/commands/IResizeItemsCmdData.h"
 #include "host/db/IDataBase.h"
 #include "host/items/IGeometry.h"
 #include "host/items/IItemBoundsUtils.h"
-#include "host/items/ITransform.h"
 #include "host/om/CVokUnknown.h"
 #include "host/om/HostImplementations.h"
 #include "host/om/InterfacePtr.h"
@@ -26,16 +29,10 @@ public:
         InterfacePtr<IGeometry> geometry(item);
         if (!geometry)
             return kZeroRect;
-        const VokMatrix m = GetInnerToSpaceMatrix(item, space);
+        const VokMatrix m = InnerToSpace(item, space);
         return Geometry::ResolvePreferredBounds(kind) == Geometry::BoundsKind::kPath
             ? geometry->GetPathBoundingBox(m)
             : geometry->GetStrokeBoundingBox(m);
-    }
-
-    VokMatrix GetInnerToSpaceMatrix(
-        const UIDRef& item, const Transform::CoordinateSpace& space) const override
-    {
-        return ToSpace(item, space.kind) * space.matrix;
     }
 
     // The bounds' two edges, carried from boundsSpace into measureSpace as vectors.
@@ -46,31 +43,23 @@ public:
         for (int32 i = 0; i < items.Length(); ++i) {
             const UIDRef item = items.GetRef(i);
             const VokRect r = GetItemBounds(item, boundsSpace, kind);
-            const VokMatrix across = GetInnerToSpaceMatrix(item, boundsSpace).Inverse()
-                * GetInnerToSpaceMatrix(item, measureSpace);
+            const VokMatrix across
+                = InnerToSpace(item, boundsSpace).Inverse() * InnerToSpace(item, measureSpace);
             const VokPoint width = across.TransformDistance({r.Width(), 0});
             const VokPoint height = across.TransformDistance({0, r.Height()});
             out.emplace_back(std::hypot(width.x, width.y), std::hypot(height.x, height.y));
         }
     }
 
-private:
-    static VokMatrix ToSpace(const UIDRef& item, Transform::Space kind)
+    ErrorCode ResizeItems(const UIDList& items, const Transform::CoordinateSpace& space,
+        Geometry::BoundsKind kind, const Transform::TransformOrigin& origin,
+        const ItemResizeRecord& record) const override
     {
-        InterfacePtr<ITransform> transform(item);
-        if (!transform)
-            return {};
-        switch (kind) {
-        case Transform::Space::kPasteboard:
-            return transform->GetInnerToPasteboardMatrix();
-        case Transform::Space::kParent:
-            return transform->GetInnerToParentMatrix();
-        case Transform::Space::kSpread:
-            return transform->GetInnerToSpreadMatrix();
-        case Transform::Space::kInner:
-            break;
-        }
-        return {};
+        return RunCommand(kResizeItemsCmdBoss, [&](ICommand& cmd) {
+            cmd.SetItemList(items);
+            CmdUtils::DataOf<IResizeItemsCmdData>(&cmd)->SetResize(
+                space, kind, origin, record, kResizeOptionNone);
+        });
     }
 };
 

@@ -1,13 +1,12 @@
 // The page scale and page list utilities of the utility boss.
+#include "app/items/ItemSpaces.h"
 #include "app/items/PageItemUtilsIDs.h"
 #include "host/items/IHierarchy.h"
-#include "host/items/IItemBoundsUtils.h"
 #include "host/items/IPageItemListUtils.h"
 #include "host/items/IPageTransformUtils.h"
 #include "host/om/CVokUnknown.h"
 #include "host/om/HostImplementations.h"
 #include "host/om/InterfacePtr.h"
-#include "host/utils/UtilsBoss.h"
 #include "module/interfaces/ISpread.h"
 
 #include <cmath>
@@ -24,9 +23,8 @@ public:
     void GetItemScales(const UIDList& items, std::vector<std::pair<VokReal, VokReal>>& out,
         const Transform::CoordinateSpace& space) const override
     {
-        InterfacePtr<IItemBoundsUtils> bounds = QueryUtils<IItemBoundsUtils>();
         for (int32 i = 0; i < items.Length(); ++i) {
-            const VokMatrix m = bounds ? bounds->GetInnerToSpaceMatrix(items.GetRef(i), space) : VokMatrix{};
+            const VokMatrix m = InnerToSpace(items.GetRef(i), space);
             out.emplace_back(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
         }
     }
