@@ -12,6 +12,7 @@
 #include <vector>
 
 class IDataBase;
+class IDataBase;
 class IGenStlEdtListMgr;
 class ISpread;
 class ISpreadList;
@@ -36,6 +37,8 @@ class ISpreadUtils : public IVokUnknown {
 public:
     static constexpr VokIID kIID{0x548};
 
+    /// Runs the spread-structure signal for the document of db; nothing for nullptr.
+    virtual void SignalSpreadStructure(IDataBase* db) const = 0;
     /// The in rect grown by the four amounts; side kLeftPage puts the inside amount on the
     /// right, any other side on the left.
     virtual void GetOutsetRect(VokRect& out, const VokRect& in, int32 side, const VokReal& top,

@@ -1,6 +1,7 @@
 // The spread utilities: the spread-structure signal, page placements, page sizes and their
 // names, layout names, outset rectangles, binding locations, the current spread and the
 // preset list of a workspace.
+#include "host/data/ITargetRefData.h"
 #include "host/db/IDataBase.h"
 #include "host/document/IDocumentNode.h"
 #include "host/items/IHierarchy.h"
@@ -10,9 +11,11 @@
 #include "host/items/IPersistUIDData.h"
 #include "host/masters/IDocMasterSpreads.h"
 #include "host/om/CVokUnknown.h"
+#include "host/om/IObjectModel.h"
 #include "host/om/InterfacePtr.h"
 #include "host/services/IServiceLookup.h"
 #include "host/session/ISession.h"
+#include "host/signals/ISignalMgr.h"
 #include "host/styles/IGenStlEdtListMgr.h"
 #include "host/utils/UtilsBoss.h"
 #include "module/interfaces/IPageList.h"
@@ -23,6 +26,7 @@
 #include "module/interfaces/ISpreadUtils.h"
 #include "module/interfaces/ids/PageSizeIDs.h"
 #include "module/interfaces/ids/SpreadIDs.h"
+#include "module/interfaces/ids/SpreadStructureIDs.h"
 #include "module/interfaces/ids/SpreadUtilsIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
 
@@ -147,6 +151,24 @@ public:
     explicit SpreadUtils(Boss* boss)
         : CVokUnknown<ISpreadUtils>(boss)
     {
+    }
+
+    void SignalSpreadStructure(IDataBase* db) const override
+    {
+        if (!db)
+            return;
+        InterfacePtr<ISignalMgr> signal(
+            static_cast<ISignalMgr*>(CreateObject(kSpreadStructureSignalMgrBoss, ISignalMgr::kIID)));
+        if (!signal)
+            return;
+        signal->SetSignal(kSpreadStructureSignalService);
+        if (InterfacePtr<ITargetRefData> document(signal.get(), ITargetRefData::kIID); document)
+            document->Set({db, db->GetRootUID()});
+        signal->CollectResponders();
+        while (signal->CountPendingResponders() > 0)
+            if (signal->CallNextResponder() != kNoError)
+                break;
+        signal->EndSignal();
     }
 
     void GetOutsetRect(VokRect& out, const VokRect& in, int32 side, const VokReal& top, const VokReal& inside,

@@ -1,5 +1,7 @@
 #include "app/items/ItemClassIDs.h"
 #include "app/masters/MasterIDs.h"
+#include "host/base/ErrorUtils.h"
+#include "host/data/ITargetRefData.h"
 #include "host/db/IDataBase.h"
 #include "host/document/IDocumentNode.h"
 #include "host/items/IPersistUIDData.h"
@@ -9,6 +11,10 @@
 #include "host/om/CVokUnknown.h"
 #include "host/om/HostIDs.h"
 #include "host/om/IObjectModel.h"
+#include "host/services/ITarvServiceProvider.h"
+#include "host/signals/CResponder.h"
+#include "host/signals/ISignalMgr.h"
+#include "host/signals/SignalIDs.h"
 #include "host/styles/IGenStlEdtListMgr.h"
 #include "host/utils/UtilsBoss.h"
 #include "module/interfaces/IPageSetupPrefs.h"
@@ -17,6 +23,7 @@
 #include "module/interfaces/ISpreadUtils.h"
 #include "module/interfaces/ids/PageModelIDs.h"
 #include "module/interfaces/ids/SpreadIDs.h"
+#include "module/interfaces/ids/SpreadStructureIDs.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/SpreadFixture.h"
 
@@ -347,6 +354,58 @@ TEST_F(SpreadUtilsSetupTest, ASpreadOfOnePagePerSpreadHasItsSpineBeforeItsFirstP
     fSetup->SetPagesPerSpread(1);
     EXPECT_EQ(fUtils->ComputeBindingLocation(fDoc->Spread(spread).get()), 0);
     EXPECT_EQ(fUtils->ComputeBindingLocation(nullptr), 0);
+}
+
+std::vector<std::string> gHeard;
+ErrorCode gAnswer = kNoError;
+
+/// Notes the document each signal names, then answers gAnswer (a responder's failure).
+template <int N> class StructureResponder final : public CResponder {
+public:
+    explicit StructureResponder(Boss* boss)
+        : CResponder(boss)
+    {
+    }
+    void Respond(ISignalMgr* mgr) override
+    {
+        InterfacePtr<ITargetRefData> target(mgr, ITargetRefData::kIID);
+        gHeard.push_back(std::to_string(N) + "@" + std::to_string(target ? target->GetUID().Get() : 0));
+        if (gAnswer != kNoError)
+            ErrorUtils::VokSetGlobalErrorCode(gAnswer);
+    }
+};
+
+template <int N> void DeclareStructureResponder()
+{
+    const ClassID cls{uint32(0x7e0130 + N)};
+    const ImplementationID impl{uint32(0x7e0130 + N)};
+    if (TheObjectModel().IsClassDefined(cls))
+        return;
+    TheObjectModel().AddImplementation(kHostPluginID, impl, &CreateInPlace<StructureResponder<N>>,
+        &DestroyInPlace<StructureResponder<N>>, &SizeOfImplementation<StructureResponder<N>>, nullptr,
+        nullptr, nullptr);
+    const BossEntry entries[]
+        = {{ITarvServiceProvider::kIID, kResponderServiceProviderImpl}, {IResponder::kIID, impl}};
+    TheObjectModel().AddClass(cls, kInvalidClass, entries);
+    ResponderServices::Declare(cls, {kSpreadStructureSignalService});
+}
+
+TEST_F(SpreadUtilsDocTest, TheSpreadStructureSignalNamesTheDocumentAndStopsAtAFailure)
+{
+    DeclareStructureResponder<1>();
+    DeclareStructureResponder<2>();
+    const std::string doc = std::to_string(fDoc->Document().Get());
+    for (auto [answer, heard] : {std::pair{kNoError, std::vector<std::string>{"1@" + doc, "2@" + doc}},
+             {ErrorCode(0x7e01), {"1@" + doc}}}) {
+        gHeard.clear();
+        gAnswer = answer;
+        fUtils->SignalSpreadStructure(DB());
+        EXPECT_EQ(gHeard, heard) << answer;
+        ErrorUtils::VokClearGlobalErrorCode();
+    }
+    gHeard.clear();
+    fUtils->SignalSpreadStructure(nullptr);
+    EXPECT_TRUE(gHeard.empty());
 }
 
 } // namespace
