@@ -5,6 +5,7 @@
 #include "host/db/IDataBase.h"
 #include "host/document/IDocumentNode.h"
 #include "host/items/IPersistUIDData.h"
+#include "host/items/ISpreadBindingLocation.h"
 #include "host/items/ITransform.h"
 #include "host/items/ItemIDs.h"
 #include "host/masters/IDocMasterSpreads.h"
@@ -17,6 +18,7 @@
 #include "host/signals/SignalIDs.h"
 #include "host/styles/IGenStlEdtListMgr.h"
 #include "host/utils/UtilsBoss.h"
+#include "module/interfaces/IPageList.h"
 #include "module/interfaces/IPageSetupPrefs.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
@@ -348,12 +350,47 @@ TEST_F(SpreadUtilsSetupTest, PageSizeNamesRoundTripThroughThePresets)
     }
 }
 
-TEST_F(SpreadUtilsSetupTest, ASpreadOfOnePagePerSpreadHasItsSpineBeforeItsFirstPage)
+TEST_F(AppTest, TheBindingLocationIsTheFirstPageOnTheFarSideOfTheSpine)
 {
-    const UID spread = fDoc->AddSpread({{-612, 0, 0, 792}, {0, 0, 612, 792}});
-    fSetup->SetPagesPerSpread(1);
-    EXPECT_EQ(fUtils->ComputeBindingLocation(fDoc->Spread(spread).get()), 0);
-    EXPECT_EQ(fUtils->ComputeBindingLocation(nullptr), 0);
+    constexpr VokRect kLeft{-612, 0, 0, 792};
+    constexpr VokRect kRight{0, 0, 612, 792};
+    const struct {
+        const char* what;
+        int32 pagesPerSpread;
+        int32 binding;
+        std::vector<VokRect> pages;
+        int32 storedLocation;
+        int32 expected;
+    } cases[] = {
+        {"facing pages", 2, kLeftToRightBinding, {kLeft, kRight}, kBindingLocationUnset, 1},
+        {"right to left", 2, kRightToLeftBinding, {kRight, kLeft}, kBindingLocationUnset, 1},
+        {"one page per spread", 1, kLeftToRightBinding, {kLeft, kRight}, kBindingLocationUnset, 0},
+        {"every page before the spine", 2, kLeftToRightBinding, {kLeft, kRight}, kBindingLocationAtEnd, 2},
+        // The middle page of three has no side: where it lies against the spine decides.
+        {"unsided page after the spine", 2, kLeftToRightBinding,
+            {{-1224, 0, -612, 792}, kRight, {612, 0, 1224, 792}}, kBindingLocationUnset, 1},
+        {"unsided page before the spine", 2, kLeftToRightBinding,
+            {{-1224, 0, -612, 792}, kLeft, {0, 0, 612, 792}}, kBindingLocationUnset, 2},
+        {"unsided page across the spine", 2, kLeftToRightBinding,
+            {{-918, 0, -306, 792}, {-306, 0, 306, 792}, {306, 0, 918, 792}}, kBindingLocationUnset, 1},
+        {"unsided page across the spine, right to left", 2, kRightToLeftBinding,
+            {{306, 0, 918, 792}, {-306, 0, 306, 792}, {-918, 0, -306, 792}}, kBindingLocationUnset, 1},
+        {"unsided page well before the spine", 2, kLeftToRightBinding,
+            {{-1900, 0, -1288, 792}, {-1288, 0, -676, 792}, {-676, 0, -64, 792}}, kBindingLocationUnset, 2},
+    };
+    InterfacePtr<ISpreadUtils> utils = QueryUtils<ISpreadUtils>();
+    for (const auto& c : cases) {
+        SpreadFixture doc;
+        InterfacePtr<IPageSetupPrefs> setup(
+            InterfacePtr<IDocumentNode>(doc.DataBase(), doc.Document())->GetWorkspaceRef());
+        setup->SetPagesPerSpread(c.pagesPerSpread);
+        setup->SetBinding(c.binding);
+        const UID spread = doc.AddSpread(c.pages);
+        InterfacePtr<ISpreadBindingLocation>(doc.DataBase(), spread)->Set(c.storedLocation);
+        InterfacePtr<IPageList>(doc.DataBase(), doc.Document())->InvalidatePagesFrom(0);
+        EXPECT_EQ(utils->ComputeBindingLocation(doc.Spread(spread).get()), c.expected) << c.what;
+    }
+    EXPECT_EQ(utils->ComputeBindingLocation(nullptr), 0);
 }
 
 std::vector<std::string> gHeard;
