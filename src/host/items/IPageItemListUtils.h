@@ -1,5 +1,5 @@
 #pragma once
-// Turns lists of pages into the objects that commands on them work on.
+// Turns lists of pages and spreads into the objects that commands on them work on.
 
 #include "host/db/UIDRef.h"
 #include "host/om/IVokUnknown.h"
@@ -16,6 +16,8 @@ public:
     };
 
     /// The spreads of the listed pages by mode, each once, in the order of their first page
-    /// in the list; objects that are not pages of a spread are left out.
+    /// in the list; a listed spread stands for itself; other objects are left out.
     virtual UIDList FilterTargets(const UIDList& pages, FilterMode mode) const = 0;
+    /// Each entry in order: a spread's pages, or the entry itself when it is no spread.
+    virtual UIDList ListItems(const UIDList& items) const = 0;
 };
