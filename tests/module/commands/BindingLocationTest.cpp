@@ -80,7 +80,7 @@ protected:
     PageNames fNames;
 };
 
-TEST_F(BindingLocationTest, TheLocationIsClampedToThePages)
+TEST_F(BindingLocationTest, TheLocationIsClampedToThePagesOrComputedFromThem)
 {
     struct Case {
         const char* before;
@@ -91,6 +91,7 @@ TEST_F(BindingLocationTest, TheLocationIsClampedToThePages)
         {"[a|b] [c|de]", kBindingLocationAtEnd, "[ab|] [cde|]"},
         {"[a|b] [c|de]", 5, "[ab|] [cde|]"},
         {"[ab|] [cde]", 0, "[|ab] [|cde]"},
+        {"[ab] [cde]", kComputedBindingLocation, "[a|b] [c|de]"},
     };
     for (const Case& c : cases) {
         Build(c.before);
