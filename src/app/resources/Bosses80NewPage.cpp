@@ -1,3 +1,4 @@
+#include "app/layout/LayoutAssignmentIDs.h"
 #include "app/masters/MasterIDs.h"
 #include "app/resources/BossTables.h"
 #include "host/cmd/ICommand.h"
@@ -5,14 +6,18 @@
 #include "host/data/IBindingSideData.h"
 #include "host/data/IBoolData.h"
 #include "host/data/IUIDListData.h"
+#include "host/layout/ILayoutAssignmentUtils.h"
 #include "host/masters/MasterCommandIDs.h"
+#include "host/utils/UtilsBoss.h"
 #include "module/interfaces/IApplyMasterCmdData.h"
 #include "module/interfaces/IPageCmdData.h"
 #include "module/interfaces/ISetLayoutPolicyCmdData.h"
 #include "module/interfaces/ids/LayoutAdaptIDs.h"
 #include "module/interfaces/ids/PageCommandIDs.h"
+#include "module/interfaces/ids/PageModelIDs.h"
 
-// The page-insertion commands and the master assignment they run.
+// The page-insertion commands, the master assignment they run, and the layout that new pages
+// are assigned.
 QUIRE_BOSS_TABLE("80-newpage",
     {
         {kNewPageCmdBoss, kInvalidClass,
@@ -45,4 +50,8 @@ QUIRE_BOSS_TABLE("80-newpage",
                 {ICommand::kIID, kAssignMasterCmdImpl},
                 {IApplyMasterCmdData::kIID, kApplyMasterCmdDataImpl},
             }},
+
+        {kDocBoss, kInvalidClass, {{ILayoutAssignment::kIID, kDocLayoutAssignmentImpl}}},
+        {kPageBoss, kInvalidClass, {{IPageLayoutAssignment::kIID, kPageLayoutAssignmentImpl}}},
+        {kUtilsBoss, kInvalidClass, {{ILayoutAssignmentUtils::kIID, kLayoutAssignmentUtilsImpl}}},
     });
