@@ -1,12 +1,14 @@
 #include "app/layout/LayoutAssignmentIDs.h"
 #include "app/masters/MasterIDs.h"
 #include "app/resources/BossTables.h"
+#include "app/resources/DocumentClassIDs.h"
 #include "host/cmd/ICommand.h"
 #include "host/data/DataImplIDs.h"
 #include "host/data/IBindingSideData.h"
 #include "host/data/IBoolData.h"
 #include "host/data/IUIDListData.h"
 #include "host/layout/ILayoutAssignmentUtils.h"
+#include "host/layout/ILayoutGrid.h"
 #include "host/masters/MasterCommandIDs.h"
 #include "host/utils/UtilsBoss.h"
 #include "module/interfaces/IApplyMasterCmdData.h"
@@ -16,8 +18,8 @@
 #include "module/interfaces/ids/PageCommandIDs.h"
 #include "module/interfaces/ids/PageModelIDs.h"
 
-// The page-insertion commands, the master assignment they run, and the layout that new pages
-// are assigned.
+// The page-insertion commands, the master assignment they run, and the layout and layout
+// grid that new pages are given.
 QUIRE_BOSS_TABLE("80-newpage",
     {
         {kNewPageCmdBoss, kInvalidClass,
@@ -52,6 +54,12 @@ QUIRE_BOSS_TABLE("80-newpage",
             }},
 
         {kDocBoss, kInvalidClass, {{ILayoutAssignment::kIID, kDocLayoutAssignmentImpl}}},
-        {kPageBoss, kInvalidClass, {{IPageLayoutAssignment::kIID, kPageLayoutAssignmentImpl}}},
+        {kPageBoss, kInvalidClass,
+            {
+                {IPageLayoutAssignment::kIID, kPageLayoutAssignmentImpl},
+                {IPageLayoutGrid::kIID, kPageLayoutGridImpl},
+                {ILayoutGridData::kIID, kLayoutGridDataImpl},
+            }},
+        {kDocWorkspaceBoss, kInvalidClass, {{ILayoutGridPrefs::kIID, kLayoutGridPrefsImpl}}},
         {kUtilsBoss, kInvalidClass, {{ILayoutAssignmentUtils::kIID, kLayoutAssignmentUtilsImpl}}},
     });

@@ -15,6 +15,7 @@
 #include "host/items/IHierarchy.h"
 #include "host/items/IItemBoundsUtils.h"
 #include "host/layout/ILayoutAssignmentUtils.h"
+#include "host/layout/ILayoutGrid.h"
 #include "host/masters/IDocMasterSpreads.h"
 #include "host/masters/IMasterSpreadNaming.h"
 #include "host/masters/MasterCommandIDs.h"
@@ -85,6 +86,18 @@ void FailWithLimit(ErrorCode code, const char* key, int32 limit)
     const VokString message = VokString::Key(key);
     const std::vector<std::string> params{std::to_string(limit)};
     ErrorUtils::VokSetGlobalErrorCode(code, &message, &params);
+}
+
+// The page takes the document's layout grid as one of its own.
+void ApplyLayoutGrid(const UIDRef& page, const ILayoutGridPrefs& prefs)
+{
+    InterfacePtr<IPageLayoutGrid> grid(page.GetDataBase(), page.GetUID());
+    InterfacePtr<ILayoutGridData> data(grid.get(), ILayoutGridData::kIID);
+    if (!grid || !data)
+        return;
+    grid->ApplyGridPrefs(&prefs, kTrue);
+    data->SetGridValue(prefs.GetGridValue());
+    data->SetGridFlag(kTrue);
 }
 
 bool Failed()
@@ -355,12 +368,15 @@ private:
             if (Failed())
                 return;
         }
-        ApplyLayoutPolicy(created);
+        GiveLayout(created);
     }
 
-    void ApplyLayoutPolicy(const UIDList& created) const
+    void GiveLayout(const UIDList& created) const
     {
         InterfacePtr<IDocumentNode> node(fDocument.GetDataBase(), fDocument.GetUID());
+        if (InterfacePtr<ILayoutGridPrefs> grid = QueryPreferences<ILayoutGridPrefs>(node.get()))
+            for (UID page : created)
+                ApplyLayoutGrid(UIDRef(created.GetDataBase(), page), *grid);
         InterfacePtr<ILayoutAssignmentUtils> utils = QueryUtils<ILayoutAssignmentUtils>();
         InterfacePtr<ILayoutAssignment> assignment(utils ? utils->QueryAssignment(node.get()) : nullptr);
         const UID a = assignment ? assignment->GetAssignmentRef().GetUID() : kInvalidUID;
