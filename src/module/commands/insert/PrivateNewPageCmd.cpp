@@ -13,6 +13,7 @@
 #include "host/document/IDocumentNode.h"
 #include "host/items/IGeometry.h"
 #include "host/items/IHierarchy.h"
+#include "host/items/IIslandSpreadData.h"
 #include "host/items/IItemBoundsUtils.h"
 #include "host/layout/ILayoutAssignmentUtils.h"
 #include "host/layout/ILayoutGrid.h"
@@ -52,7 +53,7 @@ bool16 IsSpreadNonUniform(const ISpread* spread)
 {
     if (!spread)
         return kFalse;
-    if (InterfacePtr<IBoolData> island(spread, IID_IISLANDSPREADDATA); island && island->Get())
+    if (InterfacePtr<IIslandSpreadData> island(spread, IIslandSpreadData::kIID); island && island->Get())
         return kTrue;
     const int32 n = spread->CountPages();
     if (n == 0)
