@@ -41,6 +41,7 @@
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
 #include "module/interfaces/ids/PageCommandIDs.h"
+#include "module/interfaces/ids/PageDeleteMoveIDs.h"
 #include "module/interfaces/ids/PageModelErrorCodes.h"
 #include "module/plugin/ImplementationRegistration.h"
 
@@ -176,8 +177,7 @@ public:
             added.ItemAdded(page);
         utils->AnnounceModelChange(subject.get(), db, kNewPageCmdBoss,
             fIsMaster ? IDocMasterSpreads::kIID : ISpreadList::kIID, this, &added);
-        utils->AnnounceModelChange(
-            subject.get(), db, kNewPageCmdBoss, kPageInsertionItemsProtocol, this, nullptr);
+        utils->AnnounceModelChange(subject.get(), db, kNewPageCmdBoss, kSpreadItemsProtocol, this, nullptr);
         utils->AnnounceModelChange(
             subject.get(), db, kNewPageCmdBoss, kPageInsertionLayoutProtocol, this, nullptr);
     }
