@@ -1,3 +1,4 @@
+#include "app/commands/InsertPageClassIDs.h"
 #include "app/layout/LayoutAssignmentIDs.h"
 #include "app/masters/MasterIDs.h"
 #include "app/resources/BossTables.h"
@@ -6,6 +7,7 @@
 #include "host/data/DataImplIDs.h"
 #include "host/data/IBindingSideData.h"
 #include "host/data/IBoolData.h"
+#include "host/data/IObjectRefData.h"
 #include "host/data/IUIDListData.h"
 #include "host/layout/ILayoutAssignmentUtils.h"
 #include "host/layout/ILayoutGrid.h"
@@ -39,6 +41,15 @@ QUIRE_BOSS_TABLE("80-newpage",
                 {IApplyMasterCmdData::kIID, kApplyMasterCmdDataImpl},
                 {IBoolData::kIID, kBoolDataImpl},
                 {ISetLayoutPolicyCmdData::kIID, kSetLayoutPolicyCmdDataImpl},
+            }},
+        {kNewPageSetSpreadCmdBoss, kInvalidClass,
+            {
+                {ICommand::kIID, kNewPageSetSpreadCmdImpl},
+                {IPageCmdData::kIID, kPageCmdDataImpl},
+                {IBindingSideData::kIID, kBindingSideDataImpl},
+                {IApplyMasterCmdData::kIID, kApplyMasterCmdDataImpl},
+                {ISetLayoutPolicyCmdData::kIID, kSetLayoutPolicyCmdDataImpl},
+                {IObjectRefData::kIID, kObjectRefDataImpl},
             }},
         {kPrivateInsertPagesInSpreadCmdBoss, kInvalidClass,
             {

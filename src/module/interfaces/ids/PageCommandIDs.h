@@ -14,6 +14,7 @@ inline constexpr ImplementationID kMovePageDataImpl{0x515};
 inline constexpr ImplementationID kNewPageCmdImpl{0x516};
 inline constexpr ImplementationID kPrivateNewPageCmdImpl{0x582};
 inline constexpr ImplementationID kApplyMasterCmdDataImpl{0x58d};
+inline constexpr ImplementationID kNewPageSetSpreadCmdImpl{0x587};
 inline constexpr ImplementationID kPrivateInsertPagesInSpreadCmdImpl{0x5b4};
 
 /// The message with which a new page's columns are noted, so that listeners lay them out.

@@ -1,17 +1,29 @@
-// Inserting pages through the private worker: where they go, their size, master, margins and
-// layout, the refusals that leave the document as it was, clean-up after a failure, and undo.
+// Inserting pages: where they go, their size, master, margins and layout, the refusals that
+// leave the document as it was, clean-up after a failure, undo, the spread-structure signal
+// and showing the first new page in a view.
 
+#include "app/commands/InsertPageClassIDs.h"
 #include "host/base/ErrorUtils.h"
 #include "host/cmd/CmdUtils.h"
 #include "host/data/IBoolData.h"
+#include "host/data/IObjectRefData.h"
+#include "host/data/ITargetRefData.h"
 #include "host/db/Transaction.h"
 #include "host/document/IDocumentNode.h"
 #include "host/items/IGeometry.h"
 #include "host/items/IItemBoundsUtils.h"
 #include "host/layout/ILayoutGrid.h"
 #include "host/masters/IPageMasterInfo.h"
+#include "host/om/HostIDs.h"
+#include "host/om/IObjectModel.h"
 #include "host/prefs/Preferences.h"
+#include "host/services/ITarvServiceProvider.h"
+#include "host/signals/CResponder.h"
+#include "host/signals/ISignalMgr.h"
+#include "host/signals/SignalIDs.h"
 #include "host/utils/UtilsBoss.h"
+#include "host/views/ILayoutControl.h"
+#include "host/views/ViewIDs.h"
 #include "module/interfaces/IApplyMasterCmdData.h"
 #include "module/interfaces/IColumns.h"
 #include "module/interfaces/ILayoutObject.h"
@@ -25,6 +37,7 @@
 #include "module/interfaces/ISpreadList.h"
 #include "module/interfaces/ids/PageCommandIDs.h"
 #include "module/interfaces/ids/PageModelErrorCodes.h"
+#include "module/interfaces/ids/SpreadStructureIDs.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/SpreadFixture.h"
 #include "tests/support/StoredBytes.h"
@@ -156,7 +169,7 @@ protected:
         });
     }
 
-    static constexpr ClassID kInsertCommand = kPrivateNewPageCmdBoss;
+    static constexpr ClassID kInsertCommand = kNewPageCmdBoss;
     std::unique_ptr<SpreadFixture> fDoc;
 };
 
@@ -267,7 +280,7 @@ TEST_F(NewPageCmdTest, NewPagesTakeTheSizeAskedForOrTheirNeighboursOrTheDocument
         fDoc = std::make_unique<SpreadFixture>();
         Notation notation(*fDoc);
         const UID spread = notation.Build("[A|b]")[0];
-        ASSERT_EQ(RunCommand(kInsertCommand,
+        ASSERT_EQ(RunCommand(kNewPageCmdBoss,
                       [&](ICommand& cmd) {
                           CmdUtils::DataOf<IPageCmdData>(&cmd)->Set(
                               {DB(), spread}, 1, c.position, nullptr, nullptr, c.size);
@@ -291,7 +304,7 @@ TEST_F(NewPageCmdTest, NewPagesFollowTheMasterOrTakeTheDocumentsMargins)
         QueryPreferences<IMarginPrefs>(node.get())
             ->SetMargins(kDocMargins.left, kDocMargins.top, kDocMargins.right, kDocMargins.bottom);
     }
-    ASSERT_EQ(RunCommand(kInsertCommand,
+    ASSERT_EQ(RunCommand(kNewPageCmdBoss,
                   [&](ICommand& cmd) {
                       CmdUtils::DataOf<IPageCmdData>(&cmd)->Set(
                           {DB(), spread}, 1, -1, nullptr, nullptr, kVokPageSizeDefault);
@@ -324,6 +337,7 @@ TEST_F(NewPageCmdTest, UndoAndRedoGiveBackEachSideExactly)
     const StoredDocument before = StoredBytes(*DB());
     ASSERT_EQ(Insert(spread, 2, 1), kNoError);
     const StoredDocument after = StoredBytes(*DB());
+    EXPECT_EQ(UndoHistory::GetUndoName().GetText(), "Insert Pages");
     ASSERT_TRUE(UndoHistory::Undo());
     EXPECT_EQ(StoredBytes(*DB()), before);
     EXPECT_EQ(notation.Describe(), "[|a] [b|c]");
@@ -339,7 +353,7 @@ TEST_F(NewPageCmdTest, AFailureAfterThePagesWereMadeLeavesNoTraceOfThem)
     const UID master = fDoc->AddMasterSpread({kRight});
     const StoredDocument before = StoredBytes(*DB());
     const int32 objects = DB()->CountObjects();
-    EXPECT_EQ(RunCommand(kInsertCommand,
+    EXPECT_EQ(RunCommand(kNewPageCmdBoss,
                   [&](ICommand& cmd) {
                       CmdUtils::DataOf<IPageCmdData>(&cmd)->Set(
                           {DB(), master}, 2, 0, nullptr, nullptr, kVokPageSizeDefault);
@@ -350,6 +364,100 @@ TEST_F(NewPageCmdTest, AFailureAfterThePagesWereMadeLeavesNoTraceOfThem)
     EXPECT_EQ(DB()->CountObjects(), objects);
     EXPECT_EQ(fDoc->Spread(master)->CountPages(), 1);
     EXPECT_FALSE(UndoHistory::CanUndo());
+}
+
+std::vector<UID> gStructureSignals;
+
+class StructureResponder final : public CResponder {
+public:
+    explicit StructureResponder(Boss* boss)
+        : CResponder(boss)
+    {
+    }
+    void Respond(ISignalMgr* mgr) override
+    {
+        InterfacePtr<ITargetRefData> target(mgr, ITargetRefData::kIID);
+        gStructureSignals.push_back(target ? target->GetUID() : kInvalidUID);
+    }
+};
+
+void DeclareStructureResponder()
+{
+    constexpr ClassID kCls{0x7e0150};
+    constexpr ImplementationID kImpl{0x7e0150};
+    if (TheObjectModel().IsClassDefined(kCls))
+        return;
+    TheObjectModel().AddImplementation(kHostPluginID, kImpl, &CreateInPlace<StructureResponder>,
+        &DestroyInPlace<StructureResponder>, &SizeOfImplementation<StructureResponder>, nullptr, nullptr,
+        nullptr);
+    const BossEntry entries[]
+        = {{ITarvServiceProvider::kIID, kResponderServiceProviderImpl}, {IResponder::kIID, kImpl}};
+    TheObjectModel().AddClass(kCls, kInvalidClass, entries);
+    ResponderServices::Declare(kCls, {kSpreadStructureSignalService});
+}
+
+TEST_F(NewPageCmdTest, TellsTheStructureRespondersWhenLaterPagesChangeSides)
+{
+    DeclareStructureResponder();
+    struct Case {
+        const char* before;
+        int32 spread;
+        int32 position;
+        int32 count;
+        bool signal;
+    };
+    const Case kCases[] = {
+        {"[|a] [b|c]", 1, 0, 1, true},
+        {"[|a] [b|c]", 1, 0, 2, false},
+        {"[|a] [b|c]", 0, 1, 1, true},
+        {"[|a] [b|c]", 1, -1, 1, false},
+        {"[a|b]", 0, 1, 1, false},
+        {"[a|b]", 0, 1, 3, false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(
+            testing::Message() << c.before << ": " << c.count << " at " << c.spread << ":" << c.position);
+        fDoc = std::make_unique<SpreadFixture>();
+        Notation notation(*fDoc);
+        const std::vector<UID> spreads = notation.Build(c.before);
+        gStructureSignals.clear();
+        ASSERT_EQ(Insert(spreads[std::size_t(c.spread)], c.count, c.position), kNoError);
+        EXPECT_EQ(gStructureSignals, c.signal ? std::vector<UID>{fDoc->Document()} : std::vector<UID>{});
+    }
+    // A refused insertion tells nobody.
+    gStructureSignals.clear();
+    Notation notation(*fDoc);
+    EXPECT_EQ(Insert(notation.Build("[|a]")[0], 1, 5), kGenericFailure);
+    EXPECT_TRUE(gStructureSignals.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NewPageCmdTest, InsertingForAViewShowsTheFirstNewPagesSpread)
+{
+    Notation notation(*fDoc);
+    const std::vector<UID> spreads = notation.Build("[|a] [b|c]");
+    InterfacePtr<ILayoutControl> view(
+        static_cast<ILayoutControl*>(CreateObject(kLayoutViewBoss, ILayoutControl::kIID)));
+    view->SetDocument({DB(), fDoc->Document()});
+    view->SetSpread({DB(), spreads[0]}, kFalse, kFalse);
+
+    InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kNewPageSetSpreadCmdBoss));
+    const std::vector<VokRect> bounds{{0, 0, 100, 100}};
+    // Bounds without transforms are not forwarded: the page takes the size asked for.
+    CmdUtils::DataOf<IPageCmdData>(cmd.get())->Set(
+        {DB(), spreads[1]}, 1, 2, &bounds, nullptr, VokPageSize(300, 400));
+    CmdUtils::DataOf<IObjectRefData>(cmd.get())->Set({DB(), fDoc->Document()}, view.get());
+    ASSERT_EQ(CmdUtils::ProcessCommand(cmd.get()), kNoError);
+
+    ASSERT_EQ(cmd->GetItemList().Length(), 1);
+    const UID page = cmd->GetItemList().First();
+    EXPECT_EQ(fDoc->Spread(spreads[1])->GetPageUIDAt(2), page);
+    EXPECT_EQ(InterfacePtr<IGeometry>(DB(), page)->GetPathBoundingBox(), (VokRect{0, 0, 300, 400}));
+    EXPECT_EQ(view->GetSpreadRef(), UIDRef(DB(), spreads[1]));
+    EXPECT_EQ(UndoHistory::GetUndoName().GetText(), "Insert Pages");
 }
 
 } // namespace

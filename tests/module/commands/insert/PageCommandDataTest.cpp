@@ -16,7 +16,7 @@ using PageCommandDataTest = AppTest;
 
 TEST_F(PageCommandDataTest, NewCommandsStartWithNothingRequested)
 {
-    for (ClassID cls : {kPrivateNewPageCmdBoss}) {
+    for (ClassID cls : {kNewPageCmdBoss, kPrivateNewPageCmdBoss}) {
         InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(cls));
         ASSERT_TRUE(cmd);
         auto* page = CmdUtils::DataOf<IPageCmdData>(cmd.get());
