@@ -9,3 +9,4 @@ inline constexpr ImplementationID kDocMasterSpreadsImpl{0x20401};
 inline constexpr ImplementationID kMasterSpreadNamingImpl{0x20402};
 inline constexpr ImplementationID kPageMasterInfoImpl{0x20403};
 inline constexpr ImplementationID kPageStructureUtilsImpl{0x20404};
+inline constexpr ImplementationID kAssignMasterCmdImpl{0x20890};

@@ -37,5 +37,12 @@ protected:
         ICommandSequence* fSequence;
     };
 
-    [[nodiscard]] Sequence BeginSequence() { return Sequence(CmdUtils::BeginCommandSequence()); }
+    /// Opens the sequence, named by CreateName, so that the workers and what they cause are one
+    /// step under the command's name.
+    [[nodiscard]] Sequence BeginSequence()
+    {
+        ICommandSequence* sequence = CmdUtils::BeginCommandSequence();
+        sequence->SetName(CreateName());
+        return Sequence(sequence);
+    }
 };

@@ -24,3 +24,6 @@ inline constexpr ImplementationID kUIDListDataImpl{0x10042};
 inline constexpr ImplementationID kStringValueDataImpl{0x10043};
 inline constexpr ImplementationID kPointValueDataImpl{0x10044};
 inline constexpr ImplementationID kBoolListDataImpl{0x10045};
+
+/// IBindingSideData, starting unset; not stored.
+inline constexpr ImplementationID kBindingSideDataImpl{0x10890};

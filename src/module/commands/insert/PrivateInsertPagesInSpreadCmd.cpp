@@ -1,0 +1,208 @@
+// Makes the page objects of an insertion and hangs them into their spreads: the first listed
+// spread receives its pages from the given position on, every further one from its start.
+// The limits were checked by the command that plans the insertion.
+
+#include "host/cmd/Command.h"
+#include "host/data/IUIDListData.h"
+#include "host/db/IDataBase.h"
+#include "host/document/IDocumentNode.h"
+#include "host/items/IGeometry.h"
+#include "host/items/IHierarchy.h"
+#include "host/items/IPersistUIDData.h"
+#include "host/items/ITransform.h"
+#include "host/items/Transform.h"
+#include "host/masters/IDocMasterSpreads.h"
+#include "host/masters/IMasterSpreadNaming.h"
+#include "host/om/InterfacePtr.h"
+#include "host/prefs/Preferences.h"
+#include "host/subject/ISubject.h"
+#include "host/subject/ListLazyNotificationData.h"
+#include "module/commands/ItemShifting.h"
+#include "module/interfaces/IPageCmdData.h"
+#include "module/interfaces/IPageList.h"
+#include "module/interfaces/IPageSetupPrefs.h"
+#include "module/interfaces/ISpread.h"
+#include "module/interfaces/ISpreadList.h"
+#include "module/interfaces/ids/PageCommandIDs.h"
+#include "module/interfaces/ids/PageModelIDs.h"
+#include "module/interfaces/ids/SpreadIDs.h"
+#include "module/plugin/ImplementationRegistration.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+/// The colour label of a page that follows its master's.
+constexpr UID kFollowMasterColorLabel{1};
+
+// The rectangle of a page of that size, from the origin, and its pixel scale.
+struct PageFrame {
+    VokRect rect;
+    VokMatrix scale;
+};
+
+PageFrame FrameFor(const VokPageSize& requested, IDataBase* db)
+{
+    VokPageSize setup = kVokPageSizeDefault;
+    InterfacePtr<IDocumentNode> document(QueryDocumentNode(db));
+    if (InterfacePtr<IPageSetupPrefs> prefs = QueryPreferences<IPageSetupPrefs>(document.get()))
+        setup = prefs->GetPageSize();
+    const VokPageSize& size = requested.OutputIsEmpty() ? setup : requested;
+    return {
+        VokRect{0, 0, size.width, size.height}, VokMatrix::Scale(size.horizontalScale, size.verticalScale)};
+}
+
+// The label that the pages of a master spread show: that of its first page.
+UID ColorLabelOfMaster(const ISpread& spread, IDataBase* db)
+{
+    InterfacePtr<IPersistUIDData> label(db, spread.GetPageUIDAt(0), IID_IPAGECOLORLABEL);
+    return label ? label->GetUID() : kFollowMasterColorLabel;
+}
+
+bool Unbounded(VokReal low, VokReal high)
+{
+    return !std::isfinite(low) && !std::isfinite(high);
+}
+
+// Where a new page's centre goes in the room opened for it. The room is a band, open along
+// the axis the pages do not run in; along that axis the page lines up with the spread's
+// pages, or with the spread's origin when it has none.
+VokPoint PlaceIn(const VokRect& region, const ISpread& spread)
+{
+    VokPoint centre = region.Center();
+    const VokRect pages = spread.GetAllPagesBounds(Transform::SpreadCoordinates());
+    const bool hasPages = spread.CountPages() > 0;
+    if (Unbounded(region.left, region.right))
+        centre.x = hasPages ? (pages.left + pages.right) / 2 : 0;
+    if (Unbounded(region.top, region.bottom))
+        centre.y = hasPages ? (pages.top + pages.bottom) / 2 : 0;
+    return centre;
+}
+
+/// Mutes a subject while the pages of one spread go in: they are announced together.
+class ScopedMute {
+public:
+    explicit ScopedMute(ISubject* subject)
+        : fSubject(subject)
+    {
+        if (fSubject)
+            fSubject->Mute(true);
+    }
+    ~ScopedMute()
+    {
+        if (fSubject)
+            fSubject->Mute(false);
+    }
+    ScopedMute(const ScopedMute&) = delete;
+    ScopedMute& operator=(const ScopedMute&) = delete;
+
+private:
+    ISubject* fSubject;
+};
+
+} // namespace
+
+class PrivateInsertPagesInSpreadCmd final : public Command {
+public:
+    explicit PrivateInsertPagesInSpreadCmd(Boss* boss)
+        : Command(boss)
+    {
+    }
+
+    void SetUpTarget() override
+    {
+        InterfacePtr<IUIDListData> spreads(this, IUIDListData::kIID);
+        if (spreads && spreads->GetDataBase())
+            SetTarget(UIDRef(spreads->GetDataBase(), spreads->GetDataBase()->GetRootUID()));
+    }
+
+    void Execute() override
+    {
+        const UIDList spreads = Data<IUIDListData>().GetList();
+        fDataBase = spreads.GetDataBase();
+        if (!fDataBase || spreads.IsEmpty())
+            return;
+        fRoot = fDataBase->GetRootUID();
+        fIsMaster = InterfacePtr<IMasterSpreadNaming>(fDataBase, spreads.First()) ? kTrue : kFalse;
+
+        const IPageCmdData& data = Data<IPageCmdData>();
+        const int32 count = data.GetPageCount();
+        int32 position = data.GetPosition();
+        const std::vector<VokRect>* bounds = data.GetPageBounds();
+        const std::vector<VokMatrix>* transforms = data.GetPageTransforms();
+        const PageFrame frame = FrameFor(data.GetPageSize(), fDataBase);
+
+        InterfacePtr<IPageList> pageList(fDataBase, fRoot);
+        InterfacePtr<ISpreadList> spreadList(fDataBase, fRoot);
+        int32 lowest = spreadList ? spreadList->CountSpreads() - 1 : 0;
+
+        UIDList created(fDataBase);
+        created.Reserve(count * spreads.Length());
+        for (UID spreadUID : spreads) {
+            InterfacePtr<ISpread> spread(fDataBase, spreadUID);
+            InterfacePtr<IHierarchy> container(spread ? spread->QueryPageContainer() : nullptr);
+            if (!container)
+                continue;
+            const int32 index = spreadList ? spreadList->FindSpreadIndex(spreadUID) : -1;
+            lowest = std::min(lowest, index);
+            ScopedMute mute(InterfacePtr<ISubject>(spread.get(), ISubject::kIID).get());
+            const UID label = fIsMaster && spread->CountPages() > 0 ? ColorLabelOfMaster(*spread, fDataBase)
+                                                                    : kFollowMasterColorLabel;
+            for (int32 j = 0; j < count; ++j) {
+                const UID page = fDataBase->NewObject(kPageBoss);
+                if (InterfacePtr<IPersistUIDData> pageLabel(fDataBase, page, IID_IPAGECOLORLABEL); pageLabel)
+                    pageLabel->SetUID(label);
+
+                VokRect rect
+                    = bounds && std::size_t(j) < bounds->size() ? (*bounds)[std::size_t(j)] : frame.rect;
+                if (rect.IsEmpty())
+                    rect = frame.rect;
+                InterfacePtr<IGeometry>(fDataBase, page)->SetPathBoundingBox(rect);
+
+                VokMatrix matrix;
+                if (transforms && std::size_t(j) < transforms->size()) {
+                    matrix = (*transforms)[std::size_t(j)];
+                } else {
+                    const VokRect scaled = frame.scale.Transform(rect);
+                    const VokRect region = ShiftItemsForInsertedPages(
+                        spread.get(), position, VokPoint{scaled.Width(), scaled.Height()});
+                    const VokPoint from = scaled.Center();
+                    const VokPoint to = PlaceIn(region, *spread);
+                    matrix = frame.scale * VokMatrix::Translation(to.x - from.x, to.y - from.y);
+                }
+                InterfacePtr<ITransform>(fDataBase, page)->SetInnerToParentMatrix(matrix);
+
+                InterfacePtr<IHierarchy> node(fDataBase, page);
+                container->AddChild(node.get(), position);
+                created.Append(page);
+                if (pageList)
+                    pageList->InvalidatePagesFrom(fIsMaster ? spreads.Length() - 1 : index);
+                ++position;
+            }
+            position = 0;
+        }
+        SetItemList(created);
+        if (pageList)
+            pageList->InvalidatePagesFrom(std::max(lowest, int32(0)));
+    }
+
+    void DoNotify() override
+    {
+        InterfacePtr<ISubject> subject(fDataBase, fRoot);
+        if (!subject)
+            return;
+        ListLazyNotificationData<UID> added;
+        for (UID page : GetItemList())
+            added.ItemAdded(page);
+        subject->ModelChange(
+            kNewPageCmdBoss, fIsMaster ? IDocMasterSpreads::kIID : ISpreadList::kIID, this, &added);
+    }
+
+private:
+    IDataBase* fDataBase = nullptr;
+    UID fRoot = kInvalidUID;
+    bool16 fIsMaster = kFalse;
+};
+
+REGISTER_IMPLEMENTATION(PrivateInsertPagesInSpreadCmd, kPrivateInsertPagesInSpreadCmdImpl);

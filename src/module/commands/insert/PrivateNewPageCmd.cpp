@@ -1,0 +1,423 @@
+// The work of every page insertion: how many pages the target spread takes and how many new
+// spreads the rest need, the document's page limits, the pages themselves through the
+// insert-pages command, their master or default margins and columns, and their layout policy.
+// A refused request changes nothing; after a later failure the new pages are taken out again.
+
+#include "host/base/ErrorUtils.h"
+#include "host/cmd/CmdUtils.h"
+#include "host/cmd/Command.h"
+#include "host/data/IBindingSideData.h"
+#include "host/data/IBoolData.h"
+#include "host/data/IUIDListData.h"
+#include "host/db/IDataBase.h"
+#include "host/document/IDocumentNode.h"
+#include "host/items/IGeometry.h"
+#include "host/items/IHierarchy.h"
+#include "host/items/IIslandSpreadData.h"
+#include "host/items/IItemBoundsUtils.h"
+#include "host/layout/ILayoutAssignmentUtils.h"
+#include "host/layout/ILayoutGrid.h"
+#include "host/masters/IDocMasterSpreads.h"
+#include "host/masters/IMasterSpreadNaming.h"
+#include "host/masters/MasterCommandIDs.h"
+#include "host/om/InterfacePtr.h"
+#include "host/prefs/Preferences.h"
+#include "host/subject/IDocumentItemNotifier.h"
+#include "host/subject/IModelChangeUtils.h"
+#include "host/subject/ISubject.h"
+#include "host/subject/ListLazyNotificationData.h"
+#include "host/utils/IPageStructureUtils.h"
+#include "host/utils/UtilsBoss.h"
+#include "module/commands/insert/PageInsertion.h"
+#include "module/interfaces/IApplyMasterCmdData.h"
+#include "module/interfaces/IColumns.h"
+#include "module/interfaces/ILayoutObject.h"
+#include "module/interfaces/IMarginPrefs.h"
+#include "module/interfaces/IMargins.h"
+#include "module/interfaces/IPageCmdData.h"
+#include "module/interfaces/IPageList.h"
+#include "module/interfaces/IPageSetupPrefs.h"
+#include "module/interfaces/ISetLayoutPolicyCmdData.h"
+#include "module/interfaces/ISpread.h"
+#include "module/interfaces/ISpreadList.h"
+#include "module/interfaces/ids/PageCommandIDs.h"
+#include "module/interfaces/ids/PageDeleteMoveIDs.h"
+#include "module/interfaces/ids/PageModelErrorCodes.h"
+#include "module/plugin/ImplementationRegistration.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+bool16 IsSpreadNonUniform(const ISpread* spread)
+{
+    if (!spread)
+        return kFalse;
+    if (InterfacePtr<IIslandSpreadData> island(spread, IIslandSpreadData::kIID); island && island->Get())
+        return kTrue;
+    const int32 n = spread->CountPages();
+    if (n == 0)
+        return kFalse;
+    InterfacePtr<IItemBoundsUtils> bounds = QueryUtils<IItemBoundsUtils>();
+    if (!bounds)
+        return kFalse;
+    IDataBase* db = GetDataBase(spread);
+    const Transform::CoordinateSpace space = Transform::SpreadCoordinates();
+    const VokRect first
+        = bounds->GetItemBounds({db, spread->GetPageUIDAt(0)}, space, Geometry::BoundsKind::kPath);
+    for (int32 i = 1; i < n; ++i) {
+        const VokRect page
+            = bounds->GetItemBounds({db, spread->GetPageUIDAt(i)}, space, Geometry::BoundsKind::kPath);
+        if (!RealEqual(page.Width(), first.Width()) || !RealEqual(page.Height(), first.Height()))
+            return kTrue;
+    }
+    return kFalse;
+}
+
+bool16 IsSpreadNonUniformAt(const UIDRef& spread)
+{
+    InterfacePtr<ISpread> s(spread.GetDataBase(), spread.GetUID());
+    return IsSpreadNonUniform(s.get());
+}
+
+namespace {
+
+void FailWithLimit(ErrorCode code, const char* key, int32 limit)
+{
+    const VokString message = VokString::Key(key);
+    const std::vector<std::string> params{std::to_string(limit)};
+    ErrorUtils::VokSetGlobalErrorCode(code, &message, &params);
+}
+
+// The page takes the document's layout grid as one of its own.
+void ApplyLayoutGrid(const UIDRef& page, const ILayoutGridPrefs& prefs)
+{
+    InterfacePtr<IPageLayoutGrid> grid(page.GetDataBase(), page.GetUID());
+    InterfacePtr<ILayoutGridData> data(grid.get(), ILayoutGridData::kIID);
+    if (!grid || !data)
+        return;
+    grid->ApplyGridPrefs(&prefs, kTrue);
+    data->SetGridValue(prefs.GetGridValue());
+    data->SetGridFlag(kTrue);
+}
+
+bool Failed()
+{
+    return ErrorUtils::VokGetGlobalErrorCode() != kNoError;
+}
+
+// The new pages leave again: out of their spreads first, so that no spread keeps a page that
+// is gone, whether or not the transaction is rolled back afterwards.
+void TakeOutPages(const UIDList& pages)
+{
+    IDataBase* db = pages.GetDataBase();
+    if (!db)
+        return;
+    for (UID page : pages) {
+        if (db->GetClass(page) == kInvalidClass)
+            continue;
+        if (InterfacePtr<IHierarchy> node(db, page); node)
+            if (InterfacePtr<IHierarchy> parent(node->QueryParent()); parent)
+                parent->Remove(node.get());
+        db->DeleteObject(page);
+    }
+}
+
+} // namespace
+
+class PrivateNewPageCmd final : public Command {
+public:
+    explicit PrivateNewPageCmd(Boss* boss)
+        : Command(boss)
+    {
+    }
+
+    void SetUpTarget() override
+    {
+        if (IDataBase* db = Data<IPageCmdData>().GetSpread().GetDataBase())
+            SetTarget(UIDRef(db, db->GetRootUID()));
+    }
+
+    void Execute() override
+    {
+        if (!Plan() || !LimitsAllow())
+            return;
+        if (fFillSpreads || fRedistributeAfter) {
+            // Regrouping pages over spreads needs the new-spread and shuffle commands.
+            ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
+            return;
+        }
+
+        UIDList created(fDocument.GetDataBase());
+        if (fPagesIntoTarget != 0) {
+            const bool leftSide = Data<IBindingSideData>().Get() == kBindingSideLeft;
+            InsertPages(UIDList(fTargetSpread), fPagesIntoTarget, fPosition, created, leftSide);
+        }
+        if (!Failed())
+            Finish(created);
+        if (Failed()) {
+            TakeOutPages(created);
+            return;
+        }
+        if (!created.IsEmpty())
+            SetItemList(created);
+        NoteNewColumns(created);
+    }
+
+    void DoNotify() override
+    {
+        IDataBase* db = fDocument.GetDataBase();
+        InterfacePtr<ISubject> subject(db, fDocument.GetUID());
+        InterfacePtr<IModelChangeUtils> utils = QueryUtils<IModelChangeUtils>();
+        if (!subject || !utils)
+            return;
+        ListLazyNotificationData<UID> added;
+        for (UID page : GetItemList())
+            added.ItemAdded(page);
+        utils->AnnounceModelChange(subject.get(), db, kNewPageCmdBoss,
+            fIsMaster ? IDocMasterSpreads::kIID : ISpreadList::kIID, this, &added);
+        utils->AnnounceModelChange(subject.get(), db, kNewPageCmdBoss, kSpreadItemsProtocol, this, nullptr);
+        utils->AnnounceModelChange(
+            subject.get(), db, kNewPageCmdBoss, kPageInsertionLayoutProtocol, this, nullptr);
+    }
+
+private:
+    int32 SpreadIndex(UID spread) const
+    {
+        InterfacePtr<ISpreadList> spreads(fDocument.GetDataBase(), fDocument.GetUID());
+        return spreads ? spreads->FindSpreadIndex(spread) : -1;
+    }
+
+    int32 TargetPageCount() const
+    {
+        InterfacePtr<ISpread> target(fTargetSpread.GetDataBase(), fTargetSpread.GetUID());
+        return target ? target->CountPages() : 0;
+    }
+
+    // How many pages go into the target and how many new spreads the rest fill. False, with
+    // error 1, for a request that names no spread or a negative count.
+    bool Plan()
+    {
+        const IPageCmdData& data = Data<IPageCmdData>();
+        fTargetSpread = data.GetSpread();
+        fPosition = data.GetPosition();
+        fPageCount = data.GetPageCount();
+        IDataBase* db = fTargetSpread.GetDataBase();
+        InterfacePtr<ISpread> target(db, fTargetSpread.GetUID());
+        if (!target || fPageCount < 0) {
+            ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
+            return false;
+        }
+        fDocument = UIDRef(db, db->GetRootUID());
+        if (fPosition == -1)
+            fPosition = target->CountPages();
+
+        InterfacePtr<IDocumentNode> node(db, fDocument.GetUID());
+        fPagesPerSpread = 1;
+        if (InterfacePtr<IPageSetupPrefs> setup = QueryPreferences<IPageSetupPrefs>(node.get()))
+            fPagesPerSpread = std::max(setup->GetPagesPerSpread(), int32(1));
+
+        fMaster = Data<IApplyMasterCmdData>().GetMaster();
+        fFillSpreads = Data<IBoolData>().Get();
+        fIsMaster
+            = InterfacePtr<IMasterSpreadNaming>(target.get(), IMasterSpreadNaming::kIID) ? kTrue : kFalse;
+        if (fIsMaster)
+            fFillSpreads = kFalse;
+        fLayoutPolicy = Data<ISetLayoutPolicyCmdData>().GetLayoutPolicy();
+
+        bool nonUniform = IsSpreadNonUniform(target.get());
+        int32 n = target->CountPages();
+        fFirstShuffledSpread = SpreadIndex(fTargetSpread.GetUID());
+        InterfacePtr<ISpreadList> spreads(db, fDocument.GetUID());
+        const int32 spreadCount = spreads ? spreads->CountSpreads() : 0;
+
+        fRedistributeAfter = kFalse;
+        if (fFillSpreads && nonUniform && fPosition != 0 && fPosition != n) {
+            // The spread keeps its shape and takes every page; its neighbours are regrouped.
+            fFillSpreads = kFalse;
+            fRedistributeAfter = kTrue;
+            if (fFirstShuffledSpread < spreadCount - 1)
+                ++fFirstShuffledSpread;
+        }
+        fPagesIntoTarget = fPageCount;
+        fFullNewSpreads = 0;
+        fPagesInLastNewSpread = 0;
+        if (!fFillSpreads)
+            return true;
+
+        // In front of a spread the pages rather fill up the end of the one before.
+        const int32 before = fFirstShuffledSpread - 1;
+        if (fPosition == 0 && before >= 0 && spreads
+            && !IsSpreadNonUniformAt({db, spreads->GetSpreadUIDAt(before)})) {
+            fTargetSpread = UIDRef(db, spreads->GetSpreadUIDAt(before));
+            fPosition = TargetPageCount();
+            n = fPosition;
+            nonUniform = false;
+            fFirstShuffledSpread = before;
+        }
+        if (nonUniform) {
+            fPagesIntoTarget = 0;
+        } else {
+            if (fPosition != 0 && fPosition < n)
+                n = fPosition;
+            fPagesIntoTarget = fPagesPerSpread - n;
+        }
+        if (InterfacePtr<IPageStructureUtils> structure = QueryUtils<IPageStructureUtils>()) {
+            const int32 expected = structure->GetExpectedPageCount(fTargetSpread);
+            if (fPagesIntoTarget + n > expected)
+                fPagesIntoTarget = expected - n;
+        }
+        fPagesIntoTarget = std::clamp(fPagesIntoTarget, int32(0), fPageCount);
+        const int32 rest = fPageCount - fPagesIntoTarget;
+        fFullNewSpreads = rest / fPagesPerSpread;
+        fPagesInLastNewSpread = rest % fPagesPerSpread;
+        return true;
+    }
+
+    bool LimitsAllow() const
+    {
+        InterfacePtr<IPageStructureUtils> structure = QueryUtils<IPageStructureUtils>();
+        if (!structure) {
+            ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
+            return false;
+        }
+        if (!fIsMaster) {
+            InterfacePtr<IPageList> pages(fDocument.GetDataBase(), fDocument.GetUID());
+            const int32 limit = structure->GetPublicationPageLimit();
+            if (pages && int64_t(pages->CountPages()) + fPageCount > limit) {
+                FailWithLimit(kCantExceedPubPageLimitError, "CantExceedPubPageLimit", limit);
+                return false;
+            }
+        }
+        const int32 n = TargetPageCount();
+        if (fPosition < 0 || fPosition > n) {
+            ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
+            return false;
+        }
+        const int32 limit = structure->GetSpreadPageLimit();
+        if (!fFillSpreads && int64_t(fPageCount) + n > limit) {
+            FailWithLimit(kCantExceedSpreadPageLimitError, "CantExceedSpreadPageLimit", limit);
+            return false;
+        }
+        return true;
+    }
+
+    // The page size the new pages take: a neighbour's, the document's, or the one asked for.
+    VokPageSize ResolvedPageSize() const
+    {
+        VokPageSize size = Data<IPageCmdData>().GetPageSize();
+        IDataBase* db = fDocument.GetDataBase();
+        if (size == kVokPageSizeNeighbor) {
+            InterfacePtr<ISpread> target(fTargetSpread.GetDataBase(), fTargetSpread.GetUID());
+            const int32 n = target ? target->CountPages() : 0;
+            if (n > 0) {
+                const int32 at = fPosition < 0 || fPosition >= n ? 0 : fPosition;
+                InterfacePtr<IGeometry> page(target->QueryPageAt(at));
+                const VokRect r = page ? page->GetPathBoundingBox() : VokRect{};
+                size = VokPageSize(r.Width(), r.Height());
+            }
+        } else if (size == kVokPageSizeDefault) {
+            InterfacePtr<IDocumentNode> node(db, fDocument.GetUID());
+            if (InterfacePtr<IPageSetupPrefs> setup = QueryPreferences<IPageSetupPrefs>(node.get()))
+                size = setup->GetPageSize();
+        }
+        return size;
+    }
+
+    void InsertPages(
+        const UIDList& spreads, int32 count, int32 position, UIDList& created, bool leftSide) const
+    {
+        InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kPrivateInsertPagesInSpreadCmdBoss));
+        if (!cmd) {
+            ErrorUtils::VokSetGlobalErrorCode(kCommandNotCreatedError);
+            return;
+        }
+        const IPageCmdData& data = Data<IPageCmdData>();
+        CmdUtils::DataOf<IPageCmdData>(cmd.get())->Set(kInvalidUIDRef, count, position, data.GetPageBounds(),
+            data.GetPageTransforms(), ResolvedPageSize());
+        CmdUtils::DataOf<IBindingSideData>(cmd.get())->Set(leftSide ? kBindingSideLeft : kBindingSideRight);
+        CmdUtils::DataOf<IUIDListData>(cmd.get())->Set(spreads);
+        CmdUtils::ProcessCommand(cmd.get());
+        created.Append(cmd->GetItemList());
+    }
+
+    // The margins and columns of the new pages, their master and their layout policy.
+    void Finish(const UIDList& created)
+    {
+        IDataBase* db = fDocument.GetDataBase();
+        InterfacePtr<IDocumentNode> node(db, fDocument.GetUID());
+        if (fMaster.GetUID() == kInvalidUID) {
+            VokReal left = 0, top = 0, right = 0, bottom = 0;
+            if (InterfacePtr<IMarginPrefs> margins = QueryPreferences<IMarginPrefs>(node.get()))
+                margins->GetMargins(&left, &top, &right, &bottom);
+            for (UID page : created) {
+                if (InterfacePtr<IMargins> margins(db, page); margins) {
+                    margins->SetMarginValues(left, top, right, bottom);
+                    margins->SetOverridesMaster(kTrue);
+                }
+                if (InterfacePtr<IColumns> columns(db, page); columns) {
+                    columns->SpaceColumnsEvenly();
+                    columns->SetOverridesMaster(kTrue);
+                }
+            }
+        } else {
+            RunCommand(kAssignMasterCmdBoss, [&](ICommand& cmd) {
+                CmdUtils::DataOf<IApplyMasterCmdData>(&cmd)->Set(fMaster, 0);
+                cmd.SetItemList(created);
+            });
+            if (Failed())
+                return;
+        }
+        GiveLayout(created);
+    }
+
+    void GiveLayout(const UIDList& created) const
+    {
+        InterfacePtr<IDocumentNode> node(fDocument.GetDataBase(), fDocument.GetUID());
+        if (InterfacePtr<ILayoutGridPrefs> grid = QueryPreferences<ILayoutGridPrefs>(node.get()))
+            for (UID page : created)
+                ApplyLayoutGrid(UIDRef(created.GetDataBase(), page), *grid);
+        InterfacePtr<ILayoutAssignmentUtils> utils = QueryUtils<ILayoutAssignmentUtils>();
+        InterfacePtr<ILayoutAssignment> assignment(utils ? utils->QueryAssignment(node.get()) : nullptr);
+        const UID a = assignment ? assignment->GetAssignmentRef().GetUID() : kInvalidUID;
+        if (a == kInvalidUID)
+            return;
+        IDataBase* db = created.GetDataBase();
+        for (UID page : created) {
+            InterfacePtr<IPageLayoutAssignment> applied(db, page);
+            if (!applied)
+                continue;
+            applied->SetAssignment(a);
+            if (InterfacePtr<ILayoutObject> layout(db, page); layout)
+                layout->SetLayoutPolicy(fLayoutPolicy);
+        }
+    }
+
+    void NoteNewColumns(const UIDList& created) const
+    {
+        InterfacePtr<IDocumentItemNotifier> notifier(fDocument.GetDataBase(), fDocument.GetUID());
+        if (!notifier)
+            return;
+        for (UID page : created)
+            if (InterfacePtr<IColumns> columns(created.GetDataBase(), page); columns)
+                notifier->NoteObject(columns.get(), M2MMessageID{kNewPageColumnsMessage});
+    }
+
+    bool16 fIsMaster = kFalse;
+    int32 fPosition = 0;
+    UIDRef fDocument;
+    UIDRef fTargetSpread;
+    UIDRef fMaster;
+    bool16 fFillSpreads = kFalse;
+    bool16 fRedistributeAfter = kFalse;
+    int32 fPageCount = 0;
+    int32 fLayoutPolicy = 0;
+    int32 fPagesIntoTarget = 0;
+    int32 fPagesPerSpread = 1;
+    int32 fFullNewSpreads = 0;
+    int32 fPagesInLastNewSpread = 0;
+    int32 fFirstShuffledSpread = 0;
+};
+
+REGISTER_IMPLEMENTATION(PrivateNewPageCmd, kPrivateNewPageCmdImpl);
