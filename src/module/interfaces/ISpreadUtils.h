@@ -46,6 +46,20 @@ public:
     /// nullptr when the workspace has none.
     virtual IGenStlEdtListMgr* QueryPresetListManager(const UIDRef& workspace) const = 0;
 
+    /// Appends a record for each page of the spreads from firstSpread on (nothing for
+    /// nullptr): its side, and its inside margin when the margins that govern it are its own.
+    /// Call it before a change that may turn pages, ApplyPagePlacements after the change
+    /// succeeded, and ReleasePagePlacements on every way out (ScopedPagePlacements does all three).
+    virtual void RecordPagePlacements(
+        int32 firstSpread, const ISpreadList* spreads, PagePlacementList& records) const = 0;
+    /// Moves the items lying wholly on each recorded page whose side changed sideways by the
+    /// change of the page's left margin, locked items too. Pages gone since, and pages
+    /// recorded without margins, are skipped. An error of the move, other than that every
+    /// item was locked, stays the global error.
+    virtual void ApplyPagePlacements(const PagePlacementList& records) const = 0;
+    /// Deletes the records; the entries stay, empty.
+    virtual void ReleasePagePlacements(PagePlacementList& records) const = 0;
+
     /// The named preset size, turned to the orientation of the owner's page-setup
     /// preferences; 0 by 0 when no list has the name or the owner has no such preferences.
     /// The name matches an entry's key, or its translation the entry's translated name.

@@ -1,6 +1,8 @@
 // The spread utilities: the spread-structure signal, page placements, page sizes and their
 // names, layout names, outset rectangles, binding locations, the current spread and the
 // preset list of a workspace.
+#include "host/base/ErrorUtils.h"
+#include "host/cmd/CmdUtils.h"
 #include "host/data/ITargetRefData.h"
 #include "host/db/IDataBase.h"
 #include "host/document/IDocumentNode.h"
@@ -9,6 +11,8 @@
 #include "host/items/IPageItemListUtils.h"
 #include "host/items/IPageTransformUtils.h"
 #include "host/items/IPersistUIDData.h"
+#include "host/items/ItemManipulator.h"
+#include "host/items/TransformCmds.h"
 #include "host/masters/IDocMasterSpreads.h"
 #include "host/om/CVokUnknown.h"
 #include "host/om/IObjectModel.h"
@@ -18,6 +22,7 @@
 #include "host/signals/ISignalMgr.h"
 #include "host/styles/IGenStlEdtListMgr.h"
 #include "host/utils/UtilsBoss.h"
+#include "module/interfaces/IMargins.h"
 #include "module/interfaces/IPageList.h"
 #include "module/interfaces/IPageSetupPrefs.h"
 #include "module/interfaces/IPageSizes.h"
@@ -29,6 +34,7 @@
 #include "module/interfaces/ids/SpreadStructureIDs.h"
 #include "module/interfaces/ids/SpreadUtilsIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
+#include "module/spread/PagesLayerMask.h"
 
 #include <algorithm>
 #include <optional>
@@ -118,9 +124,109 @@ template <class Visit> void ForEachPresetSize(Visit visit)
     }
 }
 
+/// How far beyond a page an item may reach and still be taken for one of the page's: it is
+/// measured against the page grown by this much, and must overlap the page itself most.
+constexpr VokReal kPageItemReach = 10.0;
+
 InterfacePtr<IPageList> PageListOf(IDataBase* db)
 {
     return db ? InterfacePtr<IPageList>(db, db->GetRootUID()) : InterfacePtr<IPageList>();
+}
+
+/// The page's margins as a rectangle for its present side, when the margins that govern it
+/// are a page's own.
+std::optional<VokRect> OwnMarginRect(IPageList& pages, UID page)
+{
+    InterfacePtr<IMargins> margins(pages.QueryEffectiveMargins(page));
+    if (!margins || !margins->GetOverridesMaster())
+        return std::nullopt;
+    VokRect rect;
+    margins->GetMarginRectForSide(&rect, kTrue);
+    return rect;
+}
+
+std::unique_ptr<PagePlacement> RecordPlacement(IPageList* pages, const UIDRef& page)
+{
+    auto record = std::make_unique<PagePlacement>();
+    record->page = page;
+    if (!pages)
+        return record;
+    record->side = pages->GetPageSide(page.GetUID());
+    if (const std::optional<VokRect> margins = OwnMarginRect(*pages, page.GetUID()))
+        record->insideMargin = record->side == kLeftPage ? margins->right : margins->left;
+    return record;
+}
+
+/// The move that keeps a page's items at their distance from its left margin, now that the
+/// page is on side with these margins. A page that keeps its stored margins (between
+/// unsided and right-hand) does not move.
+VokReal ShiftForNewSide(int32 side, const PagePlacement& was, const VokRect& margins)
+{
+    switch (side) {
+    case kLeftPage:
+        return margins.left - was.insideMargin;
+    case kRightPage:
+        return was.side == kUnsidedPage ? 0 : was.insideMargin - margins.right;
+    default:
+        return was.side == kRightPage ? 0 : was.insideMargin - margins.right;
+    }
+}
+
+/// The items of the page's spread that lie on the page (and overlap it more than the band
+/// around it), the layer of the pages left out.
+UIDList ItemsOnPage(const UIDRef& page)
+{
+    UIDList items(page.GetDataBase());
+    InterfacePtr<IItemBoundsUtils> bounds = QueryUtils<IItemBoundsUtils>();
+    InterfacePtr<IHierarchy> node(page);
+    InterfacePtr<ISpread> spread(page.GetDataBase(), node ? node->GetOwningSpreadUID() : kInvalidUID);
+    if (!bounds || !spread)
+        return items;
+    const VokRect onPage
+        = bounds->GetItemBounds(page, Transform::SpreadCoordinates(), Geometry::BoundsKind::kStroke);
+    VokRect around = onPage;
+    around.Inset(-kPageItemReach, -kPageItemReach);
+    ItemCollector collector({onPage, around}, &items, 0, 2);
+    PagesLayerMask pagesLayer;
+    spread->VisitSpreadItems(collector, &pagesLayer);
+    return items;
+}
+
+/// Locked items move too: they belong to the page as much as the others. That every item
+/// was locked is no failure of the move.
+void MoveItemsSideways(const UIDList& items, VokReal dx)
+{
+    const ErrorCode result = RunCommand(kTransformItemsCmdBoss, [&](ICommand& cmd) {
+        cmd.SetItemList(items);
+        if (auto* options = CmdUtils::DataOf<ITransformCmdOptionsData>(&cmd))
+            options->SetOptions(0, 0, Transform::SpreadCoordinates());
+        if (auto* matrix = CmdUtils::DataOf<ITransformMatrixData>(&cmd))
+            matrix->SetTransform(Transform::SpreadCoordinates(), {},
+                {Transform::TransformKind::kConcatenate, VokMatrix::Translation(dx, 0)},
+                kTransformMovesLockedItems);
+    });
+    if (result == kLockedItemsOnlyError)
+        ErrorUtils::VokClearGlobalErrorCode();
+}
+
+void ApplyPlacement(const PagePlacement& was)
+{
+    IDataBase* db = was.page.GetDataBase();
+    InterfacePtr<IPageList> pages = PageListOf(db);
+    if (!pages || !was.page.ExistsInDB() || RealEqual(was.insideMargin, kNoInsideMargin))
+        return;
+    const int32 side = pages->GetPageSide(was.page.GetUID());
+    if (side == was.side)
+        return;
+    const std::optional<VokRect> margins = OwnMarginRect(*pages, was.page.GetUID());
+    if (!margins)
+        return;
+    const VokReal dx = ShiftForNewSide(side, was, *margins);
+    if (std::abs(dx) < kRealTolerance)
+        return;
+    const UIDList items = ItemsOnPage(was.page);
+    if (!items.IsEmpty())
+        MoveItemsSideways(items, dx);
 }
 
 /// Whether the page at index starts the spread's second half, by where it lies against the
@@ -191,6 +297,34 @@ public:
             owner = session->GetWorkspaceRef();
         }
         return static_cast<IGenStlEdtListMgr*>(owner.Instantiate(IGenStlEdtListMgr::kIID));
+    }
+
+    void RecordPagePlacements(
+        int32 firstSpread, const ISpreadList* spreads, PagePlacementList& records) const override
+    {
+        const int32 count = spreads ? spreads->CountSpreads() : 0;
+        IDataBase* db = ::GetDataBase(spreads);
+        InterfacePtr<IPageList> pages = PageListOf(db);
+        for (int32 s = std::max(firstSpread, int32(0)); s < count; ++s) {
+            InterfacePtr<ISpread> spread(db, spreads->GetSpreadUIDAt(s));
+            if (!spread)
+                continue;
+            for (int32 p = 0; p < spread->CountPages(); ++p)
+                records.push_back(RecordPlacement(pages.get(), {db, spread->GetPageUIDAt(p)}));
+        }
+    }
+
+    void ApplyPagePlacements(const PagePlacementList& records) const override
+    {
+        for (const auto& record : records)
+            if (record)
+                ApplyPlacement(*record);
+    }
+
+    void ReleasePagePlacements(PagePlacementList& records) const override
+    {
+        for (auto& record : records)
+            record.reset();
     }
 
     void FindPageSizeByName(VokPageSize& out, const UIDRef& owner, const VokString& name) const override
