@@ -15,7 +15,7 @@ class ISpread;
 
 class SpreadFixture {
 public:
-    /// A document with the hidden layer that holds the pages and one document layer.
+    /// A new document: the hidden layer that holds the pages and one document layer.
     SpreadFixture();
     ~SpreadFixture();
     SpreadFixture(const SpreadFixture&) = delete;
@@ -23,16 +23,21 @@ public:
 
     IDataBase* DataBase() const { return fDataBase.get(); }
     UID Document() const { return fDocument; }
-    UID PagesLayer() const { return fPagesLayer; }
+    /// The pages layer of the document's layer list.
+    UID PagesLayer() const;
     /// The document layers other than the pages layer, in order.
-    const std::vector<UID>& DocumentLayers() const { return fLayers; }
+    std::vector<UID> DocumentLayers() const;
 
-    /// A document layer; spreads made afterwards get a content and a guide layer for it.
+    /// A document layer at the top, through the new-layer command: every spread and master
+    /// spread gets its content and guide layer.
     UID AddDocumentLayer(const char* name);
-    /// A spread at the end of the spread list: child 0 the pages layer, then a content layer
-    /// for each document layer, then a guide layer for each. Pages are given by their
-    /// rectangles in spread coordinates.
+    /// A spread at the end of the spread list, with the layers the spread-layers command gives
+    /// it: child 0 the pages' content layer, then the other content layers, then the guide
+    /// layers (behind the content while the document keeps guides in back). Pages are given by
+    /// their rectangles in spread coordinates.
     UID AddSpread(const std::vector<VokRect>& pages);
+    /// A master spread at the end of the document's masters, made like a spread.
+    UID AddMasterSpread(const std::vector<VokRect>& pages);
     /// A page at the end of the spread's pages: bounds (0, 0, width, height) moved into place.
     UID AddPage(UID spread, const VokRect& inSpread);
 
@@ -41,7 +46,8 @@ public:
     /// A frame on top of the layer's items: its bounds start at (0, 0) and its transform
     /// moves it into place in spread coordinates.
     UID AddFrame(UID spreadLayer, const VokRect& inSpread);
-    /// A ruler guide: horizontal at y = position from from to to, or vertical at x = position.
+    /// A ruler guide of the layer's spread: horizontal at y = position from from to to, or vertical at x =
+    /// position.
     UID AddGuide(UID spreadLayer, bool horizontal, VokReal position, VokReal from, VokReal to);
     /// Adds an object of that class under the parent's hierarchy, at the end.
     UID AddChild(UID parent, ClassID cls);
@@ -49,8 +55,8 @@ public:
     InterfacePtr<ISpread> Spread(UID spread) const;
 
 private:
+    UID NewSpread(ClassID cls);
+
     std::unique_ptr<IDataBase> fDataBase;
     UID fDocument;
-    UID fPagesLayer;
-    std::vector<UID> fLayers;
 };

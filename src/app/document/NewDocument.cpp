@@ -1,6 +1,7 @@
 #include "app/document/NewDocument.h"
 
 #include "app/document/DocumentNode.h"
+#include "app/layers/SpreadLayers.h"
 #include "app/resources/AppClassIDs.h"
 #include "app/resources/DocumentClassIDs.h"
 #include "host/data/IBoolData.h"
@@ -20,6 +21,8 @@ std::unique_ptr<IDataBase> MakeDocumentDataBase(std::string name)
     if (workspace == kInvalidUID || !node)
         return nullptr;
     node->SetWorkspaceUID(workspace);
+    if (!MakeDocumentLayers(db.get()))
+        return nullptr;
 
     // The show and lock flags start as the application's.
     for (VokIID flag : kWorkspaceFlagIIDs) {

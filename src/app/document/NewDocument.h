@@ -1,6 +1,7 @@
 #pragma once
-// Making an empty document: its database, its root document boss and its workspace with
-// the default swatches, the preferences taken from the application and its six flags.
+// Making an empty document: its database, its root document boss, its hidden pages layer and
+// first layer, and its workspace with the default swatches, the preferences taken from the
+// application and its six flags.
 
 #include "host/db/IDataBase.h"
 

@@ -92,7 +92,7 @@ private:
     std::map<std::string, std::string> fLabels;
 };
 
-/// Stream: the orientation as a bool16.
+/// Stream: the orientation as a bool16, then the owner's UID (a reference).
 class GuideItemData final : public CVokUnknown<IGuideItemData> {
 public:
     explicit GuideItemData(Boss* boss)
@@ -108,15 +108,29 @@ public:
         PreDirty();
         fHorizontal = value;
     }
+    UID GetOwnerSpread() const override { return fOwner; }
+    void SetOwnerSpread(UID owner) override
+    {
+        if (owner == fOwner)
+            return;
+        PreDirty();
+        fOwner = owner;
+    }
     void ReadWrite(IVokStream* s, ImplementationID)
     {
         bool16 v = fHorizontal;
+        UID owner = fOwner;
         s->XferBool16(v);
-        fHorizontal = !s->Failed() && v ? kTrue : kFalse;
+        s->XferReference(owner);
+        if (s->Failed())
+            return;
+        fHorizontal = v ? kTrue : kFalse;
+        fOwner = owner;
     }
 
 private:
     bool16 fHorizontal = kTrue;
+    UID fOwner = kInvalidUID;
 };
 
 } // namespace

@@ -1,9 +1,12 @@
 // The item bounds and model-change utilities of the utility boss.
 #include "app/items/ItemClassIDs.h"
+#include "app/items/ItemSpaces.h"
+#include "host/cmd/CmdUtils.h"
+#include "host/commands/CommandIDs.h"
+#include "host/commands/IResizeItemsCmdData.h"
 #include "host/db/IDataBase.h"
 #include "host/items/IGeometry.h"
 #include "host/items/IItemBoundsUtils.h"
-#include "host/items/ITransform.h"
 #include "host/om/CVokUnknown.h"
 #include "host/om/HostImplementations.h"
 #include "host/om/InterfacePtr.h"
@@ -26,29 +29,21 @@ public:
         InterfacePtr<IGeometry> geometry(item);
         if (!geometry)
             return kZeroRect;
-        const VokMatrix m = ToSpace(item, space.kind) * space.matrix;
+        const VokMatrix m = InnerToSpace(item, space);
         return Geometry::ResolvePreferredBounds(kind) == Geometry::BoundsKind::kPath
             ? geometry->GetPathBoundingBox(m)
             : geometry->GetStrokeBoundingBox(m);
     }
 
-private:
-    static VokMatrix ToSpace(const UIDRef& item, Transform::Space kind)
+    ErrorCode ResizeItems(const UIDList& items, const Transform::CoordinateSpace& space,
+        Geometry::BoundsKind kind, const Transform::TransformOrigin& origin,
+        const ItemResizeRecord& record) const override
     {
-        InterfacePtr<ITransform> transform(item);
-        if (!transform)
-            return {};
-        switch (kind) {
-        case Transform::Space::kPasteboard:
-            return transform->GetInnerToPasteboardMatrix();
-        case Transform::Space::kParent:
-            return transform->GetInnerToParentMatrix();
-        case Transform::Space::kSpread:
-            return transform->GetInnerToSpreadMatrix();
-        case Transform::Space::kInner:
-            break;
-        }
-        return {};
+        return RunCommand(kResizeItemsCmdBoss, [&](ICommand& cmd) {
+            cmd.SetItemList(items);
+            CmdUtils::DataOf<IResizeItemsCmdData>(&cmd)->SetResize(
+                space, kind, origin, record, kResizeOptionNone);
+        });
     }
 };
 

@@ -5,7 +5,7 @@
 
 inline constexpr ClassID kMasterSpreadBoss{0x1401};
 
-inline constexpr ImplementationID kDocMasterSpreadsImpl{0x21401};
-inline constexpr ImplementationID kMasterSpreadNamingImpl{0x21402};
-inline constexpr ImplementationID kPageMasterInfoImpl{0x21407};
-inline constexpr ImplementationID kPageStructureUtilsImpl{0x20832};
+inline constexpr ImplementationID kDocMasterSpreadsImpl{0x20401};
+inline constexpr ImplementationID kMasterSpreadNamingImpl{0x20402};
+inline constexpr ImplementationID kPageMasterInfoImpl{0x20403};
+inline constexpr ImplementationID kPageStructureUtilsImpl{0x20404};

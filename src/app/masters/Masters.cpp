@@ -152,10 +152,20 @@ public:
         fOverridesItems = overrides;
     }
 
+    VokMatrix GetMasterOverlayMatrix() const override { return fOverlay; }
+    void SetMasterOverlayMatrix(const VokMatrix& overlay) override
+    {
+        if (overlay == fOverlay)
+            return;
+        PreDirty();
+        fOverlay = overlay;
+    }
+
     void ReadWrite(IVokStream* s, ImplementationID)
     {
         s->XferReference(fMaster);
         s->XferBool16(fOverridesItems);
+        s->XferMatrix(fOverlay);
     }
 
 private:
@@ -192,6 +202,7 @@ private:
 
     UID fMaster = kInvalidUID;
     bool16 fOverridesItems = kFalse;
+    VokMatrix fOverlay;
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "app/resources/BossTables.h"
+#include "host/cmd/ICommand.h"
 #include "module/interfaces/ILayoutObject.h"
+#include "module/interfaces/ISetLayoutPolicyCmdData.h"
 #include "module/interfaces/ids/LayoutAdaptIDs.h"
 #include "module/interfaces/ids/PageModelIDs.h"
 
@@ -7,4 +9,9 @@
 QUIRE_BOSS_TABLE("60-layout",
     {
         {kPageBoss, kInvalidClass, {{ILayoutObject::kIID, kLayoutObjectImpl}}},
+        {kSetLayoutPolicyCmdBoss, kInvalidClass,
+            {
+                {ICommand::kIID, kSetLayoutPolicyCmdImpl},
+                {ISetLayoutPolicyCmdData::kIID, kSetLayoutPolicyCmdDataImpl},
+            }},
     });

@@ -5,5 +5,5 @@
 
 inline constexpr ClassID kSectionBoss{0x4c01};
 
-inline constexpr ImplementationID kSectionInfoImpl{0x24c01};
-inline constexpr ImplementationID kSectionCollectionImpl{0x24c02};
+inline constexpr ImplementationID kSectionInfoImpl{0x20410};
+inline constexpr ImplementationID kSectionCollectionImpl{0x20411};

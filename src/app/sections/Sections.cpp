@@ -24,13 +24,13 @@ void XferText(IVokStream* s, VokString& text)
 
 /// Where the sections of a document stand in its page order, worked out once per question.
 struct SectionLayout {
-    UIDList pages;
+    DocumentPages pages;
     /// Per section, the document index of its first page; -1 for a section whose page has gone.
     std::vector<int32> starts;
     std::vector<InterfacePtr<ISectionInfo>> sections;
 
     SectionLayout(IDataBase* db, const UIDList& sectionUIDs)
-        : pages(DocumentPageOrder(db))
+        : pages(db)
     {
         for (int32 i = 0; i < sectionUIDs.Length(); ++i) {
             InterfacePtr<ISectionInfo> info(db, sectionUIDs[i]);
@@ -227,9 +227,8 @@ public:
         IDataBase* db = GetDataBase();
         InterfacePtr<ISectionCollection> collection(db, db ? db->GetRootUID() : kInvalidUID);
         if (collection && collection->GetSectionIndex(GetUID()) == 0) {
-            const UIDList pages = DocumentPageOrder(db);
-            if (!pages.IsEmpty())
-                return pages.First();
+            if (const UID first = DocumentPages(db).At(0); first != kInvalidUID)
+                return first;
         }
         return fFirstPage;
     }

@@ -1,16 +1,19 @@
 #include "app/masters/MasterIDs.h"
 #include "host/db/IDataBase.h"
+#include "host/document/IDocumentNode.h"
 #include "host/items/IGeometry.h"
 #include "host/masters/IPageMasterInfo.h"
 #include "host/om/Boss.h"
 #include "host/om/CVokUnknown.h"
 #include "host/om/HostImplementations.h"
 #include "host/om/InterfacePtr.h"
+#include "host/prefs/Preferences.h"
 #include "host/sections/ISectionCollection.h"
 #include "host/utils/IPageStructureUtils.h"
 #include "module/interfaces/IColumns.h"
 #include "module/interfaces/IMargins.h"
 #include "module/interfaces/IPageList.h"
+#include "module/interfaces/IPageSetupPrefs.h"
 #include "module/interfaces/ISpread.h"
 
 namespace {
@@ -26,11 +29,16 @@ struct PageSetup {
     int32 binding = kLeftToRightBinding;
 };
 
-// The page set-up is read from the document's page-setup preferences once they are on its
-// workspace; until then a document has single pages bound left to right.
-PageSetup PageSetupOf(IDataBase*)
+// A document whose workspace has no page set-up (while it is being made) has single pages
+// bound left to right.
+PageSetup PageSetupOf(IDataBase* db)
 {
-    return {};
+    InterfacePtr<IDocumentNode> document(QueryDocumentNode(db));
+    InterfacePtr<IPageSetupPrefs> prefs
+        = document ? QueryPreferences<IPageSetupPrefs>(document.get()) : InterfacePtr<IPageSetupPrefs>();
+    if (!prefs)
+        return {};
+    return {prefs->GetPagesPerSpread(), prefs->GetBinding()};
 }
 
 // Values (IColumns or IMargins) of the page at the end of the page's master chain: each page

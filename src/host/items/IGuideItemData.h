@@ -10,4 +10,7 @@ public:
 
     virtual bool16 IsHorizontal() const = 0;
     virtual void SetHorizontal(bool16 horizontal) = 0;
+    /// The spread or page the guide belongs to; kInvalidUID for none.
+    virtual UID GetOwnerSpread() const = 0;
+    virtual void SetOwnerSpread(UID owner) = 0;
 };

@@ -2,6 +2,7 @@
 // The bounds of any object of a document in a coordinate space.
 
 #include "host/db/UIDRef.h"
+#include "host/items/ResizeRecords.h"
 #include "host/items/Transform.h"
 #include "host/om/IVokUnknown.h"
 
@@ -14,4 +15,8 @@ public:
     /// pasteboard), then by the space's matrix. kZeroRect for an object without geometry.
     virtual VokRect GetItemBounds(
         const UIDRef& item, const Transform::CoordinateSpace& space, Geometry::BoundsKind kind) const = 0;
+    /// Resizes the items with one kResizeItemsCmdBoss command; answers its error.
+    virtual ErrorCode ResizeItems(const UIDList& items, const Transform::CoordinateSpace& space,
+        Geometry::BoundsKind kind, const Transform::TransformOrigin& origin,
+        const ItemResizeRecord& record) const = 0;
 };

@@ -2,6 +2,7 @@
 // The master spread applied to a page (or to a page of a master spread, whose master then
 // lies under it), and which of its pages the page takes.
 
+#include "host/base/Geometry.h"
 #include "host/db/UIDRef.h"
 #include "host/om/IVokUnknown.h"
 
@@ -24,6 +25,11 @@ public:
     /// True when the page's items stand in for the master's items it has taken over.
     virtual bool16 GetOverridesMasterItems() const = 0;
     virtual void SetOverridesMasterItems(bool16 overrides) = 0;
+
+    /// Maps the master page's coordinates onto this page's: where the master's items lie on
+    /// it. The identity until set.
+    virtual VokMatrix GetMasterOverlayMatrix() const = 0;
+    virtual void SetMasterOverlayMatrix(const VokMatrix& overlay) = 0;
 };
 
 /// No master chain is longer than this; a longer one can only come from a damaged file, and

@@ -5,6 +5,7 @@
 #include "host/om/IVokUnknown.h"
 
 class IDataBase;
+class IWorkspaceNode;
 
 class ISession : public IVokUnknown {
 public:
@@ -14,6 +15,9 @@ public:
     virtual IDataBase* GetDefaultsDataBase() const = 0;
     /// The application (session) workspace, which holds the application's preferences.
     virtual UIDRef GetWorkspaceRef() const = 0;
+    /// A counted reference to the workspace that commands without a document announce
+    /// their changes on: the application workspace; nullptr when it is not made yet.
+    virtual IWorkspaceNode* QueryActiveWorkspace() const;
 };
 
 /// The session of the calling context, not counted; nullptr before the application starts.

@@ -1,5 +1,7 @@
 #include "host/session/ISession.h"
 
+#include "host/document/IWorkspaceNode.h"
+
 namespace {
 ISession* gSession = nullptr;
 }
@@ -12,4 +14,9 @@ ISession* GetExecutionContextSession()
 void SetExecutionContextSession(ISession* session)
 {
     gSession = session;
+}
+
+IWorkspaceNode* ISession::QueryActiveWorkspace() const
+{
+    return static_cast<IWorkspaceNode*>(GetWorkspaceRef().Instantiate(IWorkspaceNode::kIID));
 }

@@ -25,7 +25,7 @@ void CSubject::Change(ISubject* origin, ClassID change, VokIID protocol, void* c
     // An observer may detach itself, or others, while it hears the change.
     const std::vector<Attachment> observers = fObservers;
     for (const Attachment& a : observers)
-        if (a.protocol == protocol && IsAttached(a.observer, protocol))
+        if (a.protocol == protocol && IsAttached(a.observer, protocol) && a.observer->IsEnabled())
             a.observer->Update(change, origin, protocol, changedBy);
 }
 
@@ -34,7 +34,7 @@ void CSubject::ModelChange(
 {
     const std::vector<Attachment> observers = fObservers;
     for (const Attachment& a : observers) {
-        if (a.protocol != protocol || !IsAttached(a.observer, protocol))
+        if (a.protocol != protocol || !IsAttached(a.observer, protocol) || !a.observer->IsEnabled())
             continue;
         a.observer->Update(change, origin, protocol, changedBy);
         a.observer->LazyUpdate(origin, protocol, data);

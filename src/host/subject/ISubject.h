@@ -22,6 +22,8 @@ public:
     virtual void Update(ClassID change, ISubject* origin, VokIID protocol, void* changedBy) = 0;
     /// Model changes, with their data; nothing unless the observer wants them.
     virtual void LazyUpdate(ISubject*, VokIID, const LazyNotificationData*) { }
+    /// A disabled observer stays attached and hears nothing.
+    virtual bool16 IsEnabled() const { return kTrue; }
 };
 
 class ISubject : public IVokUnknown {

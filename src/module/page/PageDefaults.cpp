@@ -10,8 +10,8 @@
 ColumnDefaults DocumentColumnDefaults(IDataBase* db)
 {
     InterfacePtr<IDocumentNode> document(QueryDocumentNode(db));
-    InterfacePtr<IColumnPrefs> prefs =
-        document ? QueryPreferences<IColumnPrefs>(document.get()) : InterfacePtr<IColumnPrefs>();
+    InterfacePtr<IColumnPrefs> prefs
+        = document ? QueryPreferences<IColumnPrefs>(document.get()) : InterfacePtr<IColumnPrefs>();
     if (!prefs)
         return {};
     return {prefs->GetColumnCount(), prefs->GetGutter(), prefs->GetDirection()};
@@ -20,8 +20,8 @@ ColumnDefaults DocumentColumnDefaults(IDataBase* db)
 VokRect DocumentMarginDefaults(IDataBase* db)
 {
     InterfacePtr<IDocumentNode> document(QueryDocumentNode(db));
-    InterfacePtr<IMarginPrefs> prefs =
-        document ? QueryPreferences<IMarginPrefs>(document.get()) : InterfacePtr<IMarginPrefs>();
+    InterfacePtr<IMarginPrefs> prefs
+        = document ? QueryPreferences<IMarginPrefs>(document.get()) : InterfacePtr<IMarginPrefs>();
     if (!prefs)
         return kDefaultPageMargins;
     VokRect m;

@@ -1,6 +1,7 @@
 #include "tests/module/page/PageFixture.h"
 
 #include "app/masters/MasterIDs.h"
+#include "app/sections/DocumentPages.h"
 #include "host/db/Transaction.h"
 #include "host/items/IGeometry.h"
 #include "host/masters/IDocMasterSpreads.h"
@@ -101,7 +102,7 @@ public:
     }
 };
 
-// Answers the sides a test sets; the naming and cache operations are the real page list's.
+// Answers the sides a test sets, and the order as the spreads hold it.
 class TestPageList final : public CVokUnknown<IPageList> {
 public:
     explicit TestPageList(Boss* boss)
@@ -110,9 +111,9 @@ public:
     }
     std::map<UID, int32> fSides;
 
-    int32 CountPages() override { return 0; }
-    UID GetPageUIDAt(int32) override { return kInvalidUID; }
-    int32 FindPageIndex(UID) override { return -1; }
+    int32 CountPages() override { return DocumentPageOrder(GetDataBase()).Length(); }
+    UID GetPageUIDAt(int32 index) override { return DocumentPageOrder(GetDataBase()).At(index); }
+    int32 FindPageIndex(UID page) override { return DocumentPageOrder(GetDataBase()).Location(page); }
     int32 GetPageSide(UID page) override
     {
         auto it = fSides.find(page);

@@ -1,4 +1,5 @@
 #include "host/base/ErrorUtils.h"
+#include "host/commands/IDeletionGuard.h"
 #include "host/om/HostIDs.h"
 #include "host/om/InterfacePtr.h"
 #include "host/services/ErrorStrings.h"
@@ -36,11 +37,12 @@ TEST_F(ErrorStringServiceTest, TheModulesCodesHaveReadableMessages)
         EXPECT_TRUE(messages.insert(message.GetText()).second) << code;
     }
     // The host's own codes are the host's; codes nobody knows have no message.
-    for (ErrorCode code : {kGenericFailure, kCommandNotCreatedError, kMessageRoundsExhaustedError}) {
+    for (ErrorCode code :
+        {kGenericFailure, kCommandNotCreatedError, kMessageRoundsExhaustedError, kDeletionBlockedError}) {
         EXPECT_EQ(ErrorStrings::FindOwner(code), kHostPluginID) << code;
         EXPECT_TRUE(IsSentence(ErrorStrings::GetErrorString(code).GetText())) << code;
     }
-    for (ErrorCode code : {ErrorCode(0x500), ErrorCode(0x507), ErrorCode(0x771d)}) {
+    for (ErrorCode code : {ErrorCode(0x500), ErrorCode(0x507), ErrorCode(0x771e)}) {
         EXPECT_EQ(ErrorStrings::FindOwner(code), kInvalidPlugin) << code;
         EXPECT_TRUE(ErrorStrings::GetErrorString(code).IsEmpty()) << code;
     }

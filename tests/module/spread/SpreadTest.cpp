@@ -100,19 +100,21 @@ TEST_F(SpreadTest, QuerySpreadLayerForMatchesTheGuideFlagFromTheLastChild)
     const UID s = fDoc->AddSpread(kThreePages);
     InterfacePtr<ISpread> spread = fDoc->Spread(s);
     InterfacePtr<IDocumentLayer> layer(fDoc->DataBase(), fDoc->DocumentLayers()[0]);
-    // Child 0 pages, 1 content, 2 guides; a second content layer of the same document layer at 3.
+    // Child 0 pages, 1 content, 2 the pages' guides, 3 guides; a second content layer of the
+    // same document layer at 4.
     const UID extra = fDoc->AddChild(s, kSpreadLayerBoss);
     InterfacePtr<ISpreadLayerLink>(fDoc->DataBase(), extra)->SetLink(fDoc->DocumentLayers()[0], kFalse);
 
     int32 index = -2;
     InterfacePtr<ISpreadLayerLink> plain(spread->QuerySpreadLayerFor(layer.get(), &index, kFalse));
-    EXPECT_EQ(index, 3);
+    EXPECT_EQ(index, 4);
     EXPECT_EQ(GetUID(plain.get()), extra);
     InterfacePtr<ISpreadLayerLink> guides(spread->QuerySpreadLayerFor(layer.get(), &index, kTrue));
-    EXPECT_EQ(index, 2);
+    EXPECT_EQ(index, 3);
     EXPECT_TRUE(guides && guides->IsGuideLayer());
 
-    const UID stranger = fDoc->AddDocumentLayer("Not in the spread");
+    // A document layer of no document's list, so no spread holds it.
+    const UID stranger = fDoc->DataBase()->NewObject(kDocumentLayerBoss);
     InterfacePtr<IDocumentLayer> absent(fDoc->DataBase(), stranger);
     EXPECT_FALSE(InterfacePtr<ISpreadLayerLink>(spread->QuerySpreadLayerFor(absent.get(), &index, kFalse)));
     EXPECT_EQ(index, -1);

@@ -9,6 +9,9 @@ inline constexpr ClassID kDeleteLayoutSnapshotCmdBoss{0x584};
 inline constexpr ClassID kDeleteAllLayoutSnapshotsCmdBoss{0x585};
 inline constexpr ClassID kEnableSnapshotBlendingCmdBoss{0x586};
 
+/// The protocol on which the application workspace hears that layout policies changed.
+inline constexpr VokIID kLayoutPolicyWorkspaceProtocol{0x16412};
+
 inline constexpr ImplementationID kLayoutObjectImpl{0x563};
 inline constexpr ImplementationID kSetLayoutPolicyCmdImpl{0x22220};
 inline constexpr ImplementationID kSetLayoutPolicyCmdDataImpl{0x22221};

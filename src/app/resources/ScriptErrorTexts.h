@@ -1,0 +1,9 @@
+#pragma once
+// What each script error tells the script, as the end of a sentence about a name.
+
+#include "host/base/Types.h"
+
+#include <string_view>
+
+/// "is read-only", ...; a general text for codes without one of their own.
+std::string_view ScriptErrorText(ErrorCode error);

@@ -1,0 +1,278 @@
+#include "app/scripting/ScriptDispatcher.h"
+
+#include "app/resources/ScriptClassIDs.h"
+#include "app/resources/ScriptErrorTexts.h"
+#include "host/base/ErrorUtils.h"
+#include "host/cmd/CmdUtils.h"
+#include "host/om/Boss.h"
+#include "host/om/IObjectModel.h"
+#include "host/scripting/IScriptProvider.h"
+#include "host/scripting/IScriptSupportUtils.h"
+#include "host/scripting/ScriptErrors.h"
+#include "host/scripting/ScriptRequest.h"
+#include "host/scripting/ScriptingIDs.h"
+#include "host/utils/UtilsBoss.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+// One transaction, and at most one undo step: the sequence rolls back when it ends with the
+// global error set, so a failure changes nothing.
+template <class Work> ErrorCode RunAsOneStep(std::string_view name, std::string& failure, Work&& work)
+{
+    ICommandSequence* sequence = CmdUtils::BeginCommandSequence();
+    sequence->SetName(VokString(std::string(name)));
+    ErrorCode error = kNoError;
+    try {
+        error = work();
+    } catch (const std::exception& e) {
+        error = kGenericFailure;
+        failure = e.what();
+    }
+    if (error != kNoError)
+        ErrorUtils::VokSetGlobalErrorCode(error);
+    ErrorCode ended = kNoError;
+    try {
+        ended = CmdUtils::EndCommandSequence(sequence);
+    } catch (const std::exception& e) {
+        ended = kGenericFailure;
+        failure = e.what();
+    }
+    ErrorUtils::VokClearGlobalErrorCode();
+    return error != kNoError ? error : ended;
+}
+
+} // namespace
+
+ScriptDispatcher::ScriptDispatcher(FormatID version)
+    : fVersion(version)
+{
+    InterfacePtr<IVokUnknown> boss(CreateBossObject(kScriptManagerBoss));
+    fManager = InterfacePtr<IScriptManager>(boss, IScriptManager::kIID);
+}
+
+ScriptDispatcher::~ScriptDispatcher() = default;
+
+ScriptInfo::RequestContext ScriptDispatcher::Context(bool multiProperty) const
+{
+    return ScriptInfo::RequestContext(fVersion, fManager.get(), multiProperty);
+}
+
+InterfacePtr<IScript> ScriptDispatcher::Application() const
+{
+    InterfacePtr<IScriptSupportUtils> utils = QueryUtils<IScriptSupportUtils>();
+    return utils ? utils->QueryTopLevelScript(Context()) : InterfacePtr<IScript>();
+}
+
+InterfacePtr<IScriptProvider> ScriptDispatcher::Provider(ScriptID objectType) const
+{
+    return fManager ? InterfacePtr<IScriptProvider>(fManager->QueryProvider(objectType))
+                    : InterfacePtr<IScriptProvider>();
+}
+
+ScriptOutcome ScriptDispatcher::Failure(
+    ErrorCode error, ScriptID objectType, std::string_view name, std::string_view detail) const
+{
+    std::string message = ScriptNames::TypeName(objectType);
+    if (!name.empty())
+        message += "." + std::string(name);
+    message += " " + std::string(ScriptErrorText(error));
+    if (!detail.empty())
+        message += " (" + std::string(detail) + ")";
+    return {error, message + ".", {}};
+}
+
+ScriptOutcome ScriptDispatcher::FailureOf(
+    ErrorCode error, ScriptID objectType, ScriptID about, const ScriptRequest* request) const
+{
+    std::string detail;
+    if (request && request->GetFailure()) {
+        const ScriptRequest::Failure& f = *request->GetFailure();
+        if (f.about != ScriptID{})
+            about = f.about;
+        if (f.error == error)
+            detail = f.detail;
+    }
+    const ScriptName* entry = ScriptNames::FindCode(objectType, about);
+    const std::string name = entry ? std::string(entry->name)
+        : about == ScriptID{}      ? ""
+                                   : "'" + FourCCText(about) + "'";
+    return Failure(error, objectType, name, detail);
+}
+
+ScriptOutcome ScriptDispatcher::UnknownName(
+    ScriptID objectType, std::string_view name, ScriptNameKind kind) const
+{
+    const char* what = kind == ScriptNameKind::kProperty ? "property"
+        : kind == ScriptNameKind::kParameter             ? "parameter"
+                                                         : "property, method or collection";
+    return {kScriptInapplicablePropertyError,
+        ScriptNames::TypeName(objectType) + " has no " + what + " \"" + std::string(name)
+            + "\": check the name against the object's names",
+        {}};
+}
+
+ScriptOutcome ScriptDispatcher::CheckAlive(IScript* object) const
+{
+    if (!object)
+        return Failure(kScriptMissingObjectError, kAnyObjectType, {});
+    if (object->HasBeenDeleted(Context()))
+        return Failure(kScriptTargetDeletedError, object->GetObjectTypeID(), {});
+    return {};
+}
+
+ScriptOutcome ScriptDispatcher::NoProvider(ScriptID objectType, std::string_view name) const
+{
+    std::string message = ScriptNames::TypeName(objectType);
+    if (!name.empty())
+        message += "." + std::string(name);
+    return {kScriptInapplicablePropertyError,
+        message + " is not available: this program does not answer " + ScriptNames::TypeName(objectType)
+            + " objects yet",
+        {}};
+}
+
+ScriptOutcome ScriptDispatcher::Get(IScript* target, std::span<const ScriptName* const> properties)
+{
+    if (ScriptOutcome dead = CheckAlive(target); dead.Failed())
+        return dead;
+    const ScriptID type = target->GetObjectTypeID();
+    InterfacePtr<IScriptProvider> provider = Provider(type);
+    if (!provider)
+        return NoProvider(type, properties.empty() ? "" : properties[0]->name);
+    ScriptRequest request(ScriptRequest::Access::kGet, Context(properties.size() > 1));
+    for (const ScriptName* p : properties)
+        request.AddRequestProperty(p->code);
+    if (ErrorCode error = provider->AccessProperties(&request, target); error != kNoError)
+        return FailureOf(error, type, properties.empty() ? ScriptID{} : properties[0]->code, &request);
+    ScriptOutcome outcome;
+    for (const ScriptName* p : properties) {
+        const ScriptData* value = request.FindAnswer(p->code);
+        outcome.values.push_back(value ? *value : ScriptData{});
+    }
+    return outcome;
+}
+
+ScriptOutcome ScriptDispatcher::Set(
+    IScript* target, std::vector<std::pair<const ScriptName*, ScriptData>> values)
+{
+    if (ScriptOutcome dead = CheckAlive(target); dead.Failed())
+        return dead;
+    const ScriptID type = target->GetObjectTypeID();
+    if (values.empty())
+        return {};
+    InterfacePtr<IScriptProvider> provider = Provider(type);
+    if (!provider)
+        return NoProvider(type, values[0].first->name);
+    std::stable_sort(values.begin(), values.end(), [](const auto& a, const auto& b) {
+        return ScriptNames::OrderOf(a.first) < ScriptNames::OrderOf(b.first);
+    });
+    ScriptRequest request(ScriptRequest::Access::kSet, Context(values.size() > 1));
+    for (auto& [entry, value] : values)
+        request.AddRequestValue(entry->code, std::move(value));
+    std::string thrown;
+    const std::string stepName = "Set " + std::string(values[0].first->name);
+    const ErrorCode error
+        = RunAsOneStep(stepName, thrown, [&] { return provider->AccessProperties(&request, target); });
+    if (error == kNoError)
+        return {};
+    ScriptOutcome failure = FailureOf(error, type, values[0].first->code, &request);
+    if (!thrown.empty())
+        failure.message += " " + thrown;
+    return failure;
+}
+
+ScriptOutcome ScriptDispatcher::Call(const ScriptName& method, ScriptID providerType,
+    const ScriptList& targets, std::vector<std::pair<ScriptID, ScriptData>> parameters)
+{
+    for (const InterfacePtr<IScript>& target : targets)
+        if (ScriptOutcome dead = CheckAlive(target.get()); dead.Failed())
+            return dead;
+    InterfacePtr<IScriptProvider> provider = Provider(providerType);
+    if (!provider)
+        return NoProvider(providerType, method.name);
+    ScriptRequest request(ScriptRequest::Access::kMethod, Context());
+    request.SetRequestElement(providerType);
+    for (auto& [code, value] : parameters)
+        request.AddRequestValue(code, std::move(value));
+    auto work = [&] { return provider->HandleMethodOnObjects(method.code, &request, targets); };
+    std::string thrown;
+    ErrorCode error = kNoError;
+    if (method.flags & ScriptNameFlag::kNoTransaction)
+        error = work();
+    else
+        error = RunAsOneStep(method.name, thrown, work);
+    if (error != kNoError) {
+        ScriptOutcome failure = FailureOf(error, providerType, method.code, &request);
+        if (!thrown.empty())
+            failure.message += " " + thrown;
+        return failure;
+    }
+    ScriptOutcome outcome;
+    for (const ScriptRequest::Answer& answer : request.GetAnswers())
+        if (answer.code == method.code)
+            outcome.values.push_back(answer.value);
+    return outcome;
+}
+
+ScriptOutcome ScriptDispatcher::Count(IScript* parent, ScriptID elementType)
+{
+    if (ScriptOutcome dead = CheckAlive(parent); dead.Failed())
+        return dead;
+    InterfacePtr<IScriptProvider> provider = Provider(elementType);
+    if (!provider)
+        return NoProvider(elementType, {});
+    ScriptOutcome outcome;
+    ScriptRequest request(ScriptRequest::Access::kLookup, Context());
+    request.SetRequestElement(elementType);
+    outcome.values.emplace_back();
+    outcome.values.back().SetInt32(provider->GetNumObjects(&request, parent));
+    return outcome;
+}
+
+ScriptOutcome ScriptDispatcher::Element(IScript* parent, ScriptID elementType, int32 index)
+{
+    if (ScriptOutcome dead = CheckAlive(parent); dead.Failed())
+        return dead;
+    ScriptOutcome outcome;
+    outcome.values.emplace_back();
+    InterfacePtr<IScriptProvider> provider = Provider(elementType);
+    if (!provider)
+        return NoProvider(elementType, {});
+    ScriptRequest request(ScriptRequest::Access::kLookup, Context());
+    request.SetRequestElement(elementType);
+    ScriptList found;
+    if (ErrorCode error = provider->GetObjectByIndex(&request, parent, index, found); error != kNoError)
+        return FailureOf(error, elementType, {}, &request);
+    if (!found.empty() && found.front())
+        outcome.values.back().SetObject(found.front());
+    return outcome;
+}
+
+ScriptOutcome ScriptDispatcher::ElementNamed(IScript* parent, ScriptID elementType, const std::string& name)
+{
+    if (ScriptOutcome dead = CheckAlive(parent); dead.Failed())
+        return dead;
+    ScriptOutcome outcome;
+    outcome.values.emplace_back();
+    InterfacePtr<IScriptProvider> provider = Provider(elementType);
+    if (!provider)
+        return NoProvider(elementType, {});
+    ScriptRequest request(ScriptRequest::Access::kLookup, Context());
+    request.SetRequestElement(elementType);
+    ScriptData nameValue;
+    nameValue.SetString(VokString(name));
+    request.SetRequestName(nameValue);
+    if (ErrorCode error = provider->GetObjectByName(&request, parent); error != kNoError)
+        return FailureOf(error, elementType, {}, &request);
+    if (const ScriptData* list = request.FindAnswer(elementType)) {
+        ScriptData::List objects;
+        InterfacePtr<IScript> object;
+        if (list->GetList(objects) == kNoError && !objects.empty()
+            && objects.front().GetObject(object) == kNoError && object)
+            outcome.values.back().SetObject(object);
+    }
+    return outcome;
+}

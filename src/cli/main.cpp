@@ -1,0 +1,154 @@
+// quire: runs one Lua script against the page module in the headless application.
+//
+// Exit status: 0; 1 for a script error, with "file:line: message (code)" on standard error;
+// 2 for bad usage.
+
+#include "adapters/lua/LuaEngine.h"
+#include "app/session/Application.h"
+#include "host/platform/Platform.h"
+#include "host/scripting/ScriptInfo.h"
+
+#include <CLI/CLI.hpp>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kExitScriptError = 1;
+constexpr int kExitUsage = 2;
+
+constexpr std::array kScriptVersions{ScriptInfo::kTov1ScriptVersion, ScriptInfo::kTov2ScriptVersion,
+    ScriptInfo::kTov3ScriptVersion, ScriptInfo::kTov4ScriptVersion, ScriptInfo::kTov5ScriptVersion};
+
+struct RunOptions {
+    std::filesystem::path script;
+    std::vector<std::string> args;
+    std::filesystem::path settings;
+    std::string locale = "0,0,1";
+    int scriptVersion = 5;
+    std::filesystem::path module;
+};
+
+/// The three numbers of a locale identifier: feature set and variant (bytes), language.
+struct Locale {
+    int featureSet = 0;
+    int variant = 0;
+    int language = 1;
+};
+
+bool ParseLocale(const std::string& text, Locale& out)
+{
+    constexpr std::array kLimits{0xff, 0xff, 0xffff};
+    std::array<int, 3> numbers{};
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const std::size_t end = i + 1 < numbers.size() ? text.find(',', at) : text.size();
+        if (end == std::string::npos || end == at)
+            return false;
+        const std::string part = text.substr(at, end - at);
+        if (part.find_first_not_of("0123456789") != std::string::npos || part.size() > 9)
+            return false;
+        numbers[i] = std::stoi(part);
+        if (numbers[i] > kLimits[i])
+            return false;
+        at = end + 1;
+    }
+    out = {numbers[0], numbers[1], numbers[2]};
+    return true;
+}
+
+std::filesystem::path DefaultSettingsFolder()
+{
+    return Platform::UserSettingsFolder() / "quire";
+}
+
+// Installed next to the program: build/<preset>/bin/quire and build/<preset>/lib/quire_pages.so.
+std::filesystem::path DefaultModule()
+{
+    static const int kHere = 0;
+    std::error_code error;
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        program = Platform::ModuleFileOf(&kHere);
+    return program.parent_path().parent_path() / "lib" / "quire_pages.so";
+}
+
+int Run(const RunOptions& options)
+{
+    Locale locale;
+    if (!ParseLocale(options.locale, locale)) {
+        std::cerr << "quire: --locale takes three numbers SET,VARIANT,LANGUAGE, not \"" << options.locale
+                  << "\"\n";
+        return kExitUsage;
+    }
+    if (!std::filesystem::is_regular_file(options.script)) {
+        std::cerr << "quire: the script " << options.script.string() << " does not exist\n";
+        return kExitUsage;
+    }
+    // A module named on the command line that is not there is bad usage; a missing installed
+    // one is the program's own fault.
+    const std::filesystem::path module = options.module.empty() ? DefaultModule() : options.module;
+    if (!std::filesystem::is_regular_file(module)) {
+        std::cerr << "quire: the page module " << module.string() << " does not exist\n";
+        return options.module.empty() ? kExitScriptError : kExitUsage;
+    }
+    try {
+        std::unique_ptr<Application> app = Application::Start({.modulePath = module});
+        ScriptRunResult result;
+        {
+            LuaEngine engine(kScriptVersions[std::size_t(options.scriptVersion - 1)]);
+            result = engine.RunFile(options.script, options.args);
+        }
+        if (!result.ok) {
+            // What the script printed comes before the line that says why it stopped.
+            std::fflush(stdout);
+            std::cerr << result.text << "\n";
+            return kExitScriptError;
+        }
+        return EXIT_SUCCESS;
+    } catch (const StartupError& e) {
+        std::cerr << "quire: " << e.what() << "\n";
+        return kExitScriptError;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    CLI::App cli{"Runs Lua scripts against the page-and-spread module.", "quire"};
+    cli.require_subcommand(1);
+    RunOptions options;
+    options.settings = DefaultSettingsFolder();
+    CLI::App* run = cli.add_subcommand("run", "Run SCRIPT.lua; the ARGs reach it as arg[1], ...");
+    run->add_option("script", options.script, "The Lua script")->required();
+    run->add_option("args", options.args, "Arguments of the script");
+    run->add_option("--settings", options.settings,
+        "Settings folder (default: $XDG_CONFIG_HOME/quire, else ~/.config/quire)");
+    run->add_option(
+           "--locale", options.locale, "SET,VARIANT,LANGUAGE: the three numbers of the locale identifier")
+        ->default_str("0,0,1");
+    run->add_option("--script-version", options.scriptVersion, "The version scripts are written for")
+        ->check(CLI::Range(1, 5))
+        ->default_str("5");
+    run->add_option(
+        "--module", options.module, "The page module (default: the one installed with the program)");
+    run->positionals_at_end();
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return cli.exit(e);
+    } catch (const CLI::CallForAllHelp& e) {
+        return cli.exit(e);
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "quire: " << e.what() << " (see quire --help)\n";
+        return kExitUsage;
+    }
+    return Run(options);
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Boss classes of the host's item commands.
+
+#include "host/base/IDs.h"
+
+/// Deletes the objects of its item list with their descendants: each leaves its parent first.
+inline constexpr ClassID kDeleteItemsCmdBoss{0xf02};
+/// Runs the commands of its ICommandListData in order, stopping at the first that fails.
+inline constexpr ClassID kCompoundDeleteCmdBoss{0x1017};
+/// Sets the bounds of its items (IBoundsCmdData).
+inline constexpr ClassID kTransformBoundsCmdBoss{0x2c26};
+/// Sets or changes the size of its items about an origin (IResizeItemsCmdData).
+inline constexpr ClassID kResizeItemsCmdBoss{0x2c28};
+/// Puts its items under the parent of ITargetRefData at the index of IInt32ValueData.
+inline constexpr ClassID kParentItemsCmdBoss{0x10801};
+/// Takes its items out of their parents; they stay in the database.
+inline constexpr ClassID kUnparentItemsCmdBoss{0x10802};
+/// Gives the ruler guides of its item list the owner of ITargetRefData (kInvalidUID: none);
+/// with IBoolData true only guides without an owner take it.
+inline constexpr ClassID kSetGuideOwnerCmdBoss{0x3315};

@@ -1,0 +1,65 @@
+#include "host/scripting/CScript.h"
+
+#include "host/db/IDataBase.h"
+#include "host/db/IVokStream.h"
+
+IDataBase* CScript::GetDataBase(const ScriptInfo::RequestContext&) const
+{
+    return CVokUnknown<IScript>::GetDataBase();
+}
+
+bool16 CScript::IsObjectType(ScriptID type, const ScriptInfo::RequestContext&) const
+{
+    return GetObjectTypeID() == type ? kTrue : kFalse;
+}
+
+bool16 CScript::HasBeenDeleted(const ScriptInfo::RequestContext&) const
+{
+    IDataBase* db = CVokUnknown<IScript>::GetDataBase();
+    if (!db || GetUID() == kInvalidUID)
+        return kFalse;
+    return db->FindBoss(GetUID()) == fBoss ? kFalse : kTrue;
+}
+
+VokString CScript::GetScriptLabel(std::string_view key) const
+{
+    auto it = fLabels.find(key);
+    return it == fLabels.end() ? VokString{} : VokString{it->second};
+}
+
+void CScript::SetScriptLabel(const VokString& text, std::string_view key)
+{
+    auto it = fLabels.find(key);
+    const bool present = it != fLabels.end();
+    if (text.IsEmpty() ? !present : present && it->second == text.GetText())
+        return;
+    PreDirty();
+    if (text.IsEmpty())
+        fLabels.erase(it);
+    else
+        fLabels.insert_or_assign(std::string(key), text.GetText());
+}
+
+void CScript::ReadWrite(IVokStream* stream, ImplementationID)
+{
+    int32 count = int32(fLabels.size());
+    // Each label holds at least two empty strings.
+    if (!stream->XferCount(count, 8))
+        return;
+    if (stream->IsWriting()) {
+        for (const auto& [storedKey, storedText] : fLabels) {
+            std::string key = storedKey, text = storedText;
+            stream->XferString(key);
+            stream->XferString(text);
+        }
+        return;
+    }
+    fLabels.clear();
+    for (int32 i = 0; i < count && !stream->Failed(); ++i) {
+        std::string key, text;
+        stream->XferString(key);
+        stream->XferString(text);
+        if (!stream->Failed())
+            fLabels.insert_or_assign(std::move(key), std::move(text));
+    }
+}

@@ -1,0 +1,53 @@
+#include "host/cmd/Command.h"
+#include "host/document/IWorkspaceNode.h"
+#include "host/session/ISession.h"
+#include "host/subject/IModelChangeUtils.h"
+#include "host/subject/ListLazyNotificationData.h"
+#include "host/utils/UtilsBoss.h"
+#include "module/interfaces/ILayoutObject.h"
+#include "module/interfaces/ISetLayoutPolicyCmdData.h"
+#include "module/interfaces/ids/LayoutAdaptIDs.h"
+#include "module/plugin/ImplementationRegistration.h"
+
+/// Gives every listed page or master page that has a layout policy the data's policy; the
+/// others are passed over.
+class SetLayoutPolicyCmd final : public Command {
+public:
+    explicit SetLayoutPolicyCmd(Boss* boss)
+        : Command(boss)
+    {
+    }
+
+    void Execute() override
+    {
+        const int32 policy = Data<ISetLayoutPolicyCmdData>().GetLayoutPolicy();
+        const UIDList& pages = GetItemList();
+        for (UID page : pages) {
+            InterfacePtr<ILayoutObject> layout(pages.GetDataBase(), page);
+            if (layout)
+                layout->SetLayoutPolicy(policy);
+        }
+    }
+
+    // Every listed UID is announced, also those that had no policy to set.
+    void DoNotify() override
+    {
+        const UIDList& pages = GetItemList();
+        ListLazyNotificationData<UID> changed;
+        for (UID page : pages)
+            changed.ItemAdded(page);
+        if (InterfacePtr<IModelChangeUtils> utils = QueryUtils<IModelChangeUtils>())
+            utils->AnnounceDatabaseChange(
+                pages.GetDataBase(), kSetLayoutPolicyCmdBoss, ILayoutObject::kIID, this, &changed);
+
+        ISession* session = GetExecutionContextSession();
+        InterfacePtr<IWorkspaceNode> workspace(session ? session->QueryActiveWorkspace() : nullptr);
+        InterfacePtr<ISubject> subject(workspace.get(), ISubject::kIID);
+        if (subject)
+            subject->ModelChange(GetBoss()->GetClass(), kLayoutPolicyWorkspaceProtocol, this, nullptr);
+    }
+
+    VokString CreateName() override { return VokString::Key("kSetLayoutPolicyCmdString"); }
+};
+
+REGISTER_IMPLEMENTATION(SetLayoutPolicyCmd, kSetLayoutPolicyCmdImpl);

@@ -1,0 +1,34 @@
+# Runs the built `quire` program as a user does and checks its exit statuses and its error line.
+# -DQUIRE=<program> -DWORK=<scratch folder>
+
+file(MAKE_DIRECTORY ${WORK})
+file(WRITE ${WORK}/ok.lua "assert(arg[1] == 'first' and arg[2] == '--flag')\nassert(app:undo() == nil)\napp.label = 'x'\nassert(app:undo() == 'Set label')\n")
+file(WRITE ${WORK}/fails.lua "local a = 1\napp.colour = 'red'\n")
+file(WRITE ${WORK}/lua_error.lua "local t = nil\nprint(t.x)\n")
+
+function(expect_run status pattern)
+  execute_process(COMMAND ${QUIRE} ${ARGN} WORKING_DIRECTORY ${WORK}
+                  RESULT_VARIABLE result ERROR_VARIABLE err OUTPUT_VARIABLE out)
+  if(NOT result EQUAL status)
+    message(FATAL_ERROR "quire ${ARGN}: status ${result}, expected ${status}\n${err}${out}")
+  endif()
+  if(NOT err MATCHES "${pattern}")
+    message(FATAL_ERROR "quire ${ARGN}: standard error does not match '${pattern}':\n${err}")
+  endif()
+endfunction()
+
+expect_run(0 "^$" run ok.lua first --flag)
+expect_run(0 "^$" run --script-version 3 --locale 0,0,1 --settings ${WORK} ok.lua first --flag)
+expect_run(1 "^fails.lua:2: app has no property \"colour\"[^\n]* \\(0x7797\\)\n$" run fails.lua)
+expect_run(1 "^lua_error.lua:2: [^\n]*nil[^\n]*\n$" run lua_error.lua)
+# Bad usage: one line that says what is wrong.
+set(one_line "^quire: [^\n]+\n$")
+expect_run(2 "${one_line}" run)
+expect_run(2 "${one_line}" run missing.lua)
+expect_run(2 "${one_line}" run --script-version 6 ok.lua)
+expect_run(2 "${one_line}" run --locale 1,2 ok.lua)
+expect_run(2 "${one_line}" run --locale 0,256,1 ok.lua)
+expect_run(2 "${one_line}" frobnicate ok.lua)
+expect_run(2 "${one_line}" run --module ${WORK}/nowhere.so ok.lua)
+expect_run(0 "^$" --help)
+expect_run(1 "^quire: [^\n]*fails.lua[^\n]*\n$" run --module ${WORK}/fails.lua ok.lua)
