@@ -5,6 +5,8 @@
 #include "host/items/IFrameContentData.h"
 #include "host/items/IItemHiddenData.h"
 #include "host/items/IItemStateUtils.h"
+#include "host/layout/IInvalidationUtils.h"
+#include "host/layout/ISelection.h"
 #include "host/utils/UtilsBoss.h"
 #include "module/interfaces/IEnableSnapshotBlendingCmdData.h"
 #include "module/interfaces/ILayoutConstraints.h"
@@ -14,7 +16,8 @@
 #include "module/interfaces/ids/LayoutAdaptIDs.h"
 #include "module/interfaces/ids/PageModelIDs.h"
 
-// Frames follow their constraints and can be hidden; pages keep their layout snapshots.
+// Frames follow their constraints and can be hidden; pages keep their layout snapshots; the
+// session holds the selection that the layout hooks act on.
 QUIRE_BOSS_TABLE("65-snapshots",
     {
         {kFrameItemBoss, kInvalidClass,
@@ -24,7 +27,20 @@ QUIRE_BOSS_TABLE("65-snapshots",
                 {IFrameContentData::kIID, kFrameContentDataImpl},
             }},
         {kPageBoss, kInvalidClass, {{ILayoutSnapshotData::kIID, kLayoutSnapshotDataImpl}}},
-        {kUtilsBoss, kInvalidClass, {{IItemStateUtils::kIID, kItemStateUtilsImpl}}},
+        {kUtilsBoss, kInvalidClass,
+            {
+                {IItemStateUtils::kIID, kItemStateUtilsImpl},
+                {ISelectionUtils::kIID, kSelectionUtilsImpl},
+                {IInvalidationUtils::kIID, kInvalidationUtilsImpl},
+            }},
+        // The session is the active context and holds the selection.
+        {kSessionBoss, kInvalidClass,
+            {
+                {IActiveContext::kIID, kActiveContextImpl},
+                {ISelectionManager::kIID, kSelectionManagerImpl},
+                {ISelectionChangeState::kIID, kSelectionChangeStateImpl},
+                {IPageSelectionSuite::kIID, kPageSelectionSuiteImpl},
+            }},
         {kSetLayoutConstraintsCmdBoss, kInvalidClass,
             {
                 {ICommand::kIID, kSetLayoutConstraintsCmdImpl},
