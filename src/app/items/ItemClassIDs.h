@@ -9,6 +9,7 @@ inline constexpr ClassID kDocumentLayerBoss{0x10103};
 inline constexpr ClassID kSpreadLayerBoss{0x10104};
 /// Edits the layout constraints of its items.
 inline constexpr ClassID kSetLayoutConstraintsCmdBoss{0x10110};
+inline constexpr ClassID kParagraphStyleBoss{0x10111};
 
 inline constexpr ImplementationID kItemLockDataImpl{0x20101};
 inline constexpr ImplementationID kScriptLabelImpl{0x20102};
@@ -26,3 +27,7 @@ inline constexpr ImplementationID kSelectionChangeStateImpl{0x20115};
 inline constexpr ImplementationID kPageSelectionSuiteImpl{0x20116};
 inline constexpr ImplementationID kSelectionUtilsImpl{0x20117};
 inline constexpr ImplementationID kInvalidationUtilsImpl{0x20118};
+inline constexpr ImplementationID kStyleNameTableImpl{0x20119};
+inline constexpr ImplementationID kTextAttributesImpl{0x2011a};
+inline constexpr ImplementationID kTextAttrRealNumberImpl{0x2011b};
+inline constexpr ImplementationID kBasedOnStyleImpl{0x2011c};

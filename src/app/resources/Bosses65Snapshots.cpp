@@ -1,12 +1,14 @@
 #include "app/items/ItemClassIDs.h"
 #include "app/resources/AppClassIDs.h"
 #include "app/resources/BossTables.h"
+#include "app/resources/DocumentClassIDs.h"
 #include "host/cmd/ICommand.h"
 #include "host/items/IFrameContentData.h"
 #include "host/items/IItemHiddenData.h"
 #include "host/items/IItemStateUtils.h"
 #include "host/layout/IInvalidationUtils.h"
 #include "host/layout/ISelection.h"
+#include "host/layout/ITextStyles.h"
 #include "host/utils/UtilsBoss.h"
 #include "module/interfaces/IEnableSnapshotBlendingCmdData.h"
 #include "module/interfaces/ILayoutConstraints.h"
@@ -27,6 +29,14 @@ QUIRE_BOSS_TABLE("65-snapshots",
                 {IFrameContentData::kIID, kFrameContentDataImpl},
             }},
         {kPageBoss, kInvalidClass, {{ILayoutSnapshotData::kIID, kLayoutSnapshotDataImpl}}},
+        // The base text size that scales snapshot keys comes from the paragraph styles.
+        {kDocWorkspaceBoss, kInvalidClass, {{IStyleNameTable::kIID, kStyleNameTableImpl}}},
+        {kParagraphStyleBoss, kInvalidClass,
+            {
+                {ITextAttributes::kIID, kTextAttributesImpl},
+                {IBasedOnStyle::kIID, kBasedOnStyleImpl},
+            }},
+        {kTextAttrPointSizeBoss, kInvalidClass, {{ITextAttrRealNumber::kIID, kTextAttrRealNumberImpl}}},
         {kUtilsBoss, kInvalidClass,
             {
                 {IItemStateUtils::kIID, kItemStateUtilsImpl},

@@ -1,12 +1,15 @@
 #include "module/layoutadapt/SnapshotKeys.h"
 
 #include "host/base/VokString.h"
+#include "host/document/IDocumentNode.h"
 #include "host/items/IGeometry.h"
 #include "host/items/IScriptLabel.h"
+#include "host/layout/ITextStyles.h"
 #include "host/om/InterfacePtr.h"
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace {
 /// Keys are kept in thousandths.
@@ -40,10 +43,43 @@ VokPoint RoundSnapshotKey(const VokPoint& key)
     return {std::floor(key.x + 0.5), std::floor(key.y + 0.5)};
 }
 
-void GetBaseTextSize(VokReal& out, const IDocumentNode*)
+namespace {
+/// The point size the style itself carries; nothing when it has none.
+std::optional<VokReal> OwnPointSize(const UIDRef& style)
 {
-    // The host keeps no paragraph styles: every document uses the default.
+    InterfacePtr<ITextAttributes> attributes(style);
+    if (!attributes)
+        return std::nullopt;
+    InterfacePtr<ITextAttrRealNumber> size(static_cast<ITextAttrRealNumber*>(
+        attributes->QueryByClass(kTextAttrPointSizeBoss, ITextAttrRealNumber::kIID)));
+    if (!size)
+        return std::nullopt;
+    return size->GetRealNumber();
+}
+} // namespace
+
+void GetBaseTextSize(VokReal& out, const IDocumentNode* document)
+{
     out = kDefaultBaseTextSize;
+    if (!document)
+        return;
+    const UIDRef workspace = document->GetWorkspaceRef();
+    InterfacePtr<IStyleNameTable> styles(workspace);
+    if (!styles)
+        return;
+    const UIDRef normal(workspace.GetDataBase(), styles->FindByName(kNormalParagraphStyleName));
+    if (normal.GetUID() == kInvalidUID)
+        return;
+    std::optional<VokReal> size = OwnPointSize(normal);
+    // The style it is based on is asked too, but no further.
+    if (!size) {
+        InterfacePtr<IBasedOnStyle> basedOn(normal);
+        if (basedOn && basedOn->GetBasedOn() != kInvalidUID)
+            size = OwnPointSize({workspace.GetDataBase(), basedOn->GetBasedOn()});
+    }
+    // A size that cannot scale a key is no size.
+    if (size && std::isfinite(*size) && *size > 0)
+        out = *size;
 }
 
 UIDRef FindCropItem(const UIDList& items)

@@ -2,10 +2,12 @@
 #include "host/cmd/CmdUtils.h"
 #include "host/db/IVokStream.h"
 #include "host/db/Transaction.h"
+#include "host/document/IDocumentNode.h"
 #include "host/items/IGeometry.h"
 #include "host/items/IItemHiddenData.h"
 #include "host/items/IScriptLabel.h"
 #include "host/items/ITransform.h"
+#include "host/layout/ITextStyles.h"
 #include "host/om/Boss.h"
 #include "host/om/InterfacePtr.h"
 #include "module/interfaces/IEnableSnapshotBlendingCmdData.h"
@@ -238,6 +240,46 @@ TEST_F(LayoutSnapshotsTest, TheBlendingModeIsSetByCommandAndUndone)
     EXPECT_EQ(fData->GetBlendingMode(), ILayoutSnapshotData::kSnapshotBlendingFull);
     ASSERT_TRUE(UndoHistory::Undo());
     EXPECT_EQ(fData->GetBlendingMode(), ILayoutSnapshotData::kSnapshotBlendingIgnore);
+}
+
+TEST_F(LayoutSnapshotsTest, TheNormalStyleSetsTheBaseTextSizeOfTheKeys)
+{
+    IDataBase* db = fDoc->DataBase();
+    InterfacePtr<IDocumentNode> document(db, fDoc->Document());
+    InterfacePtr<IStyleNameTable> table(document->GetWorkspaceRef());
+    ASSERT_TRUE(table);
+    auto style = [&](const char* name, VokReal size, UID basedOn) {
+        const UID uid = db->NewObject(kParagraphStyleBoss);
+        if (size > 0)
+            InterfacePtr<ITextAttributes>(db, uid)->SetRealAttribute(kTextAttrPointSizeBoss, size);
+        InterfacePtr<IBasedOnStyle>(db, uid)->SetBasedOn(basedOn);
+        table->AddStyle(name, uid);
+        return uid;
+    };
+    auto base = [&] {
+        VokReal size = 0;
+        GetBaseTextSize(size, document.get());
+        return size;
+    };
+    EXPECT_EQ(base(), kDefaultBaseTextSize) << "no normal style";
+    const UID root = style("Root", 24, kInvalidUID);
+    const UID middle = style("Middle", 0, root);
+    style(kNormalParagraphStyleName, 6, middle);
+    EXPECT_EQ(base(), 6);
+    style(kNormalParagraphStyleName, 0, root);
+    EXPECT_EQ(base(), 24) << "inherited from the style it is based on";
+    style(kNormalParagraphStyleName, 0, middle);
+    EXPECT_EQ(base(), kDefaultBaseTextSize) << "two levels up is not looked at";
+    EXPECT_EQ(Run(kSnapshotLayoutCmdBoss), kNoError);
+
+    // The same page size is filed under another key once the size changes.
+    style(kNormalParagraphStyleName, 6, kInvalidUID);
+    EXPECT_EQ(Run(kDeleteLayoutSnapshotCmdBoss), kNoError);
+    EXPECT_EQ(Keys().size(), 1u);
+    EXPECT_EQ(Run(kSnapshotLayoutCmdBoss), kNoError);
+    const VokPoint atSix = RoundSnapshotKey(ComputeSnapshotKey({612, 792}, 6));
+    EXPECT_EQ(Keys(), (std::vector<VokPoint>{{310, 838}, atSix}));
+    EXPECT_EQ(Entry()->snapshots.at(atSix).baseTextSize, 6);
 }
 
 TEST_F(LayoutSnapshotsTest, APageWithoutAreaIsNotRecorded)
