@@ -64,10 +64,10 @@ std::optional<UIDList> SelectedPages()
 /// a command that cannot be made ends it without a redraw.
 void RunOnSelectedPages(ClassID cls)
 {
-    InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(cls));
-    if (!cmd)
-        return;
     if (std::optional<UIDList> pages = SelectedPages(); pages) {
+        InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(cls));
+        if (!cmd)
+            return;
         cmd->SetItemList(*pages);
         CmdUtils::ProcessCommand(cmd.get());
     }
