@@ -140,6 +140,9 @@ TEST_F(LayoutConstraintsTest, TheCommandIsUndone)
     ASSERT_EQ(Run([](Data& d) { d.SetHorizontalFlags(Data::kSetFlag, Data::kClearFlag, Data::kSetFlag); }),
         kNoError);
     EXPECT_EQ(fConstraints->GetHorizontalConstraint(), 5);
+    VokString name = UndoHistory::GetUndoName();
+    name.Translate();
+    EXPECT_EQ(name.GetText(), "Set Layout Constraints");
     ASSERT_TRUE(UndoHistory::Undo());
     EXPECT_EQ(fConstraints->GetHorizontalConstraint(), 2);
     ASSERT_TRUE(UndoHistory::Redo());

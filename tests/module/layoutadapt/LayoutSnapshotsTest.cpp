@@ -209,6 +209,9 @@ TEST_F(LayoutSnapshotsTest, SnapshotsAreFiledBySizeDeletedAndUndone)
     ASSERT_EQ(Run(kDeleteLayoutSnapshotCmdBoss), kNoError);
     ASSERT_NE(Entry(), nullptr) << "the last snapshot leaves an empty entry";
     EXPECT_TRUE(Keys().empty());
+    VokString name = UndoHistory::GetUndoName();
+    name.Translate();
+    EXPECT_EQ(name.GetText(), "Delete Layout Snapshot");
 
     ASSERT_TRUE(UndoHistory::Undo());
     EXPECT_EQ(Keys(), (std::vector<VokPoint>{{310, 838}}));
