@@ -15,6 +15,7 @@
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ids/LayoutAdaptIDs.h"
 #include "module/layoutadapt/SnapshotKeys.h"
+#include "tests/module/layoutadapt/SnapshotStreamBytes.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/SpreadFixture.h"
 
@@ -23,25 +24,10 @@
 
 namespace {
 
-/// Little-endian bytes of stream values, to spell out an expected stream.
-struct Bytes {
-    IVokStream::Bytes bytes;
-    Bytes& Raw(const void* p, std::size_t n)
-    {
-        const auto* b = static_cast<const uint8*>(p);
-        bytes.insert(bytes.end(), b, b + n);
-        return *this;
-    }
-    Bytes& Int32(int32 v) { return Raw(&v, sizeof v); }
-    Bytes& Bool16(bool16 v) { return Raw(&v, sizeof v); }
-    Bytes& Real(VokReal v) { return Raw(&v, sizeof v); }
-    Bytes& Point(VokPoint p) { return Real(p.x).Real(p.y); }
-    Bytes& Rect(VokRect r) { return Real(r.left).Real(r.top).Real(r.right).Real(r.bottom); }
-    Bytes& Matrix(VokMatrix m) { return Real(m.a).Real(m.b).Real(m.c).Real(m.d).Real(m.tx).Real(m.ty); }
-};
+using Bytes = SnapshotStreamBytes;
 
-constexpr int32 kMarker = 0x0f1bb1c3;
-constexpr int32 kOlderMarker = 0x0f1bb1c1;
+constexpr int32 kMarker = Bytes::kMarker;
+constexpr int32 kOlderMarker = Bytes::kOlderMarker;
 const VokRect kLetter{0, 0, 612, 792};
 
 class LayoutSnapshotsTest : public AppTest {
@@ -97,13 +83,7 @@ protected:
         boss->ReadWriteSlot(boss->FindSlot(fData.get()), out);
         return out.TakeBytes();
     }
-    bool Load(IVokStream::Bytes bytes) const
-    {
-        Boss* boss = GetBoss(fData.get());
-        IVokStream in = IVokStream::ForReading(std::move(bytes));
-        boss->ReadWriteSlot(boss->FindSlot(fData.get()), in);
-        return !in.Failed();
-    }
+    bool Load(IVokStream::Bytes bytes) const { return LoadSlot(fData.get(), std::move(bytes)); }
 
     std::unique_ptr<SpreadFixture> fDoc;
     UID fSpread, fPage;
