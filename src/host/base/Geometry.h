@@ -88,6 +88,12 @@ struct VokMatrix {
     bool IsInvertible() const { return std::abs(Determinant()) > kRealTolerance * kRealTolerance; }
     /// The identity when the matrix cannot be inverted.
     VokMatrix Inverse() const;
+    /// The matrix as scale x, scale y, skew, cosine and sine of the rotation, and translation
+    /// x and y, applied in that order: it equals Scale * (1, 0, skew, 1) * rotation *
+    /// Translation. Factor order 0 is the only order; a matrix without a first column keeps
+    /// rotation 0.
+    void GetTransformValues(int32 factorOrder, VokReal* scaleX, VokReal* scaleY, VokReal* skew,
+        VokReal* cosine, VokReal* sine, VokReal* translateX, VokReal* translateY) const;
     bool IsIdentity() const { return *this == VokMatrix{}; }
     bool IsFinite() const;
 

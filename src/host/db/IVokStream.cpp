@@ -27,6 +27,11 @@ void IVokStream::XferRaw(void* data, std::size_t n)
     fPos += n;
 }
 
+void IVokStream::XferUInt8(uint8& v)
+{
+    XferRaw(&v, sizeof v);
+}
+
 void IVokStream::XferBool16(bool16& v)
 {
     XferRaw(&v, sizeof v);

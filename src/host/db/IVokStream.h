@@ -23,6 +23,7 @@ public:
     bool Failed() const { return fFailed; }
     void Fail();
 
+    void XferUInt8(uint8& v);
     void XferBool16(bool16& v);
     void XferInt16(int16& v);
     void XferInt32(int32& v);

@@ -1,0 +1,32 @@
+#include "module/layoutadapt/ItemTransform.h"
+
+#include "host/base/ErrorUtils.h"
+#include "host/cmd/CmdUtils.h"
+#include "host/om/InterfacePtr.h"
+
+Transform::TransformOrigin DefaultTransformOrigin()
+{
+    Transform::TransformOrigin origin;
+    origin.space = Transform::InnerCoordinates();
+    origin.point = {0, 0};
+    return origin;
+}
+
+ErrorCode ApplyItemTransform(UIDList& items, const Transform::CoordinateSpace& space,
+    const Transform::TransformOrigin& origin, const ItemTransformRecord& record, uint32& option)
+{
+    if (items.IsEmpty())
+        return kNoError;
+    InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kTransformItemsCmdBoss));
+    if (!cmd)
+        return kCommandNotCreatedError;
+    cmd->SetItemList(items);
+    if (InterfacePtr<ITransformCmdOptionsData> options(cmd); options)
+        options->SetOptions(0, 0, Transform::SpreadCoordinates());
+    InterfacePtr<ITransformMatrixData>(cmd)->SetTransform(space, origin, record, int32(option));
+    const ErrorCode result = CmdUtils::ProcessCommand(cmd.get());
+    if (result != kLockedItemsOnlyError)
+        return result;
+    ErrorUtils::VokSetGlobalErrorCode(kNoError);
+    return kNoError;
+}
