@@ -13,7 +13,10 @@
 #include "host/data/ITargetRefData.h"
 #include "host/db/IDataBase.h"
 #include "host/om/Boss.h"
+#include "host/sections/ISectionCollection.h"
+#include "host/sections/ISectionInfo.h"
 #include "module/interfaces/IDocSetupCmdData.h"
+#include "module/interfaces/IPageList.h"
 #include "module/interfaces/IPageSetupPrefs.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
@@ -193,8 +196,8 @@ public:
     }
 };
 
-/// Takes the application's set-up. Its page count is that of the document's pages; its
-/// first page number is the stored one until documents carry sections.
+/// Takes the application's set-up. Its page count and first page number are the document's:
+/// those of its page list and of the section of its first page.
 class DocPageSetupPrefs final : public CPageSetupPrefs {
 public:
     explicit DocPageSetupPrefs(Boss* boss)
@@ -223,20 +226,32 @@ public:
 
     int32 GetPageCount() const override
     {
+        InterfacePtr<IPageList> pages = PageList();
+        return pages ? pages->CountPages() : fPageCount;
+    }
+
+    int32 GetStartPageNumber() const override
+    {
+        InterfacePtr<IPageList> pages = PageList();
         IDataBase* db = GetDataBase();
-        InterfacePtr<ISpreadList> spreads(db, db ? db->GetRootUID() : kInvalidUID);
-        if (!spreads)
-            return fPageCount;
-        int32 pages = 0;
-        for (int32 i = 0; i < spreads->CountSpreads(); ++i)
-            if (InterfacePtr<ISpread> spread(db, spreads->GetSpreadUIDAt(i)); spread)
-                pages += spread->CountPages();
-        return pages;
+        InterfacePtr<ISectionCollection> sections(db, db ? db->GetRootUID() : kInvalidUID);
+        if (!pages || !sections || pages->CountPages() == 0)
+            return fStartPageNumber;
+        const int32 index = pages->GetSectionIndexOfPage(pages->GetPageUIDAt(0), kFalse);
+        InterfacePtr<ISectionInfo> first(index >= 0 ? sections->QuerySectionAt(index) : nullptr);
+        return first ? first->GetStartNumber() : fStartPageNumber;
     }
 
     // The document's pages and sections are changed by commands.
     void SetPageCount(const int32&) override { }
     void SetStartPageNumber(const int32&) override { }
+
+private:
+    InterfacePtr<IPageList> PageList() const
+    {
+        IDataBase* db = GetDataBase();
+        return InterfacePtr<IPageList>(db, db ? db->GetRootUID() : kInvalidUID);
+    }
 };
 
 class FwdPageSetupPrefs final : public Prefs::FwdPrefs<IPageSetupPrefs> {

@@ -13,6 +13,8 @@
 #include "host/db/IDataBase.h"
 #include "host/document/IDocumentNode.h"
 #include "host/items/IGeometry.h"
+#include "host/masters/IDocMasterSpreads.h"
+#include "module/commands/PasteboardBounds.h"
 #include "module/interfaces/IPasteboardColorsData.h"
 #include "module/interfaces/IPasteboardPrefs.h"
 #include "module/interfaces/ISpread.h"
@@ -20,11 +22,6 @@
 #include "module/interfaces/ids/PrefsIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
 #include "module/prefs/PrefsFamily.h"
-
-// The spread's rectangle with its pasteboard, in its inner coordinates; it lives with the
-// spread bounds of the page and spread commands. Until that is linked in, the address is
-// null and spread bounds are left as they are.
-[[gnu::weak, gnu::visibility("hidden")]] VokRect CalcSpreadPasteboardBounds(const ISpread* spread);
 
 namespace {
 
@@ -208,18 +205,25 @@ private:
         return target ? target->GetRef() : UIDRef{};
     }
 
-    // A spread's preferred bounds are its path bounds.
+    // Every spread and master spread of the document; a spread's preferred bounds are its
+    // path bounds.
     static void RecomputeSpreadBounds(IDataBase* db)
     {
-        InterfacePtr<ISpreadList> spreads(db, db ? db->GetRootUID() : kInvalidUID);
-        if (!spreads || !&CalcSpreadPasteboardBounds)
-            return;
-        for (int32 i = 0; i < spreads->CountSpreads(); ++i) {
-            InterfacePtr<IGeometry> geometry(spreads->QuerySpreadAt(i));
-            InterfacePtr<ISpread> spread(geometry, ISpread::kIID);
-            if (geometry && spread)
-                geometry->SetPathBoundingBox(CalcSpreadPasteboardBounds(spread.get()));
-        }
+        const UID root = db ? db->GetRootUID() : kInvalidUID;
+        if (InterfacePtr<ISpreadList> spreads(db, root); spreads)
+            for (int32 i = 0; i < spreads->CountSpreads(); ++i)
+                RecomputeBounds(db, spreads->GetSpreadUIDAt(i));
+        if (InterfacePtr<IDocMasterSpreads> masters(db, root); masters)
+            for (int32 i = 0; i < masters->CountMasterSpreads(); ++i)
+                RecomputeBounds(db, masters->GetNthMasterSpreadUID(i));
+    }
+
+    static void RecomputeBounds(IDataBase* db, UID spreadUID)
+    {
+        InterfacePtr<IGeometry> geometry(db, spreadUID);
+        InterfacePtr<ISpread> spread(geometry, ISpread::kIID);
+        if (geometry && spread)
+            geometry->SetPathBoundingBox(CalcSpreadPasteboardBounds(spread.get()));
     }
 };
 
