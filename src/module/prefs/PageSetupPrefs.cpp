@@ -7,16 +7,25 @@
 // (bool16), bleed (left, top, right, bottom, reals), uniform bleed (bool16), slug (as bleed),
 // uniform slug (bool16), first page number (int32), intent (int32).
 
+#include "host/base/ErrorUtils.h"
 #include "host/base/VokString.h"
 #include "host/cmd/CmdUtils.h"
 #include "host/cmd/Command.h"
+#include "host/data/IInt32ValueData.h"
 #include "host/data/ITargetRefData.h"
 #include "host/db/IDataBase.h"
+#include "host/document/IDocumentNode.h"
 #include "host/om/Boss.h"
+#include "host/om/IObjectModel.h"
+#include "host/signals/IDocSignalData.h"
+#include "host/signals/ISignalMgr.h"
+#include "host/signals/SignalIDs.h"
 #include "module/interfaces/IDocSetupCmdData.h"
+#include "module/interfaces/IPageList.h"
 #include "module/interfaces/IPageSetupPrefs.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
+#include "module/interfaces/ids/PageAttributeCmdIDs.h"
 #include "module/interfaces/ids/PrefsIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
 #include "module/prefs/PrefsFamily.h"
@@ -528,7 +537,7 @@ public:
         if (fTargetIsPrefsObject)
             StoreIntoPrefsObject(*prefs);
         else
-            StoreIntoDocument(*prefs);
+            StoreIntoDocument(*prefs, *data->GetTarget());
     }
 
     void DoNotify() override
@@ -577,11 +586,29 @@ private:
             p.SetIntent(v.intent);
     }
 
-    void StoreIntoDocument(IPageSetupPrefs& p)
+    /// The document branch: the values that live only in the preferences are stored here,
+    /// the rest reaches the document through the page commands, inside one sequence that
+    /// the set-up signals enclose. The first sub-command error ends it, and stays set.
+    void StoreIntoDocument(IPageSetupPrefs& p, const UIDRef& target)
     {
+        const PageSetupValues& o = fOldValues;
+        const PageSetupValues& v = fNewValues;
+        InterfacePtr<IDocumentNode> document(
+            target.GetDataBase() ? QueryDocumentNode(target.GetDataBase()) : nullptr);
+        IDataBase* db = document ? ::GetDataBase(document.get()) : nullptr;
+        InterfacePtr<ISpreadList> spreads(document.get(), ISpreadList::kIID);
+        InterfacePtr<IPageList> pages(document.get(), IPageList::kIID);
+        // A document with pages keeps at least one.
+        if (pages && pages->CountPages() > 0 && v.pageCount < 1) {
+            ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
+            return;
+        }
+
         ICommandSequence* sequence = CmdUtils::BeginCommandSequence();
         sequence->SetName(CreateName());
-        const PageSetupValues& v = fNewValues;
+        if (document)
+            SendSignal(kDocSetupWillChangeSignal, ::GetUIDRef(document.get()));
+
         p.SetPagesPerSpread(v.pagesPerSpread);
         p.SetBindingOption(v.bindingOption);
         p.SetBleed(v.bleed);
@@ -591,7 +618,63 @@ private:
         p.SetPixelScale({v.horizontalPixelScale, v.verticalPixelScale});
         if (v.intent != IDocSetupCmdData::kUnchanged)
             p.SetIntent(v.intent);
+        if (!document || !db) {
+            CmdUtils::EndCommandSequence(sequence);
+            return;
+        }
+
+        const bool startChanged
+            = v.startPageNumber != IDocSetupCmdData::kUnchanged && v.startPageNumber != o.startPageNumber;
+        if (pages
+            && (v.pagesPerSpread != o.pagesPerSpread || v.binding != o.binding || v.pageCount != o.pageCount
+                || startChanged))
+            pages->InvalidatePagesFrom(0);
+
+        const bool sizeChanged = v.pageSize != o.pageSize
+            || !RealEqual(v.horizontalPixelScale, o.horizontalPixelScale)
+            || !RealEqual(v.verticalPixelScale, o.verticalPixelScale);
+        if (sizeChanged) {
+            const UIDRef docRef = ::GetUIDRef(document.get());
+            RunCommand(kSetPageSizeCmdBoss, [&](ICommand& cmd) {
+                auto* size = CmdUtils::DataOf<IDocSetupCmdData>(&cmd);
+                if (!size)
+                    return;
+                size->Set(docRef, v.pageSize, int16(v.pageCount), int16(v.pagesPerSpread), v.wideOrientation,
+                    v.binding, kFalse);
+                size->SetBleed(v.bleed);
+                size->SetUniformBleed(v.uniformBleed);
+                size->SetSlug(v.slug);
+                size->SetUniformSlug(v.uniformSlug);
+                size->SetPixelScale({v.horizontalPixelScale, v.verticalPixelScale});
+            });
+            if (ErrorUtils::VokGetGlobalErrorCode() != kNoError) {
+                CmdUtils::EndCommandSequence(sequence);
+                return;
+            }
+        }
+
+        SendSignal(kDocSetupDidChangeSignal, ::GetUIDRef(document.get()));
         CmdUtils::EndCommandSequence(sequence);
+    }
+
+    /// Tells the responders of a set-up signal, unless the caller asked for silence.
+    void SendSignal(ServiceID signal, const UIDRef& document)
+    {
+        auto* quiet = CmdUtils::DataOf<IInt32ValueData>(this);
+        if (!quiet || quiet->Get() != 0)
+            return;
+        InterfacePtr<ISignalMgr> mgr(
+            static_cast<ISignalMgr*>(CreateObject(kDocSetupSignalMgrBoss, ISignalMgr::kIID)));
+        InterfacePtr<IDocSignalData> data(mgr.get(), IDocSignalData::kIID);
+        if (!mgr || !data)
+            return;
+        data->Set(this, QivFile(), document, 2);
+        mgr->SetSignal(signal);
+        mgr->CollectResponders();
+        while (mgr->CountPendingResponders() > 0)
+            if (mgr->CallNextResponder() != kNoError)
+                break;
+        mgr->EndSignal();
     }
 
     PageSetupValues fOldValues;

@@ -1,0 +1,40 @@
+#include "app/resources/BossTables.h"
+#include "app/resources/DocumentClassIDs.h"
+#include "host/cmd/ICommand.h"
+#include "host/document/INewDocOptions.h"
+#include "host/services/ITarvServiceProvider.h"
+#include "host/signals/CResponder.h"
+#include "host/signals/IResponder.h"
+#include "host/signals/SignalIDs.h"
+#include "module/interfaces/ids/NewDocResponderIDs.h"
+
+// The create-document command and the responders of new and opened documents. The created
+// signal reaches its responders in the order they are declared here.
+namespace {
+
+constexpr ClassID kPageSetupNewDocResponderBoss{0x10302};
+constexpr ClassID kMarginsColumnsNewDocResponderBoss{0x10303};
+
+const bool kDeclared = ResponderServices::Declare(kPageSetupNewDocResponderBoss, {kDocumentCreatedSignal})
+    && ResponderServices::Declare(kMarginsColumnsNewDocResponderBoss, {kDocumentCreatedSignal});
+
+} // namespace
+
+QUIRE_BOSS_TABLE("84-newdoc",
+    {
+        {kCreateDocumentCmdBoss, kInvalidClass,
+            {
+                {ICommand::kIID, kCreateDocumentCmdImpl},
+                {INewDocOptions::kIID, kNewDocOptionsImpl},
+            }},
+        {kPageSetupNewDocResponderBoss, kInvalidClass,
+            {
+                {ITarvServiceProvider::kIID, kResponderServiceProviderImpl},
+                {IResponder::kIID, kPageSetupNewDocResponderImpl},
+            }},
+        {kMarginsColumnsNewDocResponderBoss, kInvalidClass,
+            {
+                {ITarvServiceProvider::kIID, kResponderServiceProviderImpl},
+                {IResponder::kIID, kMarginsColumnsNewDocResponderImpl},
+            }},
+    });

@@ -1,0 +1,7 @@
+#pragma once
+// The responders that finish documents the host has just created or opened.
+
+#include "host/base/IDs.h"
+
+inline constexpr ImplementationID kPageSetupNewDocResponderImpl{0x599};
+inline constexpr ImplementationID kMarginsColumnsNewDocResponderImpl{0x59f};
