@@ -6,7 +6,10 @@
 #include "host/signals/CResponder.h"
 #include "host/signals/IResponder.h"
 #include "host/signals/SignalIDs.h"
+#include "host/utils/UtilsBoss.h"
+#include "module/interfaces/ISpreadFacade.h"
 #include "module/interfaces/ids/NewDocResponderIDs.h"
+#include "module/interfaces/ids/SpreadFacadeIDs.h"
 
 // The create-document command and the responders of new and opened documents. The created
 // signal reaches its responders in the order they are declared here.
@@ -37,4 +40,5 @@ QUIRE_BOSS_TABLE("84-newdoc",
                 {ITarvServiceProvider::kIID, kResponderServiceProviderImpl},
                 {IResponder::kIID, kMarginsColumnsNewDocResponderImpl},
             }},
+        {kUtilsBoss, kInvalidClass, {{Facade::ISpreadFacade::kIID, kSpreadFacadeImpl}}},
     });
