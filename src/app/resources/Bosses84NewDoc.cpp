@@ -1,7 +1,9 @@
 #include "app/resources/BossTables.h"
 #include "app/resources/DocumentClassIDs.h"
+#include "app/sections/SectionIDs.h"
 #include "host/cmd/ICommand.h"
 #include "host/document/INewDocOptions.h"
+#include "host/sections/ISectionCmdData.h"
 #include "host/services/ITarvServiceProvider.h"
 #include "host/signals/CResponder.h"
 #include "host/signals/IResponder.h"
@@ -39,6 +41,11 @@ QUIRE_BOSS_TABLE("84-newdoc",
             {
                 {ITarvServiceProvider::kIID, kResponderServiceProviderImpl},
                 {IResponder::kIID, kMarginsColumnsNewDocResponderImpl},
+            }},
+        {kChangeSectionCmdBoss, kInvalidClass,
+            {
+                {ICommand::kIID, kChangeSectionCmdImpl},
+                {ISectionCmdData::kIID, kSectionCmdDataImpl},
             }},
         {kUtilsBoss, kInvalidClass, {{Facade::ISpreadFacade::kIID, kSpreadFacadeImpl}}},
     });

@@ -15,11 +15,16 @@
 #include "host/data/ITargetRefData.h"
 #include "host/db/IDataBase.h"
 #include "host/document/IDocumentNode.h"
+#include "host/masters/IDocMasterSpreads.h"
 #include "host/om/Boss.h"
 #include "host/om/IObjectModel.h"
+#include "host/sections/ISectionCmdData.h"
+#include "host/sections/ISectionCollection.h"
 #include "host/signals/IDocSignalData.h"
 #include "host/signals/ISignalMgr.h"
 #include "host/signals/SignalIDs.h"
+#include "host/subject/IDocumentItemNotifier.h"
+#include "host/subject/IModelChangeUtils.h"
 #include "module/interfaces/IDocSetupCmdData.h"
 #include "module/interfaces/IPageList.h"
 #include "module/interfaces/IPageSetupPrefs.h"
@@ -542,7 +547,10 @@ public:
 
     void DoNotify() override
     {
-        if (auto* data = CmdUtils::DataOf<IDocSetupCmdData>(this))
+        auto* data = CmdUtils::DataOf<IDocSetupCmdData>(this);
+        if (data && !fTargetIsPrefsObject)
+            NoteSpreads(data->GetTarget()->GetDataBase());
+        if (data)
             Prefs::NotifyTargetWorkspace(
                 kSetPageSetupPrefsCmdBoss, IPageSetupPrefs::kIID, *data->GetTarget(), this);
     }
@@ -653,8 +661,51 @@ private:
             }
         }
 
+        if (startChanged && pages && pages->CountPages() > 0)
+            RenumberFirstSection(*pages, db, v.startPageNumber);
+
         SendSignal(kDocSetupDidChangeSignal, ::GetUIDRef(document.get()));
         CmdUtils::EndCommandSequence(sequence);
+    }
+
+    /// Every spread and then every master spread of the document may look different now.
+    static void NoteSpreads(IDataBase* db)
+    {
+        InterfacePtr<IDocumentItemNotifier> notifier(db, db ? db->GetRootUID() : kInvalidUID);
+        if (!notifier)
+            return;
+        const M2MMessageID kSpreadLooksChangedMessage{kPageGeometryChangedMessage.Get()};
+        if (InterfacePtr<ISpreadList> spreads(db, db->GetRootUID()); spreads)
+            for (int32 i = 0; i < spreads->CountSpreads(); ++i)
+                notifier->NoteItem(UIDRef(db, spreads->GetSpreadUIDAt(i)), kSpreadLooksChangedMessage);
+        if (InterfacePtr<IDocMasterSpreads> masters(db, db->GetRootUID()); masters)
+            for (int32 i = 0; i < masters->CountMasterSpreads(); ++i)
+                notifier->NoteItem(UIDRef(db, masters->GetNthMasterSpreadUID(i)), kSpreadLooksChangedMessage);
+    }
+
+    /// The section of the first page starts at the new number; its error is the caller's to
+    /// ignore.
+    static void RenumberFirstSection(IPageList& pages, IDataBase* db, int32 number)
+    {
+        const UID first = pages.GetPageUIDAt(0);
+        const int32 index = pages.GetSectionIndexOfPage(first, kFalse);
+        InterfacePtr<ISectionCollection> sections(db, db->GetRootUID());
+        InterfacePtr<ISectionInfo> section(
+            index >= 0 && sections ? sections->QuerySectionAt(index) : nullptr);
+        if (!section)
+            return;
+        const UIDRef ref = ::GetUIDRef(section.get());
+        RunCommand(kChangeSectionCmdBoss, [&](ICommand& cmd) {
+            cmd.SetItemList(UIDList(ref));
+            auto* data = CmdUtils::DataOf<ISectionCmdData>(&cmd);
+            if (!data)
+                return;
+            VokString name, marker;
+            section->GetSectionName(name);
+            section->GetSectionMarker(marker);
+            data->Set(ref, first, number, name, marker, section->GetNumberingValue(), kFalse, 0);
+            data->SetSectionFlag(section->GetSectionFlag());
+        });
     }
 
     /// Tells the responders of a set-up signal, unless the caller asked for silence.

@@ -226,4 +226,21 @@ TEST_F(CreateDocumentTest, PageSetupCommandRefusesTooLargeAPageAndLessThanOnePag
     EXPECT_FALSE(UndoHistory::CanUndo());
 }
 
+TEST_F(CreateDocumentTest, PageSetupCommandRenumbersTheFirstSection)
+{
+    SpreadFixture doc;
+    doc.AddSpread({{0, 0, 612, 792}});
+    const UID second = doc.AddSpread({{0, 0, 612, 792}});
+    IDataBase* db = doc.DataBase();
+    InterfacePtr<ISectionCollection> sections(db, db->GetRootUID());
+    if (sections->CountSections() == 0)
+        sections->AddSection(kInvalidUID);
+    const UID page = doc.Spread(second)->GetPageUIDAt(0);
+    EXPECT_EQ(sections->GetPageNumber(page), 2);
+    EXPECT_EQ(ChangePageSetup(db, [](IDocSetupCmdData& d) { d.SetStartPageNumber(7); }), kNoError);
+    EXPECT_EQ(sections->GetPageNumber(page), 8);
+    ASSERT_TRUE(UndoHistory::Undo());
+    EXPECT_EQ(sections->GetPageNumber(page), 2);
+}
+
 } // namespace
