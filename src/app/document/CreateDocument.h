@@ -12,6 +12,10 @@
 /// refused or a responder fails.
 std::unique_ptr<IDataBase> CreateDocument(const NewDocOptionValues& options, std::string name = "Untitled");
 
+/// Tells the opened document's responders, which may repair it through commands; adds no
+/// undo step and leaves the document unmodified.
+void SendDocumentOpenedSignal(IDataBase* db);
+
 /// Opens the file through files and sends the opened signal about the document.
 std::unique_ptr<IDataBase> OpenDocument(
     const IDocumentFiles& files, const std::filesystem::path& path, DocumentFileResult& result);

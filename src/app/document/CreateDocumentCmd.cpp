@@ -8,6 +8,7 @@
 #include "host/base/ErrorUtils.h"
 #include "host/cmd/CmdUtils.h"
 #include "host/cmd/Command.h"
+#include "host/db/Transaction.h"
 #include "host/om/HostImplementations.h"
 #include "host/om/IObjectModel.h"
 #include "host/om/InterfacePtr.h"
@@ -141,19 +142,16 @@ std::unique_ptr<IDataBase> CreateDocument(const NewDocOptionValues& options, std
     return std::move(command->fDocument);
 }
 
-std::unique_ptr<IDataBase> OpenDocument(
-    const IDocumentFiles& files, const std::filesystem::path& path, DocumentFileResult& result)
+void SendDocumentOpenedSignal(IDataBase* db)
 {
-    std::unique_ptr<IDataBase> db = files.Open(path, result);
-    if (!db)
-        return nullptr;
     InterfacePtr<ISignalMgr> mgr(static_cast<ISignalMgr*>(CreateObject(kDocSignalMgrBoss, ISignalMgr::kIID)));
     InterfacePtr<IDocSignalData> data(mgr.get(), IDocSignalData::kIID);
-    if (mgr && data) {
-        // The responders repair what they find through commands: one transaction that adds
-        // no undo step, since opening a document is not in the application's history.
+    if (!db || !mgr || !data)
+        return;
+    {
+        // Opening a document is not in the application's history.
         TransactionScope scope(VokString("Open Document"), UndoMode::kNoStep);
-        data->Set(nullptr, QivFile(), UIDRef(db.get(), db->GetRootUID()), 0);
+        data->Set(nullptr, QivFile(), UIDRef(db, db->GetRootUID()), 0);
         mgr->SetSignal(kDocumentOpenedSignal);
         mgr->CollectResponders();
         while (mgr->CountPendingResponders() > 0)
@@ -162,6 +160,14 @@ std::unique_ptr<IDataBase> OpenDocument(
         mgr->EndSignal();
     }
     db->SetModified(false);
+}
+
+std::unique_ptr<IDataBase> OpenDocument(
+    const IDocumentFiles& files, const std::filesystem::path& path, DocumentFileResult& result)
+{
+    std::unique_ptr<IDataBase> db = files.Open(path, result);
+    if (db)
+        SendDocumentOpenedSignal(db.get());
     return db;
 }
 

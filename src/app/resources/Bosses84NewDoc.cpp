@@ -19,9 +19,11 @@ namespace {
 
 constexpr ClassID kPageSetupNewDocResponderBoss{0x10302};
 constexpr ClassID kMarginsColumnsNewDocResponderBoss{0x10303};
+constexpr ClassID kBindingLocOpenDocResponderBoss{0x10304};
 
 const bool kDeclared = ResponderServices::Declare(kPageSetupNewDocResponderBoss, {kDocumentCreatedSignal})
-    && ResponderServices::Declare(kMarginsColumnsNewDocResponderBoss, {kDocumentCreatedSignal});
+    && ResponderServices::Declare(kMarginsColumnsNewDocResponderBoss, {kDocumentCreatedSignal})
+    && ResponderServices::Declare(kBindingLocOpenDocResponderBoss, {kDocumentOpenedSignal});
 
 } // namespace
 
@@ -41,6 +43,11 @@ QUIRE_BOSS_TABLE("84-newdoc",
             {
                 {ITarvServiceProvider::kIID, kResponderServiceProviderImpl},
                 {IResponder::kIID, kMarginsColumnsNewDocResponderImpl},
+            }},
+        {kBindingLocOpenDocResponderBoss, kInvalidClass,
+            {
+                {ITarvServiceProvider::kIID, kResponderServiceProviderImpl},
+                {IResponder::kIID, kBindingLocOpenDocResponderImpl},
             }},
         {kChangeSectionCmdBoss, kInvalidClass,
             {

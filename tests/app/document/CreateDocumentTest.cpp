@@ -5,6 +5,7 @@
 #include "host/db/Transaction.h"
 #include "host/document/IDocumentNode.h"
 #include "host/items/IGeometry.h"
+#include "host/items/IPersistUIDData.h"
 #include "host/om/IObjectModel.h"
 #include "host/prefs/Preferences.h"
 #include "host/sections/ISectionCollection.h"
@@ -20,6 +21,7 @@
 #include "module/interfaces/IPageSetupPrefs.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ids/PrefsIDs.h"
+#include "module/interfaces/ids/SpreadIDs.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/SpreadFixture.h"
 
@@ -241,6 +243,28 @@ TEST_F(CreateDocumentTest, PageSetupCommandRenumbersTheFirstSection)
     EXPECT_EQ(sections->GetPageNumber(page), 8);
     ASSERT_TRUE(UndoHistory::Undo());
     EXPECT_EQ(sections->GetPageNumber(page), 2);
+}
+
+TEST_F(CreateDocumentTest, TheOpenedSignalMakesTheFirstSpreadCurrentWhenNoneIs)
+{
+    SpreadFixture doc;
+    const UID first = doc.AddSpread({{0, 0, 612, 792}});
+    const UID second = doc.AddSpread({{0, 0, 612, 792}});
+    IDataBase* db = doc.DataBase();
+    InterfacePtr<IPersistUIDData> current(db, db->GetRootUID(), IID_ICURRENTSPREAD);
+    SendDocumentOpenedSignal(db);
+    EXPECT_EQ(current->GetUID(), first);
+    // Opening is not in the undo history, and the repair leaves the document unmodified.
+    EXPECT_FALSE(UndoHistory::CanUndo());
+    EXPECT_FALSE(db->IsModified());
+
+    // A current spread that still exists stays; one that has gone is replaced.
+    current->SetUID(second);
+    SendDocumentOpenedSignal(db);
+    EXPECT_EQ(current->GetUID(), second);
+    current->SetUID(UID{0x7fff});
+    SendDocumentOpenedSignal(db);
+    EXPECT_EQ(current->GetUID(), first);
 }
 
 } // namespace

@@ -5,3 +5,4 @@
 
 inline constexpr ImplementationID kPageSetupNewDocResponderImpl{0x599};
 inline constexpr ImplementationID kMarginsColumnsNewDocResponderImpl{0x59f};
+inline constexpr ImplementationID kBindingLocOpenDocResponderImpl{0x5ba};
