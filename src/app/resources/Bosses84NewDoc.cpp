@@ -1,8 +1,10 @@
+#include "app/resources/AppClassIDs.h"
 #include "app/resources/BossTables.h"
 #include "app/resources/DocumentClassIDs.h"
 #include "app/sections/SectionIDs.h"
 #include "host/cmd/ICommand.h"
 #include "host/document/INewDocOptions.h"
+#include "host/document/IOverlapObserver.h"
 #include "host/sections/ISectionCmdData.h"
 #include "host/services/ITarvServiceProvider.h"
 #include "host/signals/CResponder.h"
@@ -20,10 +22,14 @@ namespace {
 constexpr ClassID kPageSetupNewDocResponderBoss{0x10302};
 constexpr ClassID kMarginsColumnsNewDocResponderBoss{0x10303};
 constexpr ClassID kBindingLocOpenDocResponderBoss{0x10304};
+constexpr ClassID kOverlapNewDocResponderBoss{0x10305};
+constexpr ClassID kOverlapOpenDocResponderBoss{0x10306};
 
 const bool kDeclared = ResponderServices::Declare(kPageSetupNewDocResponderBoss, {kDocumentCreatedSignal})
     && ResponderServices::Declare(kMarginsColumnsNewDocResponderBoss, {kDocumentCreatedSignal})
-    && ResponderServices::Declare(kBindingLocOpenDocResponderBoss, {kDocumentOpenedSignal});
+    && ResponderServices::Declare(kOverlapNewDocResponderBoss, {kDocumentCreatedSignal})
+    && ResponderServices::Declare(kBindingLocOpenDocResponderBoss, {kDocumentOpenedSignal})
+    && ResponderServices::Declare(kOverlapOpenDocResponderBoss, {kDocumentOpenedSignal});
 
 } // namespace
 
@@ -49,6 +55,17 @@ QUIRE_BOSS_TABLE("84-newdoc",
                 {ITarvServiceProvider::kIID, kResponderServiceProviderImpl},
                 {IResponder::kIID, kBindingLocOpenDocResponderImpl},
             }},
+        {kOverlapNewDocResponderBoss, kInvalidClass,
+            {
+                {ITarvServiceProvider::kIID, kResponderServiceProviderImpl},
+                {IResponder::kIID, kOverlapNewDocResponderImpl},
+            }},
+        {kOverlapOpenDocResponderBoss, kInvalidClass,
+            {
+                {ITarvServiceProvider::kIID, kResponderServiceProviderImpl},
+                {IResponder::kIID, kOverlapOpenDocResponderImpl},
+            }},
+        {kDocBoss, kInvalidClass, {{IID_IOVERLAPOBSERVER, kOverlapObserverImpl}}},
         {kChangeSectionCmdBoss, kInvalidClass,
             {
                 {ICommand::kIID, kChangeSectionCmdImpl},

@@ -18,3 +18,4 @@ inline constexpr ImplementationID kSwatchUtilsImpl{0x20312};
 inline constexpr ClassID kCreateDocumentCmdBoss{0xe04};
 inline constexpr ImplementationID kNewDocOptionsImpl{0x20313};
 inline constexpr ImplementationID kCreateDocumentCmdImpl{0x20314};
+inline constexpr ImplementationID kOverlapObserverImpl{0x20317};

@@ -1,9 +1,11 @@
-// The responder that repairs a document the host has just opened.
+// The responders that repair a document the host has just opened, and those that attach the
+// document's overlap observer.
 
 #include "host/cmd/CmdUtils.h"
 #include "host/data/IObjectRefData.h"
 #include "host/db/IDataBase.h"
 #include "host/document/IDocumentNode.h"
+#include "host/document/IOverlapObserver.h"
 #include "host/items/IGeometry.h"
 #include "host/items/IPersistUIDData.h"
 #include "host/om/Boss.h"
@@ -11,6 +13,7 @@
 #include "host/signals/CResponder.h"
 #include "host/signals/IDocSignalData.h"
 #include "host/signals/ISignalMgr.h"
+#include "host/subject/ISubject.h"
 #include "module/interfaces/ISpreadList.h"
 #include "module/interfaces/ids/NewDocResponderIDs.h"
 #include "module/interfaces/ids/PageAttributeCmdIDs.h"
@@ -52,6 +55,42 @@ public:
     }
 };
 
+/// Attaches the document's overlap observer to the document's subject; once only when
+/// onlyOnce (an opened document may have it attached already).
+void AttachOverlapObserver(ISignalMgr* mgr, bool onlyOnce)
+{
+    InterfacePtr<IDocSignalData> data(mgr, IDocSignalData::kIID);
+    InterfacePtr<IDocumentNode> node(
+        data ? QueryDocumentNode(data->GetDocumentRef().GetDataBase()) : nullptr);
+    InterfacePtr<ISubject> subject(node.get(), ISubject::kIID);
+    InterfacePtr<IObserver> observer(node.get(), IID_IOVERLAPOBSERVER);
+    if (!subject || !observer)
+        return;
+    if (onlyOnce && subject->IsAttached(observer.get(), kOverlapProtocol))
+        return;
+    subject->AttachObserver(observer.get(), kOverlapProtocol);
+}
+
+class OverlapNewDocResponder final : public CResponder {
+public:
+    explicit OverlapNewDocResponder(Boss* boss)
+        : CResponder(boss)
+    {
+    }
+    void Respond(ISignalMgr* mgr) override { AttachOverlapObserver(mgr, false); }
+};
+
+class OverlapOpenDocResponder final : public CResponder {
+public:
+    explicit OverlapOpenDocResponder(Boss* boss)
+        : CResponder(boss)
+    {
+    }
+    void Respond(ISignalMgr* mgr) override { AttachOverlapObserver(mgr, true); }
+};
+
 } // namespace
 
+REGISTER_IMPLEMENTATION(OverlapNewDocResponder, kOverlapNewDocResponderImpl);
+REGISTER_IMPLEMENTATION(OverlapOpenDocResponder, kOverlapOpenDocResponderImpl);
 REGISTER_IMPLEMENTATION(BindingLocOpenDocResponder, kBindingLocOpenDocResponderImpl);

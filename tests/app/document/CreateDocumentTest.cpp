@@ -4,6 +4,7 @@
 #include "host/data/IInt32ValueData.h"
 #include "host/db/Transaction.h"
 #include "host/document/IDocumentNode.h"
+#include "host/document/IOverlapObserver.h"
 #include "host/items/IGeometry.h"
 #include "host/items/IPersistUIDData.h"
 #include "host/om/IObjectModel.h"
@@ -15,6 +16,7 @@
 #include "host/signals/IDocSignalData.h"
 #include "host/signals/ISignalMgr.h"
 #include "host/signals/SignalIDs.h"
+#include "host/subject/ISubject.h"
 #include "module/interfaces/IColumnPrefs.h"
 #include "module/interfaces/IDocSetupCmdData.h"
 #include "module/interfaces/IMarginPrefs.h"
@@ -265,6 +267,23 @@ TEST_F(CreateDocumentTest, TheOpenedSignalMakesTheFirstSpreadCurrentWhenNoneIs)
     current->SetUID(UID{0x7fff});
     SendDocumentOpenedSignal(db);
     EXPECT_EQ(current->GetUID(), first);
+}
+
+TEST_F(CreateDocumentTest, TheOverlapObserverIsAttachedOnceToNewAndOpenedDocuments)
+{
+    std::unique_ptr<IDataBase> db = CreateDocument(NewDocOptionValues());
+    ASSERT_TRUE(db);
+    InterfacePtr<ISubject> subject(db.get(), db->GetRootUID());
+    InterfacePtr<IObserver> observer(db.get(), db->GetRootUID(), IID_IOVERLAPOBSERVER);
+    ASSERT_TRUE(subject && observer);
+    EXPECT_TRUE(subject->IsAttached(observer.get(), kOverlapProtocol));
+    SendDocumentOpenedSignal(db.get());
+    SendDocumentOpenedSignal(db.get());
+    subject->DetachObserver(observer.get(), kOverlapProtocol);
+    EXPECT_FALSE(subject->IsAttached(observer.get(), kOverlapProtocol));
+    SendDocumentOpenedSignal(db.get());
+    EXPECT_TRUE(subject->IsAttached(observer.get(), kOverlapProtocol));
+    subject->DetachObserver(observer.get(), kOverlapProtocol);
 }
 
 } // namespace
