@@ -16,7 +16,8 @@
 #include "module/interfaces/ids/SpreadFacadeIDs.h"
 
 // The create-document command and the responders of new and opened documents. The created
-// signal reaches its responders in the order they are declared here.
+// signal reaches its responders in the order they are declared here: page set-up, margins and
+// columns, the first spread (once the new-spread command exists), overlap.
 namespace {
 
 constexpr ClassID kPageSetupNewDocResponderBoss{0x10302};
