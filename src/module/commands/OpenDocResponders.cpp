@@ -2,12 +2,14 @@
 // document's overlap observer.
 
 #include "host/cmd/CmdUtils.h"
+#include "host/data/IInt32ValueData.h"
 #include "host/data/IObjectRefData.h"
 #include "host/db/IDataBase.h"
 #include "host/document/IDocumentNode.h"
 #include "host/document/IOverlapObserver.h"
 #include "host/items/IGeometry.h"
 #include "host/items/IPersistUIDData.h"
+#include "host/items/ISpreadBindingLocation.h"
 #include "host/om/Boss.h"
 #include "host/om/InterfacePtr.h"
 #include "host/signals/CResponder.h"
@@ -17,12 +19,14 @@
 #include "module/interfaces/ISpreadList.h"
 #include "module/interfaces/ids/NewDocResponderIDs.h"
 #include "module/interfaces/ids/PageAttributeCmdIDs.h"
+#include "module/interfaces/ids/ShuffleCommandIDs.h"
 #include "module/interfaces/ids/SpreadIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
 
 namespace {
 
-/// Makes the first spread current when the document's current spread is missing or gone.
+/// Makes the first spread current when the document's current spread is missing or gone, and
+/// gives every spread its binding location when the first has none stored.
 class BindingLocOpenDocResponder final : public CResponder {
 public:
     explicit BindingLocOpenDocResponder(Boss* boss)
@@ -52,6 +56,20 @@ public:
                 });
             }
         }
+        // Spreads stored without a binding location take the computed one.
+        if (!node->IsRepairAllowed() || !node->IsRepairWanted() || spreads->CountSpreads() == 0)
+            return;
+        InterfacePtr<ISpreadBindingLocation> location(db, spreads->GetSpreadUIDAt(0));
+        if (!location || location->Get() != -1)
+            return;
+        UIDList all(db);
+        for (int32 i = 0; i < spreads->CountSpreads(); ++i)
+            all.Append(spreads->GetSpreadUIDAt(i));
+        RunCommand(kSetBindingLocationCmdBoss, [&](ICommand& cmd) {
+            if (auto* value = CmdUtils::DataOf<IInt32ValueData>(&cmd))
+                value->Set(-1);
+            cmd.SetItemList(all);
+        });
     }
 };
 

@@ -11,10 +11,12 @@
 #include "host/base/VokString.h"
 #include "host/cmd/CmdUtils.h"
 #include "host/cmd/Command.h"
+#include "host/data/IBoolData.h"
 #include "host/data/IInt32ValueData.h"
 #include "host/data/ITargetRefData.h"
 #include "host/db/IDataBase.h"
 #include "host/document/IDocumentNode.h"
+#include "host/items/IIslandSpreadData.h"
 #include "host/masters/IDocMasterSpreads.h"
 #include "host/om/Boss.h"
 #include "host/om/IObjectModel.h"
@@ -28,10 +30,12 @@
 #include "module/interfaces/IDocSetupCmdData.h"
 #include "module/interfaces/IPageList.h"
 #include "module/interfaces/IPageSetupPrefs.h"
+#include "module/interfaces/IShuffleCmdData.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
 #include "module/interfaces/ids/PageAttributeCmdIDs.h"
 #include "module/interfaces/ids/PrefsIDs.h"
+#include "module/interfaces/ids/ShuffleCommandIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
 #include "module/prefs/PrefsFamily.h"
 
@@ -638,11 +642,55 @@ private:
                 || startChanged))
             pages->InvalidatePagesFrom(0);
 
+        const UIDRef documentRef = ::GetUIDRef(document.get());
+        auto failed = [&] {
+            if (ErrorUtils::VokGetGlobalErrorCode() == kNoError)
+                return false;
+            CmdUtils::EndCommandSequence(sequence);
+            return true;
+        };
+        if (v.binding != o.binding) {
+            RunCommand(kSetPageBindingCmdBoss, [&](ICommand& cmd) {
+                if (auto* d = CmdUtils::DataOf<IDocSetupCmdData>(&cmd))
+                    d->Set(documentRef, v.pageSize, int16(v.pageCount), int16(v.pagesPerSpread),
+                        v.wideOrientation, v.binding, kFalse);
+            });
+            if (failed())
+                return;
+        }
+        if ((v.pagesPerSpread != o.pagesPerSpread || v.binding != o.binding) && spreads
+            && spreads->CountSpreads() > 0) {
+            auto* keepIslands = CmdUtils::DataOf<IBoolData>(this);
+            if (!keepIslands || !keepIslands->Get()) {
+                UIDList islands(db);
+                for (int32 i = 0; i < spreads->CountSpreads(); ++i)
+                    if (InterfacePtr<IIslandSpreadData> island(db, spreads->GetSpreadUIDAt(i));
+                        island && island->Get())
+                        islands.Append(spreads->GetSpreadUIDAt(i));
+                if (!islands.IsEmpty()) {
+                    RunCommand(kSetIslandSpreadCmdBoss, [&](ICommand& cmd) {
+                        if (auto* d = CmdUtils::DataOf<IBoolData>(&cmd))
+                            d->Set(kFalse);
+                        cmd.SetItemList(islands);
+                    });
+                    if (failed())
+                        return;
+                }
+            }
+            RunCommand(kShufflePagesCmdBoss, [&](ICommand& cmd) {
+                if (auto* d = CmdUtils::DataOf<IShuffleCmdData>(&cmd))
+                    d->Set(UIDRef(db, spreads->GetSpreadUIDAt(0)),
+                        UIDRef(db, spreads->GetSpreadUIDAt(spreads->CountSpreads() - 1)), v.pagesPerSpread);
+            });
+            if (failed())
+                return;
+        }
+
         const bool sizeChanged = v.pageSize != o.pageSize
             || !RealEqual(v.horizontalPixelScale, o.horizontalPixelScale)
             || !RealEqual(v.verticalPixelScale, o.verticalPixelScale);
         if (sizeChanged) {
-            const UIDRef docRef = ::GetUIDRef(document.get());
+            const UIDRef docRef = documentRef;
             RunCommand(kSetPageSizeCmdBoss, [&](ICommand& cmd) {
                 auto* size = CmdUtils::DataOf<IDocSetupCmdData>(&cmd);
                 if (!size)

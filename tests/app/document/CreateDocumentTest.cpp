@@ -7,6 +7,7 @@
 #include "host/document/IOverlapObserver.h"
 #include "host/items/IGeometry.h"
 #include "host/items/IPersistUIDData.h"
+#include "host/items/ISpreadBindingLocation.h"
 #include "host/om/IObjectModel.h"
 #include "host/prefs/Preferences.h"
 #include "host/sections/ISectionCollection.h"
@@ -93,6 +94,7 @@ TEST_F(CreateDocumentTest, TakesThePageSetupMarginsColumnsAndFirstPageNumberOfTh
     options.wideOrientation = kTrue;
     options.pagesPerSpread = 1;
     options.startPageNumber = 5;
+    options.binding = 1;
     options.bleed = {9, 3, 3, 3};
     options.margins = {10, 20, 30, 40};
     options.columnCount = 3;
@@ -106,6 +108,7 @@ TEST_F(CreateDocumentTest, TakesThePageSetupMarginsColumnsAndFirstPageNumberOfTh
     EXPECT_EQ(setup->GetPageSize(), VokPageSize(700.0, 500.0));
     EXPECT_EQ(setup->GetWideOrientation(), kTrue);
     EXPECT_EQ(setup->GetPagesPerSpread(), 1);
+    EXPECT_EQ(setup->GetBinding(), 1);
     // A uniform bleed takes its top on every side.
     EXPECT_EQ(setup->GetBleed(), (VokRect{3, 3, 3, 3}));
     InterfacePtr<IMarginPrefs> margins = QueryPreferences<IMarginPrefs>(node.get());
@@ -254,8 +257,13 @@ TEST_F(CreateDocumentTest, TheOpenedSignalMakesTheFirstSpreadCurrentWhenNoneIs)
     const UID second = doc.AddSpread({{0, 0, 612, 792}});
     IDataBase* db = doc.DataBase();
     InterfacePtr<IPersistUIDData> current(db, db->GetRootUID(), IID_ICURRENTSPREAD);
+    InterfacePtr<ISpreadBindingLocation> location(db, second);
+    ASSERT_EQ(InterfacePtr<ISpreadBindingLocation>(db, first)->Get(), -1);
     SendDocumentOpenedSignal(db);
     EXPECT_EQ(current->GetUID(), first);
+    // Spreads stored without a binding location get the computed one.
+    EXPECT_NE(InterfacePtr<ISpreadBindingLocation>(db, first)->Get(), -1);
+    EXPECT_NE(location->Get(), -1);
     // Opening is not in the undo history, and the repair leaves the document unmodified.
     EXPECT_FALSE(UndoHistory::CanUndo());
     EXPECT_FALSE(db->IsModified());
