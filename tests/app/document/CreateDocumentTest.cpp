@@ -233,6 +233,21 @@ TEST_F(CreateDocumentTest, PageSetupCommandRefusesTooLargeAPageAndLessThanOnePag
     EXPECT_FALSE(UndoHistory::CanUndo());
 }
 
+TEST_F(CreateDocumentTest, PageSetupCommandChangesTheBindingInOneUndoStep)
+{
+    SpreadFixture doc;
+    doc.AddSpread({{0, 0, 612, 792}});
+    InterfacePtr<IDocumentNode> node(QueryDocumentNode(doc.DataBase()));
+    InterfacePtr<IPageSetupPrefs> setup = QueryPreferences<IPageSetupPrefs>(node.get());
+    ASSERT_EQ(setup->GetBinding(), 0);
+    EXPECT_EQ(ChangePageSetup(doc.DataBase(), [](IDocSetupCmdData& d) { d.SetBinding(1); }), kNoError);
+    EXPECT_EQ(setup->GetBinding(), 1);
+    EXPECT_EQ(gSignals, (std::vector<std::string>{"3611", "3612"}));
+    EXPECT_EQ(UndoHistory::CountUndoSteps(), 1);
+    ASSERT_TRUE(UndoHistory::Undo());
+    EXPECT_EQ(setup->GetBinding(), 0);
+}
+
 TEST_F(CreateDocumentTest, PageSetupCommandRenumbersTheFirstSection)
 {
     SpreadFixture doc;
