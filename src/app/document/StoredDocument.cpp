@@ -1,4 +1,5 @@
 #include "app/document/StoredDocument.h"
+#include "app/swatches/DefaultSwatches.h"
 
 #include "host/db/IVokStream.h"
 #include "host/om/Boss.h"
@@ -215,6 +216,8 @@ std::unique_ptr<IDataBase> RestoreDocument(
 
     auto db = CreateDataBase(std::move(name));
     DBChangesMonitorDisabler quiet(db.get());
+    // A restored workspace takes its swatches from the file, not new default ones.
+    DefaultSwatchesSuppressor storedSwatches;
     try {
         for (const StoredDocument::Object& o : stored.objects)
             if (!db->RestoreObject(o.uid, o.cls)) {

@@ -13,11 +13,11 @@
 // A workspace's swatch list comes first: its preferences take their colours from it.
 #define QUIRE_WORKSPACE_ENTRIES                                                                              \
     {IWorkspaceNode::kIID, kWorkspaceNodeImpl}, {ISubject::kIID, kWorkspaceSubjectImpl},                     \
-        {ISwatchList::kIID, kSwatchListImpl}, {IID_IBASELINEGRIDSHOWN, kUnmonitoredBoolDataImpl},            \
-        {IID_ICOLUMNGUIDESLOCKED, kUnmonitoredBoolDataTrueImpl},                                             \
-        {IID_IDOCUMENTGRIDSHOWN, kUnmonitoredBoolDataImpl},                                                  \
-        {IID_IDOCUMENTGRIDINBACK, kUnmonitoredBoolDataTrueImpl},                                             \
-        {IID_IGUIDESSHOWN, kUnmonitoredBoolDataTrueImpl}, {IID_IGUIDESLOCKED, kUnmonitoredBoolDataImpl},
+        {ISwatchList::kIID, kSwatchListImpl}, {IID_IBASELINEGRIDSHOWN, kBaselineGridShownDataImpl},          \
+        {IID_ICOLUMNGUIDESLOCKED, kColumnGuidesLockedDataImpl},                                              \
+        {IID_IDOCUMENTGRIDSHOWN, kDocumentGridShownDataImpl},                                                \
+        {IID_IDOCUMENTGRIDINBACK, kDocumentGridInBackDataImpl}, {IID_IGUIDESSHOWN, kGuidesShownDataImpl},    \
+        {IID_IGUIDESLOCKED, kGuidesLockedDataImpl},
 
 QUIRE_BOSS_TABLE("20-document",
     {

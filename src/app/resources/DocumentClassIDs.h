@@ -13,3 +13,9 @@ inline constexpr ImplementationID kWorkspaceSubjectImpl{0x20303};
 inline constexpr ImplementationID kSwatchListImpl{0x20310};
 inline constexpr ImplementationID kSwatchPaintImpl{0x20311};
 inline constexpr ImplementationID kSwatchUtilsImpl{0x20312};
+
+/// The create-document command; its data is INewDocOptions.
+inline constexpr ClassID kCreateDocumentCmdBoss{0xe04};
+inline constexpr ImplementationID kNewDocOptionsImpl{0x20313};
+inline constexpr ImplementationID kCreateDocumentCmdImpl{0x20314};
+inline constexpr ImplementationID kOverlapObserverImpl{0x20317};

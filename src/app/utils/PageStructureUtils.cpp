@@ -2,6 +2,7 @@
 #include "host/db/IDataBase.h"
 #include "host/document/IDocumentNode.h"
 #include "host/items/IGeometry.h"
+#include "host/items/IHierarchy.h"
 #include "host/masters/IPageMasterInfo.h"
 #include "host/om/Boss.h"
 #include "host/om/CVokUnknown.h"
@@ -15,6 +16,7 @@
 #include "module/interfaces/IPageList.h"
 #include "module/interfaces/IPageSetupPrefs.h"
 #include "module/interfaces/ISpread.h"
+#include "module/interfaces/ISpreadList.h"
 
 namespace {
 
@@ -124,6 +126,13 @@ public:
         IDataBase* db = page.GetDataBase();
         InterfacePtr<IPageList> pages(db, db ? db->GetRootUID() : kInvalidUID);
         return pages ? pages->GetPageSide(page.GetUID()) : kUnsidedPage;
+    }
+
+    bool16 IsInDocumentSpread(UID object, IDataBase* document) const override
+    {
+        InterfacePtr<IHierarchy> node(document, object);
+        InterfacePtr<ISpreadList> spreads(document, document ? document->GetRootUID() : kInvalidUID);
+        return node && spreads && spreads->FindSpreadIndex(node->GetOwningSpreadUID()) >= 0;
     }
 };
 

@@ -13,6 +13,15 @@ inline constexpr ImplementationID kPersistBoolDataTrueImpl{0x10024};
 /// IBoolData stored with its database and never undone: a workspace's show and lock flags.
 inline constexpr ImplementationID kUnmonitoredBoolDataImpl{0x10025};
 inline constexpr ImplementationID kUnmonitoredBoolDataTrueImpl{0x10026};
+/// The same data, one implementation for each flag a workspace carries: a stored object holds
+/// each of its persistent implementations once.
+inline constexpr ImplementationID kBaselineGridShownDataImpl{0x10310};
+inline constexpr ImplementationID kColumnGuidesLockedDataImpl{0x10311};
+inline constexpr ImplementationID kDocumentGridShownDataImpl{0x10312};
+inline constexpr ImplementationID kDocumentGridInBackDataImpl{0x10313};
+inline constexpr ImplementationID kGuidesShownDataImpl{0x10314};
+inline constexpr ImplementationID kGuidesLockedDataImpl{0x10315};
+inline constexpr ImplementationID kLayoutGridShownDataImpl{0x10316};
 
 /// IInt32ValueData that starts at 0 or at -1; not stored.
 inline constexpr ImplementationID kInt32ValueDataImpl{0x10030};

@@ -58,4 +58,7 @@ public:
     /// kLeftPage, kUnsidedPage or kRightPage; kUnsidedPage for a page the document's page
     /// list does not know.
     virtual int32 GetPageSide(const UIDRef& page) const = 0;
+    /// Whether the object (a spread, a page or an item) lies on one of the document's spreads,
+    /// not on a master spread.
+    virtual bool16 IsInDocumentSpread(UID object, IDataBase* document) const = 0;
 };

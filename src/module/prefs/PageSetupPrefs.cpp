@@ -7,20 +7,36 @@
 // (bool16), bleed (left, top, right, bottom, reals), uniform bleed (bool16), slug (as bleed),
 // uniform slug (bool16), first page number (int32), intent (int32).
 
+#include "host/base/ErrorUtils.h"
 #include "host/base/VokString.h"
 #include "host/cmd/CmdUtils.h"
 #include "host/cmd/Command.h"
+#include "host/data/IBoolData.h"
+#include "host/data/IInt32ValueData.h"
 #include "host/data/ITargetRefData.h"
 #include "host/db/IDataBase.h"
+#include "host/document/IDocumentNode.h"
+#include "host/items/IIslandSpreadData.h"
+#include "host/masters/IDocMasterSpreads.h"
 #include "host/om/Boss.h"
+#include "host/om/IObjectModel.h"
+#include "host/sections/ISectionCmdData.h"
 #include "host/sections/ISectionCollection.h"
 #include "host/sections/ISectionInfo.h"
+#include "host/signals/IDocSignalData.h"
+#include "host/signals/ISignalMgr.h"
+#include "host/signals/SignalIDs.h"
+#include "host/subject/IDocumentItemNotifier.h"
+#include "host/subject/IModelChangeUtils.h"
 #include "module/interfaces/IDocSetupCmdData.h"
 #include "module/interfaces/IPageList.h"
 #include "module/interfaces/IPageSetupPrefs.h"
+#include "module/interfaces/IShuffleCmdData.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
+#include "module/interfaces/ids/PageAttributeCmdIDs.h"
 #include "module/interfaces/ids/PrefsIDs.h"
+#include "module/interfaces/ids/ShuffleCommandIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
 #include "module/prefs/PrefsFamily.h"
 
@@ -543,12 +559,15 @@ public:
         if (fTargetIsPrefsObject)
             StoreIntoPrefsObject(*prefs);
         else
-            StoreIntoDocument(*prefs);
+            StoreIntoDocument(*prefs, *data->GetTarget());
     }
 
     void DoNotify() override
     {
-        if (auto* data = CmdUtils::DataOf<IDocSetupCmdData>(this))
+        auto* data = CmdUtils::DataOf<IDocSetupCmdData>(this);
+        if (data && !fTargetIsPrefsObject)
+            NoteSpreads(data->GetTarget()->GetDataBase());
+        if (data)
             Prefs::NotifyTargetWorkspace(
                 kSetPageSetupPrefsCmdBoss, IPageSetupPrefs::kIID, *data->GetTarget(), this);
     }
@@ -592,11 +611,29 @@ private:
             p.SetIntent(v.intent);
     }
 
-    void StoreIntoDocument(IPageSetupPrefs& p)
+    /// The document branch: the values that live only in the preferences are stored here,
+    /// the rest reaches the document through the page commands, inside one sequence that
+    /// the set-up signals enclose. The first sub-command error ends it, and stays set.
+    void StoreIntoDocument(IPageSetupPrefs& p, const UIDRef& target)
     {
+        const PageSetupValues& o = fOldValues;
+        const PageSetupValues& v = fNewValues;
+        InterfacePtr<IDocumentNode> document(
+            target.GetDataBase() ? QueryDocumentNode(target.GetDataBase()) : nullptr);
+        IDataBase* db = document ? ::GetDataBase(document.get()) : nullptr;
+        InterfacePtr<ISpreadList> spreads(document.get(), ISpreadList::kIID);
+        InterfacePtr<IPageList> pages(document.get(), IPageList::kIID);
+        // A document with pages keeps at least one.
+        if (pages && pages->CountPages() > 0 && v.pageCount < 1) {
+            ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
+            return;
+        }
+
         ICommandSequence* sequence = CmdUtils::BeginCommandSequence();
         sequence->SetName(CreateName());
-        const PageSetupValues& v = fNewValues;
+        if (document)
+            SendSignal(kDocSetupWillChangeSignal, ::GetUIDRef(document.get()));
+
         p.SetPagesPerSpread(v.pagesPerSpread);
         p.SetBindingOption(v.bindingOption);
         p.SetBleed(v.bleed);
@@ -606,7 +643,150 @@ private:
         p.SetPixelScale({v.horizontalPixelScale, v.verticalPixelScale});
         if (v.intent != IDocSetupCmdData::kUnchanged)
             p.SetIntent(v.intent);
+        if (!document || !db) {
+            CmdUtils::EndCommandSequence(sequence);
+            return;
+        }
+
+        const bool startChanged
+            = v.startPageNumber != IDocSetupCmdData::kUnchanged && v.startPageNumber != o.startPageNumber;
+        if (pages
+            && (v.pagesPerSpread != o.pagesPerSpread || v.binding != o.binding || v.pageCount != o.pageCount
+                || startChanged))
+            pages->InvalidatePagesFrom(0);
+
+        const UIDRef documentRef = ::GetUIDRef(document.get());
+        auto failed = [&] {
+            if (ErrorUtils::VokGetGlobalErrorCode() == kNoError)
+                return false;
+            CmdUtils::EndCommandSequence(sequence);
+            return true;
+        };
+        if (v.binding != o.binding) {
+            RunCommand(kSetPageBindingCmdBoss, [&](ICommand& cmd) {
+                if (auto* d = CmdUtils::DataOf<IDocSetupCmdData>(&cmd))
+                    d->Set(documentRef, v.pageSize, int16(v.pageCount), int16(v.pagesPerSpread),
+                        v.wideOrientation, v.binding, kFalse);
+            });
+            if (failed())
+                return;
+        }
+        if ((v.pagesPerSpread != o.pagesPerSpread || v.binding != o.binding) && spreads
+            && spreads->CountSpreads() > 0) {
+            auto* keepIslands = CmdUtils::DataOf<IBoolData>(this);
+            if (!keepIslands || !keepIslands->Get()) {
+                UIDList islands(db);
+                for (int32 i = 0; i < spreads->CountSpreads(); ++i)
+                    if (InterfacePtr<IIslandSpreadData> island(db, spreads->GetSpreadUIDAt(i));
+                        island && island->Get())
+                        islands.Append(spreads->GetSpreadUIDAt(i));
+                if (!islands.IsEmpty()) {
+                    RunCommand(kSetIslandSpreadCmdBoss, [&](ICommand& cmd) {
+                        if (auto* d = CmdUtils::DataOf<IBoolData>(&cmd))
+                            d->Set(kFalse);
+                        cmd.SetItemList(islands);
+                    });
+                    if (failed())
+                        return;
+                }
+            }
+            RunCommand(kShufflePagesCmdBoss, [&](ICommand& cmd) {
+                if (auto* d = CmdUtils::DataOf<IShuffleCmdData>(&cmd))
+                    d->Set(UIDRef(db, spreads->GetSpreadUIDAt(0)),
+                        UIDRef(db, spreads->GetSpreadUIDAt(spreads->CountSpreads() - 1)), v.pagesPerSpread);
+            });
+            if (failed())
+                return;
+        }
+
+        const bool sizeChanged = v.pageSize != o.pageSize
+            || !RealEqual(v.horizontalPixelScale, o.horizontalPixelScale)
+            || !RealEqual(v.verticalPixelScale, o.verticalPixelScale);
+        if (sizeChanged) {
+            const UIDRef docRef = documentRef;
+            RunCommand(kSetPageSizeCmdBoss, [&](ICommand& cmd) {
+                auto* size = CmdUtils::DataOf<IDocSetupCmdData>(&cmd);
+                if (!size)
+                    return;
+                size->Set(docRef, v.pageSize, int16(v.pageCount), int16(v.pagesPerSpread), v.wideOrientation,
+                    v.binding, kFalse);
+                size->SetBleed(v.bleed);
+                size->SetUniformBleed(v.uniformBleed);
+                size->SetSlug(v.slug);
+                size->SetUniformSlug(v.uniformSlug);
+                size->SetPixelScale({v.horizontalPixelScale, v.verticalPixelScale});
+            });
+            if (ErrorUtils::VokGetGlobalErrorCode() != kNoError) {
+                CmdUtils::EndCommandSequence(sequence);
+                return;
+            }
+        }
+
+        if (startChanged && pages && pages->CountPages() > 0)
+            RenumberFirstSection(*pages, db, v.startPageNumber);
+
+        SendSignal(kDocSetupDidChangeSignal, ::GetUIDRef(document.get()));
         CmdUtils::EndCommandSequence(sequence);
+    }
+
+    /// Every spread and then every master spread of the document may look different now.
+    static void NoteSpreads(IDataBase* db)
+    {
+        InterfacePtr<IDocumentItemNotifier> notifier(db, db ? db->GetRootUID() : kInvalidUID);
+        if (!notifier)
+            return;
+        const M2MMessageID kSpreadLooksChangedMessage{kPageGeometryChangedMessage.Get()};
+        if (InterfacePtr<ISpreadList> spreads(db, db->GetRootUID()); spreads)
+            for (int32 i = 0; i < spreads->CountSpreads(); ++i)
+                notifier->NoteItem(UIDRef(db, spreads->GetSpreadUIDAt(i)), kSpreadLooksChangedMessage);
+        if (InterfacePtr<IDocMasterSpreads> masters(db, db->GetRootUID()); masters)
+            for (int32 i = 0; i < masters->CountMasterSpreads(); ++i)
+                notifier->NoteItem(UIDRef(db, masters->GetNthMasterSpreadUID(i)), kSpreadLooksChangedMessage);
+    }
+
+    /// The section of the first page starts at the new number; its error is the caller's to
+    /// ignore.
+    static void RenumberFirstSection(IPageList& pages, IDataBase* db, int32 number)
+    {
+        const UID first = pages.GetPageUIDAt(0);
+        const int32 index = pages.GetSectionIndexOfPage(first, kFalse);
+        InterfacePtr<ISectionCollection> sections(db, db->GetRootUID());
+        InterfacePtr<ISectionInfo> section(
+            index >= 0 && sections ? sections->QuerySectionAt(index) : nullptr);
+        if (!section)
+            return;
+        const UIDRef ref = ::GetUIDRef(section.get());
+        RunCommand(kChangeSectionCmdBoss, [&](ICommand& cmd) {
+            cmd.SetItemList(UIDList(ref));
+            auto* data = CmdUtils::DataOf<ISectionCmdData>(&cmd);
+            if (!data)
+                return;
+            VokString name, marker;
+            section->GetSectionName(name);
+            section->GetSectionMarker(marker);
+            data->Set(ref, first, number, name, marker, section->GetNumberingValue(), kFalse, 0);
+            data->SetSectionFlag(section->GetSectionFlag());
+        });
+    }
+
+    /// Tells the responders of a set-up signal, unless the caller asked for silence.
+    void SendSignal(ServiceID signal, const UIDRef& document)
+    {
+        auto* quiet = CmdUtils::DataOf<IInt32ValueData>(this);
+        if (!quiet || quiet->Get() != 0)
+            return;
+        InterfacePtr<ISignalMgr> mgr(
+            static_cast<ISignalMgr*>(CreateObject(kDocSetupSignalMgrBoss, ISignalMgr::kIID)));
+        InterfacePtr<IDocSignalData> data(mgr.get(), IDocSignalData::kIID);
+        if (!mgr || !data)
+            return;
+        data->Set(this, QivFile(), document, 2);
+        mgr->SetSignal(signal);
+        mgr->CollectResponders();
+        while (mgr->CountPendingResponders() > 0)
+            if (mgr->CallNextResponder() != kNoError)
+                break;
+        mgr->EndSignal();
     }
 
     PageSetupValues fOldValues;

@@ -1,0 +1,175 @@
+// The create-document command: it checks the options, makes the document's database (root,
+// workspace, swatches, layers) and its first section, then sends the created signal. It adds
+// no undo step: making a document is not in the application's history.
+
+#include "app/document/CreateDocument.h"
+#include "app/document/NewDocument.h"
+#include "app/resources/DocumentClassIDs.h"
+#include "host/base/ErrorUtils.h"
+#include "host/cmd/CmdUtils.h"
+#include "host/cmd/Command.h"
+#include "host/db/Transaction.h"
+#include "host/om/HostImplementations.h"
+#include "host/om/IObjectModel.h"
+#include "host/om/InterfacePtr.h"
+#include "host/sections/ISectionCollection.h"
+#include "host/sections/ISectionInfo.h"
+#include "host/signals/IDocSignalData.h"
+#include "host/signals/ISignalMgr.h"
+#include "host/signals/SignalIDs.h"
+#include "host/utils/IPageStructureUtils.h"
+#include "host/utils/UtilsBoss.h"
+
+#include <cmath>
+
+namespace {
+
+bool Finite(const VokRect& r)
+{
+    return std::isfinite(r.left) && std::isfinite(r.top) && std::isfinite(r.right) && std::isfinite(r.bottom);
+}
+
+bool NonNegative(const VokRect& r)
+{
+    return r.left >= 0 && r.top >= 0 && r.right >= 0 && r.bottom >= 0;
+}
+
+/// Whether a document can be made of the options at all.
+bool AreSound(const NewDocOptionValues& o)
+{
+    InterfacePtr<IPageStructureUtils> limits = QueryUtils<IPageStructureUtils>();
+    if (!limits)
+        return false;
+    const VokReal w = o.pageSize.width;
+    const VokReal h = o.pageSize.height;
+    const bool sizeOk = std::isfinite(w) && std::isfinite(h)
+        && w >= limits->GetMinPageWidth() - kRealTolerance && w <= limits->GetMaxPageWidth() + kRealTolerance
+        && h >= limits->GetMinPageHeight() - kRealTolerance
+        && h <= limits->GetMaxPageHeight() + kRealTolerance;
+    const bool scaleOk = std::isfinite(o.horizontalPixelScale) && std::isfinite(o.verticalPixelScale)
+        && o.horizontalPixelScale > 0 && o.verticalPixelScale > 0;
+    return sizeOk && scaleOk && o.pageCount >= 1 && o.pageCount <= limits->GetPublicationPageLimit()
+        && o.pagesPerSpread >= 1 && o.pagesPerSpread <= limits->GetSpreadPageLimit() && o.startPageNumber >= 1
+        && o.intent >= 0 && o.intent <= 2 && o.columnCount >= 1 && std::isfinite(o.columnGutter)
+        && o.columnGutter >= 0 && (o.columnDirection == 0 || o.columnDirection == 1) && Finite(o.margins)
+        && NonNegative(o.margins) && Finite(o.bleed) && NonNegative(o.bleed) && Finite(o.slug)
+        && NonNegative(o.slug);
+}
+
+class NewDocOptions final : public CVokUnknown<INewDocOptions> {
+public:
+    explicit NewDocOptions(Boss* boss)
+        : CVokUnknown<INewDocOptions>(boss)
+    {
+    }
+    void SetValues(const NewDocOptionValues& values) override { fValues = values; }
+    const NewDocOptionValues& GetValues() const override { return fValues; }
+
+private:
+    NewDocOptionValues fValues;
+};
+
+class CreateDocumentCmd final : public Command {
+public:
+    explicit CreateDocumentCmd(Boss* boss)
+        : Command(boss)
+    {
+        SetUndoability(UndoMode::kNoStep);
+    }
+
+    void Execute() override
+    {
+        auto& options = Data<INewDocOptions>();
+        if (!AreSound(options.GetValues())) {
+            ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
+            return;
+        }
+        std::unique_ptr<IDataBase> db = MakeDocumentDataBase(fName);
+        if (!db) {
+            ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
+            return;
+        }
+        const UID root = db->GetRootUID();
+        InterfacePtr<ISectionCollection> sections(db.get(), root);
+        if (sections && sections->CountSections() == 0)
+            sections->AddSection(kInvalidUID);
+        if (InterfacePtr<ISectionInfo> first(sections ? sections->QuerySectionAt(0) : nullptr); first) {
+            first->SetContinuesNumbering(kFalse);
+            first->SetStartNumber(options.GetStartPageNumber());
+        }
+        fDocument = std::move(db);
+        SendCreatedSignal(UIDRef(fDocument.get(), root), options);
+    }
+
+    VokString CreateName() override { return VokString("New Document"); }
+
+    std::string fName = "Untitled";
+    std::unique_ptr<IDataBase> fDocument;
+
+private:
+    static void SendCreatedSignal(const UIDRef& document, const INewDocOptions& options)
+    {
+        InterfacePtr<ISignalMgr> mgr(
+            static_cast<ISignalMgr*>(CreateObject(kDocSignalMgrBoss, ISignalMgr::kIID)));
+        InterfacePtr<IDocSignalData> data(mgr.get(), IDocSignalData::kIID);
+        if (!mgr || !data)
+            return;
+        data->Set(&options, QivFile(), document, 0);
+        mgr->SetSignal(kDocumentCreatedSignal);
+        mgr->CollectResponders();
+        while (mgr->CountPendingResponders() > 0)
+            if (mgr->CallNextResponder() != kNoError)
+                break;
+        mgr->EndSignal();
+    }
+};
+
+} // namespace
+
+std::unique_ptr<IDataBase> CreateDocument(const NewDocOptionValues& options, std::string name)
+{
+    InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kCreateDocumentCmdBoss));
+    auto* command = dynamic_cast<CreateDocumentCmd*>(cmd.get());
+    auto* data = CmdUtils::DataOf<INewDocOptions>(cmd.get());
+    if (!command || !data) {
+        ErrorUtils::VokSetGlobalErrorCode(kCommandNotCreatedError);
+        return nullptr;
+    }
+    data->SetValues(options);
+    command->fName = std::move(name);
+    if (CmdUtils::ProcessCommand(cmd.get()) != kNoError)
+        return nullptr;
+    return std::move(command->fDocument);
+}
+
+void SendDocumentOpenedSignal(IDataBase* db)
+{
+    InterfacePtr<ISignalMgr> mgr(static_cast<ISignalMgr*>(CreateObject(kDocSignalMgrBoss, ISignalMgr::kIID)));
+    InterfacePtr<IDocSignalData> data(mgr.get(), IDocSignalData::kIID);
+    if (!db || !mgr || !data)
+        return;
+    {
+        // Opening a document is not in the application's history.
+        TransactionScope scope(VokString("Open Document"), UndoMode::kNoStep);
+        data->Set(nullptr, QivFile(), UIDRef(db, db->GetRootUID()), 0);
+        mgr->SetSignal(kDocumentOpenedSignal);
+        mgr->CollectResponders();
+        while (mgr->CountPendingResponders() > 0)
+            if (mgr->CallNextResponder() != kNoError)
+                break;
+        mgr->EndSignal();
+    }
+    db->SetModified(false);
+}
+
+std::unique_ptr<IDataBase> OpenDocument(
+    const IDocumentFiles& files, const std::filesystem::path& path, DocumentFileResult& result)
+{
+    std::unique_ptr<IDataBase> db = files.Open(path, result);
+    if (db)
+        SendDocumentOpenedSignal(db.get());
+    return db;
+}
+
+HOST_IMPLEMENTATION(NewDocOptions, kNewDocOptionsImpl);
+HOST_IMPLEMENTATION(CreateDocumentCmd, kCreateDocumentCmdImpl);
