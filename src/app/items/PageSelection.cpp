@@ -104,6 +104,7 @@ public:
         fDrawPasteboard = value;
         ++fRedraws;
     }
+    void InvalidateViews() override { ++fRedraws; }
     int32 CountRedraws() const override { return fRedraws; }
 
 private:

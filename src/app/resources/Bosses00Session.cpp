@@ -1,6 +1,6 @@
 #include "app/resources/BossTables.h"
+#include "host/items/IPageItemRefresh.h"
 #include "host/om/HostIDs.h"
-#include "host/om/HostInterfaceIDs.h"
 #include "host/session/ISession.h"
 #include "module/interfaces/ISpreadList.h"
 #include "module/interfaces/ids/PageModelIDs.h"
@@ -14,7 +14,7 @@ QUIRE_BOSS_TABLE("00-session",
             }},
         {kDocBoss, kInvalidClass,
             {
-                {IID_IPAGEITEMREFRESH, kPageItemRefreshImpl},
+                {IPageItemRefresh::kIID, kPageItemRefreshImpl},
                 {ISpreadList::kIID, kSpreadListImpl},
             }},
     });

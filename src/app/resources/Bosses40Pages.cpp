@@ -1,6 +1,8 @@
 #include "app/masters/MasterIDs.h"
+#include "app/resources/AppClassIDs.h"
 #include "app/resources/BossTables.h"
 #include "app/sections/SectionIDs.h"
+#include "host/items/IPageItemRefresh.h"
 #include "host/masters/IDocMasterSpreads.h"
 #include "host/masters/IMasterSpreadNaming.h"
 #include "host/masters/IPageMasterInfo.h"
@@ -26,6 +28,7 @@ QUIRE_BOSS_TABLE("40-pages",
         {kPageBoss, kInvalidClass,
             {
                 {IPageMasterInfo::kIID, kPageMasterInfoImpl},
+                {IPageItemRefresh::kIID, kPagePageItemRefreshImpl},
                 {IMargins::kIID, kPageMarginsImpl},
                 {IColumns::kIID, kPageColumnsImpl},
             }},

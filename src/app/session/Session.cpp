@@ -30,15 +30,6 @@ private:
     UID fWorkspace = kInvalidUID;
 };
 
-/// Marks a document boss as one whose page items the host refreshes.
-class PageItemRefresh final : public CVokUnknown<IVokUnknown> {
-public:
-    explicit PageItemRefresh(Boss* boss)
-        : CVokUnknown<IVokUnknown>(boss)
-    {
-    }
-};
-
 } // namespace
 
 bool MakeSessionWorkspace(ISession& session)
@@ -47,4 +38,3 @@ bool MakeSessionWorkspace(ISession& session)
 }
 
 HOST_IMPLEMENTATION(Session, kSessionImpl);
-HOST_IMPLEMENTATION(PageItemRefresh, kPageItemRefreshImpl);

@@ -12,6 +12,8 @@ public:
     virtual bool16 GetDrawPasteboard() const = 0;
     /// A change redraws every layout view.
     virtual void SetDrawPasteboard(bool16 draw) = 0;
+    /// Redraws every layout view: what they show of the model changed.
+    virtual void InvalidateViews() = 0;
     /// How often the views were redrawn since the application started.
     virtual int32 CountRedraws() const = 0;
 };

@@ -16,8 +16,11 @@
 #include "host/data/ITargetRefData.h"
 #include "host/db/IDataBase.h"
 #include "host/document/IDocumentNode.h"
+#include "host/items/IGeometry.h"
 #include "host/items/IIslandSpreadData.h"
+#include "host/items/IPageItemRefresh.h"
 #include "host/masters/IDocMasterSpreads.h"
+#include "host/masters/IPageMasterInfo.h"
 #include "host/om/Boss.h"
 #include "host/om/IObjectModel.h"
 #include "host/sections/ISectionCmdData.h"
@@ -262,7 +265,32 @@ public:
     void SetPageCount(const int32&) override { }
     void SetStartPageNumber(const int32&) override { }
 
+    // Pages that show their master re-read it before the spreads take a new size.
+    void SetPagesPerSpread(const int32& count) override
+    {
+        if (count != fPagesPerSpread)
+            RefreshMasterPages();
+        CPageSetupPrefs::SetPagesPerSpread(count);
+    }
+
 private:
+    void RefreshMasterPages() const
+    {
+        IDataBase* db = GetDataBase();
+        InterfacePtr<ISpreadList> spreads(db, db ? db->GetRootUID() : kInvalidUID);
+        for (int32 i = 0; spreads && i < spreads->CountSpreads(); ++i) {
+            InterfacePtr<ISpread> spread(db, spreads->GetSpreadUIDAt(i));
+            for (int32 p = 0; spread && p < spread->CountPages(); ++p) {
+                InterfacePtr<IGeometry> page(spread->QueryPageAt(p));
+                InterfacePtr<IPageMasterInfo> info(page.get(), IPageMasterInfo::kIID);
+                if (!info || !info->IsMasterApplied())
+                    continue;
+                if (InterfacePtr<IPageItemRefresh> refresh(page.get(), IPageItemRefresh::kIID); refresh)
+                    refresh->Refresh(info.get(), IPageMasterInfo::kIID, kTrue);
+            }
+        }
+    }
+
     InterfacePtr<IPageList> PageList() const
     {
         IDataBase* db = GetDataBase();
