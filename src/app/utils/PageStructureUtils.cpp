@@ -1,4 +1,6 @@
 #include "app/masters/MasterIDs.h"
+#include "host/cmd/CmdUtils.h"
+#include "host/cmd/ICommand.h"
 #include "host/db/IDataBase.h"
 #include "host/document/IDocumentNode.h"
 #include "host/items/IGeometry.h"
@@ -15,8 +17,10 @@
 #include "module/interfaces/IMargins.h"
 #include "module/interfaces/IPageList.h"
 #include "module/interfaces/IPageSetupPrefs.h"
+#include "module/interfaces/IShuffleCmdData.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
+#include "module/interfaces/ids/ShuffleCommandIDs.h"
 
 namespace {
 
@@ -92,6 +96,25 @@ public:
         if (!s || !sections || s->CountPages() == 0)
             return setup.pagesPerSpread;
         return sections->GetPageNumber(s->GetPageUIDAt(0)) % 2 == 1 ? 1 : setup.pagesPerSpread;
+    }
+
+    ICommand* CreateReshuffleCommand(
+        const UIDRef& document, const UIDRef& startSpread, const UIDRef& endSpread) const override
+    {
+        IDataBase* db = document.GetDataBase();
+        InterfacePtr<ISpreadList> spreads(db, db ? db->GetRootUID() : kInvalidUID);
+        if (!spreads || spreads->CountSpreads() == 0)
+            return nullptr;
+        const UIDRef start = startSpread.IsNull() ? UIDRef(db, spreads->GetSpreadUIDAt(0)) : startSpread;
+        const UIDRef end = endSpread.IsNull()
+            ? UIDRef(db, spreads->GetSpreadUIDAt(spreads->CountSpreads() - 1))
+            : endSpread;
+        InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kShufflePagesCmdBoss));
+        auto* data = cmd ? CmdUtils::DataOf<IShuffleCmdData>(cmd.get()) : nullptr;
+        if (!data)
+            return nullptr;
+        data->Set(start, end, kDocumentPagesPerSpread);
+        return cmd.forget();
     }
 
     IMargins* QueryMarginsOwnerPage(int32 index, const ISpread* spread) const override

@@ -6,6 +6,7 @@
 #include "host/db/UIDRef.h"
 #include "host/om/IVokUnknown.h"
 
+class ICommand;
 class IColumns;
 class IMargins;
 class ISpread;
@@ -36,6 +37,12 @@ public:
     /// The pages a spread should hold: the pages per spread, but 1 for a facing-pages spread
     /// whose first page has an odd number.
     virtual int32 GetExpectedPageCount(const UIDRef& spread) const = 0;
+
+    /// A counted shuffle command that redistributes the document's pages over its spreads from
+    /// startSpread to endSpread; a null reference stands for that end of the document.
+    /// nullptr when the document has no spreads.
+    virtual ICommand* CreateReshuffleCommand(
+        const UIDRef& document, const UIDRef& startSpread, const UIDRef& endSpread) const = 0;
 
     /// The page whose margins the page at index of spread shows: the page itself, or, when it
     /// does not override its master, its master page along the master chain. A counted

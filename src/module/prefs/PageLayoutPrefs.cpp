@@ -3,9 +3,18 @@
 
 #include "host/cmd/CmdUtils.h"
 #include "host/cmd/Command.h"
+#include "host/cmd/ICommand.h"
+#include "host/data/IBoolData.h"
+#include "host/db/IDataBase.h"
+#include "host/items/IIslandSpreadData.h"
+#include "host/utils/IPageStructureUtils.h"
+#include "host/utils/UtilsBoss.h"
 #include "module/interfaces/IPageLayoutPrefs.h"
 #include "module/interfaces/IPageLayoutPrefsCmdData.h"
+#include "module/interfaces/ISpread.h"
+#include "module/interfaces/ISpreadList.h"
 #include "module/interfaces/ids/PrefsIDs.h"
+#include "module/interfaces/ids/ShuffleCommandIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
 #include "module/prefs/PrefsFamily.h"
 
@@ -102,6 +111,8 @@ public:
             return;
         prefs->SetAllowPageShuffle(data->GetAllowPageShuffle());
         prefs->SetReshuffleSpreads(data->GetReshuffleSpreads());
+        if (data->GetTarget()->GetUID() != kInvalidUID && data->GetAllowPageShuffle())
+            Redistribute(*data->GetTarget(), data->GetReshuffleSpreads());
     }
 
     void DoNotify() override
@@ -112,6 +123,53 @@ public:
     }
 
     VokString CreateName() override { return VokString("Set Page Layout Prefs"); }
+
+private:
+    // Spreads that hold other than the pages they should keep those pages as island spreads
+    // when asked; then the document's pages are redistributed. Errors of either command stay
+    // in the global error code for the caller.
+    static void Redistribute(const UIDRef& target, bool16 keepIrregular)
+    {
+        IDataBase* db = target.GetDataBase();
+        InterfacePtr<ISpreadList> spreads(db, db ? db->GetRootUID() : kInvalidUID);
+        InterfacePtr<IPageStructureUtils> utils = QueryUtils<IPageStructureUtils>();
+        if (!spreads || !utils || spreads->CountSpreads() == 0)
+            return;
+        if (keepIrregular) {
+            const UIDList irregular = IrregularSpreads(*spreads, *utils, db);
+            if (!irregular.IsEmpty())
+                RunCommand(kSetIslandSpreadCmdBoss, [&](ICommand& cmd) {
+                    if (auto* island = CmdUtils::DataOf<IBoolData>(&cmd))
+                        island->Set(kTrue);
+                    cmd.SetItemList(irregular);
+                });
+        }
+        InterfacePtr<ICommand> reshuffle(
+            utils->CreateReshuffleCommand(UIDRef(db, db->GetRootUID()), kInvalidUIDRef, kInvalidUIDRef));
+        if (reshuffle)
+            CmdUtils::ProcessCommand(reshuffle.get());
+    }
+
+    // A spread is irregular when its page count differs from the expected one; the last spread
+    // only when it holds more. Island spreads are left as they are.
+    static UIDList IrregularSpreads(
+        const ISpreadList& spreads, const IPageStructureUtils& utils, IDataBase* db)
+    {
+        UIDList irregular(db);
+        const int32 count = spreads.CountSpreads();
+        for (int32 i = 0; i < count; ++i) {
+            const UIDRef ref(db, spreads.GetSpreadUIDAt(i));
+            InterfacePtr<IIslandSpreadData> island(ref, IIslandSpreadData::kIID);
+            InterfacePtr<ISpread> spread(ref, ISpread::kIID);
+            if ((island && island->Get()) || !spread)
+                continue;
+            const int32 pages = spread->CountPages();
+            const int32 expected = utils.GetExpectedPageCount(ref);
+            if (i < count - 1 ? pages != expected : pages > expected)
+                irregular.Append(ref.GetUID());
+        }
+        return irregular;
+    }
 };
 
 REGISTER_PERSIST_IMPLEMENTATION(DocPageLayoutPrefs, kDocPageLayoutPrefsImpl);
