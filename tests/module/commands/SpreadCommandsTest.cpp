@@ -1,0 +1,199 @@
+#include "host/base/ErrorUtils.h"
+#include "host/cmd/CmdUtils.h"
+#include "host/commands/IDeletionGuard.h"
+#include "host/data/IInt32ValueData.h"
+#include "host/data/ITargetRefData.h"
+#include "host/items/IHierarchy.h"
+#include "host/items/IItemBoundsUtils.h"
+#include "host/items/ITransform.h"
+#include "host/utils/UtilsBoss.h"
+#include "module/interfaces/INewSpreadCmdData.h"
+#include "module/interfaces/ISpread.h"
+#include "module/interfaces/ISpreadList.h"
+#include "module/interfaces/ids/SpreadCommandIDs.h"
+#include "tests/support/AppFixture.h"
+#include "tests/support/ChangeRecorder.h"
+#include "tests/support/SpreadFixture.h"
+#include "tests/support/SpreadNotation.h"
+#include "tests/support/StoredBytes.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// A document of spreads written in the bracket notation, and the commands run on it.
+struct Doc {
+    // Laid out as a document keeps its spreads, outside the undo history.
+    explicit Doc(std::string_view spreads = {})
+    {
+        made = notation.Build(spreads);
+        CmdUtils::AutoUndoSequencePtr building(db());
+        if (!made.empty())
+            Restack(UIDList(db(), {made[0]}), 0);
+    }
+
+    IDataBase* db() const { return fixture.DataBase(); }
+    InterfacePtr<ISpreadList> Spreads() const { return InterfacePtr<ISpreadList>(db(), fixture.Document()); }
+    UID SpreadOf(const std::string& page) const
+    {
+        return InterfacePtr<IHierarchy>(db(), notation.Page(page))->GetRootUID();
+    }
+    UIDList SpreadsOf(const std::string& pages) const
+    {
+        UIDList list(db());
+        for (char c : pages)
+            list.Append(SpreadOf(std::string(1, c)));
+        return list;
+    }
+    VokRect Bounds(UID spread) const
+    {
+        return QueryUtils<IItemBoundsUtils>()->GetItemBounds(
+            UIDRef(db(), spread), Transform::PasteboardCoordinates(), Geometry::BoundsKind::kPath);
+    }
+    // The centre of the spread's pages on the pasteboard.
+    VokPoint Reference(UID spread) const
+    {
+        InterfacePtr<ISpread> s(db(), spread);
+        const VokRect pages = s->GetAllPagesBounds(Transform::SpreadCoordinates());
+        return InterfacePtr<ITransform>(db(), spread)->GetInnerToParentMatrix().Transform(pages.Center());
+    }
+
+    ErrorCode Run(ClassID cls, const UIDList& items, const std::function<void(ICommand&)>& fill = {})
+    {
+        return RunCommand(cls, [&](ICommand& cmd) {
+            cmd.SetItemList(items);
+            if (fill)
+                fill(cmd);
+        });
+    }
+    ErrorCode Restack(const UIDList& items, int32 start)
+    {
+        return Run(kAdjustSpreadTransformCmdBoss, items,
+            [&](ICommand& cmd) { CmdUtils::DataOf<IInt32ValueData>(&cmd)->Set(start); });
+    }
+    ErrorCode Move(const std::string& spreads, const std::string& before)
+    {
+        const UIDRef target(db(), before.empty() ? kInvalidUID : SpreadOf(before));
+        return Run(kMoveSpreadCmdBoss, SpreadsOf(spreads),
+            [&](ICommand& cmd) { CmdUtils::DataOf<ITargetRefData>(&cmd)->Set(target); });
+    }
+    ErrorCode Delete(const UIDList& spreads) { return Run(kDeleteSpreadCmdBoss, spreads); }
+    ErrorCode Insert(int32 count, int32 position, int32 pagesPerSpread = 0, UIDList* created = nullptr)
+    {
+        InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kNewSpreadCmdBoss));
+        CmdUtils::DataOf<INewSpreadCmdData>(cmd.get())->Set(UIDRef(db(), fixture.Document()), count, position,
+            0, pagesPerSpread, nullptr, nullptr, nullptr, kVokPageSizeDefault);
+        const ErrorCode error = CmdUtils::ProcessCommand(cmd.get());
+        if (created)
+            *created = cmd->GetItemList();
+        return error;
+    }
+
+    // The command took effect as expected, and undo and redo restore exactly.
+    void ExpectUndoRedo(const StoredDocument& before, const std::string& describedAfter)
+    {
+        const StoredDocument after = StoredBytes(*db());
+        ASSERT_TRUE(UndoHistory::Undo());
+        EXPECT_EQ(StoredBytes(*db()), before);
+        ASSERT_TRUE(UndoHistory::Redo());
+        EXPECT_EQ(StoredBytes(*db()), after);
+        EXPECT_EQ(notation.Describe(), describedAfter);
+    }
+
+    SpreadFixture fixture;
+    SpreadNotation notation{fixture};
+    std::vector<UID> made;
+};
+
+using SpreadCommandsTest = AppTest;
+
+// Spreads of different sizes scattered over the pasteboard.
+struct Scattered : Doc {
+    Scattered()
+        : Doc("[a] [bc] [def]")
+    {
+        const VokPoint offsets[] = {{300, -40}, {-75, 900}, {12, 5}};
+        for (std::size_t i = 0; i < made.size(); ++i)
+            InterfacePtr<ITransform>(db(), made[i])
+                ->SetInnerToParentMatrix(VokMatrix::Translation(offsets[i].x, offsets[i].y));
+    }
+};
+
+TEST_F(SpreadCommandsTest, RestackingCentresSpreadsOnTheOriginAndStacksThemWithTheGap)
+{
+    Scattered d;
+    ASSERT_EQ(d.Restack(UIDList(d.db(), {d.made[0]}), 0), kNoError);
+
+    EXPECT_EQ(d.Reference(d.made[0]), (VokPoint{0, 0}));
+    for (std::size_t i = 1; i < d.made.size(); ++i) {
+        EXPECT_NEAR(d.Reference(d.made[i]).x, 0, kRealTolerance) << i;
+        EXPECT_NEAR(
+            d.Bounds(d.made[i]).top - d.Bounds(d.made[i - 1]).bottom, kSpreadStackingGap, kRealTolerance)
+            << i;
+    }
+}
+
+TEST_F(SpreadCommandsTest, RestackingFromMinusOneMovesOnlyTheLastSpreadsOfTheItemList)
+{
+    Scattered d;
+    const VokMatrix first = InterfacePtr<ITransform>(d.db(), d.made[0])->GetInnerToParentMatrix();
+    ASSERT_EQ(d.Restack(UIDList(d.db(), {d.made[1], d.made[2]}), -1), kNoError);
+
+    EXPECT_EQ(InterfacePtr<ITransform>(d.db(), d.made[0])->GetInnerToParentMatrix(), first);
+    EXPECT_NEAR(d.Bounds(d.made[1]).top - d.Bounds(d.made[0]).bottom, kSpreadStackingGap, kRealTolerance);
+    EXPECT_NEAR(d.Reference(d.made[2]).x, 0, kRealTolerance);
+}
+
+TEST_F(SpreadCommandsTest, RestackingAnnouncesTheRestackedSpreadsAndTouchesNothingOutsideTheList)
+{
+    Scattered d;
+    InterfacePtr<ISubject> subject(d.db(), d.fixture.Document());
+    {
+        RecordingObserver heard(subject.get(), ISpreadList::kIID);
+        ASSERT_EQ(d.Restack(UIDList(d.db(), {d.made[0]}), 1), kNoError);
+        ASSERT_EQ(heard.fHeard.size(), 1u);
+        EXPECT_EQ(heard.fHeard[0].change, kAdjustSpreadTransformCmdBoss);
+        EXPECT_TRUE(heard.fHeard[0].lazy);
+    }
+    for (int32 start : {3, 7, -2}) {
+        const StoredDocument before = StoredBytes(*d.db());
+        RecordingObserver heard(subject.get(), ISpreadList::kIID);
+        EXPECT_EQ(d.Restack(UIDList(d.db(), {d.made[0]}), start), kNoError);
+        EXPECT_TRUE(heard.fHeard.empty()) << start;
+        EXPECT_EQ(StoredBytes(*d.db()), before) << start;
+    }
+}
+
+struct MoveCase {
+    const char* before;
+    const char* moving; // a page of each spread to move
+    const char* target; // a page of the spread in front of which they go; "" the end
+    const char* after;
+};
+
+TEST_F(SpreadCommandsTest, MovingSpreadsKeepsTheirOrderRestacksAndUndoes)
+{
+    const MoveCase cases[] = {
+        {"[|a] [b|] [|c] [d|]", "ca", "d", "[|b] [a|] [|c] [d|]"},
+        {"[|a] [b|] [|c]", "b", "", "[|a] [c|] [|b]"},
+        {"[|a] [b|] [|c]", "c", "a", "[|c] [a|] [|b]"},
+        {"[|a] [b|] [|c]", "b", "b", "[|a] [b|] [|c]"},
+        {"[|a] [b|] [|c] [d|]", "bc", "c", "[|a] [b|] [|c] [d|]"},
+        {"[|a] [b|c] [d|]", "a", "", "[b|c] [|d] [a|]"},
+    };
+    for (const MoveCase& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + " moving " + c.moving);
+        Doc d(c.before);
+        const StoredDocument before = StoredBytes(*d.db());
+        ASSERT_EQ(d.Move(c.moving, c.target), kNoError);
+        EXPECT_EQ(d.notation.Describe(), c.after);
+        for (int32 i = 0; i < d.Spreads()->CountSpreads(); ++i)
+            EXPECT_NEAR(d.Reference(d.Spreads()->GetSpreadUIDAt(i)).x, 0, kRealTolerance);
+        d.ExpectUndoRedo(before, c.after);
+    }
+}
+
+} // namespace
