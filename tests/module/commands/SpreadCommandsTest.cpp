@@ -197,3 +197,154 @@ TEST_F(SpreadCommandsTest, MovingSpreadsKeepsTheirOrderRestacksAndUndoes)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SpreadCommandsTest, RefusedMovesLeaveTheDocumentAsItWas)
+{
+    // A page is an object of the document that the spread list does not hold.
+    Doc d("[|a] [b|] [|c]");
+    const UIDRef stranger(d.db(), d.notation.Page("b"));
+    const StoredDocument before = StoredBytes(*d.db());
+    const std::function<void(ICommand&)> toStranger
+        = [&](ICommand& cmd) { CmdUtils::DataOf<ITargetRefData>(&cmd)->Set(stranger); };
+
+    EXPECT_EQ(d.Run(kMoveSpreadCmdBoss, UIDList(stranger)), kGenericFailure);
+    EXPECT_EQ(d.Run(kMoveSpreadCmdBoss, d.SpreadsOf("a"), toStranger), kGenericFailure);
+    EXPECT_EQ(StoredBytes(*d.db()), before);
+    EXPECT_FALSE(UndoHistory::CanUndo());
+}
+
+struct InsertCase {
+    const char* before;
+    int32 count;
+    int32 position;
+    const char* after;
+};
+
+TEST_F(SpreadCommandsTest, InsertingSpreadsPutsThemTogetherAtThePositionAndUndoes)
+{
+    const InsertCase cases[] = {
+        {"[|a] [b|] [|c]", 2, 1, "[|a] [] [] [b|] [|c]"},
+        {"[|a] [b|] [|c]", 1, 0, "[] [|a] [b|] [|c]"},
+        {"[|a] [b|] [|c]", 2, -1, "[|a] [b|] [|c] [] []"},
+        {"[|a] [b|] [|c]", 1, 3, "[|a] [b|] [|c] []"},
+    };
+    for (const InsertCase& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + " at " + std::to_string(c.position));
+        Doc d(c.before);
+        const StoredDocument before = StoredBytes(*d.db());
+        UIDList created;
+        ASSERT_EQ(d.Insert(c.count, c.position, 0, &created), kNoError);
+        EXPECT_EQ(d.notation.Describe(), c.after);
+        ASSERT_EQ(created.Length(), c.count);
+        const int32 first = c.position == -1 ? d.Spreads()->CountSpreads() - c.count : c.position;
+        for (int32 i = 0; i < c.count; ++i)
+            EXPECT_EQ(d.Spreads()->GetSpreadUIDAt(first + i), created[i]);
+        // Each new spread has the pages' content layer and its document layers' pairs.
+        InterfacePtr<IHierarchy> node(d.db(), created[0]);
+        EXPECT_EQ(node->GetChildCount(), InterfacePtr<IHierarchy>(d.db(), d.made.at(0))->GetChildCount());
+        for (int32 i = 1; i < d.Spreads()->CountSpreads(); ++i) {
+            const UID above = d.Spreads()->GetSpreadUIDAt(i - 1);
+            const UID below = d.Spreads()->GetSpreadUIDAt(i);
+            EXPECT_NEAR(d.Bounds(below).top - d.Bounds(above).bottom, kSpreadStackingGap, kRealTolerance)
+                << i;
+        }
+        d.ExpectUndoRedo(before, c.after);
+    }
+}
+
+TEST_F(SpreadCommandsTest, NewSpreadsTakeTheScaleOfTheirNeighbour)
+{
+    Doc d("[|a] [b|]");
+    {
+        CmdUtils::AutoUndoSequencePtr building(d.db());
+        InterfacePtr<ITransform>(d.db(), d.made[0])->SetInnerToParentMatrix(VokMatrix::Scale(2, 3));
+    }
+    UIDList created;
+    ASSERT_EQ(d.Insert(1, 1, 0, &created), kNoError);
+    const VokMatrix m = InterfacePtr<ITransform>(d.db(), created[0])->GetInnerToParentMatrix();
+    EXPECT_NEAR(m.a, 2, kRealTolerance);
+    EXPECT_NEAR(m.d, 3, kRealTolerance);
+}
+
+TEST_F(SpreadCommandsTest, RefusedInsertionsLeaveTheDocumentAsItWas)
+{
+    struct Refused {
+        int32 count;
+        int32 position;
+    };
+    const Refused cases[] = {{-1, 0}, {1, 4}, {1, -2}, {2, 100}};
+    Doc d("[|a] [b|] [|c]");
+    const StoredDocument before = StoredBytes(*d.db());
+    for (const Refused& c : cases) {
+        EXPECT_EQ(d.Insert(c.count, c.position), kGenericFailure) << c.count << " at " << c.position;
+        EXPECT_EQ(StoredBytes(*d.db()), before) << c.count << " at " << c.position;
+    }
+    EXPECT_FALSE(UndoHistory::CanUndo());
+}
+
+struct DeleteCase {
+    const char* before;
+    const char* deleting; // a page of each spread to delete
+    const char* after;
+};
+
+TEST_F(SpreadCommandsTest, DeletingSpreadsTakesTheirPagesAndRestacksTheRest)
+{
+    const DeleteCase cases[] = {
+        {"[|a] [b|c] [|d]", "a", "[b|c] [|d]"},
+        {"[|a] [b|c] [|d]", "b", "[|a] [d|]"},
+        {"[|a] [b|c] [|d]", "d", "[|a] [b|c]"},
+        {"[|a] [b|c] [|d] [e|]", "ed", "[|a] [b|c]"},
+        {"[|a] [b|c] [|d] [e|]", "da", "[b|c] [|e]"},
+    };
+    for (const DeleteCase& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + " deleting " + c.deleting);
+        Doc d(c.before);
+        const StoredDocument before = StoredBytes(*d.db());
+        const UIDList doomed = d.SpreadsOf(c.deleting);
+        const UID page = d.notation.Page(std::string(1, c.deleting[0]));
+        ASSERT_EQ(d.Delete(doomed), kNoError);
+        EXPECT_EQ(d.notation.Describe(), c.after);
+        for (UID spread : doomed)
+            EXPECT_EQ(d.db()->GetClass(spread), kInvalidClass);
+        EXPECT_EQ(d.db()->GetClass(page), kInvalidClass);
+        EXPECT_EQ(d.Reference(d.Spreads()->GetSpreadUIDAt(0)), (VokPoint{0, 0}));
+        for (int32 i = 1; i < d.Spreads()->CountSpreads(); ++i) {
+            const UID above = d.Spreads()->GetSpreadUIDAt(i - 1);
+            const UID below = d.Spreads()->GetSpreadUIDAt(i);
+            EXPECT_NEAR(d.Bounds(below).top - d.Bounds(above).bottom, kSpreadStackingGap, kRealTolerance)
+                << i;
+        }
+        d.ExpectUndoRedo(before, c.after);
+    }
+}
+
+TEST_F(SpreadCommandsTest, RefusedDeletionsLeaveTheDocumentAsItWas)
+{
+    Doc d("[|a] [b|c] [|d]");
+    {
+        CmdUtils::AutoUndoSequencePtr building(d.db());
+        InterfacePtr<IDeletionGuard>(d.db(), d.SpreadOf("d"))->SetDeletionBlocked(kTrue);
+    }
+    struct Refused {
+        UIDList spreads;
+        ErrorCode error;
+    };
+    const Refused cases[] = {
+        {d.SpreadsOf("abd"), kGenericFailure},
+        {d.SpreadsOf("aa"), kGenericFailure},
+        {UIDList(d.db(), {d.notation.Page("a")}), kGenericFailure},
+        {UIDList(d.db(), {d.SpreadOf("a"), kInvalidUID}), kGenericFailure},
+        {d.SpreadsOf("ad"), kDeletionBlockedError},
+    };
+    const StoredDocument before = StoredBytes(*d.db());
+    for (const Refused& c : cases) {
+        EXPECT_EQ(d.Delete(c.spreads), c.error);
+        EXPECT_EQ(StoredBytes(*d.db()), before);
+    }
+    EXPECT_FALSE(UndoHistory::CanUndo());
+}
+
+} // namespace
