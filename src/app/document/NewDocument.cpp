@@ -6,8 +6,10 @@
 #include "app/resources/DocumentClassIDs.h"
 #include "host/data/IBoolData.h"
 #include "host/document/IWorkspaceNode.h"
+#include "host/layers/ILayerList.h"
 #include "host/om/InterfacePtr.h"
 #include "host/prefs/Preferences.h"
+#include "module/interfaces/IGuidePrefs.h"
 
 std::unique_ptr<IDataBase> MakeDocumentDataBase(std::string name)
 {
@@ -23,6 +25,12 @@ std::unique_ptr<IDataBase> MakeDocumentDataBase(std::string name)
     node->SetWorkspaceUID(workspace);
     if (!MakeDocumentLayers(db.get()))
         return nullptr;
+    // The guide layers lie where the document's guide preferences, taken from the
+    // application's, draw the guides.
+    InterfacePtr<IGuidePrefs> guides(db.get(), workspace);
+    InterfacePtr<ILayerList> layers(db.get(), root);
+    if (guides && layers)
+        layers->SetGuidesInBack(guides->GetInBack());
 
     // The show and lock flags start as the application's.
     for (VokIID flag : kWorkspaceFlagIIDs) {

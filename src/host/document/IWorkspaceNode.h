@@ -22,3 +22,5 @@ inline constexpr VokIID IID_IGUIDESSHOWN{0x52d};
 inline constexpr VokIID IID_IGUIDESLOCKED{0x531};
 inline constexpr VokIID kWorkspaceFlagIIDs[] = {IID_IBASELINEGRIDSHOWN, IID_ICOLUMNGUIDESLOCKED,
     IID_IDOCUMENTGRIDSHOWN, IID_IDOCUMENTGRIDINBACK, IID_IGUIDESSHOWN, IID_IGUIDESLOCKED};
+/// The workspace's show-layout-grid flag (IBoolData); a new document does not take it.
+inline constexpr VokIID IID_ISHOWLAYOUTGRIDDATA{0xcd02};

@@ -122,6 +122,15 @@ IVokUnknown* QueryTargetPrefs(
         if (IVokUnknown* found = QueryDocumentWorkspacePrefs(iid, target))
             return found;
         return QuerySessionPreferences(iid);
+    case TargetRule::kObjectPreferencesLookup:
+        if (!target.GetDataBase() || !IsValidTarget(target))
+            return QuerySessionPreferences(iid);
+        if (IVokUnknown* own = target.Instantiate(iid))
+            return own;
+        {
+            InterfacePtr<IDocumentNode> document(QueryDocumentNode(target.GetDataBase()));
+            return QueryPreferences(iid, document.get());
+        }
     case TargetRule::kPreferencesLookup:
         if (InterfacePtr<IDocumentNode> document = TargetDocument(target, byDataBase); document)
             return QueryPreferences(iid, document.get());

@@ -14,6 +14,7 @@
 #include "host/prefs/CPersistDontSnapshotInterface.h"
 #include "host/prefs/Preferences.h"
 
+#include <cmath>
 #include <type_traits>
 #include <utility>
 
@@ -31,6 +32,27 @@ inline bool IsUnchanged(VokReal v)
 {
     return RealEqual(v, kUnchangedReal);
 }
+inline bool IsUnchanged(int32 v)
+{
+    return v == kUnchangedInt32;
+}
+inline bool IsUnchanged(bool16 v)
+{
+    return v >= kBool16Unchanged;
+}
+inline bool IsUnchanged(UID v)
+{
+    return v == kInvalidUID;
+}
+
+inline bool IsStorable(VokReal v)
+{
+    return std::isfinite(v);
+}
+template <class T> bool IsStorable(const T&)
+{
+    return true;
+}
 
 inline bool Same(VokReal a, VokReal b)
 {
@@ -39,6 +61,12 @@ inline bool Same(VokReal a, VokReal b)
 template <class T> bool Same(const T& a, const T& b)
 {
     return a == b;
+}
+
+/// Whether a command's value leaves the current one as it is: it is the sentinel, or the same.
+template <class T> bool Keeps(const T& given, const T& current)
+{
+    return IsUnchanged(given) || Same(given, current);
 }
 
 // Locale defaults.
@@ -106,14 +134,21 @@ protected:
             ::PreDirtyUnmonitored(this, kImpl, sendMessage);
     }
 
-    /// Compares first: an equal value (reals within the tolerance) changes nothing.
+    /// Compares first: an equal value (reals within the tolerance) changes nothing. A real
+    /// that is not finite is refused: no stream could read it back.
     template <class T> bool Store(T& member, const T& value, bool sendMessage = true)
     {
-        if (Same(member, value))
+        if (!IsStorable(value) || Same(member, value))
             return false;
         MarkDirty(sendMessage);
         member = value;
         return true;
+    }
+
+    /// As Store, but the value's sentinel is ignored too.
+    template <class T> bool StoreGiven(T& member, const T& value, bool sendMessage = true)
+    {
+        return !IsUnchanged(value) && Store(member, value, sendMessage);
     }
 
     void InitColor(Color& c, int32 index) const
@@ -182,8 +217,8 @@ template <class I> InterfacePtr<I> ApplicationPrefs()
 }
 
 /// The base of a forwarding variant: it holds nothing and passes every operation to the
-/// application's preferences, found once and kept.
-template <class I> class FwdPrefs : public CVokUnknown<I> {
+/// application's interface kIID, found once and kept.
+template <class I, VokIID kIID = I::kIID> class FwdPrefs : public CVokUnknown<I> {
 public:
     explicit FwdPrefs(Boss* boss)
         : CVokUnknown<I>(boss)
@@ -194,7 +229,7 @@ protected:
     template <class F> auto Forward(F&& op) const
     {
         if (!fTarget)
-            fTarget = QuerySessionPreferences<I>();
+            fTarget = QuerySessionPreferences<I>(kIID);
         using R = decltype(op(std::declval<I&>()));
         if constexpr (std::is_void_v<R>) {
             if (fTarget)
@@ -219,6 +254,9 @@ enum class TargetRule {
     kWorkspaceSession,
     /// QueryPreferences with the target document, else the application's.
     kPreferencesLookup,
+    /// The target object's own preferences when it carries them, else those of the document
+    /// of its database; the application's for an invalid target.
+    kObjectPreferencesLookup,
     kSessionOnly,
 };
 

@@ -28,29 +28,6 @@ using namespace PrefsTesting;
 
 namespace {
 
-/// Hears the changes announced on one subject for one protocol.
-class Listener final : public IObserver {
-public:
-    Listener(const UIDRef& on, VokIID protocol)
-        : fSubject(on)
-        , fProtocol(protocol)
-    {
-        fSubject->AttachObserver(this, fProtocol);
-    }
-    ~Listener() override { fSubject->DetachObserver(this, fProtocol); }
-
-    IVokUnknown* QueryInterface(VokIID) const override { return nullptr; }
-    void AddRef() const override { }
-    void Release() const override { }
-    void Update(ClassID change, ISubject*, VokIID, void*) override { heard.push_back(change); }
-
-    std::vector<ClassID> heard;
-
-private:
-    InterfacePtr<ISubject> fSubject;
-    VokIID fProtocol;
-};
-
 VokRect MarginsOf(const IMarginPrefs& p)
 {
     VokRect r;
