@@ -1,8 +1,11 @@
+#include "app/items/ItemClassIDs.h"
 #include "host/base/ErrorUtils.h"
 #include "host/cmd/CmdUtils.h"
 #include "host/commands/IDeletionGuard.h"
+#include "host/data/IBoolListData.h"
 #include "host/data/IInt32ValueData.h"
 #include "host/data/ITargetRefData.h"
+#include "host/data/IUIDListData.h"
 #include "host/items/IHierarchy.h"
 #include "host/items/IItemBoundsUtils.h"
 #include "host/items/ITransform.h"
@@ -345,6 +348,83 @@ TEST_F(SpreadCommandsTest, RefusedDeletionsLeaveTheDocumentAsItWas)
         EXPECT_EQ(StoredBytes(*d.db()), before);
     }
     EXPECT_FALSE(UndoHistory::CanUndo());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SpreadCommandsTest, APageMovesToAnotherIndexAmongItsSpreadsPages)
+{
+    struct Case {
+        const char* page;
+        int32 index;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"d", 0, "[d|bc]"},
+        {"b", 2, "[c|db]"},
+        {"c", 1, "[b|cd]"},
+        {"b", 3, "[b|cd]"},
+        {"b", -1, "[b|cd]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.page) + " to " + std::to_string(c.index));
+        Doc d("[b|cd]");
+        InterfacePtr<ISubject> subject(d.db(), d.fixture.Document());
+        RecordingObserver heard(subject.get(), kHierarchyProtocol);
+        const StoredDocument before = StoredBytes(*d.db());
+        ASSERT_EQ(d.Run(kPrivateMovePageInHierarchyCmdBoss, UIDList(d.db()),
+                      [&](ICommand& cmd) {
+                          CmdUtils::DataOf<ITargetRefData>(&cmd)->Set(
+                              UIDRef(d.db(), d.notation.Page(c.page)));
+                          CmdUtils::DataOf<IInt32ValueData>(&cmd)->Set(c.index);
+                      }),
+            kNoError);
+        EXPECT_EQ(d.notation.Describe(), c.after);
+        // Announced also when the page stays where it is.
+        ASSERT_EQ(heard.fHeard.size(), 1u);
+        EXPECT_EQ(heard.fHeard[0].change, kPrivateMovePageInHierarchyCmdBoss);
+        if (std::string(c.after) == "[b|cd]") {
+            EXPECT_EQ(StoredBytes(*d.db()), before);
+        }
+    }
+}
+
+TEST_F(SpreadCommandsTest, RemovingItemsRecordsEachItemsLayerGuideFlagAndParent)
+{
+    Doc d("[|a]");
+    const UID layer = d.fixture.DocumentLayers()[0];
+    const UID content = d.fixture.SpreadLayer(d.made[0], layer, false);
+    const UID guides = d.fixture.SpreadLayer(d.made[0], layer, true);
+    const UID frame = d.fixture.AddFrame(content, {10, 10, 50, 50});
+    const UID guide = d.fixture.AddGuide(guides, true, 20, 0, 100);
+    const UID inner = d.fixture.AddChild(frame, kFrameItemBoss);
+
+    InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kPrivateRemoveItemsFromSpreadCmdBoss));
+    cmd->SetItemList(UIDList(d.db(), {guide, inner, frame}));
+    ASSERT_EQ(CmdUtils::ProcessCommand(cmd.get()), kNoError);
+
+    EXPECT_EQ(CmdUtils::DataOf<IUIDListData>(cmd.get())->GetList(), UIDList(d.db(), {layer, layer, layer}));
+    EXPECT_EQ(
+        CmdUtils::DataOf<IBoolListData>(cmd.get())->Get(), (std::vector<bool16>{kTrue, kFalse, kFalse}));
+    EXPECT_EQ(CmdUtils::DataOf<IUIDListData>(cmd.get(), IID_IITEMPARENTSDATA)->GetList(),
+        UIDList(d.db(), {guides, frame, content}));
+    for (UID item : {guide, inner, frame})
+        EXPECT_EQ(InterfacePtr<IHierarchy>(d.db(), item)->GetParentUID(), kInvalidUID);
+}
+
+TEST_F(SpreadCommandsTest, RemovingNoItemsRecordsNothingAndAnnouncesNothing)
+{
+    Doc d("[|a]");
+    InterfacePtr<ISubject> subject(d.db(), d.fixture.Document());
+    RecordingObserver heard(subject.get(), kHierarchyProtocol);
+    InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kPrivateRemoveItemsFromSpreadCmdBoss));
+    cmd->SetItemList(UIDList(d.db()));
+    ASSERT_EQ(CmdUtils::ProcessCommand(cmd.get()), kNoError);
+    EXPECT_TRUE(CmdUtils::DataOf<IUIDListData>(cmd.get())->GetList().IsEmpty());
+    EXPECT_TRUE(CmdUtils::DataOf<IBoolListData>(cmd.get())->Get().empty());
+    EXPECT_TRUE(heard.fHeard.empty());
 }
 
 } // namespace

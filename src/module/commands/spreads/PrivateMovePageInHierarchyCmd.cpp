@@ -35,13 +35,14 @@ public:
             pages->Move(index, node.get());
     }
 
-    // Also announced when the page already stood there.
+    // Also announced when the page already stood there: on the page's subject, or on the
+    // document's for a page without one.
     void DoNotify() override
     {
         const UIDRef page = Data<ITargetRefData>().GetRef();
         InterfacePtr<ISubject> subject(page);
         InterfacePtr<IModelChangeUtils> utils = QueryUtils<IModelChangeUtils>();
-        if (subject && utils)
+        if (utils)
             utils->AnnounceModelChange(subject.get(), page.GetDataBase(), kPrivateMovePageInHierarchyCmdBoss,
                 kHierarchyProtocol, this, nullptr);
     }
