@@ -1,3 +1,4 @@
+#include "app/resources/AppClassIDs.h"
 #include "app/resources/BossTables.h"
 #include "host/cmd/ICommand.h"
 #include "host/data/DataImplIDs.h"
@@ -11,9 +12,11 @@
 #include "module/interfaces/ids/LayoutAdaptIDs.h"
 #include "module/interfaces/ids/SpreadCommandIDs.h"
 
-// The commands that insert, move, restack and delete spreads, and their private workers.
+// The commands that insert, move, restack and delete spreads, their private workers, and the
+// document's observer of spread deletions.
 QUIRE_BOSS_TABLE("81-spread-commands",
     {
+        {kDocBoss, kInvalidClass, {{IID_IDELETESPREADOBSERVER, kDeleteSpreadOrMasterObsImpl}}},
         {kAdjustSpreadTransformCmdBoss, kInvalidClass,
             {{ICommand::kIID, kAdjustSpreadTransformCmdImpl}, {IInt32ValueData::kIID, kInt32ValueDataImpl}}},
         {kNewSpreadCmdBoss, kInvalidClass,

@@ -9,11 +9,13 @@
 #include "host/items/IHierarchy.h"
 #include "host/items/IItemBoundsUtils.h"
 #include "host/items/ITransform.h"
+#include "host/masters/IDocMasterSpreads.h"
 #include "host/utils/UtilsBoss.h"
 #include "module/interfaces/INewSpreadCmdData.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
 #include "module/interfaces/ids/SpreadCommandIDs.h"
+#include "module/responders/SpreadReplacement.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/ChangeRecorder.h"
 #include "tests/support/SpreadFixture.h"
@@ -425,6 +427,44 @@ TEST_F(SpreadCommandsTest, RemovingNoItemsRecordsNothingAndAnnouncesNothing)
     EXPECT_TRUE(CmdUtils::DataOf<IUIDListData>(cmd.get())->GetList().IsEmpty());
     EXPECT_TRUE(CmdUtils::DataOf<IBoolListData>(cmd.get())->Get().empty());
     EXPECT_TRUE(heard.fHeard.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SpreadCommandsTest, TheNearestSurvivingSpreadReplacesADeletedCurrentSpread)
+{
+    struct Case {
+        const char* current; // a page of the current spread
+        const char* deleted; // a page of each deleted spread
+        const char* replacement; // "" for none
+    };
+    const Case cases[] = {
+        {"c", "c", "d"},
+        {"e", "e", "d"},
+        {"c", "cde", "b"},
+        {"c", "bcd", "e"},
+        {"a", "abcde", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.current) + " of " + c.deleted);
+        Doc d("[|a] [b|] [|c] [d|] [|e]");
+        const UID expected = *c.replacement ? d.SpreadOf(c.replacement) : kInvalidUID;
+        EXPECT_EQ(
+            FindReplacementSpread(*d.Spreads(), d.SpreadOf(c.current), d.SpreadsOf(c.deleted)), expected);
+    }
+}
+
+TEST_F(SpreadCommandsTest, TheDocumentsFirstSpreadReplacesTheLastMasterSpread)
+{
+    Doc d("[|a] [b|]");
+    const UID first = d.fixture.AddMasterSpread({{0, 0, 100, 100}});
+    const UID second = d.fixture.AddMasterSpread({{0, 0, 100, 100}});
+    InterfacePtr<IDocMasterSpreads> masters(d.db(), d.fixture.Document());
+    EXPECT_EQ(FindReplacementMasterSpread(*masters, *d.Spreads(), second, UIDList(d.db(), {second})), first);
+    EXPECT_EQ(FindReplacementMasterSpread(*masters, *d.Spreads(), first, UIDList(d.db(), {first, second})),
+        d.made[0]);
 }
 
 } // namespace
