@@ -1,6 +1,7 @@
 #include "app/resources/AppClassIDs.h"
 #include "app/resources/BossTables.h"
 #include "host/cmd/ICommand.h"
+#include "host/commands/MoveToSpreadIDs.h"
 #include "host/data/DataImplIDs.h"
 #include "host/data/IBoolData.h"
 #include "host/data/IBoolListData.h"
@@ -33,6 +34,8 @@ QUIRE_BOSS_TABLE("81-spread-commands",
             }},
         {kMoveSpreadCmdBoss, kInvalidClass,
             {{ICommand::kIID, kMoveSpreadCmdImpl}, {ITargetRefData::kIID, kTargetRefDataImpl}}},
+        {kMoveToSpreadCmdBoss, kInvalidClass,
+            {{ICommand::kIID, kMoveToSpreadCmdImpl}, {ITargetRefData::kIID, kTargetRefDataImpl}}},
         {kDeleteSpreadCmdBoss, kInvalidClass,
             {{ICommand::kIID, kDeleteSpreadCmdImpl}, {IBoolData::kIID, kBoolDataTrueImpl}}},
         {kPrivateMovePageInHierarchyCmdBoss, kInvalidClass,

@@ -2,6 +2,7 @@
 #include "host/base/ErrorUtils.h"
 #include "host/cmd/CmdUtils.h"
 #include "host/commands/IDeletionGuard.h"
+#include "host/commands/MoveToSpreadIDs.h"
 #include "host/data/IBoolListData.h"
 #include "host/data/IInt32ValueData.h"
 #include "host/data/ITargetRefData.h"
@@ -465,6 +466,41 @@ TEST_F(SpreadCommandsTest, TheDocumentsFirstSpreadReplacesTheLastMasterSpread)
     EXPECT_EQ(FindReplacementMasterSpread(*masters, *d.Spreads(), second, UIDList(d.db(), {second})), first);
     EXPECT_EQ(FindReplacementMasterSpread(*masters, *d.Spreads(), first, UIDList(d.db(), {first, second})),
         d.made[0]);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SpreadCommandsTest, ItemsMoveOntoTheTargetsLayersOfTheirDocumentLayersInStackingOrder)
+{
+    Doc d("[|a] [b|]");
+    const UID layer = d.fixture.DocumentLayers()[0];
+    const auto layerOf = [&](UID spread, bool guide) { return d.fixture.SpreadLayer(spread, layer, guide); };
+    const UID lower = d.fixture.AddFrame(layerOf(d.made[0], false), {10, 10, 50, 50});
+    const UID upper = d.fixture.AddFrame(layerOf(d.made[0], false), {20, 20, 60, 60});
+    const UID guide = d.fixture.AddGuide(layerOf(d.made[0], true), true, 30, 0, 100);
+    const StoredDocument before = StoredBytes(*d.db());
+
+    const auto moveTo = [&](const UIDRef& target) {
+        return d.Run(kMoveToSpreadCmdBoss, UIDList(d.db(), {upper, guide, lower}),
+            [&](ICommand& cmd) { CmdUtils::DataOf<ITargetRefData>(&cmd)->Set(target); });
+    };
+    ASSERT_EQ(moveTo(UIDRef(d.db(), d.made[1])), kNoError);
+    InterfacePtr<IHierarchy> content(d.db(), layerOf(d.made[1], false));
+    ASSERT_EQ(content->GetChildCount(), 2);
+    EXPECT_EQ(content->GetChildUID(0), lower);
+    EXPECT_EQ(content->GetChildUID(1), upper);
+    EXPECT_EQ(InterfacePtr<IHierarchy>(d.db(), guide)->GetParentUID(), layerOf(d.made[1], true));
+    d.ExpectUndoRedo(before, "[|a] [b|]");
+
+    // Already there, a target of another document, or no spread at all.
+    Doc other("[|x]");
+    const StoredDocument moved = StoredBytes(*d.db());
+    EXPECT_EQ(moveTo(UIDRef(d.db(), d.made[1])), kNoError);
+    EXPECT_EQ(moveTo(UIDRef(other.db(), other.made[0])), kGenericFailure);
+    EXPECT_EQ(moveTo(UIDRef(d.db(), d.notation.Page("a"))), kGenericFailure);
+    EXPECT_EQ(StoredBytes(*d.db()), moved);
 }
 
 } // namespace

@@ -24,6 +24,7 @@ inline constexpr ImplementationID kAdjustSpreadTransformCmdImpl{0x525};
 inline constexpr ImplementationID kNewSpreadCmdDataImpl{0x536};
 inline constexpr ImplementationID kPrivateMovePageInHierarchyCmdImpl{0x577};
 inline constexpr ImplementationID kPrivateInsertSpreadCmdImpl{0x5a0};
+inline constexpr ImplementationID kMoveToSpreadCmdImpl{0x5a3};
 inline constexpr ImplementationID kDeleteSpreadOrMasterObsImpl{0x5f8};
 
 // Interfaces.
