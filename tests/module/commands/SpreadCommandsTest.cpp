@@ -140,6 +140,10 @@ TEST_F(SpreadCommandsTest, RestackingCentresSpreadsOnTheOriginAndStacksThemWithT
             d.Bounds(d.made[i]).top - d.Bounds(d.made[i - 1]).bottom, kSpreadStackingGap, kRealTolerance)
             << i;
     }
+    // Spreads already in their places are not moved again.
+    const StoredDocument stacked = StoredBytes(*d.db());
+    ASSERT_EQ(d.Restack(UIDList(d.db(), {d.made[0]}), 0), kNoError);
+    EXPECT_EQ(StoredBytes(*d.db()), stacked);
 }
 
 TEST_F(SpreadCommandsTest, RestackingFromMinusOneMovesOnlyTheLastSpreadsOfTheItemList)
