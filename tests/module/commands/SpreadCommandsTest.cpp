@@ -99,8 +99,12 @@ struct Doc {
     }
 
     // The command took effect as expected, and undo and redo restore exactly.
-    void ExpectUndoRedo(const StoredDocument& before, const std::string& describedAfter)
+    void ExpectUndoRedo(
+        const StoredDocument& before, const std::string& describedAfter, const char* step = nullptr)
     {
+        if (step) {
+            EXPECT_EQ(UndoHistory::GetUndoName().GetText(), step);
+        }
         const StoredDocument after = StoredBytes(*db());
         ASSERT_TRUE(UndoHistory::Undo());
         EXPECT_EQ(StoredBytes(*db()), before);
@@ -202,7 +206,7 @@ TEST_F(SpreadCommandsTest, MovingSpreadsKeepsTheirOrderRestacksAndUndoes)
         EXPECT_EQ(d.notation.Describe(), c.after);
         for (int32 i = 0; i < d.Spreads()->CountSpreads(); ++i)
             EXPECT_NEAR(d.Reference(d.Spreads()->GetSpreadUIDAt(i)).x, 0, kRealTolerance);
-        d.ExpectUndoRedo(before, c.after);
+        d.ExpectUndoRedo(before, c.after, "Move Spreads");
     }
 }
 
@@ -260,7 +264,7 @@ TEST_F(SpreadCommandsTest, InsertingSpreadsPutsThemTogetherAtThePositionAndUndoe
             EXPECT_NEAR(d.Bounds(below).top - d.Bounds(above).bottom, kSpreadStackingGap, kRealTolerance)
                 << i;
         }
-        d.ExpectUndoRedo(before, c.after);
+        d.ExpectUndoRedo(before, c.after, "Insert Spreads");
     }
 }
 
@@ -327,7 +331,7 @@ TEST_F(SpreadCommandsTest, DeletingSpreadsTakesTheirPagesAndRestacksTheRest)
             EXPECT_NEAR(d.Bounds(below).top - d.Bounds(above).bottom, kSpreadStackingGap, kRealTolerance)
                 << i;
         }
-        d.ExpectUndoRedo(before, c.after);
+        d.ExpectUndoRedo(before, c.after, "Remove Spreads");
     }
 }
 
