@@ -6,6 +6,7 @@
 #include "host/masters/IDocMasterSpreads.h"
 #include "host/subject/CObserver.h"
 #include "module/interfaces/ISpreadList.h"
+#include "module/interfaces/ids/PageAttributeCmdIDs.h"
 #include "module/interfaces/ids/SpreadCommandIDs.h"
 #include "module/interfaces/ids/SpreadIDs.h"
 #include "module/plugin/ImplementationRegistration.h"

@@ -9,6 +9,7 @@
 #include "host/data/IUIDListData.h"
 #include "host/items/IHierarchy.h"
 #include "host/items/IItemBoundsUtils.h"
+#include "host/items/IPersistUIDData.h"
 #include "host/items/ITransform.h"
 #include "host/masters/IDocMasterSpreads.h"
 #include "host/utils/UtilsBoss.h"
@@ -16,6 +17,7 @@
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
 #include "module/interfaces/ids/SpreadCommandIDs.h"
+#include "module/interfaces/ids/SpreadIDs.h"
 #include "module/responders/SpreadReplacement.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/ChangeRecorder.h"
@@ -509,6 +511,65 @@ TEST_F(SpreadCommandsTest, ItemsMoveOntoTheTargetsLayersOfTheirDocumentLayersInS
     EXPECT_EQ(moveTo(UIDRef(other.db(), other.made[0])), kGenericFailure);
     EXPECT_EQ(moveTo(UIDRef(d.db(), d.notation.Page("a"))), kGenericFailure);
     EXPECT_EQ(StoredBytes(*d.db()), moved);
+}
+
+} // namespace
+
+namespace {
+
+// The document's observer of spread deletions, attached as a new document attaches it.
+class AttachedObserver {
+public:
+    explicit AttachedObserver(Doc& d)
+        : fDoc(d)
+        , fSubject(d.db(), d.fixture.Document())
+        , fObserver(d.db(), d.fixture.Document(), IID_IDELETESPREADOBSERVER)
+    {
+        CmdUtils::AutoUndoSequencePtr building(fDoc.db());
+        fSubject->AttachObserver(fObserver.get(), ISpreadList::kIID);
+    }
+    ~AttachedObserver()
+    {
+        CmdUtils::AutoUndoSequencePtr building(fDoc.db());
+        fSubject->DetachObserver(fObserver.get(), ISpreadList::kIID);
+    }
+    AttachedObserver(const AttachedObserver&) = delete;
+    AttachedObserver& operator=(const AttachedObserver&) = delete;
+
+private:
+    Doc& fDoc;
+    InterfacePtr<ISubject> fSubject;
+    InterfacePtr<IObserver> fObserver;
+};
+
+TEST_F(SpreadCommandsTest, DeletingTheCurrentSpreadMakesTheNearestSurvivorCurrent)
+{
+    struct Case {
+        const char* current;
+        const char* deleted;
+        const char* after; // a page of the spread then current
+    };
+    const Case cases[] = {
+        {"c", "c", "d"},
+        {"e", "e", "d"},
+        {"c", "cde", "b"},
+        {"a", "b", "a"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.current) + " of " + c.deleted);
+        Doc d("[|a] [b|] [|c] [d|] [|e]");
+        AttachedObserver observer(d);
+        InterfacePtr<IPersistUIDData> current(d.db(), d.fixture.Document(), IID_ICURRENTSPREAD);
+        {
+            CmdUtils::AutoUndoSequencePtr building(d.db());
+            current->SetUID(d.SpreadOf(c.current));
+        }
+        const UIDList doomed = d.SpreadsOf(c.deleted);
+        ASSERT_EQ(d.Delete(doomed), kNoError);
+        EXPECT_EQ(current->GetUID(), d.SpreadOf(c.after));
+        ASSERT_TRUE(UndoHistory::Undo());
+        EXPECT_EQ(current->GetUID(), d.SpreadOf(c.current));
+    }
 }
 
 } // namespace

@@ -43,9 +43,5 @@ inline constexpr VokIID kHierarchyProtocol{0x2c2a};
 /// IUIDListData on the remove-items command: the spread layers its items stood in.
 inline constexpr VokIID IID_IITEMPARENTSDATA{0x553};
 
-// Commands of other concerns that the spread commands and the observer run.
 /// The host's deletion of master spreads; announced like the deletion of spreads.
 inline constexpr ClassID kDeleteMasterSpreadCmdBoss{0x1405};
-/// Makes the spread of its item list the document's current spread (IObjectRefData: the
-/// document and the layout view).
-inline constexpr ClassID kSetSpreadCmdBoss{0x50b};
