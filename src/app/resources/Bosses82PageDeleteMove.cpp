@@ -1,0 +1,47 @@
+#include "app/masters/MasterDependentsIDs.h"
+#include "app/masters/MasterIDs.h"
+#include "app/resources/BossTables.h"
+#include "host/cmd/ICommand.h"
+#include "host/commands/IDeletionMarkData.h"
+#include "host/commands/IScrapItem.h"
+#include "host/data/DataImplIDs.h"
+#include "host/data/IBoolData.h"
+#include "host/data/IBoolListData.h"
+#include "host/data/IPointValueData.h"
+#include "host/data/ISourceSpreadData.h"
+#include "host/data/ITargetRefData.h"
+#include "host/data/IUIDListData.h"
+#include "host/masters/IMasterDependentsList.h"
+#include "host/masters/IMasterSpreadUtils.h"
+#include "host/utils/UtilsBoss.h"
+#include "module/interfaces/ids/PageDeleteMoveIDs.h"
+#include "module/interfaces/ids/PageModelIDs.h"
+
+// Deleting and moving pages: the pages' own scrap item, the deletion mark of pages and
+// spreads, and the command bosses with the start values of their data.
+QUIRE_BOSS_TABLE("82-page-delete-move",
+    {
+        {kPageBoss, kInvalidClass,
+            {
+                {IScrapItem::kIID, kPagePageItemScrapImpl},
+                {IDeletionMarkData::kIID, kDeletionMarkDataImpl},
+            }},
+        {kSpreadObjectBoss, kInvalidClass, {{IDeletionMarkData::kIID, kDeletionMarkDataImpl}}},
+        // What the deletion of master pages asks of the masters.
+        {kMasterSpreadBoss, kInvalidClass, {{IMasterDependentsList::kIID, kMasterDependentsListImpl}}},
+        {kUtilsBoss, kInvalidClass, {{IMasterSpreadUtils::kIID, kMasterSpreadUtilsImpl}}},
+        {kDeletePageCmdBoss, kInvalidClass,
+            {
+                {ICommand::kIID, kDeletePageCmdImpl},
+                {IBoolData::kIID, kBoolDataTrueImpl},
+            }},
+        {kPrivateAddItemsToSpreadCmdBoss, kInvalidClass,
+            {
+                {ICommand::kIID, kPrivateAddItemsToSpreadCmdImpl},
+                {IPointValueData::kIID, kPointValueDataImpl},
+                {ISourceSpreadData::kIID, kSourceSpreadDataImpl},
+                {ITargetRefData::kIID, kTargetRefDataImpl},
+                {IUIDListData::kIID, kUIDListDataImpl},
+                {IBoolListData::kIID, kBoolListDataImpl},
+            }},
+    });
