@@ -2,6 +2,7 @@
 #include "host/base/ErrorUtils.h"
 #include "host/cmd/CmdUtils.h"
 #include "host/commands/IDeletionGuard.h"
+#include "host/commands/IDeletionMarkData.h"
 #include "host/commands/MoveToSpreadIDs.h"
 #include "host/data/IBoolListData.h"
 #include "host/data/IInt32ValueData.h"
@@ -16,6 +17,7 @@
 #include "module/interfaces/INewSpreadCmdData.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
+#include "module/interfaces/ids/PageModelErrorCodes.h"
 #include "module/interfaces/ids/SpreadCommandIDs.h"
 #include "module/interfaces/ids/SpreadIDs.h"
 #include "module/responders/SpreadReplacement.h"
@@ -343,6 +345,7 @@ TEST_F(SpreadCommandsTest, RefusedDeletionsLeaveTheDocumentAsItWas)
     {
         CmdUtils::AutoUndoSequencePtr building(d.db());
         InterfacePtr<IDeletionGuard>(d.db(), d.SpreadOf("d"))->SetDeletionBlocked(kTrue);
+        InterfacePtr<IDeletionMarkData>(d.db(), d.SpreadOf("b"))->Set(kTrue);
     }
     struct Refused {
         UIDList spreads;
@@ -354,6 +357,7 @@ TEST_F(SpreadCommandsTest, RefusedDeletionsLeaveTheDocumentAsItWas)
         {UIDList(d.db(), {d.notation.Page("a")}), kGenericFailure},
         {UIDList(d.db(), {d.SpreadOf("a"), kInvalidUID}), kGenericFailure},
         {d.SpreadsOf("ad"), kDeletionBlockedError},
+        {d.SpreadsOf("ab"), kPageOrSpreadDeletePendingError},
     };
     const StoredDocument before = StoredBytes(*d.db());
     for (const Refused& c : cases) {
@@ -361,6 +365,8 @@ TEST_F(SpreadCommandsTest, RefusedDeletionsLeaveTheDocumentAsItWas)
         EXPECT_EQ(StoredBytes(*d.db()), before);
     }
     EXPECT_FALSE(UndoHistory::CanUndo());
+    // The refusals took back the marks they had set.
+    EXPECT_EQ(d.Delete(d.SpreadsOf("a")), kNoError);
 }
 
 } // namespace

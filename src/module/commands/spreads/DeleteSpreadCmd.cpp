@@ -4,12 +4,14 @@
 #include "host/commands/CommandIDs.h"
 #include "host/commands/ICommandListData.h"
 #include "host/commands/IDeletionGuard.h"
+#include "host/commands/IDeletionMarkData.h"
 #include "host/commands/IScrapItem.h"
 #include "host/data/IBoolData.h"
 #include "host/db/IDataBase.h"
 #include "host/subject/ListLazyNotificationData.h"
 #include "module/commands/spreads/SpreadCommandUtils.h"
 #include "module/interfaces/ISpreadList.h"
+#include "module/interfaces/ids/PageModelErrorCodes.h"
 #include "module/interfaces/ids/SpreadCommandIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
 
@@ -37,7 +39,7 @@ public:
         const UIDList& doomed = GetItemList();
         IDataBase* db = doomed.GetDataBase();
         InterfacePtr<ISpreadList> spreads = QueryDocumentSpreadList(db);
-        if (CheckRequest(spreads.get()) != kNoError)
+        if (CheckAndMark(spreads.get()) != kNoError)
             return;
         const int32 before = spreads->CountSpreads();
 
@@ -85,22 +87,27 @@ public:
     VokString CreateName() override { return VokString("Remove Spreads"); }
 
 private:
-    // Every refusal comes before anything changes.
-    ErrorCode CheckRequest(const ISpreadList* spreads) const
+    // Every refusal comes before anything changes but the deletion marks, which the failed
+    // transaction takes back.
+    ErrorCode CheckAndMark(const ISpreadList* spreads) const
     {
         const UIDList& doomed = GetItemList();
         if (!spreads || spreads->CountSpreads() <= doomed.Length())
             return Refuse(kGenericFailure);
         for (int32 i = 0; i < doomed.Length(); ++i) {
             const UID spread = doomed[i];
-            const bool repeated = doomed.Location(spread) != i;
-            if (spreads->FindSpreadIndex(spread) < 0 || repeated)
+            if (spreads->FindSpreadIndex(spread) < 0 || doomed.Location(spread) != i)
                 return Refuse(kGenericFailure);
         }
         for (UID spread : doomed) {
             InterfacePtr<IDeletionGuard> guard(doomed.GetDataBase(), spread);
             if (guard && guard->IsDeletionBlocked())
                 return Refuse(kDeletionBlockedError);
+            InterfacePtr<IDeletionMarkData> mark(doomed.GetDataBase(), spread);
+            if (mark && mark->Get())
+                return Refuse(kPageOrSpreadDeletePendingError);
+            if (mark)
+                mark->Set(kTrue);
         }
         return kNoError;
     }
