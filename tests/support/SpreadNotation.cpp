@@ -52,18 +52,24 @@ std::string SpreadNotation::Describe() const
     std::string out;
     for (int32 i = 0; i < spreads->CountSpreads(); ++i) {
         InterfacePtr<ISpread> spread(db, spreads->GetSpreadUIDAt(i));
-        std::string left;
-        std::string right;
+        // Pages in order; the bar stands before the first page that is not a left-hand one.
+        std::string pages;
         bool sided = false;
+        bool barred = false;
         for (int32 p = 0; p < spread->CountPages(); ++p) {
             const UID page = spread->GetPageUIDAt(p);
             const auto named = fNames.find(page);
-            const std::string name = named == fNames.end() ? "N" : named->second;
             const int32 side = pageList->GetPageSide(page);
             sided = sided || side != kUnsidedPage;
-            (side == kLeftPage ? left : right) += name;
+            if (side != kLeftPage && side != kUnsidedPage && !barred) {
+                pages += '|';
+                barred = true;
+            }
+            pages += named == fNames.end() ? "N" : named->second;
         }
-        out += (i ? " [" : "[") + left + (sided ? "|" : "") + right + "]";
+        if (sided && !barred)
+            pages += '|';
+        out += (i ? " [" : "[") + pages + "]";
     }
     return out;
 }

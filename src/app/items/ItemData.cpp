@@ -1,11 +1,15 @@
 // The stored data of frames and ruler guides: lock flag, script labels, guide orientation.
 #include "app/items/ItemClassIDs.h"
 #include "host/db/IVokStream.h"
+#include "host/items/IGeometry.h"
 #include "host/items/IGuideItemData.h"
+#include "host/items/IHierarchy.h"
 #include "host/items/IItemLockData.h"
 #include "host/items/IScriptLabel.h"
+#include "host/items/ITransform.h"
 #include "host/om/CVokUnknown.h"
 #include "host/om/HostImplementations.h"
+#include "host/om/InterfacePtr.h"
 
 #include <map>
 
@@ -107,6 +111,22 @@ public:
             return;
         PreDirty();
         fHorizontal = value;
+    }
+    bool16 IsPageGuide() const override
+    {
+        // A spread is its own owning spread; a page is not.
+        InterfacePtr<IHierarchy> owner(GetDataBase(), fOwner);
+        return owner && owner->GetOwningSpreadUID() != fOwner ? kTrue : kFalse;
+    }
+    VokReal GetPosition() const override
+    {
+        InterfacePtr<IGeometry> geometry(fBoss, IGeometry::kIID);
+        InterfacePtr<ITransform> transform(fBoss, ITransform::kIID);
+        if (!geometry)
+            return 0.0;
+        const VokRect line
+            = geometry->GetPathBoundingBox(transform ? transform->GetInnerToSpreadMatrix() : VokMatrix{});
+        return fHorizontal ? line.top : line.left;
     }
     UID GetOwnerSpread() const override { return fOwner; }
     void SetOwnerSpread(UID owner) override

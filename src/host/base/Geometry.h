@@ -11,7 +11,7 @@ inline constexpr VokReal kRealTolerance = 1e-8;
 
 inline bool RealEqual(VokReal a, VokReal b)
 {
-    return std::abs(a - b) < kRealTolerance;
+    return a == b || std::abs(a - b) < kRealTolerance;
 }
 
 struct VokPoint {
@@ -34,7 +34,8 @@ struct VokRect {
     VokReal Height() const { return bottom - top; }
     VokPoint LeftTop() const { return {left, top}; }
     VokPoint RightBottom() const { return {right, bottom}; }
-    VokPoint Center() const { return {(left + right) / 2, (top + bottom) / 2}; }
+    /// An axis unbounded both ways has its centre at 0.
+    VokPoint Center() const { return {Middle(left, right), Middle(top, bottom)}; }
     /// 1 left-top, 2 right-bottom... see GetPoint's table; 1 is left-top and 3 right-top.
     VokPoint GetPoint(int32 which) const;
 
@@ -51,6 +52,12 @@ struct VokRect {
     void MoveBy(const VokPoint& delta);
 
     bool operator==(const VokRect& o) const;
+
+private:
+    static VokReal Middle(VokReal a, VokReal b)
+    {
+        return std::isinf(a) && std::isinf(b) && a != b ? 0.0 : (a + b) / 2;
+    }
 };
 
 inline constexpr VokRect kZeroRect{};
@@ -120,6 +127,8 @@ struct VokPageSize {
     bool OutputIsEmpty() const { return kind != PageSizeKind::kReal || width <= 0 || height <= 0; }
     bool OutputIsWide() const { return width > height; }
     VokPageSize Rotated() const { return {height, width, verticalScale, horizontalScale}; }
+    /// (width, height): the size the page is designed at, whatever its resolution.
+    VokPoint DesignDimensions() const { return {width, height}; }
 
     bool operator==(const VokPageSize& o) const;
 };

@@ -2,6 +2,7 @@
 // A ruler guide: a line across its spread or page, horizontal or vertical. Its position is
 // its geometry: a horizontal guide's bounds have no height, a vertical one's no width.
 
+#include "host/base/Geometry.h"
 #include "host/om/IVokUnknown.h"
 
 class IGuideItemData : public IVokUnknown {
@@ -13,4 +14,9 @@ public:
     /// The spread or page the guide belongs to; kInvalidUID for none.
     virtual UID GetOwnerSpread() const = 0;
     virtual void SetOwnerSpread(UID owner) = 0;
+    /// A page guide belongs to a page and runs across it only; a spread guide runs across the
+    /// whole pasteboard.
+    virtual bool16 IsPageGuide() const = 0;
+    /// In spread coordinates: the y of a horizontal guide, the x of a vertical one.
+    virtual VokReal GetPosition() const = 0;
 };

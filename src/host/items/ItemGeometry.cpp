@@ -117,3 +117,18 @@ VokMatrix PermuteLeftPast(const VokMatrix& r, const VokMatrix& m)
 {
     return m * r * m.Inverse();
 }
+
+VokRect MakeIntersect(const VokRect& rect, const VokMatrix& m, const VokRect& bounds)
+{
+    const VokRect r = m.Transform(rect);
+    VokRect out = bounds;
+    if (r.left > out.right)
+        out.right = r.left;
+    if (r.right < out.left)
+        out.left = r.right;
+    if (r.top > out.bottom)
+        out.bottom = r.top;
+    if (r.bottom < out.top)
+        out.top = r.bottom;
+    return out;
+}

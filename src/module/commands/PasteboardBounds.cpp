@@ -1,10 +1,130 @@
 #include "module/commands/PasteboardBounds.h"
 
-#include "host/items/Transform.h"
+#include "host/document/IDocumentNode.h"
+#include "host/items/IGeometry.h"
+#include "host/items/ITransform.h"
+#include "host/om/Boss.h"
+#include "host/om/InterfacePtr.h"
+#include "host/prefs/Preferences.h"
+#include "module/commands/ItemShifting.h"
+#include "module/interfaces/IPageSetupPrefs.h"
+#include "module/interfaces/IPasteboardPrefs.h"
 #include "module/interfaces/ISpread.h"
 
-// The pasteboard is not measured yet: the spread's pages, without any margin around them.
-VokRect CalcSpreadPasteboardBounds(ISpread* spread)
+#include <algorithm>
+
+namespace {
+
+using Geometry::BoundsKind;
+
+/// Pages per spread of a document of facing pages.
+constexpr int32 kFacingPagesPerSpread = 2;
+/// Items may widen each side of the pasteboard by this many times its size...
+constexpr VokReal kItemReachFactor = 20.0;
+/// ...and a side that an item would push out farther is set at this many times its size.
+constexpr VokReal kFarItemFactor = 5.0;
+
+/// a unless b exceeds it by more than the tolerance.
+VokReal Larger(VokReal a, VokReal b)
 {
-    return spread ? spread->GetAllPagesBounds(Transform::SpreadCoordinates()) : kZeroRect;
+    return b > a + kRealTolerance ? b : a;
+}
+
+VokRect PageOutset(const VokRect& bleed, const VokRect& slug)
+{
+    return {Larger(bleed.left, slug.left), Larger(bleed.top, slug.top), Larger(bleed.right, slug.right),
+        Larger(bleed.bottom, slug.bottom)};
+}
+
+VokRect PageBounds(const ISpread& spread, int32 index)
+{
+    InterfacePtr<IGeometry> page(spread.QueryPageAt(index));
+    if (!page)
+        return kZeroRect;
+    switch (Geometry::ResolvePreferredBounds(BoundsKind::kPath)) {
+    case BoundsKind::kPath:
+        return page->GetPathBoundingBox();
+    case BoundsKind::kStroke:
+        return page->GetStrokeBoundingBox();
+    }
+    return kZeroRect;
+}
+
+VokMatrix InnerToParent(const ISpread& spread, int32 index)
+{
+    InterfacePtr<IGeometry> page(spread.QueryPageAt(index));
+    InterfacePtr<ITransform> transform(page.get(), ITransform::kIID);
+    return transform ? transform->GetInnerToParentMatrix() : VokMatrix{};
+}
+
+/// Items may widen result beyond the pasteboard p by twenty times p's size on each side; one
+/// farther out cuts that side back to five times the size.
+void CapItemReach(VokRect& result, const VokRect& p)
+{
+    const VokReal w = p.Width(), h = p.Height();
+    if (p.left - kItemReachFactor * w - kRealTolerance > result.left)
+        result.left = p.left - kFarItemFactor * w;
+    if (result.right > p.right + kItemReachFactor * w + kRealTolerance)
+        result.right = p.right + kFarItemFactor * w;
+    if (p.top - kItemReachFactor * h - kRealTolerance > result.top)
+        result.top = p.top - kFarItemFactor * h;
+    if (result.bottom > p.bottom + kItemReachFactor * h + kRealTolerance)
+        result.bottom = p.bottom + kFarItemFactor * h;
+}
+
+} // namespace
+
+VokRect CalcSpreadPasteboardBounds(const ISpread* spread)
+{
+    if (!spread)
+        return kZeroRect;
+    const VokPoint ref = GetSpreadReferencePoint(spread);
+    VokRect result = kZeroRect;
+    result.MoveBy(ref);
+
+    IDataBase* db = GetDataBase(spread);
+    InterfacePtr<IDocumentNode> document(QueryDocumentNode(db));
+    InterfacePtr<IPasteboardPrefs> pasteboard
+        = document ? QueryPreferences<IPasteboardPrefs>(document.get()) : InterfacePtr<IPasteboardPrefs>{};
+    VokReal h = 0, v = 0;
+    if (pasteboard)
+        pasteboard->GetPasteboardMargins(&h, &v);
+    InterfacePtr<IPageSetupPrefs> workspaceSetup(
+        document ? document->GetWorkspaceRef() : UIDRef{}, IPageSetupPrefs::kIID);
+    const VokRect bleed = workspaceSetup ? workspaceSetup->GetBleed() : kZeroRect;
+    const VokRect slug = workspaceSetup ? workspaceSetup->GetSlug() : kZeroRect;
+
+    // At least one design page about the reference point, two for facing pages.
+    InterfacePtr<IPageSetupPrefs> setup
+        = document ? QueryPreferences<IPageSetupPrefs>(document.get()) : InterfacePtr<IPageSetupPrefs>{};
+    if (setup) {
+        const VokPoint design = setup->GetPageSize().DesignDimensions();
+        const VokReal across
+            = setup->GetPagesPerSpread() == kFacingPagesPerSpread ? design.x : design.x * 0.5;
+        result.Inset(-across, -design.y * 0.5);
+        result.Inset(-Larger(bleed.left, bleed.right), -Larger(bleed.top, bleed.bottom));
+        // A negative horizontal margin stands for one design page.
+        if (h < -kRealTolerance)
+            h = design.x;
+    }
+
+    const VokRect outset = PageOutset(bleed, slug);
+    for (int32 i = 0; i < spread->CountPages(); ++i) {
+        VokRect page = PageBounds(*spread, i);
+        page = {page.left - outset.left, page.top - outset.top, page.right + outset.right,
+            page.bottom + outset.bottom};
+        result = Union(result, InnerToParent(*spread, i).Transform(page));
+    }
+
+    h = h < -kRealTolerance ? 0.0 : h;
+    v = v < -kRealTolerance ? 0.0 : v;
+    result.Inset(-h, -v);
+
+    // The items on the pasteboard widen it, within the cap.
+    const VokRect p = result;
+    MyPageItemCollector collector(GetUIDRef(spread), &result);
+    LocalPagesLayerMask pagesLayer;
+    spread->VisitSpreadItems(collector, &pagesLayer);
+    CapItemReach(result, p);
+    return result;
 }

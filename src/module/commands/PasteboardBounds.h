@@ -5,6 +5,10 @@
 
 class ISpread;
 
-/// The spread's rectangle including its pasteboard, in the spread's inner coordinates.
+/// The spread's rectangle including its pasteboard, in the spread's inner coordinates: at
+/// least one design page about the spread's reference point (two for facing pages) grown by
+/// the bleed, every page grown by the larger of its bleed and slug, the document's pasteboard
+/// margins around that, and the items on the pasteboard, each side reaching out at most twenty
+/// times the rectangle's size (an item farther out sets that side at five times the size).
 /// Changes nothing; kZeroRect for a nil spread.
-VokRect CalcSpreadPasteboardBounds(ISpread* spread);
+VokRect CalcSpreadPasteboardBounds(const ISpread* spread);

@@ -14,6 +14,7 @@
 #include "host/items/ITransform.h"
 #include "host/masters/IDocMasterSpreads.h"
 #include "host/utils/UtilsBoss.h"
+#include "module/commands/ItemShifting.h"
 #include "module/interfaces/INewSpreadCmdData.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
@@ -63,12 +64,13 @@ struct Doc {
         return QueryUtils<IItemBoundsUtils>()->GetItemBounds(
             UIDRef(db(), spread), Transform::PasteboardCoordinates(), Geometry::BoundsKind::kPath);
     }
-    // The centre of the spread's pages on the pasteboard.
+    // The point about which the spread is laid out, on the pasteboard.
     VokPoint Reference(UID spread) const
     {
         InterfacePtr<ISpread> s(db(), spread);
-        const VokRect pages = s->GetAllPagesBounds(Transform::SpreadCoordinates());
-        return InterfacePtr<ITransform>(db(), spread)->GetInnerToParentMatrix().Transform(pages.Center());
+        return InterfacePtr<ITransform>(db(), spread)
+            ->GetInnerToParentMatrix()
+            .Transform(GetSpreadReferencePoint(s.get()));
     }
 
     ErrorCode Run(ClassID cls, const UIDList& items, const std::function<void(ICommand&)>& fill = {})
@@ -381,11 +383,11 @@ TEST_F(SpreadCommandsTest, APageMovesToAnotherIndexAmongItsSpreadsPages)
         const char* after;
     };
     const Case cases[] = {
-        {"d", 0, "[d|bc]"},
-        {"b", 2, "[c|db]"},
-        {"c", 1, "[b|cd]"},
-        {"b", 3, "[b|cd]"},
-        {"b", -1, "[b|cd]"},
+        {"d", 0, "dbc"},
+        {"b", 2, "cdb"},
+        {"c", 1, "bcd"},
+        {"b", 3, "bcd"},
+        {"b", -1, "bcd"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.page) + " to " + std::to_string(c.index));
@@ -400,11 +402,18 @@ TEST_F(SpreadCommandsTest, APageMovesToAnotherIndexAmongItsSpreadsPages)
                           CmdUtils::DataOf<IInt32ValueData>(&cmd)->Set(c.index);
                       }),
             kNoError);
-        EXPECT_EQ(d.notation.Describe(), c.after);
+        // Only the order changes here; the move-page command that runs this one sets the sides.
+        std::string order;
+        InterfacePtr<ISpread> spread(d.db(), d.made[0]);
+        for (int32 i = 0; i < spread->CountPages(); ++i)
+            for (char name : std::string("bcd"))
+                if (d.notation.Page(std::string(1, name)) == spread->GetPageUIDAt(i))
+                    order += name;
+        EXPECT_EQ(order, c.after);
         // Announced also when the page stays where it is.
         ASSERT_EQ(heard.fHeard.size(), 1u);
         EXPECT_EQ(heard.fHeard[0].change, kPrivateMovePageInHierarchyCmdBoss);
-        if (std::string(c.after) == "[b|cd]") {
+        if (std::string(c.after) == "bcd") {
             EXPECT_EQ(StoredBytes(*d.db()), before);
         }
     }

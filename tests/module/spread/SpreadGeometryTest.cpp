@@ -1,7 +1,11 @@
 #include "host/db/Transaction.h"
+#include "host/document/IDocumentNode.h"
 #include "host/items/IGeometry.h"
 #include "host/items/ITransform.h"
+#include "host/prefs/Preferences.h"
 #include "host/subject/IModelChangeUtils.h"
+#include "module/interfaces/IPageSetupPrefs.h"
+#include "module/interfaces/IPasteboardPrefs.h"
 #include "module/interfaces/ISpread.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/ChangeRecorder.h"
@@ -15,6 +19,14 @@ protected:
     {
         AppTest::SetUp();
         fDoc = std::make_unique<SpreadFixture>();
+        // A pasteboard that is the pages alone: no margins, no bleed, a design page of a point.
+        InterfacePtr<IDocumentNode> document(QueryDocumentNode(fDoc->DataBase()));
+        InterfacePtr<IPageSetupPrefs> setup = QueryPreferences<IPageSetupPrefs>(document.get());
+        setup->SetPageSize({1, 1});
+        setup->SetPagesPerSpread(1);
+        setup->SetBleed(kZeroRect);
+        setup->SetSlug(kZeroRect);
+        QueryPreferences<IPasteboardPrefs>(document.get())->SetPasteboardMargins(0, 0);
         fSpread = fDoc->AddSpread({{0, 0, 100, 200}});
         fGeometry = InterfacePtr<IGeometry>(fDoc->DataBase(), fSpread);
         fSubject = InterfacePtr<ISubject>(fDoc->DataBase(), fSpread);

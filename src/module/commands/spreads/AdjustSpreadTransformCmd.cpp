@@ -6,6 +6,7 @@
 #include "host/items/ITransform.h"
 #include "host/subject/ListLazyNotificationData.h"
 #include "host/utils/UtilsBoss.h"
+#include "module/commands/ItemShifting.h"
 #include "module/commands/spreads/SpreadCommandUtils.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
@@ -71,7 +72,7 @@ public:
             InterfacePtr<ISpread> spread(geometry.get());
             const VokMatrix toPasteboard = transform->GetInnerToParentMatrix();
             VokRect placed = toPasteboard.Transform(OwnBounds(*geometry));
-            const VokPoint ref = toPasteboard.Transform(SpreadReferencePoint(spread.get()));
+            const VokPoint ref = toPasteboard.Transform(GetSpreadReferencePoint(spread.get()));
             const VokPoint delta{-ref.x, i == 0 ? -ref.y : prevBottom + kSpreadStackingGap - placed.top};
             if (Moves(delta)) {
                 transform->TransformInnerToParent(VokMatrix::Translation(delta.x, delta.y));

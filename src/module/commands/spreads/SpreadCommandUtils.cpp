@@ -7,7 +7,6 @@
 #include "host/subject/ISubject.h"
 #include "module/interfaces/INewSpreadCmdData.h"
 #include "module/interfaces/IPageList.h"
-#include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
 #include "module/interfaces/ids/SpreadCommandIDs.h"
 
@@ -35,13 +34,6 @@ ErrorCode RestackSpreads(const UIDList& spreads, int32 start)
         cmd.SetItemList(spreads);
         CmdUtils::DataOf<IInt32ValueData>(&cmd)->Set(start);
     });
-}
-
-VokPoint SpreadReferencePoint(const ISpread* spread)
-{
-    if (!spread || spread->CountPages() == 0)
-        return {};
-    return spread->GetAllPagesBounds(Transform::SpreadCoordinates()).Center();
 }
 
 ErrorCode CheckNewSpreadRequest(const INewSpreadCmdData& request)

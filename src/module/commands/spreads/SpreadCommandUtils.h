@@ -7,7 +7,6 @@
 #include "host/om/InterfacePtr.h"
 
 class IDataBase;
-class ISpread;
 class ISpreadList;
 class ISubject;
 
@@ -21,10 +20,6 @@ void InvalidatePagesFrom(IDataBase* db, int32 spreadIndex);
 /// Restacks the document's spreads from start on (-1: the last spreads.Length() of them)
 /// through the stacking command; answers its error.
 ErrorCode RestackSpreads(const UIDList& spreads, int32 start);
-
-/// The point about which a spread is laid out, in its inner coordinates: the centre of its
-/// pages; (0, 0) for nil or a spread without pages.
-VokPoint SpreadReferencePoint(const ISpread* spread);
 
 class INewSpreadCmdData;
 /// Sets error 1 and answers it for a request that names no spread list, a negative count, or

@@ -1,0 +1,8 @@
+#pragma once
+// The host's command that makes a master spread in a document as a copy of another
+// document's master spread: item list the source master, IObjectRefData the target
+// document's root. After a successful run its item list holds the new master.
+
+#include "host/base/IDs.h"
+
+inline constexpr ClassID kCreateMasterSpreadCmdBoss{0x140f};

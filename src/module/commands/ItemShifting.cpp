@@ -1,0 +1,479 @@
+#include "module/commands/ItemShifting.h"
+
+#include "host/cmd/CmdUtils.h"
+#include "host/data/IInt32ValueData.h"
+#include "host/db/IDataBase.h"
+#include "host/document/IDocumentNode.h"
+#include "host/items/IGeometry.h"
+#include "host/items/IGuideItemData.h"
+#include "host/items/IHierarchy.h"
+#include "host/items/IItemBoundsUtils.h"
+#include "host/items/IItemLockData.h"
+#include "host/items/ISpreadBindingLocation.h"
+#include "host/items/ISpreadLayerLink.h"
+#include "host/items/ITransform.h"
+#include "host/items/ItemGeometry.h"
+#include "host/items/TransformCmds.h"
+#include "host/masters/IMasterSpreadNaming.h"
+#include "host/om/Boss.h"
+#include "host/om/InterfacePtr.h"
+#include "host/prefs/Preferences.h"
+#include "host/utils/IPageStructureUtils.h"
+#include "host/utils/UtilsBoss.h"
+#include "module/interfaces/IPageSetupPrefs.h"
+#include "module/interfaces/ISpread.h"
+#include "module/interfaces/ISpreadUtils.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <limits>
+#include <vector>
+
+namespace {
+
+using Geometry::BoundsKind;
+
+constexpr VokReal kInf = std::numeric_limits<VokReal>::infinity();
+/// Room left beside overlapping page groups for pages that cannot go between them.
+constexpr VokReal kOverlapClearance = 36.0;
+/// Items larger than this each way are measured two points inside their edges.
+constexpr VokReal kInsetThreshold = 4.00000001;
+constexpr VokReal kItemInset = 2.0;
+/// The half-length and half-width of the box that stands for a guide.
+constexpr VokReal kGuideHalfLength = 1.0;
+constexpr VokReal kGuideHalfWidth = 2.0;
+/// Pages per spread of a document of facing pages.
+constexpr int32 kFacingPagesPerSpread = 2;
+/// The points of a rectangle that lie on its left and on its right edge (VokRect::GetPoint).
+constexpr int32 kLeftTopPoint = 1;
+constexpr int32 kRightTopPoint = 3;
+
+bool Tiny(VokReal v)
+{
+    return std::abs(v) < kRealTolerance;
+}
+
+bool Intersect(const VokRect& a, const VokRect& b)
+{
+    return Intersection(a, b).has_value();
+}
+
+bool Contains(const VokRect& outer, const VokRect& inner)
+{
+    return inner.left >= outer.left - kRealTolerance && inner.right <= outer.right + kRealTolerance
+        && inner.top >= outer.top - kRealTolerance && inner.bottom <= outer.bottom + kRealTolerance;
+}
+
+VokRect CenteredOn(const VokRect& r, const VokPoint& centre)
+{
+    VokRect out = r;
+    out.MoveBy(centre - r.Center());
+    return out;
+}
+
+/// A half-plane: everything right of x (rightOf) or left of it.
+VokRect HalfPlane(VokReal x, bool rightOf)
+{
+    return rightOf ? VokRect{x, -kInf, kInf, kInf} : VokRect{-kInf, -kInf, x, kInf};
+}
+
+bool IsLocked(const UIDRef& item)
+{
+    InterfacePtr<IItemLockData> lock(item);
+    return lock && lock->IsLocked();
+}
+
+UIDList LockedAmong(const UIDList& items)
+{
+    UIDList locked(items.GetDataBase());
+    for (int32 i = 0; i < items.Length(); ++i)
+        if (IsLocked(items.GetRef(i)))
+            locked.Append(items.At(i));
+    return locked;
+}
+
+void SetLocks(const UIDList& items, int32 value)
+{
+    RunCommand(kLockItemsCmdBoss, [&](ICommand& cmd) {
+        cmd.SetItemList(items);
+        if (auto* data = CmdUtils::DataOf<IInt32ValueData>(&cmd))
+            data->Set(value);
+    });
+}
+
+int32 BindingOf(IDataBase* db)
+{
+    InterfacePtr<IPageStructureUtils> utils = QueryUtils<IPageStructureUtils>();
+    return utils ? utils->GetDocumentBinding(db) : kLeftToRightBinding;
+}
+
+VokRect ItemBounds(const UIDRef& item)
+{
+    InterfacePtr<IItemBoundsUtils> utils = QueryUtils<IItemBoundsUtils>();
+    return utils ? utils->GetItemBounds(item, Transform::SpreadCoordinates(), BoundsKind::kStroke)
+                 : kZeroRect;
+}
+
+/// The page's bounds in its spread, through its inner-to-parent matrix.
+VokRect PageBounds(const ISpread& spread, int32 index)
+{
+    InterfacePtr<IGeometry> page(spread.QueryPageAt(index));
+    InterfacePtr<ITransform> transform(page.get(), ITransform::kIID);
+    if (!page)
+        return kZeroRect;
+    const VokMatrix m = transform ? transform->GetInnerToParentMatrix() : VokMatrix{};
+    switch (Geometry::ResolvePreferredBounds(BoundsKind::kPath)) {
+    case BoundsKind::kPath:
+        return page->GetPathBoundingBox(m);
+    case BoundsKind::kStroke:
+        return page->GetStrokeBoundingBox(m);
+    }
+    return kZeroRect;
+}
+
+/// The union of the bounds of pages first to last - 1; empty for no pages.
+VokRect GroupBounds(const ISpread& spread, int32 first, int32 last)
+{
+    VokRect all = kZeroRect;
+    for (int32 i = first; i < last; ++i)
+        all = Union(all, PageBounds(spread, i));
+    return all;
+}
+
+void MoveWithLocks(const UIDList& items, const VokPoint& delta)
+{
+    MoveItemsWithPages(items, LockedAmong(items), delta);
+}
+
+} // namespace
+
+void MoveItemsWithPages(const UIDList& items, const UIDList& locked, const VokPoint& delta)
+{
+    if (!locked.IsEmpty())
+        SetLocks(locked, kUnlockItems);
+    if (!items.IsEmpty()) {
+        RunCommand(kTransformItemsCmdBoss, [&](ICommand& cmd) {
+            cmd.SetItemList(items);
+            if (auto* options = CmdUtils::DataOf<ITransformCmdOptionsData>(&cmd))
+                options->SetOptions(0, 0, Transform::SpreadCoordinates());
+            if (auto* matrix = CmdUtils::DataOf<ITransformMatrixData>(&cmd))
+                matrix->SetTransform(Transform::SpreadCoordinates(),
+                    {0, Transform::InnerCoordinates(), 1, {}, {}, 1},
+                    {Transform::TransformKind::kConcatenate, VokMatrix::Translation(delta.x, delta.y), 0},
+                    kTransformMovesLockedItems);
+        });
+    }
+    if (!locked.IsEmpty())
+        SetLocks(locked, kLockItems);
+}
+
+ItemShifter::ItemShifter(VokReal dx, VokReal dy, IDataBase* db)
+    : fDx(dx)
+    , fDy(dy)
+    , fLockedItems(db)
+    , fItems(db)
+    , fUncaught(std::uncaught_exceptions())
+{
+}
+
+ItemShifter::~ItemShifter()
+{
+    // Unwinding from an exception: the transaction fails, and nothing is to move.
+    if (std::uncaught_exceptions() > fUncaught)
+        return;
+    MoveItemsWithPages(fItems, fLockedItems, {fDx, fDy});
+}
+
+bool16 ItemShifter::Manipulate(IHierarchy* item)
+{
+    if (Tiny(fDx) && Tiny(fDy))
+        return kFalse;
+    const UIDRef ref = GetUIDRef(item);
+    if (IsLocked(ref))
+        fLockedItems.Append(ref.GetUID());
+    fItems.Append(ref.GetUID());
+    return kTrue;
+}
+
+bool16 MyPageItemCollector::Manipulate(IHierarchy* item)
+{
+    if (!fBounds)
+        return kTrue;
+    InterfacePtr<IGuideItemData> guide(item, IGuideItemData::kIID);
+    if (guide) {
+        if (guide->IsPageGuide())
+            return kTrue;
+        const VokReal p = guide->GetPosition();
+        const VokPoint c = fBounds->Center();
+        const VokRect box = guide->IsHorizontal() ? VokRect{c.x - kGuideHalfLength, p - kGuideHalfWidth,
+                                c.x + kGuideHalfLength, p + kGuideHalfWidth}
+                                                  : VokRect{p - kGuideHalfWidth, c.y - kGuideHalfLength,
+                                                      p + kGuideHalfWidth, c.y + kGuideHalfLength};
+        *fBounds = Union(box, *fBounds);
+        return kTrue;
+    }
+    InterfacePtr<IGeometry> geometry(item, IGeometry::kIID);
+    InterfacePtr<ITransform> transform(item, ITransform::kIID);
+    if (!geometry)
+        return kTrue;
+    const VokMatrix m = transform ? transform->GetInnerToParentMatrix() : VokMatrix{};
+    VokRect r;
+    switch (Geometry::ResolvePreferredBounds(BoundsKind::kStroke)) {
+    case BoundsKind::kPath:
+        r = geometry->GetPathBoundingBox(VokMatrix{});
+        break;
+    case BoundsKind::kStroke:
+        r = geometry->GetStrokeBoundingBox(VokMatrix{});
+        break;
+    }
+    if (r.Width() > kInsetThreshold && r.Height() > kInsetThreshold)
+        r.Inset(kItemInset, kItemInset);
+    *fBounds = MakeIntersect(r, m, *fBounds);
+    return kTrue;
+}
+
+bool16 LocalPagesLayerMask::IsMasked(const IHierarchy* spreadLayer) const
+{
+    if (!spreadLayer)
+        return kFalse;
+    InterfacePtr<IVokUnknown> link(spreadLayer, ISpreadLayerLink::kIID);
+    if (!link)
+        return kFalse;
+    InterfacePtr<ISpread> spread(GetDataBase(spreadLayer), spreadLayer->GetRootUID());
+    InterfacePtr<IHierarchy> pages(spread ? spread->QueryPageContainer() : nullptr);
+    return pages && GetUID(pages.get()) == GetUID(spreadLayer) ? kTrue : kFalse;
+}
+
+void ShiftSpreadItems(const UIDRef& spread, const VokPoint& delta)
+{
+    if (Tiny(delta.x) && Tiny(delta.y))
+        return;
+    InterfacePtr<ISpread> s(spread);
+    if (!s)
+        return;
+    ItemShifter shifter(delta.x, delta.y, spread.GetDataBase());
+    s->VisitSpreadItems(shifter, nullptr);
+}
+
+void ShiftItemsForRemovedPage(ISpread* spread, int32 k, UIDList* removed)
+{
+    if (!spread || !removed)
+        return;
+    const int32 n = spread->CountPages();
+    if (k < 0 || k >= n)
+        return;
+    IDataBase* db = GetDataBase(spread);
+    UIDList left(db), right(db), nowhere(db);
+    std::vector<UIDList*> lists(std::size_t(n) + 1);
+    for (int32 i = 0; i < n; ++i)
+        lists[std::size_t(i)] = i < k ? &left : i == k ? removed : &right;
+    lists[std::size_t(n)] = &nowhere;
+    spread->CollectItemsPerPage(lists.data(), kTrue, n > 1 ? n : k, kTrue);
+
+    if ((left.IsEmpty() || right.IsEmpty()) && nowhere.IsEmpty())
+        return;
+
+    const bool hasLeft = k > 0, hasRight = k < n - 1;
+    VokRect bl = GroupBounds(*spread, 0, k);
+    VokRect bq = GroupBounds(*spread, k + 1, n);
+    const VokRect bk = PageBounds(*spread, k);
+
+    if (n > 1 && !nowhere.IsEmpty()) {
+        // Which group lies first, and a half-plane beyond the leaving page for a missing group.
+        bool leftFirst;
+        if (hasLeft && hasRight) {
+            leftFirst = bq.left >= bl.right - kRealTolerance;
+        } else if (hasLeft) {
+            leftFirst = bk.left >= bl.right - kRealTolerance;
+            bq = leftFirst ? HalfPlane(bk.right, true) : HalfPlane(bk.left, false);
+        } else if (hasRight) {
+            leftFirst = bq.left >= bk.right - kRealTolerance;
+            bl = leftFirst ? HalfPlane(bk.left, false) : HalfPlane(bk.right, true);
+        } else {
+            leftFirst = BindingOf(db) == kLeftToRightBinding;
+            bq = HalfPlane(leftFirst ? bk.right : bk.left, leftFirst);
+            bl = HalfPlane(leftFirst ? bk.left : bk.right, !leftFirst);
+        }
+        // The outer sides reach to the ends of the pasteboard.
+        if (leftFirst) {
+            bl.left = -kInf;
+            bq.right = kInf;
+        } else {
+            bl.right = kInf;
+            bq.left = -kInf;
+        }
+        for (int32 i = 0; i < nowhere.Length(); ++i) {
+            const VokRect b = ItemBounds(nowhere.GetRef(i));
+            if (Intersect(b, bl))
+                left.Append(nowhere.At(i));
+            else if (Intersect(b, bq))
+                right.Append(nowhere.At(i));
+        }
+    }
+    if (left.IsEmpty() || right.IsEmpty())
+        return;
+
+    const bool leftMoves = left.Length() < right.Length();
+    const UIDList& moving = leftMoves ? left : right;
+
+    // The gap: from the inner edge of one group to the inner edge of the other.
+    const VokRect gap{bl.right - kRealTolerance > bq.right ? bq.right : bl.right,
+        bl.bottom - kRealTolerance > bq.bottom ? bq.bottom : bl.bottom,
+        bl.left - kRealTolerance > bq.left ? bl.left : bq.left,
+        bl.top - kRealTolerance > bq.top ? bl.top : bq.top};
+    if (gap.Width() < -kRealTolerance && gap.Height() < -kRealTolerance)
+        return;
+
+    const VokRect c = CenteredOn(bk, gap.Center());
+    const VokReal dL = c.left - bq.left, dR = c.right - bq.right;
+    const VokReal dT = c.top - bq.top, dB = c.bottom - bq.bottom;
+    const VokReal dx = std::abs(dR) - kRealTolerance <= std::abs(dL) ? dR : dL;
+    const VokReal dy = std::abs(dB) - kRealTolerance <= std::abs(dT) ? dB : dT;
+
+    VokPoint delta;
+    if (gap.Width() > kRealTolerance && gap.Height() > kRealTolerance && Contains(gap, bk))
+        delta = {dx, dy};
+    else if (gap.Width() > kRealTolerance && Contains({gap.left, -kInf, gap.right, kInf}, bk))
+        delta = {dx, 0};
+    else if (gap.Height() > kRealTolerance && Contains({-kInf, gap.top, kInf, gap.bottom}, bk))
+        delta = {0, dy};
+    else
+        return;
+    if (leftMoves)
+        delta = -delta;
+    MoveWithLocks(moving, delta);
+}
+
+VokRect ShiftItemsForInsertedPages(ISpread* spread, int32 p, const VokPoint& size)
+{
+    const VokRect everywhere{-kInf, -kInf, kInf, kInf};
+    if (!spread)
+        return everywhere;
+    const int32 n = spread->CountPages();
+    p = std::clamp(p, int32(0), n);
+    IDataBase* db = GetDataBase(spread);
+    UIDList before(db), after(db), nowhere(db);
+    std::vector<UIDList*> lists(std::size_t(n) + 1);
+    for (int32 i = 0; i < n; ++i)
+        lists[std::size_t(i)] = i < p ? &before : &after;
+    lists[std::size_t(n)] = &nowhere;
+    spread->CollectItemsPerPage(lists.data(), kTrue, n, kTrue);
+    if (before.IsEmpty() && after.IsEmpty())
+        return everywhere;
+
+    const int32 binding = BindingOf(db);
+    const bool beforeMoves = before.Length() < after.Length();
+    UIDList& moving = beforeMoves ? before : after;
+
+    VokRect bb = GroupBounds(*spread, 0, p);
+    VokRect ba = GroupBounds(*spread, p, n);
+    const VokRect u = Union(bb, ba);
+    const VokReal ox = bb.Width() + ba.Width() - u.Width();
+    const VokReal oy = bb.Height() + ba.Height() - u.Height();
+
+    VokRect region;
+    VokPoint delta;
+    if (ox > kRealTolerance && oy > kRealTolerance) {
+        // The groups overlap: the new pages go beside them, and nothing moves.
+        const VokReal half = size.x * 0.5 + kOverlapClearance;
+        const VokReal x = binding == kRightToLeftBinding ? u.GetPoint(1).x - half : u.GetPoint(3).x + half;
+        region = {x - half, -kInf, x + half, kInf};
+    } else if (ox <= kRealTolerance) {
+        const bool rtl = binding == kRightToLeftBinding;
+        if (p == 0)
+            bb = HalfPlane(rtl ? ba.right : ba.left, rtl);
+        if (p == n)
+            ba = HalfPlane(rtl ? bb.left : bb.right, !rtl);
+        const VokReal s = size.x - ox;
+        const bool afterRight = ba.left >= bb.right - kRealTolerance;
+        const VokReal dx = afterRight != beforeMoves ? s : -s;
+        delta = {dx, 0};
+        const VokReal m = afterRight ? (bb.right + ba.left) / 2 : (bb.left + ba.right) / 2;
+        region = {m, -kInf, m + dx, kInf};
+    } else {
+        const VokReal s = size.y - oy;
+        const bool afterBelow = ba.top >= bb.bottom - kRealTolerance;
+        const VokReal dy = afterBelow != beforeMoves ? s : -s;
+        delta = {0, dy};
+        const VokReal m = afterBelow ? (bb.bottom + ba.top) / 2 : (bb.top + ba.bottom) / 2;
+        region = {-kInf, m, kInf, m + dy};
+    }
+
+    // Items on the pasteboard in the way of the moving side move with it.
+    VokRect side = beforeMoves ? bb : ba;
+    if (!moving.IsEmpty())
+        side.MoveBy(delta);
+    for (int32 i = 0; i < nowhere.Length(); ++i)
+        if (Intersect(ItemBounds(nowhere.GetRef(i)), side))
+            moving.Append(nowhere.At(i));
+    if (!moving.IsEmpty() && !(Tiny(delta.x) && Tiny(delta.y)))
+        MoveWithLocks(moving, delta);
+    return region;
+}
+
+VokPoint GetSpreadBindingPoint(const ISpread* spread)
+{
+    const int32 n = spread ? spread->CountPages() : 0;
+    if (n < 1)
+        return {0, 0};
+    IDataBase* db = GetDataBase(spread);
+    const int32 binding = BindingOf(db);
+    InterfacePtr<ISpreadBindingLocation> stored(spread, ISpreadBindingLocation::kIID);
+    int32 location = stored ? stored->Get() : kBindingLocationUnset;
+    if (location < 0) {
+        InterfacePtr<ISpreadUtils> utils = QueryUtils<ISpreadUtils>();
+        location = utils ? utils->ComputeBindingLocation(spread) : 0;
+    }
+    location = std::clamp(location, int32(0), n);
+
+    // The spine lies before the page at the binding location, or after the last page; which
+    // edge of that page it is depends on the direction the pages run in.
+    const bool atEnd = location == n;
+    const int32 page = atEnd ? n - 1 : location;
+    const bool leftEdge = (binding == kRightToLeftBinding) == atEnd;
+    InterfacePtr<IItemBoundsUtils> bounds = QueryUtils<IItemBoundsUtils>();
+    const UIDRef ref{db, spread->GetPageUIDAt(page)};
+    if (!bounds)
+        return {0, 0};
+    const VokRect r = bounds->GetItemBounds(ref, Transform::InnerCoordinates(), BoundsKind::kPath);
+    const VokPoint edge = r.GetPoint(leftEdge ? kLeftTopPoint : kRightTopPoint);
+    InterfacePtr<ITransform> transform(ref);
+    return transform ? transform->GetInnerToSpreadMatrix().Transform(edge) : edge;
+}
+
+VokPoint GetSpreadReferencePoint(const ISpread* spread)
+{
+    const int32 n = spread ? spread->CountPages() : 0;
+    if (n < 1)
+        return {0, 0};
+    IDataBase* db = GetDataBase(spread);
+    InterfacePtr<IDocumentNode> document(QueryDocumentNode(db));
+    InterfacePtr<IPageSetupPrefs> setup
+        = document ? QueryPreferences<IPageSetupPrefs>(document.get()) : InterfacePtr<IPageSetupPrefs>{};
+    InterfacePtr<IPageStructureUtils> structure = QueryUtils<IPageStructureUtils>();
+    InterfacePtr<IItemBoundsUtils> bounds = QueryUtils<IItemBoundsUtils>();
+    auto sideOf = [&](int32 i) {
+        return structure ? structure->GetPageSide({db, spread->GetPageUIDAt(i)}) : int32(kUnsidedPage);
+    };
+    auto boundsOf = [&](int32 i) {
+        return bounds ? bounds->GetItemBounds(
+                   {db, spread->GetPageUIDAt(i)}, Transform::SpreadCoordinates(), BoundsKind::kPath)
+                      : kZeroRect;
+    };
+
+    // Facing pages lay a spread out about its spine; anything else about its pages' centre.
+    bool useBinding = setup && setup->GetPagesPerSpread() == kFacingPagesPerSpread;
+    InterfacePtr<IMasterSpreadNaming> master(spread, IMasterSpreadNaming::kIID);
+    if (sideOf(0) == kUnsidedPage || master)
+        useBinding = false;
+    VokRect all = boundsOf(0);
+    for (int32 i = 1; i < n; ++i) {
+        if (sideOf(i) == kUnsidedPage)
+            useBinding = false;
+        all = Union(all, boundsOf(i));
+    }
+    if (useBinding)
+        return {GetSpreadBindingPoint(spread).x, all.Center().y};
+    return all.Center();
+}
