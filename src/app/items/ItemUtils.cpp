@@ -35,6 +35,22 @@ public:
             : geometry->GetStrokeBoundingBox(m);
     }
 
+    // The bounds' two edges, carried from boundsSpace into measureSpace as vectors.
+    void GetItemDimensions(const UIDList& items, std::vector<std::pair<VokReal, VokReal>>& out,
+        const Transform::CoordinateSpace& boundsSpace, const Transform::CoordinateSpace& measureSpace,
+        Geometry::BoundsKind kind) const override
+    {
+        for (int32 i = 0; i < items.Length(); ++i) {
+            const UIDRef item = items.GetRef(i);
+            const VokRect r = GetItemBounds(item, boundsSpace, kind);
+            const VokMatrix across
+                = InnerToSpace(item, boundsSpace).Inverse() * InnerToSpace(item, measureSpace);
+            const VokPoint width = across.TransformDistance({r.Width(), 0});
+            const VokPoint height = across.TransformDistance({0, r.Height()});
+            out.emplace_back(std::hypot(width.x, width.y), std::hypot(height.x, height.y));
+        }
+    }
+
     ErrorCode ResizeItems(const UIDList& items, const Transform::CoordinateSpace& space,
         Geometry::BoundsKind kind, const Transform::TransformOrigin& origin,
         const ItemResizeRecord& record) const override

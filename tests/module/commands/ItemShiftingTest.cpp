@@ -311,6 +311,7 @@ TEST_F(ItemShiftingTest, ASpreadIsLaidOutAboutItsSpineOrItsPagesCentre)
     };
     // Two pages, the second narrower: the pages' centre (506) is not on the spine.
     const Case cases[] = {
+        {"facing pages, no location stored: the spread utilities find the spine", 2, 0, -1, {W, 0}, W},
         {"facing pages: the spine before the page at the location", 2, 0, 1, {W, 0}, W},
         {"the spine before the first page", 2, 0, 0, {0, 0}, 0},
         {"a location past the last page: the last page's right edge", 2, 0, 7, {W + 400, 0}, W + 400},

@@ -1,0 +1,32 @@
+// The page scale utility of the utility boss.
+#include "app/items/ItemSpaces.h"
+#include "app/items/PageItemUtilsIDs.h"
+#include "host/items/IPageTransformUtils.h"
+#include "host/om/CVokUnknown.h"
+#include "host/om/HostImplementations.h"
+#include "host/om/InterfacePtr.h"
+
+#include <cmath>
+
+namespace {
+
+class PageTransformUtils final : public CVokUnknown<IPageTransformUtils> {
+public:
+    explicit PageTransformUtils(Boss* boss)
+        : CVokUnknown<IPageTransformUtils>(boss)
+    {
+    }
+
+    void GetItemScales(const UIDList& items, std::vector<std::pair<VokReal, VokReal>>& out,
+        const Transform::CoordinateSpace& space) const override
+    {
+        for (int32 i = 0; i < items.Length(); ++i) {
+            const VokMatrix m = InnerToSpace(items.GetRef(i), space);
+            out.emplace_back(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
+        }
+    }
+};
+
+} // namespace
+
+HOST_IMPLEMENTATION(PageTransformUtils, kPageTransformUtilsImpl);

@@ -1,0 +1,19 @@
+#pragma once
+// The scales at which pages and items are placed.
+
+#include "host/db/UIDRef.h"
+#include "host/items/Transform.h"
+#include "host/om/IVokUnknown.h"
+
+#include <utility>
+#include <vector>
+
+class IPageTransformUtils : public IVokUnknown {
+public:
+    static constexpr VokIID kIID{0x2c59};
+
+    /// Appends, for each item in list order, the horizontal and vertical scale of the matrix
+    /// that maps its inner coordinates into the space: the lengths of the mapped unit axes.
+    virtual void GetItemScales(const UIDList& items, std::vector<std::pair<VokReal, VokReal>>& out,
+        const Transform::CoordinateSpace& space) const = 0;
+};

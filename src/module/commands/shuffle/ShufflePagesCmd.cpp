@@ -1,0 +1,170 @@
+#include "host/base/ErrorUtils.h"
+#include "host/cmd/CmdUtils.h"
+#include "host/cmd/Command.h"
+#include "host/data/IInt32ValueData.h"
+#include "host/db/IDataBase.h"
+#include "host/items/IGeometry.h"
+#include "host/items/ISpreadChangeHook.h"
+#include "host/locale/WLocaleSetting.h"
+#include "host/masters/IPageMasterInfo.h"
+#include "host/subject/ISubject.h"
+#include "host/subject/ListLazyNotificationData.h"
+#include "host/utils/IShuffleGateUtils.h"
+#include "host/utils/UtilsBoss.h"
+#include "module/commands/shuffle/ShufflePlan.h"
+#include "module/interfaces/IPageList.h"
+#include "module/interfaces/IShuffleCmdData.h"
+#include "module/interfaces/ISpread.h"
+#include "module/interfaces/ISpreadList.h"
+#include "module/interfaces/ids/ShuffleCommandIDs.h"
+#include "module/plugin/ImplementationRegistration.h"
+
+namespace {
+
+bool16 IsGateSet()
+{
+    InterfacePtr<IShuffleGateUtils> gate = QueryUtils<IShuffleGateUtils>();
+    return gate && gate->IsGateSet();
+}
+
+/// While the gate is set only documents that enable the feature, under locales that offer
+/// it, are redistributed.
+bool MayShuffle(IDataBase* db)
+{
+    if (!IsGateSet())
+        return true;
+    const uint8 variant = WLocaleSetting::GetLocale().variant;
+    if (variant != kVariantNone && variant != kVariantWithoutMediaSizes)
+        return false;
+    InterfacePtr<IDocFeatureGateData> feature(db, db->GetRootUID());
+    return feature && feature->IsEnabled();
+}
+
+InterfacePtr<ISpread> SpreadAt(const ISpreadList* spreads, int32 index)
+{
+    InterfacePtr<IGeometry> geometry(spreads->QuerySpreadAt(index));
+    return InterfacePtr<ISpread>(geometry.get(), ISpread::kIID);
+}
+
+/// Lays each page's master page over it centre on centre.
+void CentreMasterOverlays(const ISpread* spread)
+{
+    IDataBase* db = GetDataBase(spread);
+    for (int32 i = 0; i < spread->CountPages(); ++i) {
+        InterfacePtr<IGeometry> page(spread->QueryPageAt(i));
+        InterfacePtr<IPageMasterInfo> master(page.get(), IPageMasterInfo::kIID);
+        if (!master || master->GetMasterSpreadUID() == kInvalidUID)
+            continue;
+        InterfacePtr<ISpread> masterSpread(db, master->GetMasterSpreadUID());
+        InterfacePtr<IGeometry> masterPage(
+            masterSpread ? masterSpread->QueryPageAt(master->GetMasterPageIndex(kInvalidUID)) : nullptr);
+        if (!masterPage)
+            continue;
+        const VokPoint pageCentre = page->GetPathBoundingBox().Center();
+        const VokPoint masterCentre = masterPage->GetPathBoundingBox().Center();
+        master->SetMasterOverlayMatrix(VokMatrix::Translation(masterCentre.x, masterCentre.y).Inverse()
+            * VokMatrix::Translation(pageCentre.x, pageCentre.y));
+    }
+}
+
+} // namespace
+
+/// Redistributes the pages of a document over its spreads, from a start spread to the end:
+/// single pages, facing pairs, or spreads kept as they are.
+class ShufflePagesCmd final : public Command {
+public:
+    explicit ShufflePagesCmd(Boss* boss)
+        : Command(boss)
+    {
+    }
+
+    void SetUpTarget() override
+    {
+        const UIDRef* start = Data<IShuffleCmdData>().GetStartSpread();
+        IDataBase* db = start->GetDataBase();
+        SetTarget(db ? UIDRef(db, db->GetRootUID()) : UIDRef());
+    }
+
+    void Execute() override
+    {
+        const IShuffleCmdData& data = Data<IShuffleCmdData>();
+        IDataBase* db = data.GetStartSpread()->GetDataBase();
+        if (!db || !MayShuffle(db))
+            return;
+        const bool16 planned
+            = PlanPageShuffle(*data.GetStartSpread(), *data.GetEndSpread(), data.GetPagesPerSpread(), fPlan);
+
+        InterfacePtr<IPageList> pageList(fPlan.document, IPageList::kIID);
+        if (pageList)
+            pageList->InvalidatePagesFrom(fPlan.startIndex);
+        if (!planned)
+            return;
+
+        InterfacePtr<ISpreadList> spreads(fPlan.document, ISpreadList::kIID);
+        int32 index = fPlan.startIndex;
+        for (const SpreadPlacement& placement : fPlan.placements) {
+            if (!Apply(spreads.get(), index, placement))
+                return;
+            ++index;
+        }
+    }
+
+    void DoNotify() override
+    {
+        if (IsGateSet() || !fPlan.document.GetDataBase())
+            return;
+        InterfacePtr<ISubject> subject(fPlan.document, ISubject::kIID);
+        InterfacePtr<ISpreadList> spreads(fPlan.document, ISpreadList::kIID);
+        if (!subject || !spreads)
+            return;
+        int32 end = spreads->CountSpreads();
+        if (fPlan.follower != kInvalidUID) {
+            const int32 follower = spreads->FindSpreadIndex(fPlan.follower);
+            if (follower >= 0)
+                end = follower;
+        }
+        ListLazyNotificationData<UID> changed;
+        for (int32 i = fPlan.startIndex; i < end; ++i) {
+            const UID spread = spreads->GetSpreadUIDAt(i);
+            changed.ItemChanged(spread);
+            if (InterfacePtr<ISpreadChangeHook> hook(fPlan.document.GetDataBase(), spread); hook)
+                hook->SpreadChanged();
+        }
+        subject->ModelChange(kShufflePagesCmdBoss, ISpreadList::kIID, this, &changed);
+    }
+
+    VokString CreateName() override { return VokString::Key("Shuffle Pages"); }
+
+private:
+    /// Gives the spread at index its planned pages, binding location and master overlays.
+    /// False when a sub-command failed; its error stays set.
+    bool Apply(const ISpreadList* spreads, int32 index, const SpreadPlacement& placement)
+    {
+        InterfacePtr<ISpread> spread = SpreadAt(spreads, index);
+        if (!spread)
+            return false;
+        const int32 have = spread->CountPages();
+        if (have != placement.pageCount) {
+            // Moving pages between spreads needs the page-move and new-spread commands.
+            ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
+            return false;
+        }
+
+        const UIDRef spreadRef = GetUIDRef(spread.get());
+        const ErrorCode bound = RunCommand(kSetBindingLocationCmdBoss, [&](ICommand& cmd) {
+            CmdUtils::DataOf<IInt32ValueData>(&cmd)->Set(placement.bindingLocation);
+            cmd.SetItemList(UIDList(spreadRef));
+        });
+        if (bound != kNoError || ErrorUtils::VokGetGlobalErrorCode() != kNoError) {
+            if (ErrorUtils::VokGetGlobalErrorCode() == kNoError)
+                ErrorUtils::VokSetGlobalErrorCode(bound);
+            return false;
+        }
+        CentreMasterOverlays(spread.get());
+        return true;
+    }
+
+    ShufflePlan fPlan;
+};
+
+REGISTER_IMPLEMENTATION(ShufflePagesCmd, kShufflePagesCmdImpl);

@@ -1,0 +1,139 @@
+#include "host/base/ErrorUtils.h"
+#include "host/cmd/CmdUtils.h"
+#include "host/data/IBoolData.h"
+#include "host/db/Transaction.h"
+#include "host/document/IDocumentNode.h"
+#include "host/items/IIslandSpreadData.h"
+#include "host/prefs/Preferences.h"
+#include "host/sections/ISectionCollection.h"
+#include "host/sections/ISectionInfo.h"
+#include "host/subject/ISubject.h"
+#include "host/subject/ListLazyNotificationData.h"
+#include "module/interfaces/IPageSetupPrefs.h"
+#include "module/interfaces/IShuffleCmdData.h"
+#include "module/interfaces/ISpreadList.h"
+#include "module/interfaces/ids/ShuffleCommandIDs.h"
+#include "tests/support/AppFixture.h"
+#include "tests/support/BindingNotation.h"
+#include "tests/support/SpreadFixture.h"
+#include "tests/support/StoredBytes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// Hears the spread list's changes and the spreads each names.
+class SpreadListObserver final : public IObserver {
+public:
+    explicit SpreadListObserver(ISubject* subject)
+        : fSubject(subject)
+    {
+        fSubject->AttachObserver(this, ISpreadList::kIID);
+    }
+    ~SpreadListObserver() override { fSubject->DetachObserver(this, ISpreadList::kIID); }
+
+    IVokUnknown* QueryInterface(VokIID iid) const override
+    {
+        return iid == IObserver::kIID ? const_cast<SpreadListObserver*>(this) : nullptr;
+    }
+    void AddRef() const override { }
+    void Release() const override { }
+    void Update(ClassID change, ISubject*, VokIID, void*) override { fChanges.push_back({change, {}}); }
+    void LazyUpdate(ISubject*, VokIID, const LazyNotificationData* data) override
+    {
+        auto* list = dynamic_cast<const ListLazyNotificationData<UID>*>(data);
+        if (list && !fChanges.empty())
+            fChanges.back().second = list->GetChanged();
+    }
+
+    std::vector<std::pair<ClassID, std::vector<UID>>> fChanges;
+
+private:
+    ISubject* fSubject;
+};
+
+class ShufflePagesCmdTest : public AppTest {
+protected:
+    void TearDown() override
+    {
+        fDoc.reset();
+        AppTest::TearDown();
+    }
+    void Build(const std::string& spreads, int32 pagesPerSpread, bool withSections = true)
+    {
+        fDoc = std::make_unique<SpreadFixture>();
+        InterfacePtr<IDocumentNode> node(DB(), fDoc->Document());
+        QueryPreferences<IPageSetupPrefs>(node.get())->SetPagesPerSpread(pagesPerSpread);
+        fNames = BuildSpreads(*fDoc, spreads);
+        if (withSections)
+            InterfacePtr<ISectionCollection>(DB(), fDoc->Document())->AddSection(kInvalidUID);
+    }
+    IDataBase* DB() const { return fDoc->DataBase(); }
+    UID SpreadAt(int32 index) const
+    {
+        return InterfacePtr<ISpreadList>(DB(), fDoc->Document())->GetSpreadUIDAt(index);
+    }
+    int32 SpreadCount() const { return InterfacePtr<ISpreadList>(DB(), fDoc->Document())->CountSpreads(); }
+    std::string Spreads() const { return DescribeSpreads(DB(), fNames); }
+
+    ErrorCode Shuffle(int32 start, int32 end, int32 pagesPerSpread = kDocumentPagesPerSpread)
+    {
+        return RunCommand(kShufflePagesCmdBoss, [&](ICommand& cmd) {
+            CmdUtils::DataOf<IShuffleCmdData>(&cmd)->Set(
+                UIDRef(DB(), SpreadAt(start)), UIDRef(DB(), SpreadAt(end)), pagesPerSpread);
+        });
+    }
+
+    std::unique_ptr<SpreadFixture> fDoc;
+    PageNames fNames;
+};
+
+TEST_F(ShufflePagesCmdTest, ADocumentWithoutSectionsKeepsItsSpreadsAndHearsOfThemUpToTheFollower)
+{
+    Build("[a|bc] [d] [e|f]", 2, false);
+    InterfacePtr<ISubject> subject(DB(), fDoc->Document());
+    SpreadListObserver heard(subject.get());
+    const StoredDocument before = StoredBytes(*DB());
+
+    ASSERT_EQ(Shuffle(0, 1), kNoError);
+    EXPECT_EQ(Spreads(), "[a|bc] [d] [e|f]");
+    EXPECT_EQ(StoredBytes(*DB()), before);
+    ASSERT_EQ(heard.fChanges.size(), 1u);
+    EXPECT_EQ(heard.fChanges[0].first, kShufflePagesCmdBoss);
+    EXPECT_EQ(heard.fChanges[0].second, (std::vector<UID>{SpreadAt(0), SpreadAt(1)}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ShufflePagesCmdTest, SpreadsThatHoldTheirPlannedPagesTakeTheirPlannedSpines)
+{
+    Build("[ab] [cd] [e|]", 2);
+    InterfacePtr<ISectionCollection> sections(DB(), fDoc->Document());
+    InterfacePtr<ISectionInfo> first(sections->QuerySectionAt(0));
+    first->SetContinuesNumbering(kFalse);
+    first->SetStartNumber(2);
+    const StoredDocument before = StoredBytes(*DB());
+    ASSERT_EQ(Shuffle(0, 2), kNoError);
+    EXPECT_EQ(Spreads(), "[a|b] [c|d] [e|]");
+    const StoredDocument after = StoredBytes(*DB());
+    ASSERT_TRUE(UndoHistory::Undo());
+    EXPECT_EQ(StoredBytes(*DB()), before);
+    ASSERT_TRUE(UndoHistory::Redo());
+    EXPECT_EQ(StoredBytes(*DB()), after);
+}
+
+TEST_F(ShufflePagesCmdTest, ClearingAnIslandRedistributesFromTheSpreadBefore)
+{
+    Build("[|a] [b|c] [de]* [f|g]", 2);
+    ASSERT_EQ(RunCommand(kSetIslandSpreadCmdBoss,
+                  [&](ICommand& cmd) {
+                      CmdUtils::DataOf<IBoolData>(&cmd)->Set(kFalse);
+                      cmd.SetItemList(UIDList(DB(), {SpreadAt(2)}));
+                  }),
+        kNoError);
+    EXPECT_EQ(Spreads(), "[|a] [b|c] [d|e] [f|g]");
+}
+
+} // namespace
