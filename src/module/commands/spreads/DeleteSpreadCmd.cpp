@@ -66,8 +66,12 @@ public:
         if (CmdUtils::ProcessCommand(deletion.get()) != kNoError)
             return;
 
+        // Removing the last spread, or the one before it, leaves every later page where it was.
+        const bool signalDue = lowest < spreads->CountSpreads() - 1;
         InvalidatePagesFrom(db, lowest);
         RestackSpreads(UIDList(doomed), lowest);
+        if (ErrorUtils::VokGetGlobalErrorCode() == kNoError && signalDue)
+            SignalSpreadStructure(db);
     }
 
     // Announced without data while the spreads still exist, then with the deleted spreads.

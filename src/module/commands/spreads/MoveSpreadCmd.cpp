@@ -59,6 +59,11 @@ public:
         }
         InvalidatePagesFrom(db, lowest);
         RestackSpreads(UIDList(UIDRef(db, spreads->GetSpreadUIDAt(lowest))), lowest);
+
+        const bool reordered = std::any_of(moving.begin(), moving.end(),
+            [&](const auto& entry) { return spreads->FindSpreadIndex(entry.second) != entry.first; });
+        if (reordered)
+            SignalSpreadStructure(db);
     }
 
     // Announced without data before the move and with the moved spreads once it is done.

@@ -5,6 +5,7 @@
 #include "module/commands/spreads/SpreadCommandUtils.h"
 #include "module/interfaces/INewSpreadCmdData.h"
 #include "module/interfaces/ISetLayoutPolicyCmdData.h"
+#include "module/interfaces/ISpreadList.h"
 #include "module/interfaces/ids/SpreadCommandIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
 
@@ -26,6 +27,12 @@ public:
         if (CheckNewSpreadRequest(request) != kNoError)
             return;
 
+        // Spreads put in front of existing ones change the structure that follows them.
+        IDataBase* db = request.GetSpreadList().GetDataBase();
+        const int32 position = request.GetPosition();
+        const int32 count = QueryDocumentSpreadList(db)->CountSpreads();
+        const bool signal = (position != -1 && position < count - 1) || (position == 0 && count != 0);
+
         InterfacePtr<ICommand> insert(CmdUtils::CreateCommand(kPrivateInsertSpreadCmdBoss));
         if (!insert) {
             ErrorUtils::VokSetGlobalErrorCode(kCommandNotCreatedError);
@@ -45,6 +52,8 @@ public:
         if (RestackSpreads(created, request.GetPosition()) != kNoError)
             return;
         SetItemList(created);
+        if (signal)
+            SignalSpreadStructure(db);
     }
 
     void DoNotify() override

@@ -5,9 +5,11 @@
 #include "host/data/IInt32ValueData.h"
 #include "host/db/IDataBase.h"
 #include "host/subject/ISubject.h"
+#include "host/utils/UtilsBoss.h"
 #include "module/interfaces/INewSpreadCmdData.h"
 #include "module/interfaces/IPageList.h"
 #include "module/interfaces/ISpreadList.h"
+#include "module/interfaces/ISpreadUtils.h"
 #include "module/interfaces/ids/SpreadCommandIDs.h"
 
 InterfacePtr<ISpreadList> QueryDocumentSpreadList(IDataBase* db)
@@ -26,6 +28,12 @@ void InvalidatePagesFrom(IDataBase* db, int32 spreadIndex)
         = db ? InterfacePtr<IPageList>(db, db->GetRootUID()) : InterfacePtr<IPageList>();
     if (pages)
         pages->InvalidatePagesFrom(spreadIndex);
+}
+
+void SignalSpreadStructure(IDataBase* db)
+{
+    if (InterfacePtr<ISpreadUtils> utils = QueryUtils<ISpreadUtils>())
+        utils->SignalSpreadStructure(db);
 }
 
 ErrorCode RestackSpreads(const UIDList& spreads, int32 start)

@@ -17,6 +17,9 @@ InterfacePtr<ISubject> QueryDocumentSubject(IDataBase* db);
 /// Marks the document's page list stale from that spread index on; nothing without a page list.
 void InvalidatePagesFrom(IDataBase* db, int32 spreadIndex);
 
+/// Sends the spread-structure signal for the document of db.
+void SignalSpreadStructure(IDataBase* db);
+
 /// Restacks the document's spreads from start on (-1: the last spreads.Length() of them)
 /// through the stacking command; answers its error.
 ErrorCode RestackSpreads(const UIDList& spreads, int32 start);
