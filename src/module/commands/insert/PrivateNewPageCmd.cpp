@@ -13,8 +13,6 @@
 #include "host/document/IDocumentNode.h"
 #include "host/items/IGeometry.h"
 #include "host/items/IHierarchy.h"
-#include "host/items/IIslandSpreadData.h"
-#include "host/items/IItemBoundsUtils.h"
 #include "host/layout/ILayoutAssignmentUtils.h"
 #include "host/layout/ILayoutGrid.h"
 #include "host/masters/IDocMasterSpreads.h"
@@ -28,7 +26,6 @@
 #include "host/subject/ListLazyNotificationData.h"
 #include "host/utils/IPageStructureUtils.h"
 #include "host/utils/UtilsBoss.h"
-#include "module/commands/insert/PageInsertion.h"
 #include "module/interfaces/IApplyMasterCmdData.h"
 #include "module/interfaces/IColumns.h"
 #include "module/interfaces/ILayoutObject.h"
@@ -43,43 +40,14 @@
 #include "module/interfaces/ids/PageCommandIDs.h"
 #include "module/interfaces/ids/PageDeleteMoveIDs.h"
 #include "module/interfaces/ids/PageModelErrorCodes.h"
+#include "module/interfaces/ids/SpreadCommandIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
+#include "module/spread/SpreadUniformity.h"
 
 #include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
-
-bool16 IsSpreadNonUniform(const ISpread* spread)
-{
-    if (!spread)
-        return kFalse;
-    if (InterfacePtr<IIslandSpreadData> island(spread, IIslandSpreadData::kIID); island && island->Get())
-        return kTrue;
-    const int32 n = spread->CountPages();
-    if (n == 0)
-        return kFalse;
-    InterfacePtr<IItemBoundsUtils> bounds = QueryUtils<IItemBoundsUtils>();
-    if (!bounds)
-        return kFalse;
-    IDataBase* db = GetDataBase(spread);
-    const Transform::CoordinateSpace space = Transform::SpreadCoordinates();
-    const VokRect first
-        = bounds->GetItemBounds({db, spread->GetPageUIDAt(0)}, space, Geometry::BoundsKind::kPath);
-    for (int32 i = 1; i < n; ++i) {
-        const VokRect page
-            = bounds->GetItemBounds({db, spread->GetPageUIDAt(i)}, space, Geometry::BoundsKind::kPath);
-        if (!RealEqual(page.Width(), first.Width()) || !RealEqual(page.Height(), first.Height()))
-            return kTrue;
-    }
-    return kFalse;
-}
-
-bool16 IsSpreadNonUniformAt(const UIDRef& spread)
-{
-    InterfacePtr<ISpread> s(spread.GetDataBase(), spread.GetUID());
-    return IsSpreadNonUniform(s.get());
-}
 
 namespace {
 
@@ -177,9 +145,8 @@ public:
             added.ItemAdded(page);
         utils->AnnounceModelChange(subject.get(), db, kNewPageCmdBoss,
             fIsMaster ? IDocMasterSpreads::kIID : ISpreadList::kIID, this, &added);
-        utils->AnnounceModelChange(subject.get(), db, kNewPageCmdBoss, kSpreadItemsProtocol, this, nullptr);
-        utils->AnnounceModelChange(
-            subject.get(), db, kNewPageCmdBoss, kPageInsertionLayoutProtocol, this, nullptr);
+        utils->AnnounceModelChange(subject.get(), db, kNewPageCmdBoss, kHierarchyProtocol, this, nullptr);
+        utils->AnnounceModelChange(subject.get(), db, kNewPageCmdBoss, kPageStructureProtocol, this, nullptr);
     }
 
 private:
