@@ -9,6 +9,10 @@
 #include "host/data/ISourceSpreadData.h"
 #include "host/data/ITargetRefData.h"
 #include "host/data/IUIDListData.h"
+#include "host/data/IBindingSideData.h"
+#include "module/interfaces/IMovePageData.h"
+#include "module/interfaces/IMovePageOptionData.h"
+#include "module/interfaces/ids/PageCommandIDs.h"
 #include "module/interfaces/ids/PageDeleteMoveIDs.h"
 #include "module/interfaces/ids/PageModelIDs.h"
 
@@ -26,6 +30,22 @@ QUIRE_BOSS_TABLE("82-page-delete-move",
             {
                 {ICommand::kIID, kDeletePageCmdImpl},
                 {IBoolData::kIID, kBoolDataTrueImpl},
+            }},
+        {kPrivateDeletePageCmdBoss, kInvalidClass, {{ICommand::kIID, kPrivateDeletePageCmdImpl}}},
+        {kMovePageCmdBoss, kInvalidClass,
+            {
+                {ICommand::kIID, kMovePageCmdImpl},
+                {IMovePageData::kIID, kMovePageDataImpl},
+                {IBindingSideData::kIID, kBindingSideDataImpl},
+                {IBoolData::kIID, kBoolDataImpl},
+                {IMovePageOptionData::kIID, kMovePageOptionDataImpl},
+            }},
+        {kPrivateMovePageCmdBoss, kInvalidClass,
+            {
+                {ICommand::kIID, kPrivateMovePageCmdImpl},
+                {IMovePageData::kIID, kMovePageDataImpl},
+                {IBindingSideData::kIID, kBindingSideDataImpl},
+                {IBoolData::kIID, kBoolDataImpl},
             }},
         {kPrivateAddItemsToSpreadCmdBoss, kInvalidClass,
             {
