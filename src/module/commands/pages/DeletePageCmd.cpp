@@ -7,6 +7,7 @@
 #include "host/cmd/SequenceCmd.h"
 #include "host/commands/IDeletionGuard.h"
 #include "host/commands/IDeletionMarkData.h"
+#include "host/data/IBoolData.h"
 #include "host/data/IInt32ValueData.h"
 #include "host/db/IDataBase.h"
 #include "host/items/IHierarchy.h"
@@ -130,7 +131,8 @@ public:
         if (redistribute) {
             const int32 count = spreads->CountSpreads();
             const UIDRef last(db, spreads->GetSpreadUIDAt(count - 1));
-            const UIDRef first = firstSpread < count - 1 ? UIDRef(db, spreads->GetSpreadUIDAt(firstSpread)) : last;
+            const UIDRef first
+                = firstSpread < count - 1 ? UIDRef(db, spreads->GetSpreadUIDAt(firstSpread)) : last;
             const ErrorCode shuffled = RunCommand(kShufflePagesCmdBoss,
                 [&](ICommand& cmd) { CmdUtils::DataOf<IShuffleCmdData>(&cmd)->Set(first, last, -1); });
             if (Fail(shuffled) != kNoError)
@@ -140,7 +142,8 @@ public:
 
         if (fMasterDependents) {
             for (UID dependent : *fMasterDependents) {
-                if (InterfacePtr<ISpreadChangeHook> hook(db, dependent))
+                InterfacePtr<ISpreadChangeHook> hook(db, dependent);
+                if (hook)
                     hook->SpreadChanged();
             }
         }
@@ -161,12 +164,12 @@ private:
             InterfacePtr<ISpreadBindingLocation> binding(spread.get(), ISpreadBindingLocation::kIID);
             if (binding && spread->CountPages() > 1 && spread->FindPageIndex(page) < binding->Get()) {
                 newBindingLocation = binding->Get() - 1;
-                spreadRef = GetUIDRef(spread.get());
+                spreadRef = ::GetUIDRef(spread.get());
             }
         }
 
-        ErrorCode err
-            = RunCommand(kPrivateDeletePageCmdBoss, [&](ICommand& cmd) { cmd.SetItemList(UIDList(db, {page})); });
+        ErrorCode err = RunCommand(
+            kPrivateDeletePageCmdBoss, [&](ICommand& cmd) { cmd.SetItemList(UIDList(db, {page})); });
         if (err == kNoError && newBindingLocation >= 0) {
             err = RunCommand(kSetBindingLocationCmdBoss, [&](ICommand& cmd) {
                 cmd.SetItemList(UIDList(spreadRef));
@@ -188,7 +191,7 @@ private:
             bool allListed = true;
             for (int32 i = 0; i < spread->CountPages(); ++i)
                 allListed = allListed && pages.Contains(spread->GetPageUIDAt(i));
-            const UID spreadUID = GetUID(spread.get());
+            const UID spreadUID = ::GetUID(spread.get());
             if (allListed) {
                 if (!dropped.Contains(spreadUID))
                     dropped.Append(spreadUID);
@@ -196,7 +199,8 @@ private:
             }
             if (!fMasterDependents)
                 fMasterDependents = std::make_unique<UIDList>(db);
-            if (InterfacePtr<IMasterDependentsList> dependents(db, spreadUID))
+            InterfacePtr<IMasterDependentsList> dependents(db, spreadUID);
+            if (dependents)
                 dependents->AppendDependents(fMasterDependents.get());
         }
         if (dropped.IsEmpty())

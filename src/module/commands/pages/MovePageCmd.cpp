@@ -7,17 +7,20 @@
 #include "host/data/IBoolData.h"
 #include "host/data/IBoolListData.h"
 #include "host/data/IInt32ValueData.h"
+#include "host/data/IMovePageOptionData.h"
 #include "host/data/IPointValueData.h"
 #include "host/data/ISourceSpreadData.h"
 #include "host/data/ITargetRefData.h"
 #include "host/data/IUIDListData.h"
 #include "host/db/IDataBase.h"
+#include "host/document/IDocumentNode.h"
 #include "host/items/IHierarchy.h"
-#include "host/items/IItemBoundsUtils.h"
 #include "host/items/IIslandSpreadData.h"
+#include "host/items/IItemBoundsUtils.h"
 #include "host/items/IItemLockData.h"
 #include "host/items/ISpreadBindingLocation.h"
 #include "host/masters/IMasterSpreadNaming.h"
+#include "host/prefs/Preferences.h"
 #include "host/subject/IModelChangeUtils.h"
 #include "host/subject/ISubject.h"
 #include "host/subject/ListLazyNotificationData.h"
@@ -26,7 +29,6 @@
 #include "module/commands/ItemShifting.h"
 #include "module/commands/shuffle/ShufflePlan.h"
 #include "module/interfaces/IMovePageData.h"
-#include "module/interfaces/IMovePageOptionData.h"
 #include "module/interfaces/IPageLayoutPrefs.h"
 #include "module/interfaces/IPageList.h"
 #include "module/interfaces/ISpread.h"
@@ -50,8 +52,6 @@ namespace {
 /// The binding sides a caller names; in a right-to-left document the two ends trade places.
 constexpr int32 kBindingSideStart = 0;
 constexpr int32 kBindingSideEnd = -2;
-/// The document binding of right-to-left documents.
-constexpr int32 kRightToLeftBinding = 1;
 
 InterfacePtr<ISpread> SpreadOf(const UIDRef& page)
 {
@@ -66,7 +66,7 @@ bool IsMaster(const IVokUnknown* spread)
     return bool(InterfacePtr<IMasterSpreadNaming>(spread, IMasterSpreadNaming::kIID));
 }
 
-VokRect BoundsOf(const UIDRef& item, Transform::BoundsKind kind)
+VokRect BoundsOf(const UIDRef& item, Geometry::BoundsKind kind)
 {
     InterfacePtr<IItemBoundsUtils> utils = QueryUtils<IItemBoundsUtils>();
     return utils ? utils->GetItemBounds(item, Transform::SpreadCoordinates(), kind) : VokRect{};
@@ -85,7 +85,8 @@ bool KeepsItsPages(const ISpread* target, bool sourceIsMaster, int32 moveOption)
     if (sourceIsMaster)
         return true;
     IDataBase* db = GetDataBase(target);
-    InterfacePtr<IPageLayoutPrefs> layout(db, db->GetRootUID());
+    InterfacePtr<IDocumentNode> document(db, db->GetRootUID());
+    InterfacePtr<IPageLayoutPrefs> layout = QueryPreferences<IPageLayoutPrefs>(document.get());
     if (layout && !layout->GetAllowPageShuffle())
         return true;
     InterfacePtr<IIslandSpreadData> island(target, IIslandSpreadData::kIID);
@@ -133,7 +134,7 @@ public:
         int32 position = move.GetPosition();
         if (position < 0 || position > count)
             position = count;
-        if (GetUID(target.get()) == GetUID(source.get()) && position == count)
+        if (::GetUID(target.get()) == ::GetUID(source.get()) && position == count)
             position = count - 1;
 
         // The later of the two spreads is where pages begin to change sides.
@@ -142,7 +143,7 @@ public:
             placements.emplace(db,
                 std::max(spreads->FindSpreadIndexOf(source.get()), spreads->FindSpreadIndexOf(target.get())));
 
-        const UIDRef targetRef = GetUIDRef(target.get());
+        const UIDRef targetRef = ::GetUIDRef(target.get());
         const ErrorCode moved = RunCommand(kPrivateMovePageCmdBoss, [&](ICommand& cmd) {
             CmdUtils::DataOf<IBoolData>(&cmd)->Set(Data<IBoolData>().Get());
             CmdUtils::DataOf<IBindingSideData>(&cmd)->Set(side);
@@ -191,7 +192,7 @@ public:
             ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
             return;
         }
-        fSourceSpread = GetUIDRef(source.get());
+        fSourceSpread = ::GetUIDRef(source.get());
         const int32 s = source->FindPageIndex(fPage.GetUID());
         const bool isMaster = IsMaster(source.get());
         const bool lone = source->CountPages() == 1;
@@ -202,7 +203,7 @@ public:
             ? spreads->CountSpreads() - 1
             : std::max(std::min(spreads->FindSpreadIndex(fSourceSpread.GetUID()),
                            spreads->FindSpreadIndex(fTargetSpread.GetUID())),
-                  0);
+                0);
 
         // The binding locations that keep each spread's spine in front of the same pages.
         std::optional<int32> targetLocation, sourceLocation;
@@ -231,7 +232,7 @@ public:
             return;
         }
 
-        const VokRect pageBounds = BoundsOf(fPage, Transform::BoundsKind::kPath);
+        const VokRect pageBounds = BoundsOf(fPage, Geometry::BoundsKind::kPath);
         fItems = UIDList(db);
         ShiftItemsForRemovedPage(source.get(), s, &fItems);
 
@@ -242,7 +243,7 @@ public:
         std::vector<SideItem> sideItems;
         if (lone) {
             for (UID item : fItems) {
-                const VokRect b = BoundsOf({db, item}, Transform::BoundsKind::kStroke);
+                const VokRect b = BoundsOf({db, item}, Geometry::BoundsKind::kStroke);
                 VokReal d = 0;
                 if (b.left > pageBounds.right + kRealTolerance)
                     d = b.left - pageBounds.right;
@@ -316,7 +317,8 @@ public:
         if (!Data<IMovePageData>().GetAnnounce())
             return;
         IDataBase* db = fSourceSpread.GetDataBase();
-        InterfacePtr<ISubject> subject(db ? InterfacePtr<ISubject>(db, db->GetRootUID()) : InterfacePtr<ISubject>());
+        InterfacePtr<ISubject> subject(
+            db ? InterfacePtr<ISubject>(db, db->GetRootUID()) : InterfacePtr<ISubject>());
         InterfacePtr<IModelChangeUtils> utils = QueryUtils<IModelChangeUtils>();
         if (!subject || !utils)
             return;
@@ -360,9 +362,9 @@ private:
     template <class SideItems> static void PushClear(const ISpread* target, const SideItems& sideItems)
     {
         const VokRect pages = target->GetAllPagesBounds(Transform::SpreadCoordinates());
-        IDataBase* db = GetDataBase(target);
+        IDataBase* db = ::GetDataBase(target);
         for (const auto& side : sideItems) {
-            const VokRect b = BoundsOf({db, side.item}, Transform::BoundsKind::kStroke);
+            const VokRect b = BoundsOf({db, side.item}, Geometry::BoundsKind::kStroke);
             VokReal shift = 0;
             if (side.distance > kRealTolerance && b.left < pages.right - kRealTolerance)
                 shift = pages.right - b.left + side.distance;

@@ -37,7 +37,8 @@ public:
         fPage = UIDRef(list.GetDataBase(), list[0]);
         IDataBase* db = fPage.GetDataBase();
         InterfacePtr<IHierarchy> node(fPage);
-        InterfacePtr<ISpread> spread(node ? InterfacePtr<ISpread>(db, node->GetRootUID()) : InterfacePtr<ISpread>());
+        InterfacePtr<ISpread> spread(
+            node ? InterfacePtr<ISpread>(db, node->GetRootUID()) : InterfacePtr<ISpread>());
         if (!spread) {
             ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
             return;
@@ -45,7 +46,7 @@ public:
         fIsMaster = bool(InterfacePtr<IMasterSpreadNaming>(spread.get(), IMasterSpreadNaming::kIID));
         const bool lastPage = spread->CountPages() == 1;
         fDocument = UIDRef(db, db->GetRootUID());
-        const UIDRef spreadRef = GetUIDRef(spread.get());
+        const UIDRef spreadRef = ::GetUIDRef(spread.get());
 
         // Announced while the page still exists.
         DoNotify();
@@ -63,11 +64,13 @@ public:
         if (ErrorUtils::VokGetGlobalErrorCode() != kNoError)
             return;
 
-        if (InterfacePtr<IHierarchy> parent(node->QueryParent()))
+        InterfacePtr<IHierarchy> parent(node->QueryParent());
+        if (parent)
             parent->Remove(node.get());
         node.reset();
         db->DeleteObject(fPage.GetUID());
-        if (InterfacePtr<IPageList> pageList(fDocument))
+        InterfacePtr<IPageList> pageList(fDocument);
+        if (pageList)
             pageList->InvalidatePagesFrom(0);
 
         if (lastPage)
@@ -82,14 +85,14 @@ public:
         const VokIID protocol = fIsMaster ? IDocMasterSpreads::kIID : ISpreadList::kIID;
         if (GetCommandState() == State::kNotifying) {
             ListLazyNotificationData<UID> deleted;
-            deleted.ItemDeleted(fPage.GetUID());
+            deleted.ItemRemoved(fPage.GetUID());
             subject->ModelChange(kDeletePageCmdBoss, protocol, this, &deleted);
         } else {
             subject->ModelChange(kDeletePageCmdBoss, protocol, this, nullptr);
         }
         if (InterfacePtr<IModelChangeUtils> utils = QueryUtils<IModelChangeUtils>())
-            utils->AnnounceModelChange(
-                subject.get(), fDocument.GetDataBase(), kDeletePageCmdBoss, kHierarchyProtocol, this, nullptr);
+            utils->AnnounceModelChange(subject.get(), fDocument.GetDataBase(), kDeletePageCmdBoss,
+                kHierarchyProtocol, this, nullptr);
     }
 
 private:

@@ -1,0 +1,17 @@
+#pragma once
+// Questions about master spreads across a document.
+
+#include "host/db/UIDRef.h"
+#include "host/om/IVokUnknown.h"
+
+class IMasterSpreadUtils : public IVokUnknown {
+public:
+    static constexpr VokIID kIID{0x1413};
+
+    /// Appends to out the pages of the masters' document, spreads and master spreads alike, that
+    /// have one of the masters applied and are not among the masters' own pages. pagesLeaving
+    /// is how many pages are about to be deleted; it reserves room only. Answers how many
+    /// pages were appended.
+    virtual int32 CollectPagesUsingMasters(
+        const UIDList& masters, int32 pagesLeaving, UIDList* out) const = 0;
+};
