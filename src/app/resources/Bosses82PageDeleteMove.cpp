@@ -1,3 +1,5 @@
+#include "app/masters/MasterDependentsIDs.h"
+#include "app/masters/MasterIDs.h"
 #include "app/resources/BossTables.h"
 #include "host/cmd/ICommand.h"
 #include "host/commands/IDeletionMarkData.h"
@@ -11,6 +13,9 @@
 #include "host/data/ISourceSpreadData.h"
 #include "host/data/ITargetRefData.h"
 #include "host/data/IUIDListData.h"
+#include "host/masters/IMasterDependentsList.h"
+#include "host/masters/IMasterSpreadUtils.h"
+#include "host/utils/UtilsBoss.h"
 #include "module/interfaces/IMovePageData.h"
 #include "module/interfaces/ids/PageCommandIDs.h"
 #include "module/interfaces/ids/PageDeleteMoveIDs.h"
@@ -26,6 +31,9 @@ QUIRE_BOSS_TABLE("82-page-delete-move",
                 {IDeletionMarkData::kIID, kDeletionMarkDataImpl},
             }},
         {kSpreadObjectBoss, kInvalidClass, {{IDeletionMarkData::kIID, kDeletionMarkDataImpl}}},
+        // What the deletion of master pages asks of the masters.
+        {kMasterSpreadBoss, kInvalidClass, {{IMasterDependentsList::kIID, kMasterDependentsListImpl}}},
+        {kUtilsBoss, kInvalidClass, {{IMasterSpreadUtils::kIID, kMasterSpreadUtilsImpl}}},
         {kDeletePageCmdBoss, kInvalidClass,
             {
                 {ICommand::kIID, kDeletePageCmdImpl},

@@ -1,0 +1,34 @@
+#include "host/cmd/Command.h"
+#include "host/data/IBoolData.h"
+#include "host/om/InterfacePtr.h"
+#include "module/commands/PageAttributeTargets.h"
+#include "module/interfaces/IMargins.h"
+#include "module/interfaces/IPageList.h"
+#include "module/interfaces/ids/PageAttributeCmdIDs.h"
+#include "module/plugin/ImplementationRegistration.h"
+
+/// Makes the listed pages show their own margins (true) or their master's (false).
+class SetPageMarginsValidCmd final : public Command {
+public:
+    explicit SetPageMarginsValidCmd(Boss* boss)
+        : Command(boss)
+    {
+    }
+
+    void Execute() override
+    {
+        InterfacePtr<IBoolData> flag(this, IBoolData::kIID);
+        if (!flag)
+            return;
+        const bool16 overrides = flag->Get();
+        const UIDList& pages = GetItemList();
+        for (UID page : pages)
+            if (InterfacePtr<IMargins> data(pages.GetDataBase(), page); data)
+                data->SetOverridesMaster(overrides);
+        InterfacePtr<IPageList> pageList(PageAttributeTargets::QueryDocumentPageList(pages.GetDataBase()));
+        if (pageList)
+            pageList->InvalidateMargins(kInvalidUID);
+    }
+};
+
+REGISTER_IMPLEMENTATION(SetPageMarginsValidCmd, kSetPageMarginsValidCmdImpl);

@@ -1,0 +1,387 @@
+#include "module/commands/SetPageSizeCmd.h"
+
+#include "host/base/ErrorUtils.h"
+#include "host/cmd/CmdUtils.h"
+#include "host/cmd/Command.h"
+#include "host/commands/CommandIDs.h"
+#include "host/commands/IBoundsCmdData.h"
+#include "host/db/IDataBase.h"
+#include "host/document/IDocumentNode.h"
+#include "host/document/IWorkspaceNode.h"
+#include "host/items/IGeometry.h"
+#include "host/items/IHierarchy.h"
+#include "host/items/IItemBoundsUtils.h"
+#include "host/items/ITransform.h"
+#include "host/masters/IDocMasterSpreads.h"
+#include "host/om/Boss.h"
+#include "host/om/InterfacePtr.h"
+#include "host/prefs/Preferences.h"
+#include "host/subject/IDocumentItemNotifier.h"
+#include "host/subject/IModelChangeUtils.h"
+#include "host/subject/ISubject.h"
+#include "host/utils/IPageStructureUtils.h"
+#include "host/utils/UtilsBoss.h"
+#include "module/interfaces/IDocSetupCmdData.h"
+#include "module/interfaces/IMargins.h"
+#include "module/interfaces/IPageList.h"
+#include "module/interfaces/IPageSetupPrefs.h"
+#include "module/interfaces/ISpread.h"
+#include "module/interfaces/ISpreadList.h"
+#include "module/interfaces/IZeroPointPrefs.h"
+#include "module/interfaces/ids/PageAttributeCmdIDs.h"
+#include "module/interfaces/ids/PageModelErrorCodes.h"
+#include "module/plugin/ImplementationRegistration.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+
+namespace {
+
+/// Where an item sits against the page (or the pages) it was recorded with: the offset of its
+/// centre from the nearest point of the page, and that point's place on the page.
+struct ItemOffset {
+    VokPoint offset;
+    VokPoint fraction;
+};
+
+/// Spread -> (page, or the spread itself for items beside every page) -> items.
+using PlacementMap = std::map<UID, std::map<UID, UIDList>>;
+using OffsetMap = std::map<UID, ItemOffset>;
+
+VokPoint Centre(const VokRect& r)
+{
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+VokRect ItemBounds(const UIDRef& item)
+{
+    InterfacePtr<IItemBoundsUtils> utils = QueryUtils<IItemBoundsUtils>();
+    return utils ? utils->GetItemBounds(item, Transform::SpreadCoordinates(), Geometry::BoundsKind::kPath)
+                 : kZeroRect;
+}
+
+VokMatrix InnerToSpread(IDataBase* db, UID uid)
+{
+    InterfacePtr<ITransform> transform(db, uid);
+    return transform ? transform->GetInnerToSpreadMatrix() : VokMatrix{};
+}
+
+// The point of the rectangle r, mapped by m, nearest to p. Pages are mapped by translations,
+// scales and rotations, under which the nearest point is found in the page's own coordinates.
+VokPoint ClosestParallelogram(const VokRect& r, const VokMatrix& m, const VokPoint& p)
+{
+    if (!m.IsInvertible())
+        return m.Transform(VokPoint{r.left, r.top});
+    const VokPoint inner = m.Inverse().Transform(p);
+    return m.Transform(VokPoint{std::clamp(inner.x, r.left, r.right), std::clamp(inner.y, r.top, r.bottom)});
+}
+
+void RecordAgainst(
+    IDataBase* db, const UIDList& items, const VokRect& r, const VokMatrix& m, OffsetMap& offsets)
+{
+    for (UID item : items) {
+        const VokPoint c = Centre(ItemBounds(UIDRef(db, item)));
+        const VokPoint p = ClosestParallelogram(r, m, c);
+        const VokPoint inner = m.IsInvertible() ? m.Inverse().Transform(p) : VokPoint{r.left, r.top};
+        offsets[item] = {{c.x - p.x, c.y - p.y}, GetRelativePointInRect(r, inner)};
+    }
+}
+
+// Records the items of a spread that has some item off its pages: each item that a page
+// (grown over the pasteboard above and below it) holds against that page, the rest against
+// the union of the pages.
+void RecordPageItemPositions(const ISpread& spread, PlacementMap& placements, OffsetMap& offsets)
+{
+    IDataBase* db = GetDataBase(&spread);
+    const UID spreadUID = GetUIDRef(&spread).GetUID();
+    const int32 n = spread.CountPages();
+    UIDList offPages(db);
+    {
+        std::vector<UIDList*> lists(std::size_t(n) + 1, nullptr);
+        lists.back() = &offPages;
+        spread.CollectItemsPerPage(lists.data(), kFalse, n, kFalse);
+    }
+    if (offPages.IsEmpty())
+        return;
+
+    std::vector<UIDList> perPage(std::size_t(n), UIDList{db});
+    {
+        std::vector<UIDList*> lists(std::size_t(n) + 1, nullptr);
+        for (int32 i = 0; i < n; ++i)
+            lists[std::size_t(i)] = &perPage[std::size_t(i)];
+        spread.CollectItemsPerPage(lists.data(), kFalse, n, kTrue);
+    }
+    for (int32 i = 0; i < n; ++i) {
+        UIDList& onPage = perPage[std::size_t(i)];
+        for (UID item : onPage)
+            offPages.Remove(offPages.Location(item));
+        if (onPage.IsEmpty())
+            continue;
+        const UID page = spread.GetPageUIDAt(i);
+        InterfacePtr<IGeometry> geometry(db, page);
+        const VokRect r = geometry ? geometry->GetPathBoundingBox() : kZeroRect;
+        RecordAgainst(db, onPage, r, InnerToSpread(db, page), offsets);
+        placements[spreadUID].emplace(page, onPage);
+    }
+    if (offPages.IsEmpty())
+        return;
+    RecordAgainst(
+        db, offPages, spread.GetAllPagesBounds(Transform::SpreadCoordinates()), VokMatrix{}, offsets);
+    placements[spreadUID].emplace(spreadUID, offPages);
+}
+
+// Moves the item by delta in spread coordinates: its bounds there, shifted.
+ErrorCode MoveItemBy(const UIDRef& item, const VokPoint& delta)
+{
+    VokRect b = ItemBounds(item);
+    b.left += delta.x;
+    b.right += delta.x;
+    b.top += delta.y;
+    b.bottom += delta.y;
+    return RunCommand(kTransformBoundsCmdBoss, [&](ICommand& cmd) {
+        cmd.SetItemList(UIDList(item));
+        if (auto* data = CmdUtils::DataOf<IBoundsCmdData>(&cmd))
+            data->Set({b}, Transform::SpreadCoordinates(), Geometry::BoundsKind::kPath);
+    });
+}
+
+// Puts the recorded items back at their places against their (resized) pages. The first
+// move that fails ends the restoring.
+void RestorePageItemPositions(IDataBase* db, const PlacementMap& placements, const OffsetMap& offsets)
+{
+    for (const auto& [spreadUID, keys] : placements) {
+        InterfacePtr<ISpread> spread(db, spreadUID);
+        for (const auto& [key, items] : keys) {
+            VokRect r;
+            VokMatrix m;
+            if (key == spreadUID) {
+                r = spread ? spread->GetAllPagesBounds(Transform::SpreadCoordinates()) : kZeroRect;
+            } else {
+                InterfacePtr<IGeometry> geometry(db, key);
+                r = geometry ? geometry->GetPathBoundingBox() : kZeroRect;
+                m = InnerToSpread(db, key);
+            }
+            for (UID item : items) {
+                const auto found = offsets.find(item);
+                if (found == offsets.end())
+                    continue;
+                const ItemOffset& o = found->second;
+                const VokPoint onPage = m.Transform(
+                    VokPoint{r.left + o.fraction.x * r.Width(), r.top + o.fraction.y * r.Height()});
+                const VokPoint target{onPage.x + o.offset.x, onPage.y + o.offset.y};
+                const VokPoint current = Centre(ItemBounds(UIDRef(db, item)));
+                const VokPoint delta{target.x - current.x, target.y - current.y};
+                if (std::abs(delta.x) < kRealTolerance && std::abs(delta.y) < kRealTolerance)
+                    continue;
+                if (MoveItemBy(UIDRef(db, item), delta) != kNoError)
+                    return;
+            }
+        }
+    }
+}
+
+bool MarginsFit(IDataBase* db, UID page, const VokPageSize& size)
+{
+    InterfacePtr<IMargins> margins(db, page);
+    if (!margins)
+        return true;
+    VokRect m;
+    margins->GetMarginRectForSide(&m, kTrue);
+    return m.left + m.right <= size.width + kRealTolerance
+        && m.top + m.bottom <= size.height + kRealTolerance;
+}
+
+} // namespace
+
+/// Gives every page of the document's old page size the new size, about the origin of its
+/// spread, keeps the items beside the pages at their places against the pages, and stores the
+/// size in the document's page set-up. A size outside the host's limits, or one that a page's
+/// margins would not fit in, is refused with kCantSetPageSizeError and changes nothing.
+class SetPageSizeCmd final : public Command {
+public:
+    explicit SetPageSizeCmd(Boss* boss)
+        : Command(boss)
+    {
+    }
+
+    void Execute() override
+    {
+        InterfacePtr<IDocSetupCmdData> data(this, IDocSetupCmdData::kIID);
+        if (!data || !data->GetTarget() || !data->GetPageSize())
+            return;
+        IDataBase* db = data->GetTarget()->GetDataBase();
+        InterfacePtr<IDocumentNode> document(db ? QueryDocumentNode(db) : nullptr);
+        if (!document)
+            return;
+        InterfacePtr<IPageSetupPrefs> setup = QueryPreferences<IPageSetupPrefs>(document.get());
+        InterfacePtr<IDocMasterSpreads> masters(document, IDocMasterSpreads::kIID);
+        InterfacePtr<ISpreadList> spreads(document, ISpreadList::kIID);
+        InterfacePtr<IDocumentItemNotifier> notifier(document, IDocumentItemNotifier::kIID);
+        InterfacePtr<IItemBoundsUtils> bounds = QueryUtils<IItemBoundsUtils>();
+        if (!setup || !bounds)
+            return;
+
+        if (!CanSetPageSize(data.get())) {
+            RefuseSize();
+            return;
+        }
+
+        const int32 masterCount = masters ? masters->CountMasterSpreads() : 0;
+        const int32 spreadCount = spreads ? spreads->CountSpreads() : 0;
+        PlacementMap placements;
+        OffsetMap offsets;
+        for (int32 i = 0; i < masterCount; ++i)
+            if (InterfacePtr<ISpread> spread(db, masters->GetNthMasterSpreadUID(i)); spread)
+                RecordPageItemPositions(*spread, placements, offsets);
+        for (int32 i = 0; i < spreadCount; ++i)
+            if (InterfacePtr<ISpread> spread(db, spreads->GetSpreadUIDAt(i)); spread)
+                RecordPageItemPositions(*spread, placements, offsets);
+
+        const VokPageSize newSize = *data->GetPageSize();
+        const VokPageSize oldSize = setup->GetPageSize();
+        for (int32 i = masterCount - 1; i >= 0; --i)
+            if (!ResizePages(
+                    db, masters->GetNthMasterSpreadUID(i), oldSize, newSize, *bounds, notifier.get()))
+                return;
+        for (int32 i = 0; i < spreadCount; ++i) {
+            const UID spread = spreads->GetSpreadUIDAt(i);
+            if (!ResizePages(db, spread, oldSize, newSize, *bounds, notifier.get()))
+                return;
+            TakePixelScale(db, spread, data->GetHorizontalPixelScale(), data->GetVerticalPixelScale());
+        }
+
+        setup->SetWideOrientation(newSize.OutputIsWide());
+        setup->SetPageSize(newSize);
+        if (ErrorUtils::VokGetGlobalErrorCode() != kNoError)
+            return;
+        RestorePageItemPositions(db, placements, offsets);
+    }
+
+    void DoNotify() override
+    {
+        InterfacePtr<IDocSetupCmdData> data(this, IDocSetupCmdData::kIID);
+        IDataBase* db = data && data->GetTarget() ? data->GetTarget()->GetDataBase() : nullptr;
+        InterfacePtr<IDocumentNode> document(db ? QueryDocumentNode(db) : nullptr);
+        if (!document)
+            return;
+        if (InterfacePtr<ISubject> subject(document, ISubject::kIID); subject)
+            subject->Change(kSetPageSizeCmdBoss, IGeometry::kIID, this);
+        if (InterfacePtr<IModelChangeUtils> utils = QueryUtils<IModelChangeUtils>())
+            utils->AnnounceDatabaseChange(db, kSetPageSizeCmdBoss, kPageSizeBroadcastProtocol, this, nullptr);
+        InterfacePtr<ISubject> workspace(document->GetWorkspaceRef(), ISubject::kIID);
+        if (workspace)
+            workspace->ModelChange(kPageSizeZeroPointChange, IZeroPointPrefs::kIID, this, nullptr);
+    }
+
+    VokString CreateName() override { return VokString("Set Page Size"); }
+
+    void SetUpTarget() override
+    {
+        InterfacePtr<IDocSetupCmdData> data(this, IDocSetupCmdData::kIID);
+        if (data && data->GetTarget())
+            SetTarget(*data->GetTarget());
+    }
+
+    /// Whether the size lies within the host's page limits (sizes that are not finite do not)
+    /// and every page's and master page's margins fit in it.
+    virtual bool16 CanSetPageSize(const IDocSetupCmdData* data) const
+    {
+        InterfacePtr<IPageStructureUtils> limits = QueryUtils<IPageStructureUtils>();
+        const VokPageSize* size = data ? data->GetPageSize() : nullptr;
+        if (!limits || !size || !data->GetTarget())
+            return kFalse;
+        const VokReal w = size->width;
+        const VokReal h = size->height;
+        if (!std::isfinite(w) || !std::isfinite(h))
+            return kFalse;
+        if (limits->GetMinPageWidth() - kRealTolerance > w || w > limits->GetMaxPageWidth() + kRealTolerance)
+            return kFalse;
+        if (limits->GetMinPageHeight() - kRealTolerance > h
+            || h > limits->GetMaxPageHeight() + kRealTolerance)
+            return kFalse;
+
+        IDataBase* db = data->GetTarget()->GetDataBase();
+        if (InterfacePtr<IPageList> pages(db, db->GetRootUID()); pages)
+            for (int32 i = 0; i < pages->CountPages(); ++i)
+                if (!MarginsFit(db, pages->GetPageUIDAt(i), *size))
+                    return kFalse;
+        if (InterfacePtr<IDocMasterSpreads> masters(db, db->GetRootUID()); masters)
+            for (int32 i = 0; i < masters->CountMasterSpreads(); ++i) {
+                InterfacePtr<ISpread> master(db, masters->GetNthMasterSpreadUID(i));
+                for (int32 p = 0; master && p < master->CountPages(); ++p)
+                    if (!MarginsFit(db, master->GetPageUIDAt(p), *size))
+                        return kFalse;
+            }
+        return kTrue;
+    }
+
+private:
+    static void RefuseSize()
+    {
+        InterfacePtr<IPageStructureUtils> limits = QueryUtils<IPageStructureUtils>();
+        const VokString message = VokString::Key("CantSetPageSizeError");
+        const std::vector<std::string> params{WholeNumber(limits ? limits->GetMinPageWidth() : 0),
+            WholeNumber(limits ? limits->GetMaxPageWidth() : 0)};
+        ErrorUtils::VokSetGlobalErrorCode(kCantSetPageSizeError, &message, &params);
+    }
+
+    static std::string WholeNumber(VokReal v) { return std::to_string(int64(std::llround(v))); }
+
+    // Resizes each page of the spread that has the old size to the new one, the origin of
+    // the spread staying where it is. False when a resize failed: the command then stops.
+    static bool ResizePages(IDataBase* db, UID spreadUID, const VokPageSize& oldSize,
+        const VokPageSize& newSize, const IItemBoundsUtils& bounds, IDocumentItemNotifier* notifier)
+    {
+        InterfacePtr<ISpread> spread(db, spreadUID);
+        if (!spread)
+            return true;
+        for (int32 i = 0; i < spread->CountPages(); ++i) {
+            const UID page = spread->GetPageUIDAt(i);
+            InterfacePtr<IGeometry> geometry(db, page);
+            if (!geometry)
+                continue;
+            const VokRect r = geometry->GetPathBoundingBox();
+            if (std::abs(r.Width() - oldSize.width) >= kRealTolerance
+                || std::abs(r.Height() - oldSize.height) >= kRealTolerance)
+                continue;
+            const VokMatrix toSpread = InnerToSpread(db, page);
+            Transform::TransformOrigin origin;
+            origin.kind = Transform::TransformOrigin::kPointInSpace;
+            origin.space = Transform::InnerCoordinates();
+            origin.point
+                = toSpread.IsInvertible() ? toSpread.Inverse().Transform(VokPoint{0, 0}) : VokPoint{};
+            ItemResizeRecord record;
+            record.kind = ItemResizeRecord::kSetSize;
+            record.width = newSize.width;
+            record.height = newSize.height;
+            record.space = Transform::InnerCoordinates();
+            if (bounds.ResizeItems(UIDList(db, {page}), Transform::InnerCoordinates(),
+                    Geometry::BoundsKind::kPath, origin, record)
+                != kNoError)
+                return false;
+            if (notifier)
+                notifier->NoteResized(UIDRef(db, page));
+        }
+        return true;
+    }
+
+    // The spread's matrix takes the document's pixel scale in place of its own.
+    static void TakePixelScale(IDataBase* db, UID spreadUID, VokReal h, VokReal v)
+    {
+        InterfacePtr<ITransform> transform(db, spreadUID);
+        if (!transform || !std::isfinite(h) || !std::isfinite(v) || h <= 0 || v <= 0)
+            return;
+        VokMatrix m = transform->GetInnerToParentMatrix();
+        if (RealEqual(m.a, h) && RealEqual(m.d, v) && RealEqual(m.b, 0) && RealEqual(m.c, 0))
+            return;
+        m.a = h;
+        m.b = 0;
+        m.c = 0;
+        m.d = v;
+        transform->SetInnerToParentMatrix(m);
+    }
+};
+
+REGISTER_IMPLEMENTATION(SetPageSizeCmd, kSetPageSizeCmdImpl);
