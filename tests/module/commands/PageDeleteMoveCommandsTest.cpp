@@ -8,6 +8,7 @@
 #include "host/db/Transaction.h"
 #include "host/document/IDocumentNode.h"
 #include "host/items/IHierarchy.h"
+#include "host/items/IIslandSpreadData.h"
 #include "host/items/IItemBoundsUtils.h"
 #include "host/items/IItemLockData.h"
 #include "host/items/ISpreadBindingLocation.h"
@@ -253,6 +254,39 @@ TEST_F(PageDeleteMoveTest, WithoutShufflingAFullSpreadRefusesAnotherPage)
     EXPECT_EQ(StoredBytes(*d.db()), before);
     EXPECT_FALSE(UndoHistory::CanUndo());
     EXPECT_EQ(ErrorUtils::VokGetGlobalErrorString().GetText(), "A spread can have at most 10 pages.");
+}
+
+TEST_F(PageDeleteMoveTest, AnIslandSpreadKeepsItsLimitWhileShufflingIsAllowed)
+{
+    Doc d("[abcdefghij] [k]");
+    InterfacePtr<IIslandSpreadData>(d.db(), d.SpreadOf('a'))->Set(kTrue);
+    const StoredDocument before = StoredBytes(*d.db());
+
+    EXPECT_EQ(d.Move('k', 'a', 3), kCantExceedSpreadPageLimitError);
+    EXPECT_EQ(StoredBytes(*d.db()), before);
+
+    // Within its own spread a page may always move.
+    ASSERT_EQ(d.Move('a', 'a', 9), kNoError);
+    EXPECT_EQ(d.fixture.Spread(d.SpreadOf('a'))->GetPageUIDAt(9), d.Page('a'));
+}
+
+TEST_F(PageDeleteMoveTest, MasterPagesAreDeletedFromTheirMasterSpread)
+{
+    Doc d("[|a] [b|c]");
+    const UID master = d.fixture.AddMasterSpread({{-100, -50, 0, 50}, {0, -50, 100, 50}});
+    const UID left = d.fixture.Spread(master)->GetPageUIDAt(0);
+    const UID right = d.fixture.Spread(master)->GetPageUIDAt(1);
+    const StoredDocument before = StoredBytes(*d.db());
+
+    ASSERT_EQ(
+        RunCommand(kDeletePageCmdBoss, [&](ICommand& cmd) { cmd.SetItemList(UIDList(d.db(), {left})); }),
+        kNoError);
+
+    EXPECT_FALSE(d.Alive(left));
+    EXPECT_EQ(d.fixture.Spread(master)->CountPages(), 1);
+    EXPECT_EQ(d.fixture.Spread(master)->GetPageUIDAt(0), right);
+    EXPECT_EQ(d.notation.Describe(), "[|a] [b|c]");
+    d.ExpectUndoRedo(before);
 }
 
 TEST_F(PageDeleteMoveTest, NoPageToMoveDoesNothing)

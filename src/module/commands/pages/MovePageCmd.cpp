@@ -305,10 +305,10 @@ public:
                 Recentre(fSourceSpread, sourceLocation, !same);
         }
         if (lone) {
-            RunCommand(kDeleteSpreadCmdBoss, [&](ICommand& cmd) {
+            Fail(RunCommand(kDeleteSpreadCmdBoss, [&](ICommand& cmd) {
                 cmd.SetItemList(UIDList(sourceRef));
                 CmdUtils::DataOf<IBoolData>(&cmd)->Set(kFalse);
-            });
+            }));
         }
     }
 

@@ -24,6 +24,17 @@
 
 #include <algorithm>
 
+namespace {
+
+/// Sets the error that a sub-command answered without leaving it set (one that could not be made).
+void Fail(ErrorCode err)
+{
+    if (err != kNoError && ErrorUtils::VokGetGlobalErrorCode() == kNoError)
+        ErrorUtils::VokSetGlobalErrorCode(err);
+}
+
+} // namespace
+
 class PrivateDeletePageCmd final : public Command {
 public:
     using Command::Command;
@@ -101,15 +112,16 @@ private:
         if (!fIsMaster) {
             InterfacePtr<ISpreadList> spreads(fDocument);
             if (spreads && spreads->FindSpreadIndex(spread.GetUID()) >= 0)
-                RunCommand(kDeleteSpreadCmdBoss, [&](ICommand& cmd) {
+                Fail(RunCommand(kDeleteSpreadCmdBoss, [&](ICommand& cmd) {
                     cmd.SetItemList(UIDList(spread));
                     CmdUtils::DataOf<IBoolData>(&cmd)->Set(kFalse);
-                });
+                }));
             return;
         }
         InterfacePtr<IDocMasterSpreads> masters(fDocument);
         if (masters && masters->FindMasterSpread(spread.GetUID()) >= 0)
-            RunCommand(kDeleteMasterSpreadCmdBoss, [&](ICommand& cmd) { cmd.SetItemList(UIDList(spread)); });
+            Fail(RunCommand(
+                kDeleteMasterSpreadCmdBoss, [&](ICommand& cmd) { cmd.SetItemList(UIDList(spread)); }));
     }
 
     UIDRef fPage;
