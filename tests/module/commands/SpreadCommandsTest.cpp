@@ -9,6 +9,7 @@
 #include "host/data/ITargetRefData.h"
 #include "host/data/IUIDListData.h"
 #include "host/items/IHierarchy.h"
+#include "host/items/IIslandSpreadData.h"
 #include "host/items/IItemBoundsUtils.h"
 #include "host/items/IPersistUIDData.h"
 #include "host/items/ITransform.h"
@@ -272,6 +273,18 @@ TEST_F(SpreadCommandsTest, InsertingSpreadsPutsThemTogetherAtThePositionAndUndoe
         }
         d.ExpectUndoRedo(before, c.after, "Insert Spreads");
     }
+}
+
+TEST_F(SpreadCommandsTest, TheOptionMakesNewSpreadsIslandSpreads)
+{
+    Doc d("[|a]");
+    InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kNewSpreadCmdBoss));
+    CmdUtils::DataOf<INewSpreadCmdData>(cmd.get())->Set(
+        UIDRef(d.db(), d.fixture.Document()), 2, -1, 1, 0, nullptr, nullptr, nullptr, kVokPageSizeDefault);
+    ASSERT_EQ(CmdUtils::ProcessCommand(cmd.get()), kNoError);
+    for (UID spread : cmd->GetItemList())
+        EXPECT_TRUE(InterfacePtr<IIslandSpreadData>(d.db(), spread)->Get());
+    EXPECT_FALSE(InterfacePtr<IIslandSpreadData>(d.db(), d.made[0])->Get());
 }
 
 TEST_F(SpreadCommandsTest, NewSpreadsTakeTheScaleOfTheirNeighbour)

@@ -4,6 +4,7 @@
 #include "host/db/IDataBase.h"
 #include "host/document/IDocumentNode.h"
 #include "host/items/IGeometry.h"
+#include "host/items/IIslandSpreadData.h"
 #include "host/items/ITransform.h"
 #include "host/layers/LayerIDs.h"
 #include "host/prefs/Preferences.h"
@@ -81,6 +82,8 @@ public:
             const UID spread = db->NewObject(kSpreadObjectBoss);
             fCreated.push_back(spread);
             inserted.Append(spread);
+            if (InterfacePtr<IIslandSpreadData> island = InterfacePtr<IIslandSpreadData>(db, spread))
+                island->Set(request.GetOption() != 0 ? kTrue : kFalse);
             spreads->InsertSpreadUID(spread, at);
             if (at != -1)
                 ++at;
