@@ -273,8 +273,21 @@ public:
 
         const VokRect place = ShiftItemsForInsertedPages(
             target.get(), p, {pageBounds.right - pageBounds.left, pageBounds.bottom - pageBounds.top});
-        const VokPoint delta{(place.left + place.right) / 2 - (pageBounds.left + pageBounds.right) / 2,
-            (place.top + place.bottom) / 2 - (pageBounds.top + pageBounds.bottom) / 2};
+        // The place may be open along an axis (a whole column or row, or anywhere in an empty
+        // spread): along such an axis the page lines up with the target's pages, and keeps its
+        // coordinate when there are none.
+        const VokRect lineUp = target->CountPages() > 0
+            ? target->GetAllPagesBounds(Transform::SpreadCoordinates())
+            : pageBounds;
+        auto shift = [](VokReal low, VokReal high, VokReal lineLow, VokReal lineHigh, VokReal pageLow,
+                         VokReal pageHigh) {
+            const bool open = !std::isfinite(low) || !std::isfinite(high);
+            return open ? (lineLow + lineHigh) / 2 - (pageLow + pageHigh) / 2
+                        : (low + high) / 2 - (pageLow + pageHigh) / 2;
+        };
+        const VokPoint delta{
+            shift(place.left, place.right, lineUp.left, lineUp.right, pageBounds.left, pageBounds.right),
+            shift(place.top, place.bottom, lineUp.top, lineUp.bottom, pageBounds.top, pageBounds.bottom)};
 
         const UIDRef sourceRef = fSourceSpread;
         const UIDRef targetRef = fTargetSpread;

@@ -17,6 +17,7 @@
 #include "host/om/HostIDs.h"
 #include "host/om/IObjectModel.h"
 #include "host/prefs/Preferences.h"
+#include "host/sections/ISectionCollection.h"
 #include "host/services/ITarvServiceProvider.h"
 #include "host/signals/CResponder.h"
 #include "host/signals/ISignalMgr.h"
@@ -167,6 +168,12 @@ protected:
                 {DB(), spread}, count, position, nullptr, nullptr, kVokPageSizeDefault);
             CmdUtils::DataOf<IBoolData>(&cmd)->Set(fill ? kTrue : kFalse);
         });
+    }
+
+    /// One section from the first page, which regrouping pages over spreads needs.
+    void NumberPages() const
+    {
+        InterfacePtr<ISectionCollection>(DB(), fDoc->Document())->AddSection(kInvalidUID);
     }
 
     static constexpr ClassID kInsertCommand = kNewPageCmdBoss;
@@ -429,6 +436,67 @@ TEST_F(NewPageCmdTest, TellsTheStructureRespondersWhenLaterPagesChangeSides)
     Notation notation(*fDoc);
     EXPECT_EQ(Insert(notation.Build("[|a]")[0], 1, 5), kGenericFailure);
     EXPECT_TRUE(gStructureSignals.empty());
+}
+
+TEST_F(NewPageCmdTest, FillModeFillsSpreadsAndRegroupsThePages)
+{
+    struct Case {
+        const char* before;
+        int32 spread;
+        int32 position;
+        int32 count;
+        const char* after;
+    };
+    const Case kCases[] = {
+        {"[|a] [b|c]", 1, -1, 1, "[|a] [b|c] [N|]"},
+        {"[|a] [b|c]", 1, -1, 3, "[|a] [b|c] [N|N] [N|]"},
+        // Before the first spread, whose first page takes no partner, the pages get spreads of
+        // their own; regrouping then pairs the second with the old first page.
+        {"[|a] [b|c]", 0, 0, 2, "[|N] [N|a] [b|c]"},
+        {"[|a]", 0, -1, 5, "[|a] [N|N] [N|N] [N|]"},
+        // Pages that go into the middle of a spread split it; the rest of it follows them.
+        {"[|a] [b|c]", 1, 1, 1, "[|a] [b|N] [c|]"},
+        {"[|a] [b|c] [d|e]", 1, 1, 2, "[|a] [b|N] [N|c] [d|e]"},
+        // A spread of mixed sizes keeps its shape and takes the page.
+        {"[|a] [B|c]", 1, 1, 1, "[|a] [B|Nc]"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(
+            testing::Message() << c.before << ": " << c.count << " at " << c.spread << ":" << c.position);
+        fDoc = std::make_unique<SpreadFixture>();
+        Notation notation(*fDoc);
+        const std::vector<UID> spreads = notation.Build(c.before);
+        NumberPages();
+        ASSERT_EQ(Insert(spreads[std::size_t(c.spread)], c.count, c.position, true), kNoError);
+        EXPECT_EQ(notation.Describe(), c.after);
+        ExpectPagesSideBySide(*fDoc, false);
+    }
+}
+
+TEST_F(NewPageCmdTest, ItemsOnPagesThatTurnKeepTheirDistanceFromTheMarginsAndUndoPutsThemBack)
+{
+    Notation notation(*fDoc);
+    const std::vector<UID> spreads = notation.Build("[|a] [b|c]");
+    NumberPages();
+    const UID c = fDoc->Spread(spreads[1])->GetPageUIDAt(1);
+    InterfacePtr<IMargins> margins(DB(), c);
+    margins->SetMarginValues(36, 36, 72, 36); // inside, top, outside, bottom
+    margins->SetOverridesMaster(kTrue);
+    const UID frame = fDoc->AddFrame(
+        fDoc->SpreadLayer(spreads[1], fDoc->DocumentLayers()[0], false), {100, 100, 200, 200});
+    InterfacePtr<IItemBoundsUtils> bounds = QueryUtils<IItemBoundsUtils>();
+    auto left = [&](UID uid) {
+        return bounds->GetItemBounds({DB(), uid}, Transform::SpreadCoordinates(), Geometry::BoundsKind::kPath)
+            .left;
+    };
+    const StoredDocument before = StoredBytes(*DB());
+
+    ASSERT_EQ(Insert(spreads[1], 1, 1, true), kNoError);
+    ASSERT_EQ(notation.Describe(), "[|a] [b|N] [c|]");
+    // The right-hand page's left margin was its inside one, the left-hand page's is its outside.
+    EXPECT_DOUBLE_EQ(left(frame) - left(c), 100 + 36);
+    ASSERT_TRUE(UndoHistory::Undo());
+    EXPECT_EQ(StoredBytes(*DB()), before);
 }
 
 } // namespace
