@@ -6,11 +6,8 @@
 #include "module/interfaces/ISpreadList.h"
 #include "tests/support/SpreadFixture.h"
 
+#include <cctype>
 #include <stdexcept>
-
-namespace {
-constexpr VokReal kPageSide = 100;
-} // namespace
 
 std::vector<UID> PageSideNotation::Build(std::string_view text)
 {
@@ -22,20 +19,29 @@ std::vector<UID> PageSideNotation::Build(std::string_view text)
             throw std::invalid_argument("a spread without its closing bracket");
         const std::string_view inside = text.substr(at + 1, close - at - 1);
         const std::size_t bar = inside.find('|');
-        const int32 beforeSpine = bar == std::string_view::npos ? 0 : int32(bar);
-        std::vector<VokRect> rects;
         std::vector<std::string> names;
-        for (char c : inside) {
-            if (c == '|' || c == ' ')
-                continue;
-            const VokReal left = (VokReal(rects.size()) - beforeSpine) * kPageSide;
-            rects.push_back({left, -kPageSide / 2, left + kPageSide, kPageSide / 2});
-            names.emplace_back(1, c);
+        for (char c : inside)
+            if (c != '|' && c != ' ')
+                names.emplace_back(1, c);
+        auto width = [&](const std::string& name) {
+            return std::isupper(static_cast<unsigned char>(name[0])) ? fPages.wideWidth : fPages.width;
+        };
+        // The pages before the bar lie before the spine at x = 0.
+        VokReal x = 0;
+        for (std::size_t i = 0; bar != std::string_view::npos && i < names.size() && i < bar; ++i)
+            x -= width(names[i]);
+        std::vector<VokRect> rects;
+        const VokReal half = fPages.height / 2;
+        for (const std::string& name : names) {
+            const VokReal w = width(name);
+            rects.push_back(
+                fPages.rightToLeft ? VokRect{-x - w, -half, -x, half} : VokRect{x, -half, x + w, half});
+            x += w;
         }
         const UID spread = fFixture.AddSpread(rects);
         InterfacePtr<ISpread> s = fFixture.Spread(spread);
         for (int32 i = 0; i < int32(names.size()); ++i) {
-            fPages[names[std::size_t(i)]] = s->GetPageUIDAt(i);
+            fPageOf[names[std::size_t(i)]] = s->GetPageUIDAt(i);
             fNames[s->GetPageUIDAt(i)] = names[std::size_t(i)];
         }
         spreads.push_back(spread);
@@ -52,23 +58,21 @@ std::string PageSideNotation::Describe() const
     std::string out;
     for (int32 i = 0; i < spreads->CountSpreads(); ++i) {
         InterfacePtr<ISpread> spread(db, spreads->GetSpreadUIDAt(i));
-        // Pages in order; the bar stands before the first page that is not a left-hand one.
+        // The bar stands after the last left-hand page, else before the first right-hand one.
         std::string pages;
-        bool sided = false;
-        bool barred = false;
+        int32 bar = -1;
         for (int32 p = 0; p < spread->CountPages(); ++p) {
             const UID page = spread->GetPageUIDAt(p);
-            const auto named = fNames.find(page);
             const int32 side = pageList->GetPageSide(page);
-            sided = sided || side != kUnsidedPage;
-            if (side != kLeftPage && side != kUnsidedPage && !barred) {
-                pages += '|';
-                barred = true;
-            }
+            if (side == kLeftPage)
+                bar = p + 1;
+            else if (side == kRightPage && bar < 0)
+                bar = p;
+            const auto named = fNames.find(page);
             pages += named == fNames.end() ? "N" : named->second;
         }
-        if (sided && !barred)
-            pages += '|';
+        if (bar >= 0)
+            pages.insert(std::size_t(bar), 1, '|');
         out += (i ? " [" : "[") + pages + "]";
     }
     return out;

@@ -40,6 +40,7 @@
 #include "module/interfaces/ids/PageModelErrorCodes.h"
 #include "module/interfaces/ids/SpreadStructureIDs.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/PageSideNotation.h"
 #include "tests/support/SpreadFixture.h"
 #include "tests/support/StoredBytes.h"
 
@@ -54,94 +55,11 @@ constexpr VokReal kPageWidth = 612;
 constexpr VokReal kWideWidth = 792;
 constexpr VokReal kPageHeight = 792;
 
-/// One bracket per spread, pages by letter, the bar at the spine: after the last left-hand
-/// page, else before the first right-hand page; pages made since are "N". An uppercase
-/// letter builds a wider page.
-class Notation {
-public:
-    /// Pages run right to left in a right-to-left document.
-    Notation(SpreadFixture& doc, bool rightToLeft = false)
-        : fDoc(doc)
-        , fRightToLeft(rightToLeft)
-    {
-    }
-
-    std::vector<UID> Build(const std::string& text)
-    {
-        std::vector<UID> spreads;
-        std::string bracket;
-        for (char ch : text) {
-            if (ch == '[') {
-                bracket.clear();
-            } else if (ch == ']') {
-                spreads.push_back(BuildSpread(bracket));
-            } else if (ch != ' ') {
-                bracket += ch;
-            }
-        }
-        return spreads;
-    }
-
-    std::string Describe() const
-    {
-        IDataBase* db = fDoc.DataBase();
-        InterfacePtr<ISpreadList> spreads(db, fDoc.Document());
-        InterfacePtr<IPageList> pages(db, fDoc.Document());
-        std::string out;
-        for (int32 i = 0; i < spreads->CountSpreads(); ++i) {
-            InterfacePtr<ISpread> spread(db, spreads->GetSpreadUIDAt(i));
-            std::string names;
-            int32 bar = -1;
-            for (int32 j = 0; j < spread->CountPages(); ++j) {
-                const UID page = spread->GetPageUIDAt(j);
-                const int32 side = pages->GetPageSide(page);
-                if (side == kLeftPage)
-                    bar = j + 1;
-                else if (side == kRightPage && bar < 0)
-                    bar = j;
-                auto it = fNames.find(page);
-                names += it == fNames.end() ? 'N' : it->second;
-            }
-            if (bar >= 0)
-                names.insert(std::size_t(bar), 1, '|');
-            out += (out.empty() ? "[" : " [") + names + "]";
-        }
-        return out;
-    }
-
-private:
-    UID BuildSpread(const std::string& bracket)
-    {
-        const std::size_t bar = bracket.find('|');
-        std::string names = bracket;
-        if (bar != std::string::npos)
-            names.erase(bar, 1);
-        // The spine at x = 0: the pages before the bar lie left of it.
-        VokReal x = 0;
-        for (std::size_t i = 0; i < (bar == std::string::npos ? 0 : bar); ++i)
-            x -= Width(names[i]);
-        std::vector<VokRect> rects;
-        for (char name : names) {
-            const VokReal w = Width(name);
-            rects.push_back(
-                fRightToLeft ? VokRect{-x - w, 0, -x, kPageHeight} : VokRect{x, 0, x + w, kPageHeight});
-            x += w;
-        }
-        const UID spread = fDoc.AddSpread(rects);
-        InterfacePtr<ISpread> s = fDoc.Spread(spread);
-        for (std::size_t i = 0; i < names.size(); ++i)
-            fNames[s->GetPageUIDAt(int32(i))] = names[i];
-        return spread;
-    }
-    static VokReal Width(char name)
-    {
-        return std::isupper(static_cast<unsigned char>(name)) ? kWideWidth : kPageWidth;
-    }
-
-    SpreadFixture& fDoc;
-    bool fRightToLeft;
-    std::map<UID, char> fNames;
-};
+/// Pages of letter size in the bracket notation; an uppercase letter builds a wider page.
+PageSideNotation::Pages LetterPages(bool rightToLeft = false)
+{
+    return {kPageWidth, kWideWidth, kPageHeight, rightToLeft};
+}
 
 constexpr VokRect kLeft{-612, 0, 0, 792};
 constexpr VokRect kRight{0, 0, 612, 792};
@@ -261,7 +179,7 @@ TEST_F(NewPageCmdTest, PagesGoIntoTheTargetSpreadWhereAsked)
                                         << c.spread << ":" << c.position);
         fDoc = std::make_unique<SpreadFixture>();
         SetBinding(*fDoc, c.binding);
-        Notation notation(*fDoc, c.binding == kRightToLeftBinding);
+        PageSideNotation notation(*fDoc, LetterPages(c.binding == kRightToLeftBinding));
         const std::vector<UID> spreads = notation.Build(c.before);
         ASSERT_EQ(Insert(spreads[std::size_t(c.spread)], c.count, c.position), kNoError);
         EXPECT_EQ(notation.Describe(), c.after);
@@ -285,7 +203,7 @@ TEST_F(NewPageCmdTest, NewPagesTakeTheSizeAskedForOrTheirNeighboursOrTheDocument
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.position);
         fDoc = std::make_unique<SpreadFixture>();
-        Notation notation(*fDoc);
+        PageSideNotation notation(*fDoc, LetterPages());
         const UID spread = notation.Build("[A|b]")[0];
         ASSERT_EQ(RunCommand(kNewPageCmdBoss,
                       [&](ICommand& cmd) {
@@ -301,7 +219,7 @@ TEST_F(NewPageCmdTest, NewPagesTakeTheSizeAskedForOrTheirNeighboursOrTheDocument
 
 TEST_F(NewPageCmdTest, NewPagesFollowTheMasterOrTakeTheDocumentsMargins)
 {
-    Notation notation(*fDoc);
+    PageSideNotation notation(*fDoc, LetterPages());
     const UID spread = notation.Build("[|a]")[0];
     const UID master = fDoc->AddMasterSpread({kLeft, kRight});
     const VokRect kDocMargins{10, 20, 30, 40};
@@ -339,7 +257,7 @@ TEST_F(NewPageCmdTest, NewPagesFollowTheMasterOrTakeTheDocumentsMargins)
 
 TEST_F(NewPageCmdTest, UndoAndRedoGiveBackEachSideExactly)
 {
-    Notation notation(*fDoc);
+    PageSideNotation notation(*fDoc, LetterPages());
     const UID spread = notation.Build("[|a] [b|c]")[1];
     const StoredDocument before = StoredBytes(*DB());
     ASSERT_EQ(Insert(spread, 2, 1), kNoError);
@@ -425,7 +343,7 @@ TEST_F(NewPageCmdTest, TellsTheStructureRespondersWhenLaterPagesChangeSides)
         SCOPED_TRACE(
             testing::Message() << c.before << ": " << c.count << " at " << c.spread << ":" << c.position);
         fDoc = std::make_unique<SpreadFixture>();
-        Notation notation(*fDoc);
+        PageSideNotation notation(*fDoc, LetterPages());
         const std::vector<UID> spreads = notation.Build(c.before);
         gStructureSignals.clear();
         ASSERT_EQ(Insert(spreads[std::size_t(c.spread)], c.count, c.position), kNoError);
@@ -433,7 +351,7 @@ TEST_F(NewPageCmdTest, TellsTheStructureRespondersWhenLaterPagesChangeSides)
     }
     // A refused insertion tells nobody.
     gStructureSignals.clear();
-    Notation notation(*fDoc);
+    PageSideNotation notation(*fDoc, LetterPages());
     EXPECT_EQ(Insert(notation.Build("[|a]")[0], 1, 5), kGenericFailure);
     EXPECT_TRUE(gStructureSignals.empty());
 }
@@ -464,7 +382,7 @@ TEST_F(NewPageCmdTest, FillModeFillsSpreadsAndRegroupsThePages)
         SCOPED_TRACE(
             testing::Message() << c.before << ": " << c.count << " at " << c.spread << ":" << c.position);
         fDoc = std::make_unique<SpreadFixture>();
-        Notation notation(*fDoc);
+        PageSideNotation notation(*fDoc, LetterPages());
         const std::vector<UID> spreads = notation.Build(c.before);
         NumberPages();
         ASSERT_EQ(Insert(spreads[std::size_t(c.spread)], c.count, c.position, true), kNoError);
@@ -475,7 +393,7 @@ TEST_F(NewPageCmdTest, FillModeFillsSpreadsAndRegroupsThePages)
 
 TEST_F(NewPageCmdTest, ItemsOnPagesThatTurnKeepTheirDistanceFromTheMarginsAndUndoPutsThemBack)
 {
-    Notation notation(*fDoc);
+    PageSideNotation notation(*fDoc, LetterPages());
     const std::vector<UID> spreads = notation.Build("[|a] [b|c]");
     NumberPages();
     const UID c = fDoc->Spread(spreads[1])->GetPageUIDAt(1);
@@ -505,7 +423,7 @@ namespace {
 
 TEST_F(NewPageCmdTest, InsertingForAViewShowsTheFirstNewPagesSpread)
 {
-    Notation notation(*fDoc);
+    PageSideNotation notation(*fDoc, LetterPages());
     const std::vector<UID> spreads = notation.Build("[|a] [b|c]");
     InterfacePtr<ILayoutControl> view(
         static_cast<ILayoutControl*>(CreateObject(kLayoutViewBoss, ILayoutControl::kIID)));
