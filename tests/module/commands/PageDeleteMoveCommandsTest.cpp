@@ -173,6 +173,14 @@ TEST_F(PageDeleteMoveTest, AMovedPageTakesItsIndexInTheTargetSpread)
         ASSERT_EQ(d.Move(c.page, c.intoSpreadOf, c.position), kNoError)
             << ErrorStrings::GetErrorString(ErrorUtils::VokGetGlobalErrorCode()).GetText();
         EXPECT_EQ(d.notation.Describe(), c.after);
+        // The moved page lies beside its new neighbours, on their line.
+        InterfacePtr<ISpread> target(d.db(), d.SpreadOf(c.page));
+        for (int32 i = 1; i < target->CountPages(); ++i) {
+            const VokRect left = d.Bounds(target->GetPageUIDAt(i - 1));
+            const VokRect right = d.Bounds(target->GetPageUIDAt(i));
+            EXPECT_NEAR(left.right, right.left, 1e-6) << "page " << i;
+            EXPECT_NEAR(left.Center().y, right.Center().y, 1e-6) << "page " << i;
+        }
         d.ExpectUndoRedo(before);
     }
 }

@@ -44,8 +44,6 @@
 #include "tests/support/SpreadFixture.h"
 #include "tests/support/StoredBytes.h"
 
-#include <cctype>
-#include <map>
 #include <string>
 #include <vector>
 
