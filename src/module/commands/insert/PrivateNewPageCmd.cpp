@@ -59,15 +59,11 @@
 
 namespace {
 
-/// Fills the new-spread data with no page bounds or transforms, and the one spread matrix
-/// when given.
-void FillNewSpreadCmdData(INewSpreadCmdData* data, const UIDRef& owner, int32 count, int32 position,
-    uint32 option, int32 pagesPerSpread, const VokPageSize& pageSize, const VokMatrix* spreadMatrix)
+/// Asks the new-spread command for count spreads at position, sized like their neighbours and
+/// without pages, page bounds or transforms of their own.
+void RequestNewSpreads(INewSpreadCmdData* data, const UIDRef& owner, int32 count, int32 position)
 {
-    const std::vector<VokMatrix> matrices
-        = spreadMatrix ? std::vector<VokMatrix>{*spreadMatrix} : std::vector<VokMatrix>{};
-    data->Set(owner, count, position, option, pagesPerSpread, nullptr, nullptr,
-        spreadMatrix ? &matrices : nullptr, pageSize);
+    data->Set(owner, count, position, 0, 0, nullptr, nullptr, nullptr, kVokPageSizeNeighbor);
 }
 
 void FailWithLimit(ErrorCode code, const char* key, int32 limit)
@@ -405,8 +401,8 @@ private:
             ErrorUtils::VokSetGlobalErrorCode(kCommandNotCreatedError);
             return false;
         }
-        FillNewSpreadCmdData(CmdUtils::DataOf<INewSpreadCmdData>(newSpread.get()), fDocument, 1,
-            SpreadIndex(fTargetSpread.GetUID()) + 1, 0, 0, kVokPageSizeNeighbor, nullptr);
+        RequestNewSpreads(CmdUtils::DataOf<INewSpreadCmdData>(newSpread.get()), fDocument, 1,
+            SpreadIndex(fTargetSpread.GetUID()) + 1);
         if (CmdUtils::ProcessCommand(newSpread.get()) != kNoError)
             return false;
         const UIDRef split(db, newSpread->GetItemList().First());
@@ -434,8 +430,7 @@ private:
             ErrorUtils::VokSetGlobalErrorCode(kCommandNotCreatedError);
             return;
         }
-        FillNewSpreadCmdData(CmdUtils::DataOf<INewSpreadCmdData>(cmd.get()), fDocument, count, at, 0, 0,
-            kVokPageSizeNeighbor, nullptr);
+        RequestNewSpreads(CmdUtils::DataOf<INewSpreadCmdData>(cmd.get()), fDocument, count, at);
         if (auto* master = CmdUtils::DataOf<IApplyMasterCmdData>(cmd.get()))
             master->Set(kInvalidUIDRef, 0);
         if (CmdUtils::ProcessCommand(cmd.get()) != kNoError)
