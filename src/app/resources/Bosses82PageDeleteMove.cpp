@@ -5,8 +5,10 @@
 #include "host/commands/IDeletionMarkData.h"
 #include "host/commands/IScrapItem.h"
 #include "host/data/DataImplIDs.h"
+#include "host/data/IBindingSideData.h"
 #include "host/data/IBoolData.h"
 #include "host/data/IBoolListData.h"
+#include "host/data/IMovePageOptionData.h"
 #include "host/data/IPointValueData.h"
 #include "host/data/ISourceSpreadData.h"
 #include "host/data/ITargetRefData.h"
@@ -14,6 +16,8 @@
 #include "host/masters/IMasterDependentsList.h"
 #include "host/masters/IMasterSpreadUtils.h"
 #include "host/utils/UtilsBoss.h"
+#include "module/interfaces/IMovePageData.h"
+#include "module/interfaces/ids/PageCommandIDs.h"
 #include "module/interfaces/ids/PageDeleteMoveIDs.h"
 #include "module/interfaces/ids/PageModelIDs.h"
 
@@ -34,6 +38,22 @@ QUIRE_BOSS_TABLE("82-page-delete-move",
             {
                 {ICommand::kIID, kDeletePageCmdImpl},
                 {IBoolData::kIID, kBoolDataTrueImpl},
+            }},
+        {kPrivateDeletePageCmdBoss, kInvalidClass, {{ICommand::kIID, kPrivateDeletePageCmdImpl}}},
+        {kMovePageCmdBoss, kInvalidClass,
+            {
+                {ICommand::kIID, kMovePageCmdImpl},
+                {IMovePageData::kIID, kMovePageDataImpl},
+                {IBindingSideData::kIID, kBindingSideDataImpl},
+                {IBoolData::kIID, kBoolDataImpl},
+                {IMovePageOptionData::kIID, kMovePageOptionDataImpl},
+            }},
+        {kPrivateMovePageCmdBoss, kInvalidClass,
+            {
+                {ICommand::kIID, kPrivateMovePageCmdImpl},
+                {IMovePageData::kIID, kMovePageDataImpl},
+                {IBindingSideData::kIID, kBindingSideDataImpl},
+                {IBoolData::kIID, kBoolDataImpl},
             }},
         {kPrivateAddItemsToSpreadCmdBoss, kInvalidClass,
             {

@@ -11,7 +11,7 @@
 #include "module/interfaces/ISpreadList.h"
 #include "module/interfaces/ids/ShuffleCommandIDs.h"
 #include "tests/support/AppFixture.h"
-#include "tests/support/BindingNotation.h"
+#include "tests/support/BindingLocationNotation.h"
 #include "tests/support/SpreadFixture.h"
 #include "tests/support/StoredBytes.h"
 

@@ -14,7 +14,7 @@
 #include "module/interfaces/ISpreadList.h"
 #include "module/interfaces/ids/ShuffleCommandIDs.h"
 #include "tests/support/AppFixture.h"
-#include "tests/support/BindingNotation.h"
+#include "tests/support/BindingLocationNotation.h"
 #include "tests/support/SpreadFixture.h"
 #include "tests/support/StoredBytes.h"
 
@@ -134,6 +134,30 @@ TEST_F(ShufflePagesCmdTest, ClearingAnIslandRedistributesFromTheSpreadBefore)
                   }),
         kNoError);
     EXPECT_EQ(Spreads(), "[|a] [b|c] [d|e] [f|g]");
+}
+
+TEST_F(ShufflePagesCmdTest, PagesMoveBetweenSpreadsUntilEachHoldsItsPlannedPages)
+{
+    const struct {
+        const char* before;
+        const char* after;
+    } cases[] = {
+        // The surplus goes to the front of the next spread, and from the last one onto a new spread.
+        {"[a|bc] [d|e]", "[|a] [b|c] [d|e]"},
+        // A spread short of pages takes them from the front of the next; one so emptied goes.
+        {"[|a] [b] [c|d] [e|]", "[|a] [b|c] [d|e]"},
+        // An island spread takes no pages: the surplus before it gets a spread of its own.
+        {"[|a] [bcd] [e|f]*", "[|a] [b|c] [d|] [e|f]*"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        Build(c.before, 2);
+        const StoredDocument before = StoredBytes(*DB());
+        ASSERT_EQ(Shuffle(0, SpreadCount() - 1), kNoError);
+        EXPECT_EQ(Spreads(), c.after);
+        ASSERT_TRUE(UndoHistory::Undo());
+        EXPECT_EQ(StoredBytes(*DB()), before);
+    }
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
 #include "tests/support/AppFixture.h"
-#include "tests/support/BindingNotation.h"
+#include "tests/support/BindingLocationNotation.h"
 #include "tests/support/SpreadFixture.h"
 
 #include <gtest/gtest.h>

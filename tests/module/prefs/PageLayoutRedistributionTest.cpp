@@ -12,7 +12,7 @@
 #include "module/interfaces/ISpreadList.h"
 #include "module/interfaces/ids/PrefsIDs.h"
 #include "tests/support/AppFixture.h"
-#include "tests/support/BindingNotation.h"
+#include "tests/support/BindingLocationNotation.h"
 #include "tests/support/SpreadFixture.h"
 
 #include <gtest/gtest.h>
@@ -77,10 +77,10 @@ TEST_F(PageLayoutRedistributionTest, WithoutReshufflingThePagesAreRedistributedA
     ASSERT_EQ(SetLayout(Document(), kTrue, kFalse), kNoError);
     EXPECT_EQ(Spreads(), "[|a] [b|c] [d|e] [f|]");
 
-    // Unshielded, an irregular spread must give pages away, which this host's shuffle refuses:
-    // the failure reaches the caller.
+    // Unshielded, an irregular spread gives its pages away to the spreads after it.
     Build("[a] [bc] [def] [g]");
-    EXPECT_EQ(SetLayout(Document(), kTrue, kFalse), kGenericFailure);
+    ASSERT_EQ(SetLayout(Document(), kTrue, kFalse), kNoError);
+    EXPECT_EQ(Spreads(), "[|a] [b|c] [d|e] [f|g]");
     for (UID spread : fSpreads)
         EXPECT_FALSE(IsIsland(spread));
 }

@@ -8,13 +8,13 @@
 #include "host/cmd/Command.h"
 #include "host/data/IBindingSideData.h"
 #include "host/data/IBoolData.h"
+#include "host/data/IInt32ValueData.h"
 #include "host/data/IUIDListData.h"
 #include "host/db/IDataBase.h"
 #include "host/document/IDocumentNode.h"
 #include "host/items/IGeometry.h"
 #include "host/items/IHierarchy.h"
 #include "host/items/IIslandSpreadData.h"
-#include "host/items/IItemBoundsUtils.h"
 #include "host/layout/ILayoutAssignmentUtils.h"
 #include "host/layout/ILayoutGrid.h"
 #include "host/masters/IDocMasterSpreads.h"
@@ -28,60 +28,43 @@
 #include "host/subject/ListLazyNotificationData.h"
 #include "host/utils/IPageStructureUtils.h"
 #include "host/utils/UtilsBoss.h"
-#include "module/commands/insert/PageInsertion.h"
 #include "module/interfaces/IApplyMasterCmdData.h"
 #include "module/interfaces/IColumns.h"
 #include "module/interfaces/ILayoutObject.h"
 #include "module/interfaces/IMarginPrefs.h"
 #include "module/interfaces/IMargins.h"
+#include "module/interfaces/IMovePageData.h"
+#include "module/interfaces/INewSpreadCmdData.h"
 #include "module/interfaces/IPageCmdData.h"
 #include "module/interfaces/IPageList.h"
 #include "module/interfaces/IPageSetupPrefs.h"
 #include "module/interfaces/ISetLayoutPolicyCmdData.h"
+#include "module/interfaces/IShuffleCmdData.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
 #include "module/interfaces/ids/PageCommandIDs.h"
 #include "module/interfaces/ids/PageDeleteMoveIDs.h"
 #include "module/interfaces/ids/PageModelErrorCodes.h"
+#include "module/interfaces/ids/ShuffleCommandIDs.h"
+#include "module/interfaces/ids/SpreadCommandIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
+#include "module/spread/ScopedPagePlacements.h"
+#include "module/spread/SpreadUniformity.h"
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-bool16 IsSpreadNonUniform(const ISpread* spread)
-{
-    if (!spread)
-        return kFalse;
-    if (InterfacePtr<IIslandSpreadData> island(spread, IIslandSpreadData::kIID); island && island->Get())
-        return kTrue;
-    const int32 n = spread->CountPages();
-    if (n == 0)
-        return kFalse;
-    InterfacePtr<IItemBoundsUtils> bounds = QueryUtils<IItemBoundsUtils>();
-    if (!bounds)
-        return kFalse;
-    IDataBase* db = GetDataBase(spread);
-    const Transform::CoordinateSpace space = Transform::SpreadCoordinates();
-    const VokRect first
-        = bounds->GetItemBounds({db, spread->GetPageUIDAt(0)}, space, Geometry::BoundsKind::kPath);
-    for (int32 i = 1; i < n; ++i) {
-        const VokRect page
-            = bounds->GetItemBounds({db, spread->GetPageUIDAt(i)}, space, Geometry::BoundsKind::kPath);
-        if (!RealEqual(page.Width(), first.Width()) || !RealEqual(page.Height(), first.Height()))
-            return kTrue;
-    }
-    return kFalse;
-}
-
-bool16 IsSpreadNonUniformAt(const UIDRef& spread)
-{
-    InterfacePtr<ISpread> s(spread.GetDataBase(), spread.GetUID());
-    return IsSpreadNonUniform(s.get());
-}
-
 namespace {
+
+/// Asks the new-spread command for count spreads at position, sized like their neighbours and
+/// without pages, page bounds or transforms of their own.
+void RequestNewSpreads(INewSpreadCmdData* data, const UIDRef& owner, int32 count, int32 position)
+{
+    data->Set(owner, count, position, 0, 0, nullptr, nullptr, nullptr, kVokPageSizeNeighbor);
+}
 
 void FailWithLimit(ErrorCode code, const char* key, int32 limit)
 {
@@ -143,19 +126,31 @@ public:
     {
         if (!Plan() || !LimitsAllow())
             return;
-        if (fFillSpreads || fRedistributeAfter) {
-            // Regrouping pages over spreads needs the new-spread and shuffle commands.
-            ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
+        // Regrouping may turn pages from left-hand into right-hand ones: their items keep their
+        // places on the pages, and the records go on every way out.
+        std::optional<ScopedPagePlacements> placements;
+        if (fFillSpreads || fRedistributeAfter)
+            placements.emplace(fDocument.GetDataBase(), fFirstShuffledSpread);
+        if (fFillSpreads && !SplitTarget())
             return;
-        }
 
         UIDList created(fDocument.GetDataBase());
         if (fPagesIntoTarget != 0) {
             const bool leftSide = Data<IBindingSideData>().Get() == kBindingSideLeft;
             InsertPages(UIDList(fTargetSpread), fPagesIntoTarget, fPosition, created, leftSide);
         }
+        if (!Failed() && (fFullNewSpreads > 0 || fPagesInLastNewSpread > 0)) {
+            const int32 at = SpreadIndex(fTargetSpread.GetUID()) + (fPosition != 0 ? 1 : 0);
+            NewSpreads(fFullNewSpreads, at, fPagesPerSpread, created);
+            if (!Failed())
+                NewSpreads(1, at + fFullNewSpreads, fPagesInLastNewSpread, created);
+        }
+        if (!Failed() && (fFillSpreads || fRedistributeAfter))
+            Redistribute();
         if (!Failed())
             Finish(created);
+        if (!Failed() && placements)
+            placements->Apply();
         if (Failed()) {
             TakeOutPages(created);
             return;
@@ -177,9 +172,8 @@ public:
             added.ItemAdded(page);
         utils->AnnounceModelChange(subject.get(), db, kNewPageCmdBoss,
             fIsMaster ? IDocMasterSpreads::kIID : ISpreadList::kIID, this, &added);
-        utils->AnnounceModelChange(subject.get(), db, kNewPageCmdBoss, kSpreadItemsProtocol, this, nullptr);
-        utils->AnnounceModelChange(
-            subject.get(), db, kNewPageCmdBoss, kPageInsertionLayoutProtocol, this, nullptr);
+        utils->AnnounceModelChange(subject.get(), db, kNewPageCmdBoss, kHierarchyProtocol, this, nullptr);
+        utils->AnnounceModelChange(subject.get(), db, kNewPageCmdBoss, kPageStructureProtocol, this, nullptr);
     }
 
 private:
@@ -392,6 +386,89 @@ private:
             if (InterfacePtr<ILayoutObject> layout(db, page); layout)
                 layout->SetLayoutPolicy(fLayoutPolicy);
         }
+    }
+
+    // In fill mode pages that go into the middle of the target split it: the pages from the
+    // insertion on move, in order, into a new spread right after it.
+    bool SplitTarget()
+    {
+        const int32 n = TargetPageCount();
+        if (fPosition <= 0 || fPosition >= n)
+            return true;
+        IDataBase* db = fDocument.GetDataBase();
+        InterfacePtr<ICommand> newSpread(CmdUtils::CreateCommand(kNewSpreadCmdBoss));
+        if (!newSpread) {
+            ErrorUtils::VokSetGlobalErrorCode(kCommandNotCreatedError);
+            return false;
+        }
+        RequestNewSpreads(CmdUtils::DataOf<INewSpreadCmdData>(newSpread.get()), fDocument, 1,
+            SpreadIndex(fTargetSpread.GetUID()) + 1);
+        if (CmdUtils::ProcessCommand(newSpread.get()) != kNoError)
+            return false;
+        const UIDRef split(db, newSpread->GetItemList().First());
+        InterfacePtr<ISpread> target(db, fTargetSpread.GetUID());
+        for (int32 i = fPosition; i < n; ++i) {
+            // The target keeps its first pages: the next one to move is always at the position.
+            const UID page = target->GetPageUIDAt(fPosition);
+            const ErrorCode error = RunCommand(kMovePageCmdBoss, [&](ICommand& cmd) {
+                CmdUtils::DataOf<IMovePageData>(&cmd)->Set(split, i - fPosition, kTrue, -1);
+                cmd.SetItemList(UIDList(db, {page}));
+            });
+            if (error != kNoError)
+                return false;
+        }
+        return true;
+    }
+
+    // count new spreads from index at, each with pages of their own.
+    void NewSpreads(int32 count, int32 at, int32 pages, UIDList& created)
+    {
+        if (count == 0 || pages == 0)
+            return;
+        InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kNewSpreadCmdBoss));
+        if (!cmd) {
+            ErrorUtils::VokSetGlobalErrorCode(kCommandNotCreatedError);
+            return;
+        }
+        RequestNewSpreads(CmdUtils::DataOf<INewSpreadCmdData>(cmd.get()), fDocument, count, at);
+        if (auto* master = CmdUtils::DataOf<IApplyMasterCmdData>(cmd.get()))
+            master->Set(kInvalidUIDRef, 0);
+        if (CmdUtils::ProcessCommand(cmd.get()) != kNoError)
+            return;
+        const UIDList spreads = cmd->GetItemList();
+        InsertPages(spreads, pages, 0, created, false);
+        if (Failed())
+            return;
+        RunCommand(kSetBindingLocationCmdBoss, [&](ICommand& binding) {
+            binding.SetItemList(spreads);
+            CmdUtils::DataOf<IInt32ValueData>(&binding)->Set(kComputedBindingLocation);
+        });
+    }
+
+    // The pages from the first spread that may have changed on are regrouped to the end.
+    void Redistribute()
+    {
+        IDataBase* db = fDocument.GetDataBase();
+        InterfacePtr<ISpreadList> spreads(db, fDocument.GetUID());
+        const int32 count = spreads ? spreads->CountSpreads() : 0;
+        if (count == 0)
+            return;
+        const int32 target = spreads->FindSpreadIndex(fTargetSpread.GetUID());
+        if (target < 0)
+            return;
+        int32 start = fFirstShuffledSpread;
+        if (target == fFirstShuffledSpread) {
+            InterfacePtr<ISpread> first(db, spreads->GetSpreadUIDAt(fFirstShuffledSpread));
+            InterfacePtr<IIslandSpreadData> island(first.get(), IIslandSpreadData::kIID);
+            if ((first && first->CountPages() == fPagesPerSpread) || (island && island->Get()))
+                start = target + fFullNewSpreads;
+        }
+        if (start >= count)
+            return;
+        RunCommand(kShufflePagesCmdBoss, [&](ICommand& cmd) {
+            CmdUtils::DataOf<IShuffleCmdData>(&cmd)->Set(UIDRef(db, spreads->GetSpreadUIDAt(start)),
+                UIDRef(db, spreads->GetSpreadUIDAt(count - 1)), fPagesPerSpread);
+        });
     }
 
     void NoteNewColumns(const UIDList& created) const

@@ -4,36 +4,36 @@
 
 #include "host/base/ErrorUtils.h"
 #include "host/cmd/CmdUtils.h"
-#include "host/cmd/Command.h"
+#include "host/cmd/SequenceCmd.h"
 #include "host/commands/IDeletionGuard.h"
 #include "host/commands/IDeletionMarkData.h"
+#include "host/data/IBoolData.h"
+#include "host/data/IInt32ValueData.h"
 #include "host/db/IDataBase.h"
 #include "host/items/IHierarchy.h"
+#include "host/items/ISpreadBindingLocation.h"
+#include "host/items/ISpreadChangeHook.h"
+#include "host/masters/IMasterDependentsList.h"
+#include "host/masters/IMasterSpreadUtils.h"
+#include "host/masters/MasterCommandIDs.h"
+#include "host/utils/UtilsBoss.h"
+#include "module/interfaces/IApplyMasterCmdData.h"
 #include "module/interfaces/IPageList.h"
+#include "module/interfaces/IShuffleCmdData.h"
 #include "module/interfaces/ISpread.h"
+#include "module/interfaces/ISpreadList.h"
+#include "module/interfaces/ISpreadUtils.h"
 #include "module/interfaces/ids/PageDeleteMoveIDs.h"
 #include "module/interfaces/ids/PageModelErrorCodes.h"
+#include "module/interfaces/ids/ShuffleCommandIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
+#include "module/spread/ScopedPagePlacements.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 namespace {
-
-/// Closes the sequence on every way out of Execute.
-class ScopedSequence {
-public:
-    explicit ScopedSequence(const VokString& name)
-        : fSequence(CmdUtils::BeginCommandSequence())
-    {
-        fSequence->SetName(name);
-    }
-    ~ScopedSequence() noexcept(false) { CmdUtils::EndCommandSequence(fSequence); }
-    ScopedSequence(const ScopedSequence&) = delete;
-    ScopedSequence& operator=(const ScopedSequence&) = delete;
-
-private:
-    ICommandSequence* fSequence;
-};
 
 /// The error for the first page that may not be deleted now; each page before it is marked.
 ErrorCode MarkPages(const UIDList& pages)
@@ -51,11 +51,28 @@ ErrorCode MarkPages(const UIDList& pages)
     return kNoError;
 }
 
+/// The spread that holds the page; nullptr for a page outside any spread.
+InterfacePtr<ISpread> SpreadOf(IDataBase* db, UID page)
+{
+    InterfacePtr<IHierarchy> node(db, page);
+    if (!node)
+        return {};
+    return InterfacePtr<ISpread>(db, node->GetRootUID());
+}
+
+/// Sets the error that a sub-command answered without leaving it set.
+ErrorCode Fail(ErrorCode err)
+{
+    if (err != kNoError && ErrorUtils::VokGetGlobalErrorCode() == kNoError)
+        ErrorUtils::VokSetGlobalErrorCode(err);
+    return err;
+}
+
 } // namespace
 
-class DeletePageCmd final : public Command {
+class DeletePageCmd final : public SequenceCmd {
 public:
-    using Command::Command;
+    using SequenceCmd::SequenceCmd;
     ~DeletePageCmd() override = default;
 
     VokString CreateName() override { return VokString("Delete Pages"); }
@@ -65,7 +82,7 @@ public:
         const UIDList& pages = GetItemList();
         if (pages.IsEmpty())
             return;
-        ScopedSequence sequence(CreateName());
+        Sequence sequence = BeginSequence();
 
         if (const ErrorCode refused = MarkPages(pages); refused != kNoError) {
             ErrorUtils::VokSetGlobalErrorCode(refused);
@@ -73,34 +90,132 @@ public:
         }
         IDataBase* db = pages.GetDataBase();
         InterfacePtr<IPageList> pageList(db, db->GetRootUID());
-        if (!pageList) {
+        InterfacePtr<ISpreadList> spreads(db, db->GetRootUID());
+        if (!pageList || !spreads) {
             ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
             return;
         }
         // Document pages have a place in the page list; master pages have none.
         const bool masterPages = pageList->FindPageIndex(pages[0]) < 0;
+        int32 lowest = pageList->FindPageIndex(pages[0]);
         for (UID page : pages) {
-            if ((pageList->FindPageIndex(page) < 0) != masterPages) {
+            const int32 index = pageList->FindPageIndex(page);
+            if ((index < 0) != masterPages) {
                 ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
                 return;
             }
+            lowest = std::min(lowest, index);
         }
+
+        const bool redistribute = !masterPages && Data<IBoolData>().Get();
+        // Pages may change sides from the spread before the first one that loses a page.
+        int32 firstSpread = 0;
+        if (redistribute) {
+            firstSpread = spreads->FindSpreadIndexOf(SpreadOf(db, pageList->GetPageUIDAt(lowest)).get());
+            if (firstSpread > 0)
+                --firstSpread;
+        }
+        if (masterPages)
+            CollectMasterDependents(db, pages);
+        const bool signalDue = !masterPages && pages.Length() < pageList->CountPages() - lowest;
+
+        std::optional<ScopedPagePlacements> placements;
+        if (redistribute)
+            placements.emplace(db, firstSpread);
 
         for (UID page : pages) {
             if (DeleteOne(db, page, masterPages) != kNoError)
                 return;
         }
+
+        if (redistribute) {
+            const int32 count = spreads->CountSpreads();
+            const UIDRef last(db, spreads->GetSpreadUIDAt(count - 1));
+            const UIDRef first
+                = firstSpread < count - 1 ? UIDRef(db, spreads->GetSpreadUIDAt(firstSpread)) : last;
+            const ErrorCode shuffled = RunCommand(kShufflePagesCmdBoss,
+                [&](ICommand& cmd) { CmdUtils::DataOf<IShuffleCmdData>(&cmd)->Set(first, last, -1); });
+            if (Fail(shuffled) != kNoError)
+                return;
+            placements->Apply();
+        }
+
+        if (fMasterDependents) {
+            for (UID dependent : *fMasterDependents) {
+                InterfacePtr<ISpreadChangeHook> hook(db, dependent);
+                if (hook)
+                    hook->SpreadChanged();
+            }
+        }
+        if (signalDue) {
+            if (InterfacePtr<ISpreadUtils> utils = QueryUtils<ISpreadUtils>())
+                utils->SignalSpreadStructure(db);
+        }
     }
 
 private:
-    ErrorCode DeleteOne(IDataBase* db, UID page, bool)
+    /// Deletes the page, then keeps its spread's binding location in front of the same page.
+    ErrorCode DeleteOne(IDataBase* db, UID page, bool masterPage)
     {
-        const ErrorCode err = RunCommand(
+        int32 newBindingLocation = -1;
+        UIDRef spreadRef;
+        if (!masterPage) {
+            InterfacePtr<ISpread> spread = SpreadOf(db, page);
+            InterfacePtr<ISpreadBindingLocation> binding(spread.get(), ISpreadBindingLocation::kIID);
+            if (binding && spread->CountPages() > 1 && spread->FindPageIndex(page) < binding->Get()) {
+                newBindingLocation = binding->Get() - 1;
+                spreadRef = ::GetUIDRef(spread.get());
+            }
+        }
+
+        ErrorCode err = RunCommand(
             kPrivateDeletePageCmdBoss, [&](ICommand& cmd) { cmd.SetItemList(UIDList(db, {page})); });
-        if (err != kNoError && ErrorUtils::VokGetGlobalErrorCode() == kNoError)
-            ErrorUtils::VokSetGlobalErrorCode(err);
-        return err;
+        if (err == kNoError && newBindingLocation >= 0) {
+            err = RunCommand(kSetBindingLocationCmdBoss, [&](ICommand& cmd) {
+                cmd.SetItemList(UIDList(spreadRef));
+                CmdUtils::DataOf<IInt32ValueData>(&cmd)->Set(newBindingLocation);
+            });
+        }
+        return Fail(err);
     }
+
+    /// Before master pages go: a master spread that loses all its pages leaves the pages that
+    /// used it without a master; one that keeps some has its dependents refreshed afterwards.
+    void CollectMasterDependents(IDataBase* db, const UIDList& pages)
+    {
+        UIDList dropped(db);
+        for (UID page : pages) {
+            InterfacePtr<ISpread> spread = SpreadOf(db, page);
+            if (!spread)
+                continue;
+            bool allListed = true;
+            for (int32 i = 0; i < spread->CountPages(); ++i)
+                allListed = allListed && pages.Contains(spread->GetPageUIDAt(i));
+            const UID spreadUID = ::GetUID(spread.get());
+            if (allListed) {
+                if (!dropped.Contains(spreadUID))
+                    dropped.Append(spreadUID);
+                continue;
+            }
+            if (!fMasterDependents)
+                fMasterDependents = std::make_unique<UIDList>(db);
+            InterfacePtr<IMasterDependentsList> dependents(db, spreadUID);
+            if (dependents)
+                dependents->AppendDependents(fMasterDependents.get());
+        }
+        if (dropped.IsEmpty())
+            return;
+        UIDList users(db);
+        InterfacePtr<IMasterSpreadUtils> utils = QueryUtils<IMasterSpreadUtils>();
+        if (utils && utils->CollectPagesUsingMasters(dropped, pages.Length(), &users) > 0) {
+            Fail(RunCommand(kAssignMasterCmdBoss, [&](ICommand& cmd) {
+                cmd.SetItemList(users);
+                CmdUtils::DataOf<IApplyMasterCmdData>(&cmd)->Set(UIDRef(db, kInvalidUID), 1);
+            }));
+        }
+    }
+
+    std::unique_ptr<UIDList> fMasterDependents;
 };
 
 REGISTER_IMPLEMENTATION(DeletePageCmd, kDeletePageCmdImpl);

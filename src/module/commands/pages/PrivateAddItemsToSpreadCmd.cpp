@@ -21,6 +21,7 @@
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
 #include "module/interfaces/ids/PageDeleteMoveIDs.h"
+#include "module/interfaces/ids/SpreadCommandIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
 
 #include <algorithm>
@@ -91,7 +92,7 @@ public:
             return;
         if (InterfacePtr<IModelChangeUtils> utils = QueryUtils<IModelChangeUtils>())
             utils->AnnounceDatabaseChange(
-                items.GetDataBase(), kPrivateAddItemsToSpreadCmdBoss, kSpreadItemsProtocol, this, nullptr);
+                items.GetDataBase(), kPrivateAddItemsToSpreadCmdBoss, kHierarchyProtocol, this, nullptr);
     }
 
 private:

@@ -1,9 +1,12 @@
 #include "host/base/ErrorUtils.h"
 #include "host/cmd/CmdUtils.h"
 #include "host/cmd/Command.h"
+#include "host/data/IBoolData.h"
 #include "host/data/IInt32ValueData.h"
+#include "host/data/IMovePageOptionData.h"
 #include "host/db/IDataBase.h"
 #include "host/items/IGeometry.h"
+#include "host/items/IIslandSpreadData.h"
 #include "host/items/ISpreadChangeHook.h"
 #include "host/locale/WLocaleSetting.h"
 #include "host/masters/IPageMasterInfo.h"
@@ -12,11 +15,15 @@
 #include "host/utils/IShuffleGateUtils.h"
 #include "host/utils/UtilsBoss.h"
 #include "module/commands/shuffle/ShufflePlan.h"
+#include "module/interfaces/IMovePageData.h"
+#include "module/interfaces/INewSpreadCmdData.h"
 #include "module/interfaces/IPageList.h"
 #include "module/interfaces/IShuffleCmdData.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
+#include "module/interfaces/ids/PageDeleteMoveIDs.h"
 #include "module/interfaces/ids/ShuffleCommandIDs.h"
+#include "module/interfaces/ids/SpreadCommandIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
 
 namespace {
@@ -143,24 +150,93 @@ private:
         InterfacePtr<ISpread> spread = SpreadAt(spreads, index);
         if (!spread)
             return false;
-        const int32 have = spread->CountPages();
-        if (have != placement.pageCount) {
-            // Moving pages between spreads needs the page-move and new-spread commands.
-            ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
-            return false;
+        const UIDRef spreadRef = GetUIDRef(spread.get());
+        IDataBase* db = spreadRef.GetDataBase();
+        int32 have = spread->CountPages();
+        const int32 want = placement.pageCount;
+        if (want < have) {
+            // The surplus goes to the front of the next spread when it takes them, else onto
+            // a new spread after this one, keeping its order.
+            UIDRef target;
+            if (have - want <= fPlan.pagesPerSpread && index + 1 < spreads->CountSpreads()) {
+                const UID next = spreads->GetSpreadUIDAt(index + 1);
+                InterfacePtr<IIslandSpreadData> island(db, next);
+                if (!island || !island->Get())
+                    target = UIDRef(db, next);
+            }
+            if (!target.GetDataBase() && !NewSpreadAfter(index, target))
+                return false;
+            while (have > want) {
+                --have;
+                if (!MovePage(UIDRef(db, spread->GetPageUIDAt(have)), target, 0))
+                    return false;
+            }
+        }
+        while (have < want) {
+            // The pages the spread lacks come from the front of the one after it; a spread so
+            // emptied is deleted and the next slides into its place.
+            if (index + 1 >= spreads->CountSpreads())
+                break;
+            InterfacePtr<ISpread> next = SpreadAt(spreads, index + 1);
+            if (!next || next->CountPages() == 0)
+                break;
+            if (!MovePage(UIDRef(db, next->GetPageUIDAt(0)), spreadRef, -1))
+                return false;
+            ++have;
         }
 
-        const UIDRef spreadRef = GetUIDRef(spread.get());
         const ErrorCode bound = RunCommand(kSetBindingLocationCmdBoss, [&](ICommand& cmd) {
             CmdUtils::DataOf<IInt32ValueData>(&cmd)->Set(placement.bindingLocation);
             cmd.SetItemList(UIDList(spreadRef));
         });
-        if (bound != kNoError || ErrorUtils::VokGetGlobalErrorCode() != kNoError) {
-            if (ErrorUtils::VokGetGlobalErrorCode() == kNoError)
-                ErrorUtils::VokSetGlobalErrorCode(bound);
+        if (!Succeeded(bound))
+            return false;
+        CentreMasterOverlays(spread.get());
+        return true;
+    }
+
+    /// Makes one empty spread at index + 1 through the new-spread command.
+    bool NewSpreadAfter(int32 index, UIDRef& made)
+    {
+        InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kNewSpreadCmdBoss));
+        if (!cmd) {
+            ErrorUtils::VokSetGlobalErrorCode(kCommandNotCreatedError);
             return false;
         }
-        CentreMasterOverlays(spread.get());
+        CmdUtils::DataOf<INewSpreadCmdData>(cmd.get())->Set(
+            fPlan.document, 1, index + 1, 0, 0, nullptr, nullptr, nullptr, kVokPageSizeNeighbor);
+        if (!Succeeded(CmdUtils::ProcessCommand(cmd.get())))
+            return false;
+        const UIDList& spreads = cmd->GetItemList();
+        if (spreads.IsEmpty()) {
+            ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
+            return false;
+        }
+        made = spreads.GetRef(0);
+        return true;
+    }
+
+    /// Moves one page to position in target (-1: the end) without redistributing again and
+    /// without the spread limit, which the plan keeps.
+    bool MovePage(const UIDRef& page, const UIDRef& target, int32 position)
+    {
+        return Succeeded(RunCommand(kMovePageCmdBoss, [&](ICommand& cmd) {
+            CmdUtils::DataOf<IMovePageData>(&cmd)->Set(target, position, kFalse, -1);
+            CmdUtils::DataOf<IBoolData>(&cmd)->Set(kFalse);
+            CmdUtils::DataOf<IMovePageOptionData>(&cmd)->Set(0);
+            cmd.SetItemList(UIDList(page));
+        }));
+    }
+
+    /// True when the command succeeded and left no error; otherwise the error stays set.
+    static bool Succeeded(ErrorCode err)
+    {
+        if (ErrorUtils::VokGetGlobalErrorCode() != kNoError)
+            return false;
+        if (err != kNoError) {
+            ErrorUtils::VokSetGlobalErrorCode(err);
+            return false;
+        }
         return true;
     }
 

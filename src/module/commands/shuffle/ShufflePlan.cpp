@@ -16,36 +16,13 @@
 #include "module/interfaces/IShuffleCmdData.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
+#include "module/spread/SpreadUniformity.h"
 
 #include <cmath>
 #include <optional>
 #include <vector>
 
 namespace {
-
-/// True for an island spread, and for one whose pages are not all the size of its first page;
-/// false for a spread without pages.
-bool16 IsSpreadNonUniform(const ISpread* spread)
-{
-    if (!spread)
-        return kFalse;
-    InterfacePtr<IIslandSpreadData> island(spread, IIslandSpreadData::kIID);
-    if (island && island->Get())
-        return kTrue;
-    const int32 count = spread->CountPages();
-    if (count < 1)
-        return kFalse;
-    InterfacePtr<IGeometry> first(spread->QueryPageAt(0));
-    const VokRect reference = first ? first->GetPathBoundingBox() : VokRect{};
-    for (int32 i = 1; i < count; ++i) {
-        InterfacePtr<IGeometry> page(spread->QueryPageAt(i));
-        const VokRect bounds = page ? page->GetPathBoundingBox() : VokRect{};
-        if (std::abs(bounds.Width() - reference.Width()) >= kRealTolerance
-            || std::abs(bounds.Height() - reference.Height()) >= kRealTolerance)
-            return kTrue;
-    }
-    return kFalse;
-}
 
 bool IsOdd(int32 number)
 {

@@ -19,7 +19,3 @@ inline constexpr ImplementationID kPrivateInsertPagesInSpreadCmdImpl{0x5b4};
 
 /// The message with which a new page's columns are noted, so that listeners lay them out.
 inline constexpr int32 kNewPageColumnsMessage = 0x57c;
-
-/// The protocol on which a change of the document's page structure is announced, after the
-/// spread list's.
-inline constexpr VokIID kPageInsertionLayoutProtocol{0x527};

@@ -18,6 +18,3 @@ inline constexpr ImplementationID kPagePageItemScrapImpl{0x51c};
 inline constexpr ImplementationID kPrivateAddItemsToSpreadCmdImpl{0x51f};
 inline constexpr ImplementationID kPrivateDeletePageCmdImpl{0x583};
 inline constexpr ImplementationID kPrivateMovePageCmdImpl{0x584};
-
-/// The protocol on which changes to the items of a document's spreads are announced.
-inline constexpr VokIID kSpreadItemsProtocol{0x2c2a};

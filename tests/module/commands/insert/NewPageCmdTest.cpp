@@ -17,6 +17,7 @@
 #include "host/om/HostIDs.h"
 #include "host/om/IObjectModel.h"
 #include "host/prefs/Preferences.h"
+#include "host/sections/ISectionCollection.h"
 #include "host/services/ITarvServiceProvider.h"
 #include "host/signals/CResponder.h"
 #include "host/signals/ISignalMgr.h"
@@ -39,11 +40,10 @@
 #include "module/interfaces/ids/PageModelErrorCodes.h"
 #include "module/interfaces/ids/SpreadStructureIDs.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/PageSideNotation.h"
 #include "tests/support/SpreadFixture.h"
 #include "tests/support/StoredBytes.h"
 
-#include <cctype>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -53,94 +53,11 @@ constexpr VokReal kPageWidth = 612;
 constexpr VokReal kWideWidth = 792;
 constexpr VokReal kPageHeight = 792;
 
-/// One bracket per spread, pages by letter, the bar at the spine: after the last left-hand
-/// page, else before the first right-hand page; pages made since are "N". An uppercase
-/// letter builds a wider page.
-class Notation {
-public:
-    /// Pages run right to left in a right-to-left document.
-    Notation(SpreadFixture& doc, bool rightToLeft = false)
-        : fDoc(doc)
-        , fRightToLeft(rightToLeft)
-    {
-    }
-
-    std::vector<UID> Build(const std::string& text)
-    {
-        std::vector<UID> spreads;
-        std::string bracket;
-        for (char ch : text) {
-            if (ch == '[') {
-                bracket.clear();
-            } else if (ch == ']') {
-                spreads.push_back(BuildSpread(bracket));
-            } else if (ch != ' ') {
-                bracket += ch;
-            }
-        }
-        return spreads;
-    }
-
-    std::string Describe() const
-    {
-        IDataBase* db = fDoc.DataBase();
-        InterfacePtr<ISpreadList> spreads(db, fDoc.Document());
-        InterfacePtr<IPageList> pages(db, fDoc.Document());
-        std::string out;
-        for (int32 i = 0; i < spreads->CountSpreads(); ++i) {
-            InterfacePtr<ISpread> spread(db, spreads->GetSpreadUIDAt(i));
-            std::string names;
-            int32 bar = -1;
-            for (int32 j = 0; j < spread->CountPages(); ++j) {
-                const UID page = spread->GetPageUIDAt(j);
-                const int32 side = pages->GetPageSide(page);
-                if (side == kLeftPage)
-                    bar = j + 1;
-                else if (side == kRightPage && bar < 0)
-                    bar = j;
-                auto it = fNames.find(page);
-                names += it == fNames.end() ? 'N' : it->second;
-            }
-            if (bar >= 0)
-                names.insert(std::size_t(bar), 1, '|');
-            out += (out.empty() ? "[" : " [") + names + "]";
-        }
-        return out;
-    }
-
-private:
-    UID BuildSpread(const std::string& bracket)
-    {
-        const std::size_t bar = bracket.find('|');
-        std::string names = bracket;
-        if (bar != std::string::npos)
-            names.erase(bar, 1);
-        // The spine at x = 0: the pages before the bar lie left of it.
-        VokReal x = 0;
-        for (std::size_t i = 0; i < (bar == std::string::npos ? 0 : bar); ++i)
-            x -= Width(names[i]);
-        std::vector<VokRect> rects;
-        for (char name : names) {
-            const VokReal w = Width(name);
-            rects.push_back(
-                fRightToLeft ? VokRect{-x - w, 0, -x, kPageHeight} : VokRect{x, 0, x + w, kPageHeight});
-            x += w;
-        }
-        const UID spread = fDoc.AddSpread(rects);
-        InterfacePtr<ISpread> s = fDoc.Spread(spread);
-        for (std::size_t i = 0; i < names.size(); ++i)
-            fNames[s->GetPageUIDAt(int32(i))] = names[i];
-        return spread;
-    }
-    static VokReal Width(char name)
-    {
-        return std::isupper(static_cast<unsigned char>(name)) ? kWideWidth : kPageWidth;
-    }
-
-    SpreadFixture& fDoc;
-    bool fRightToLeft;
-    std::map<UID, char> fNames;
-};
+/// Pages of letter size in the bracket notation; an uppercase letter builds a wider page.
+PageSideNotation::Pages LetterPages(bool rightToLeft = false)
+{
+    return {kPageWidth, kWideWidth, kPageHeight, rightToLeft};
+}
 
 constexpr VokRect kLeft{-612, 0, 0, 792};
 constexpr VokRect kRight{0, 0, 612, 792};
@@ -167,6 +84,12 @@ protected:
                 {DB(), spread}, count, position, nullptr, nullptr, kVokPageSizeDefault);
             CmdUtils::DataOf<IBoolData>(&cmd)->Set(fill ? kTrue : kFalse);
         });
+    }
+
+    /// One section from the first page, which regrouping pages over spreads needs.
+    void NumberPages() const
+    {
+        InterfacePtr<ISectionCollection>(DB(), fDoc->Document())->AddSection(kInvalidUID);
     }
 
     static constexpr ClassID kInsertCommand = kNewPageCmdBoss;
@@ -254,7 +177,7 @@ TEST_F(NewPageCmdTest, PagesGoIntoTheTargetSpreadWhereAsked)
                                         << c.spread << ":" << c.position);
         fDoc = std::make_unique<SpreadFixture>();
         SetBinding(*fDoc, c.binding);
-        Notation notation(*fDoc, c.binding == kRightToLeftBinding);
+        PageSideNotation notation(*fDoc, LetterPages(c.binding == kRightToLeftBinding));
         const std::vector<UID> spreads = notation.Build(c.before);
         ASSERT_EQ(Insert(spreads[std::size_t(c.spread)], c.count, c.position), kNoError);
         EXPECT_EQ(notation.Describe(), c.after);
@@ -278,7 +201,7 @@ TEST_F(NewPageCmdTest, NewPagesTakeTheSizeAskedForOrTheirNeighboursOrTheDocument
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.position);
         fDoc = std::make_unique<SpreadFixture>();
-        Notation notation(*fDoc);
+        PageSideNotation notation(*fDoc, LetterPages());
         const UID spread = notation.Build("[A|b]")[0];
         ASSERT_EQ(RunCommand(kNewPageCmdBoss,
                       [&](ICommand& cmd) {
@@ -294,7 +217,7 @@ TEST_F(NewPageCmdTest, NewPagesTakeTheSizeAskedForOrTheirNeighboursOrTheDocument
 
 TEST_F(NewPageCmdTest, NewPagesFollowTheMasterOrTakeTheDocumentsMargins)
 {
-    Notation notation(*fDoc);
+    PageSideNotation notation(*fDoc, LetterPages());
     const UID spread = notation.Build("[|a]")[0];
     const UID master = fDoc->AddMasterSpread({kLeft, kRight});
     const VokRect kDocMargins{10, 20, 30, 40};
@@ -332,7 +255,7 @@ TEST_F(NewPageCmdTest, NewPagesFollowTheMasterOrTakeTheDocumentsMargins)
 
 TEST_F(NewPageCmdTest, UndoAndRedoGiveBackEachSideExactly)
 {
-    Notation notation(*fDoc);
+    PageSideNotation notation(*fDoc, LetterPages());
     const UID spread = notation.Build("[|a] [b|c]")[1];
     const StoredDocument before = StoredBytes(*DB());
     ASSERT_EQ(Insert(spread, 2, 1), kNoError);
@@ -418,7 +341,7 @@ TEST_F(NewPageCmdTest, TellsTheStructureRespondersWhenLaterPagesChangeSides)
         SCOPED_TRACE(
             testing::Message() << c.before << ": " << c.count << " at " << c.spread << ":" << c.position);
         fDoc = std::make_unique<SpreadFixture>();
-        Notation notation(*fDoc);
+        PageSideNotation notation(*fDoc, LetterPages());
         const std::vector<UID> spreads = notation.Build(c.before);
         gStructureSignals.clear();
         ASSERT_EQ(Insert(spreads[std::size_t(c.spread)], c.count, c.position), kNoError);
@@ -426,9 +349,70 @@ TEST_F(NewPageCmdTest, TellsTheStructureRespondersWhenLaterPagesChangeSides)
     }
     // A refused insertion tells nobody.
     gStructureSignals.clear();
-    Notation notation(*fDoc);
+    PageSideNotation notation(*fDoc, LetterPages());
     EXPECT_EQ(Insert(notation.Build("[|a]")[0], 1, 5), kGenericFailure);
     EXPECT_TRUE(gStructureSignals.empty());
+}
+
+TEST_F(NewPageCmdTest, FillModeFillsSpreadsAndRegroupsThePages)
+{
+    struct Case {
+        const char* before;
+        int32 spread;
+        int32 position;
+        int32 count;
+        const char* after;
+    };
+    const Case kCases[] = {
+        {"[|a] [b|c]", 1, -1, 1, "[|a] [b|c] [N|]"},
+        {"[|a] [b|c]", 1, -1, 3, "[|a] [b|c] [N|N] [N|]"},
+        // Before the first spread, whose first page takes no partner, the pages get spreads of
+        // their own; regrouping then pairs the second with the old first page.
+        {"[|a] [b|c]", 0, 0, 2, "[|N] [N|a] [b|c]"},
+        {"[|a]", 0, -1, 5, "[|a] [N|N] [N|N] [N|]"},
+        // Pages that go into the middle of a spread split it; the rest of it follows them.
+        {"[|a] [b|c]", 1, 1, 1, "[|a] [b|N] [c|]"},
+        {"[|a] [b|c] [d|e]", 1, 1, 2, "[|a] [b|N] [N|c] [d|e]"},
+        // A spread of mixed sizes keeps its shape and takes the page.
+        {"[|a] [B|c]", 1, 1, 1, "[|a] [B|Nc]"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(
+            testing::Message() << c.before << ": " << c.count << " at " << c.spread << ":" << c.position);
+        fDoc = std::make_unique<SpreadFixture>();
+        PageSideNotation notation(*fDoc, LetterPages());
+        const std::vector<UID> spreads = notation.Build(c.before);
+        NumberPages();
+        ASSERT_EQ(Insert(spreads[std::size_t(c.spread)], c.count, c.position, true), kNoError);
+        EXPECT_EQ(notation.Describe(), c.after);
+        ExpectPagesSideBySide(*fDoc, false);
+    }
+}
+
+TEST_F(NewPageCmdTest, ItemsOnPagesThatTurnKeepTheirDistanceFromTheMarginsAndUndoPutsThemBack)
+{
+    PageSideNotation notation(*fDoc, LetterPages());
+    const std::vector<UID> spreads = notation.Build("[|a] [b|c]");
+    NumberPages();
+    const UID c = fDoc->Spread(spreads[1])->GetPageUIDAt(1);
+    InterfacePtr<IMargins> margins(DB(), c);
+    margins->SetMarginValues(36, 36, 72, 36); // inside, top, outside, bottom
+    margins->SetOverridesMaster(kTrue);
+    const UID frame = fDoc->AddFrame(
+        fDoc->SpreadLayer(spreads[1], fDoc->DocumentLayers()[0], false), {100, 100, 200, 200});
+    InterfacePtr<IItemBoundsUtils> bounds = QueryUtils<IItemBoundsUtils>();
+    auto left = [&](UID uid) {
+        return bounds->GetItemBounds({DB(), uid}, Transform::SpreadCoordinates(), Geometry::BoundsKind::kPath)
+            .left;
+    };
+    const StoredDocument before = StoredBytes(*DB());
+
+    ASSERT_EQ(Insert(spreads[1], 1, 1, true), kNoError);
+    ASSERT_EQ(notation.Describe(), "[|a] [b|N] [c|]");
+    // The right-hand page's left margin was its inside one, the left-hand page's is its outside.
+    EXPECT_DOUBLE_EQ(left(frame) - left(c), 100 + 36);
+    ASSERT_TRUE(UndoHistory::Undo());
+    EXPECT_EQ(StoredBytes(*DB()), before);
 }
 
 } // namespace
@@ -437,7 +421,7 @@ namespace {
 
 TEST_F(NewPageCmdTest, InsertingForAViewShowsTheFirstNewPagesSpread)
 {
-    Notation notation(*fDoc);
+    PageSideNotation notation(*fDoc, LetterPages());
     const std::vector<UID> spreads = notation.Build("[|a] [b|c]");
     InterfacePtr<ILayoutControl> view(
         static_cast<ILayoutControl*>(CreateObject(kLayoutViewBoss, ILayoutControl::kIID)));

@@ -1,4 +1,4 @@
-#include "tests/support/BindingNotation.h"
+#include "tests/support/BindingLocationNotation.h"
 
 #include "host/items/IIslandSpreadData.h"
 #include "host/items/ISpreadBindingLocation.h"

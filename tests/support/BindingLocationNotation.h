@@ -1,5 +1,5 @@
 #pragma once
-// Spreads written one bracket each, pages as letters, the bar at the spine:
+// Spreads written one bracket each, pages as letters, the bar at the stored binding location:
 //     "[|a] [b|c] [d]"
 // A bracket without a bar has no binding location of its own. An uppercase letter is a page
 // wider than the others; a bracket followed by '*' is an island spread.

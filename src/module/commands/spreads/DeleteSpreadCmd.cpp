@@ -1,0 +1,120 @@
+#include "host/base/ErrorUtils.h"
+#include "host/cmd/CmdUtils.h"
+#include "host/cmd/Command.h"
+#include "host/commands/CommandIDs.h"
+#include "host/commands/ICommandListData.h"
+#include "host/commands/IDeletionGuard.h"
+#include "host/commands/IDeletionMarkData.h"
+#include "host/commands/IScrapItem.h"
+#include "host/data/IBoolData.h"
+#include "host/db/IDataBase.h"
+#include "host/subject/ListLazyNotificationData.h"
+#include "module/commands/spreads/SpreadCommandUtils.h"
+#include "module/interfaces/ISpreadList.h"
+#include "module/interfaces/ids/PageModelErrorCodes.h"
+#include "module/interfaces/ids/SpreadCommandIDs.h"
+#include "module/plugin/ImplementationRegistration.h"
+
+#include <algorithm>
+
+namespace {
+ErrorCode Refuse(ErrorCode code)
+{
+    ErrorUtils::VokSetGlobalErrorCode(code);
+    return code;
+}
+} // namespace
+
+/// Deletes the spreads of its item list with everything on them and restacks the rest. A
+/// document keeps at least one spread.
+class DeleteSpreadCmd final : public Command {
+public:
+    explicit DeleteSpreadCmd(Boss* boss)
+        : Command(boss)
+    {
+    }
+
+    void Execute() override
+    {
+        const UIDList& doomed = GetItemList();
+        IDataBase* db = doomed.GetDataBase();
+        InterfacePtr<ISpreadList> spreads = QueryDocumentSpreadList(db);
+        if (CheckAndMark(spreads.get()) != kNoError)
+            return;
+        const int32 before = spreads->CountSpreads();
+
+        // Told while the spreads still exist, so that observers can still reach them.
+        DoNotify();
+
+        InterfacePtr<ICommand> deletion(CmdUtils::CreateCommand(kCompoundDeleteCmdBoss));
+        if (!deletion) {
+            Refuse(kCommandNotCreatedError);
+            return;
+        }
+        ICommandListData* steps = CmdUtils::DataOf<ICommandListData>(deletion.get());
+        int32 lowest = before;
+        for (UID spread : doomed) {
+            if (InterfacePtr<IScrapItem> scrap = InterfacePtr<IScrapItem>(db, spread)) {
+                InterfacePtr<ICommand> step(scrap->GetDeleteCmd(kTrue));
+                steps->Append(step.get());
+            }
+            const int32 index = spreads->FindSpreadIndex(spread);
+            lowest = std::min(lowest, index);
+            spreads->RemoveSpreadRange(index, 1);
+        }
+        deletion->SetUndoability(UndoMode::kNoStep);
+        if (CmdUtils::ProcessCommand(deletion.get()) != kNoError)
+            return;
+
+        // Removing the last spread, or the one before it, leaves every later page where it was.
+        const bool signalDue = lowest < spreads->CountSpreads() - 1;
+        InvalidatePagesFrom(db, lowest);
+        RestackSpreads(UIDList(doomed), lowest);
+        if (ErrorUtils::VokGetGlobalErrorCode() == kNoError && signalDue)
+            SignalSpreadStructure(db);
+    }
+
+    // Announced without data while the spreads still exist, then with the deleted spreads.
+    void DoNotify() override
+    {
+        InterfacePtr<ISubject> subject = QueryDocumentSubject(GetItemList().GetDataBase());
+        if (!subject)
+            return;
+        const bool done = GetCommandState() == State::kNotifying;
+        ListLazyNotificationData<UID> deleted;
+        if (done)
+            for (UID spread : GetItemList())
+                deleted.ItemRemoved(spread);
+        subject->ModelChange(kDeleteSpreadCmdBoss, ISpreadList::kIID, this, done ? &deleted : nullptr);
+    }
+
+    VokString CreateName() override { return VokString("Remove Spreads"); }
+
+private:
+    // Every refusal comes before anything changes but the deletion marks, which the failed
+    // transaction takes back.
+    ErrorCode CheckAndMark(const ISpreadList* spreads) const
+    {
+        const UIDList& doomed = GetItemList();
+        if (!spreads || spreads->CountSpreads() <= doomed.Length())
+            return Refuse(kGenericFailure);
+        for (int32 i = 0; i < doomed.Length(); ++i) {
+            const UID spread = doomed[i];
+            if (spreads->FindSpreadIndex(spread) < 0 || doomed.Location(spread) != i)
+                return Refuse(kGenericFailure);
+        }
+        for (UID spread : doomed) {
+            InterfacePtr<IDeletionGuard> guard(doomed.GetDataBase(), spread);
+            if (guard && guard->IsDeletionBlocked())
+                return Refuse(kDeletionBlockedError);
+            InterfacePtr<IDeletionMarkData> mark(doomed.GetDataBase(), spread);
+            if (mark && mark->Get())
+                return Refuse(kPageOrSpreadDeletePendingError);
+            if (mark)
+                mark->Set(kTrue);
+        }
+        return kNoError;
+    }
+};
+
+REGISTER_IMPLEMENTATION(DeleteSpreadCmd, kDeleteSpreadCmdImpl);

@@ -1,0 +1,68 @@
+#include "host/base/ErrorUtils.h"
+#include "host/cmd/CmdUtils.h"
+#include "host/cmd/SequenceCmd.h"
+#include "host/subject/ISubject.h"
+#include "module/commands/spreads/SpreadCommandUtils.h"
+#include "module/interfaces/INewSpreadCmdData.h"
+#include "module/interfaces/ISetLayoutPolicyCmdData.h"
+#include "module/interfaces/ISpreadList.h"
+#include "module/interfaces/ids/SpreadCommandIDs.h"
+#include "module/plugin/ImplementationRegistration.h"
+
+/// Inserts spreads through the private insert command, then restacks the spreads from the
+/// first new one on. Its item list then holds the new spreads.
+class NewSpreadCmd final : public SequenceCmd {
+public:
+    explicit NewSpreadCmd(Boss* boss)
+        : SequenceCmd(boss)
+    {
+    }
+
+    void SetUpTarget() override { SetTarget(Data<INewSpreadCmdData>().GetSpreadList()); }
+
+    void Execute() override
+    {
+        Sequence sequence = BeginSequence();
+        const INewSpreadCmdData& request = Data<INewSpreadCmdData>();
+        if (CheckNewSpreadRequest(request) != kNoError)
+            return;
+
+        // Spreads put in front of existing ones change the structure that follows them.
+        IDataBase* db = request.GetSpreadList().GetDataBase();
+        const int32 position = request.GetPosition();
+        const int32 count = QueryDocumentSpreadList(db)->CountSpreads();
+        const bool signal = (position != -1 && position < count - 1) || (position == 0 && count != 0);
+
+        InterfacePtr<ICommand> insert(CmdUtils::CreateCommand(kPrivateInsertSpreadCmdBoss));
+        if (!insert) {
+            ErrorUtils::VokSetGlobalErrorCode(kCommandNotCreatedError);
+            return;
+        }
+        CmdUtils::DataOf<INewSpreadCmdData>(insert.get())
+            ->Set(request.GetSpreadList(), request.GetSpreadCount(), request.GetPosition(),
+                request.GetOption(), request.GetPagesPerSpread(), request.GetPageBounds(),
+                request.GetPageTransforms(), request.GetSpreadTransforms(), request.GetPageSize());
+        CmdUtils::DataOf<ISetLayoutPolicyCmdData>(insert.get())
+            ->SetLayoutPolicy(Data<ISetLayoutPolicyCmdData>().GetLayoutPolicy());
+        if (CmdUtils::ProcessCommand(insert.get()) != kNoError)
+            return;
+        const UIDList created = insert->GetItemList();
+
+        // With -1 exactly the new spreads at the end are restacked; otherwise all from the first new one.
+        if (RestackSpreads(created, request.GetPosition()) != kNoError)
+            return;
+        SetItemList(created);
+        if (signal)
+            SignalSpreadStructure(db);
+    }
+
+    void DoNotify() override
+    {
+        if (InterfacePtr<ISubject> subject = QueryDocumentSubject(GetTarget().GetDataBase()))
+            subject->ModelChange(kNewSpreadCmdBoss, kPageStructureProtocol, this, nullptr);
+    }
+
+    VokString CreateName() override { return VokString("Insert Spreads"); }
+};
+
+REGISTER_IMPLEMENTATION(NewSpreadCmd, kNewSpreadCmdImpl);

@@ -1,0 +1,30 @@
+#pragma once
+// What the spread commands share: the document's spread list, subject and page list, and
+// restacking the spreads after a change of their order.
+
+#include "host/base/Geometry.h"
+#include "host/db/UIDRef.h"
+#include "host/om/InterfacePtr.h"
+
+class IDataBase;
+class ISpreadList;
+class ISubject;
+
+/// nullptr for a nil database or one whose root has no spread list.
+InterfacePtr<ISpreadList> QueryDocumentSpreadList(IDataBase* db);
+InterfacePtr<ISubject> QueryDocumentSubject(IDataBase* db);
+
+/// Marks the document's page list stale from that spread index on; nothing without a page list.
+void InvalidatePagesFrom(IDataBase* db, int32 spreadIndex);
+
+/// Sends the spread-structure signal for the document of db.
+void SignalSpreadStructure(IDataBase* db);
+
+/// Restacks the document's spreads from start on (-1: the last spreads.Length() of them)
+/// through the stacking command; answers its error.
+ErrorCode RestackSpreads(const UIDList& spreads, int32 start);
+
+class INewSpreadCmdData;
+/// Sets error 1 and answers it for a request that names no spread list, a negative count, or
+/// a position other than -1 outside 0 to the spread count.
+ErrorCode CheckNewSpreadRequest(const INewSpreadCmdData& request);
