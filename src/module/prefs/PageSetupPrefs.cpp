@@ -17,6 +17,7 @@
 #include "host/db/IDataBase.h"
 #include "host/document/IDocumentNode.h"
 #include "host/items/IGeometry.h"
+#include "host/items/IHierarchy.h"
 #include "host/items/IIslandSpreadData.h"
 #include "host/items/IPageItemRefresh.h"
 #include "host/masters/IDocMasterSpreads.h"
@@ -31,15 +32,22 @@
 #include "host/signals/SignalIDs.h"
 #include "host/subject/IDocumentItemNotifier.h"
 #include "host/subject/IModelChangeUtils.h"
+#include "module/interfaces/IApplyMasterCmdData.h"
 #include "module/interfaces/IDocSetupCmdData.h"
+#include "module/interfaces/ILayoutObject.h"
+#include "module/interfaces/IPageCmdData.h"
 #include "module/interfaces/IPageList.h"
 #include "module/interfaces/IPageSetupPrefs.h"
+#include "module/interfaces/ISetLayoutPolicyCmdData.h"
 #include "module/interfaces/IShuffleCmdData.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
 #include "module/interfaces/ids/PageAttributeCmdIDs.h"
+#include "module/interfaces/ids/PageCommandIDs.h"
+#include "module/interfaces/ids/PageDeleteMoveIDs.h"
 #include "module/interfaces/ids/PrefsIDs.h"
 #include "module/interfaces/ids/ShuffleCommandIDs.h"
+#include "module/interfaces/ids/SpreadCommandIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
 #include "module/prefs/PrefsFamily.h"
 
@@ -750,11 +758,72 @@ private:
             }
         }
 
+        if (pages && spreads && spreads->CountSpreads() > 0 && v.pageCount != pages->CountPages()) {
+            ChangePageCount(*pages, *spreads, db, v.pageCount);
+            if (failed())
+                return;
+        }
+
         if (startChanged && pages && pages->CountPages() > 0)
             RenumberFirstSection(*pages, db, v.startPageNumber);
 
         SendSignal(kDocSetupDidChangeSignal, ::GetUIDRef(document.get()));
         CmdUtils::EndCommandSequence(sequence);
+    }
+
+    /// Brings the document to the given number of pages: new pages fill the spreads from the
+    /// end of the last one, as many per spread as the document takes; surplus pages go as
+    /// whole spreads where they can, the rest one by one.
+    void ChangePageCount(IPageList& pages, ISpreadList& spreads, IDataBase* db, int32 count)
+    {
+        const int32 old = pages.CountPages();
+        if (count > old) {
+            const UID lastSpread = spreads.GetSpreadUIDAt(spreads.CountSpreads() - 1);
+            InterfacePtr<ISpread> spread(db, lastSpread);
+            int32 policy = ILayoutObject::kLayoutPolicyUnchanged;
+            if (spread && spread->CountPages() > 0)
+                if (InterfacePtr<ILayoutObject> layout(db, spread->GetPageUIDAt(spread->CountPages() - 1));
+                    layout)
+                    policy = int32(layout->GetLayoutPolicy());
+            auto* master = CmdUtils::DataOf<IApplyMasterCmdData>(this);
+            RunCommand(kNewPageCmdBoss, [&](ICommand& cmd) {
+                if (auto* d = CmdUtils::DataOf<IPageCmdData>(&cmd))
+                    d->Set(UIDRef(db, lastSpread), count - old, -1, nullptr, nullptr, kVokPageSizeNeighbor);
+                // Fill mode: the pages run on into new spreads rather than crowding the last one.
+                if (auto* fill = CmdUtils::DataOf<IBoolData>(&cmd))
+                    fill->Set(kTrue);
+                if (auto* d = CmdUtils::DataOf<IApplyMasterCmdData>(&cmd); d && master)
+                    d->Set(master->GetMaster(), master->GetOption());
+                if (auto* d = CmdUtils::DataOf<ISetLayoutPolicyCmdData>(&cmd);
+                    d && policy != ILayoutObject::kLayoutPolicyUnchanged)
+                    d->SetLayoutPolicy(policy);
+            });
+            return;
+        }
+
+        InterfacePtr<IHierarchy> firstGone(db, pages.GetPageUIDAt(count));
+        InterfacePtr<IHierarchy> lastKept(db, pages.GetPageUIDAt(old - 1));
+        if (!firstGone || !lastKept)
+            return;
+        const int32 f = spreads.FindSpreadIndex(firstGone->GetOwningSpreadUID());
+        const int32 l = spreads.FindSpreadIndex(lastKept->GetOwningSpreadUID());
+        if (f < 0 || l < f)
+            return;
+        UIDList spreadsToDelete(db);
+        for (int32 i = l; i > f; --i)
+            spreadsToDelete.Append(spreads.GetSpreadUIDAt(i));
+        UIDList pagesToDelete(db);
+        InterfacePtr<ISpread> firstSpread(db, spreads.GetSpreadUIDAt(f));
+        const int32 k = firstSpread ? firstSpread->FindPageIndex(pages.GetPageUIDAt(count)) : -1;
+        if (k == 0)
+            spreadsToDelete.Append(spreads.GetSpreadUIDAt(f));
+        else if (k > 0)
+            for (int32 i = firstSpread->CountPages() - 1; i >= k; --i)
+                pagesToDelete.Append(firstSpread->GetPageUIDAt(i));
+        if (!spreadsToDelete.IsEmpty())
+            RunCommand(kDeleteSpreadCmdBoss, [&](ICommand& cmd) { cmd.SetItemList(spreadsToDelete); });
+        if (ErrorUtils::VokGetGlobalErrorCode() == kNoError && !pagesToDelete.IsEmpty())
+            RunCommand(kDeletePageCmdBoss, [&](ICommand& cmd) { cmd.SetItemList(pagesToDelete); });
     }
 
     /// Every spread and then every master spread of the document may look different now.
