@@ -3,14 +3,19 @@
 #include "host/om/InterfacePtr.h"
 #include "module/commands/PageAttributeTargets.h"
 #include "module/interfaces/IColumns.h"
+#include "module/interfaces/IMargins.h"
 #include "module/interfaces/IPageList.h"
 #include "module/interfaces/ids/PageAttributeCmdIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
 
-/// Makes the listed pages show their own columns (true) or their master's (false).
-class SetPageColumnsValidCmd final : public Command {
+namespace {
+
+/// Makes the listed pages show their own margins or columns (true) or their master's (false),
+/// then marks the page list's owners of that attribute stale.
+template <class Attribute, void (IPageList::*Invalidate)(UID)>
+class SetPageValidityCmd final : public Command {
 public:
-    explicit SetPageColumnsValidCmd(Boss* boss)
+    explicit SetPageValidityCmd(Boss* boss)
         : Command(boss)
     {
     }
@@ -23,12 +28,18 @@ public:
         const bool16 overrides = flag->Get();
         const UIDList& pages = GetItemList();
         for (UID page : pages)
-            if (InterfacePtr<IColumns> data(pages.GetDataBase(), page); data)
+            if (InterfacePtr<Attribute> data(pages.GetDataBase(), page); data)
                 data->SetOverridesMaster(overrides);
         InterfacePtr<IPageList> pageList(PageAttributeTargets::QueryDocumentPageList(pages.GetDataBase()));
         if (pageList)
-            pageList->InvalidateColumns(kInvalidUID);
+            (pageList.get()->*Invalidate)(kInvalidUID);
     }
 };
 
+using SetPageMarginsValidCmd = SetPageValidityCmd<IMargins, &IPageList::InvalidateMargins>;
+using SetPageColumnsValidCmd = SetPageValidityCmd<IColumns, &IPageList::InvalidateColumns>;
+
+} // namespace
+
+REGISTER_IMPLEMENTATION(SetPageMarginsValidCmd, kSetPageMarginsValidCmdImpl);
 REGISTER_IMPLEMENTATION(SetPageColumnsValidCmd, kSetPageColumnsValidCmdImpl);
