@@ -6,7 +6,9 @@
 //   application boss classes 0x10000 + area;
 //   areas: 0x000 session, 0x100 items and layers, 0x200 services, 0x300 documents and
 //   preferences, 0x400 sections and masters, 0x500 document files, 0x600 drawing,
-//   0x700 scripting, 0x800 commands and signals, 0x900 item transforms.
+//   0x700 scripting, 0x800 commands and signals, 0x900 item transforms, 0xa00 spread and
+//   page drawing, 0xb00 new-document set-up and page deletion, 0xc00 script objects,
+//   0xd00 duplication, 0xe00 layout adaptation.
 
 #include "host/base/IDs.h"
 
