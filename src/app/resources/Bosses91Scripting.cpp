@@ -1,6 +1,8 @@
+#include "app/items/ItemClassIDs.h"
 #include "app/masters/MasterIDs.h"
 #include "app/resources/BossTables.h"
 #include "app/scriptobjects/ScriptObjectIDs.h"
+#include "app/sections/SectionIDs.h"
 #include "host/cmd/ICommand.h"
 #include "host/data/DataImplIDs.h"
 #include "host/data/IBoolData.h"
@@ -22,12 +24,20 @@ QUIRE_BOSS_TABLE("91-scripting",
             }},
         {kMasterSpreadBoss, kInvalidClass, {{IScript::kIID, kMasterSpreadScriptImpl}}},
         {kDocBoss, kInvalidClass, {{IScript::kIID, kDocumentScriptImpl}}},
+        {kFrameItemBoss, kInvalidClass, {{IScript::kIID, kFrameScriptImpl}}},
+        {kSectionBoss, kInvalidClass, {{IScript::kIID, kSectionScriptImpl}}},
+        {kGuideItemBoss, kInvalidClass, {{IScript::kIID, kGuideScriptImpl}}},
 
         {kPageScriptProviderBoss, kInvalidClass, {{IScriptProvider::kIID, kPageScriptProviderImpl}}},
         {kSpreadScriptProviderBoss, kInvalidClass, {{IScriptProvider::kIID, kSpreadScriptProviderImpl}}},
         {kDocumentScriptProviderBoss, kInvalidClass, {{IScriptProvider::kIID, kDocumentScriptProviderImpl}}},
         {kMasterScriptProviderBoss, kInvalidClass, {{IScriptProvider::kIID, kMasterScriptProviderImpl}}},
         {kDrawingScriptProviderBoss, kInvalidClass, {{IScriptProvider::kIID, kDrawingScriptProviderImpl}}},
+        {kPageItemsScriptProviderBoss, kInvalidClass,
+            {{IScriptProvider::kIID, kPageItemsScriptProviderImpl}}},
+        {kFrameScriptProviderBoss, kInvalidClass, {{IScriptProvider::kIID, kFrameScriptProviderImpl}}},
+        {kGuideScriptProviderBoss, kInvalidClass, {{IScriptProvider::kIID, kGuideScriptProviderImpl}}},
+        {kSectionScriptProviderBoss, kInvalidClass, {{IScriptProvider::kIID, kSectionScriptProviderImpl}}},
 
         {kSetItemTransformCmdBoss, kInvalidClass,
             {{ICommand::kIID, kSetItemTransformCmdImpl},

@@ -270,7 +270,7 @@ const ScriptName kNames[] = {
     {T::kSection, "style", FourCC("ssty"), K::kProperty, {}, kNumberingStyles},
     {T::kSection, "add", ScriptMethod::kCreate, K::kMethod, {}, {}, kColl},
 
-    {T::kPage, "master", FourCC("pmas"), K::kProperty},
+    {T::kPage, "master", AppScriptCode::kMaster, K::kProperty, AppScriptCode::kPageItemsType},
     {T::kPage, "frames", T::kFrame, K::kElements, T::kFrame},
     {T::kPage, "guides", T::kGuide, K::kElements, T::kGuide},
     QUIRE_PREFERENCE_OBJECTS(T::kPage),
@@ -281,6 +281,7 @@ const ScriptName kNames[] = {
     {T::kFrame, "horizontal_constraint", FourCC("hcon"), K::kProperty, {}, kConstraints},
     {T::kFrame, "vertical_constraint", FourCC("vcon"), K::kProperty, {}, kConstraints},
     {T::kFrame, "add", ScriptMethod::kCreate, K::kMethod, {}, {}, kColl},
+    {T::kFrame, "label", ScriptProperty::kLabel, K::kParameter},
 
     {T::kGuide, "orientation", FourCC("gori"), K::kProperty, {}, kDirections},
     {T::kGuide, "position", FourCC("gpos"), K::kProperty},

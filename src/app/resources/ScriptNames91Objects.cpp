@@ -13,6 +13,10 @@ const ScriptProviderName kObjectProviders[] = {
     {T::kMasterSpread, kMasterScriptProviderBoss},
     {T::kPage, kPageScriptProviderBoss},
     {AppScriptCode::kDrawingType, kDrawingScriptProviderBoss},
+    {AppScriptCode::kPageItemsType, kPageItemsScriptProviderBoss},
+    {T::kFrame, kFrameScriptProviderBoss},
+    {T::kGuide, kGuideScriptProviderBoss},
+    {T::kSection, kSectionScriptProviderBoss},
 };
 
 [[maybe_unused]] const bool kObjectProvidersAdded = ScriptNames::AddProviders(kObjectProviders);

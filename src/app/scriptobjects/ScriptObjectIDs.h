@@ -86,4 +86,28 @@ inline constexpr ScriptID kColumnCount = FourCC("colc");
 inline constexpr ScriptID kColumnGutter = FourCC("colg");
 inline constexpr ScriptID kColumnDirection = FourCC("cold");
 inline constexpr ScriptID kVertical = FourCC("vert");
+inline constexpr ScriptID kHorizontal = FourCC("horz");
+
+/// The object type whose provider answers what the application adds to pages.
+inline constexpr ScriptID kPageItemsType = FourCC("cPgI");
+inline constexpr ScriptID kMaster = FourCC("pmas");
+inline constexpr ScriptID kFrameBounds = FourCC("fbnd");
+inline constexpr ScriptID kFramePage = FourCC("fpag");
+inline constexpr ScriptID kFrameLocked = FourCC("lckd");
+inline constexpr ScriptID kGuideOrientation = FourCC("gori");
+inline constexpr ScriptID kGuidePosition = FourCC("gpos");
+inline constexpr ScriptID kMasterPageCount = FourCC("PagC");
+
+inline constexpr ScriptID kSectionPage = FourCC("spag");
+inline constexpr ScriptID kSectionStart = FourCC("snum");
+inline constexpr ScriptID kSectionPrefix = FourCC("spfx");
+inline constexpr ScriptID kSectionStyle = FourCC("ssty");
+inline constexpr ScriptID kStyleArabic = FourCC("Marb");
+inline constexpr ScriptID kStyleUpperRoman = FourCC("MRmu");
+inline constexpr ScriptID kStyleLowerRoman = FourCC("MRml");
+inline constexpr ScriptID kStyleUpperLetters = FourCC("MLru");
+inline constexpr ScriptID kStyleLowerLetters = FourCC("MLrl");
+inline constexpr ScriptID kStyleKanji = FourCC("MKji");
+inline constexpr ScriptID kStyleThreeDigits = FourCC("MDlz");
+inline constexpr ScriptID kStyleFourDigits = FourCC("MTlz");
 } // namespace AppScriptCode

@@ -17,6 +17,7 @@
 #include "tests/support/AppFixture.h"
 #include "tests/support/BindingLocationNotation.h"
 #include "tests/support/SpreadFixture.h"
+#include "tests/support/StoredBytes.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -246,6 +247,68 @@ TEST_F(DocumentScriptTest, DrawingHandsTheSpreadOrTheDocumentToTheFileDrawing)
     EXPECT_FALSE(fDrawing.fCalls[1].options.output);
     EXPECT_EQ(fDrawing.fCalls[2].document, fDoc.DataBase());
     EXPECT_EQ(fDrawing.fCalls[2].path, fFolder / "d.pdf");
+}
+
+TEST_F(DocumentScriptTest, MastersFramesGuidesAndSectionsAreMadeAndRead)
+{
+    Run(R"(
+        local m = doc.masters:add{name = "Body", page_count = 2}
+        assert(#doc.masters == 1 and m.name == "A-Body" and #m.pages == 2 and m.page_count == 2)
+        assert(doc.masters["A-Body"] == m and m.parent == doc)
+        local p = doc.pages[2]
+        assert(p.master == nil)
+        p.master = m
+        assert(p.master == m)
+        local f = p.frames:add{bounds = {36, 36, 200, "3in"}, label = "title"}
+        assert(#p.frames == 1 and p.frames[1] == f and f.label == "title")
+        assert(f.page == p and f.parent == p and f.locked == false)
+        local b = f.bounds
+        assert(b[1] == 36 and b[2] == 36 and b[3] == 200 and b[4] == 216, table.concat(b, ","))
+        assert(#doc.pages[1].frames == 0 and #doc.pages[3].frames == 0, "the frame lies on its own page")
+        f.locked = true
+        assert(f.locked)
+        local g = p.guides:add{orientation = "vertical", position = "1in"}
+        assert(#p.guides == 1 and g.orientation == "vertical" and g.position == 72 and g.parent == p)
+        local s = doc.sections:add{page = doc.pages[3], start_number = 10, prefix = "B", style = "upper_roman"}
+        assert(#doc.sections == 2 and doc.sections[2] == s and s.page == doc.pages[3])
+        assert(s.start_number == 10 and s.prefix == "B" and s.style == "upper_roman")
+        p.master = nil
+        assert(p.master == nil)
+    )");
+    EXPECT_EQ(UndoHistory::CountUndoSteps(), 7) << "one step for each set and each method";
+    Run(R"(
+        for _ = 1, 7 do app:undo() end
+        assert(#doc.masters == 0 and #doc.pages[2].frames == 0 and #doc.pages[2].guides == 0)
+        assert(#doc.sections == 1)
+    )");
+}
+
+TEST_F(DocumentScriptTest, BadPageItemsAreRefusedAndChangeNothing)
+{
+    Run("master = doc.masters:add{}\nassert(#master.pages == 2)");
+    const StoredDocument before = StoredBytes(*fDoc.DataBase());
+    const struct {
+        const char* statement;
+        ErrorCode code;
+    } cases[] = {
+        {"doc.masters:add{page_count = 0}", kScriptBadValueError},
+        {"doc.masters:add{page_count = 11}", kScriptBadValueError},
+        {"doc.masters:add{name = 3}", kScriptBadParameterError},
+        {"doc.pages[1].master = doc.pages[2]", kScriptBadParameterError},
+        {"master.name = 'x'", kScriptReadOnlyPropertyError},
+        {"doc.pages[1].frames:add{bounds = {1, 2, 3}}", kScriptBadParameterError},
+        {"doc.pages[1].frames:add{bounds = {10, 10, 5, 50}}", kScriptBadValueError},
+        {"doc.pages[1].frames:add{bounds = {0, 0, 5, 5}, label = 4}", kScriptBadParameterError},
+        {"doc.pages[1].guides:add{position = 'x'}", kScriptBadParameterError},
+        {"doc.sections:add{page = doc.pages[2], start_number = 0}", kScriptBadValueError},
+        {"doc.sections:add{page = doc.pages[1]}", kScriptBadValueError},
+        {"doc.sections:add{}", kScriptBadParameterError},
+    };
+    for (const auto& c : cases) {
+        Run("local ok, e = pcall(function() " + std::string(c.statement)
+            + " end)\nassert(not ok and e.code == " + std::to_string(c.code) + ", tostring(e))");
+        EXPECT_EQ(StoredBytes(*fDoc.DataBase()), before) << c.statement;
+    }
 }
 
 TEST_F(DocumentScriptTest, PageRangesNameAndGivePages)
