@@ -251,7 +251,11 @@ ScriptOutcome ScriptDispatcher::Call(const ScriptName& method, ScriptID provider
     else
         error = RunAsOneStep(method.name, thrown, work);
     if (error != kNoError) {
-        ScriptOutcome failure = FailureOf(error, providerType, method.code, &request);
+        // A method that another provider answers is still the target's to the script.
+        const ScriptID namedType = method.elementType != ScriptID{} && !targets.empty() && targets[0]
+            ? targets[0]->GetObjectTypeID()
+            : providerType;
+        ScriptOutcome failure = FailureOf(error, namedType, method.code, &request);
         if (!thrown.empty())
             failure.message += " " + thrown;
         return failure;
