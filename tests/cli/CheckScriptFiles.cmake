@@ -1,5 +1,6 @@
 # Runs `quire` on scripts that make, save and open documents, as a user does: a file that is no
 # document and a path that cannot be written each give one line and status 1, and leave no file.
+# The locale of the command line decides the application's page sizes.
 # -DQUIRE=<program> -DWORK=<scratch folder>
 
 file(REMOVE_RECURSE ${WORK})
@@ -8,6 +9,7 @@ file(WRITE ${WORK}/text.quire "not a document\n")
 file(WRITE ${WORK}/roundtrip.lua "local d = app.documents:add{page_size = 'A5'}\nd:save('a.quire')\nlocal e = app:open('a.quire')\nassert(#app.documents == 2)\ne:save('b.quire')\n")
 file(WRITE ${WORK}/not_a_document.lua "local d = app:open('text.quire')\n")
 file(WRITE ${WORK}/unwritable.lua "local d = app.documents:add{}\nd:save('no/such/folder/c.quire')\n")
+file(WRITE ${WORK}/locale.lua "local east = false\nfor _, name in ipairs(app.page_sizes) do east = east or name == 'B5JIS' end\nassert(east == (arg[1] == 'east'), 'the locale decides the page sizes')\n")
 file(WRITE ${WORK}/bad_option.lua "app.documents:add{page_size = 'Napkin'}\n")
 
 function(expect_run status pattern)
@@ -21,6 +23,8 @@ function(expect_run status pattern)
   endif()
 endfunction()
 
+expect_run(0 "^$" run locale.lua west)
+expect_run(0 "^$" run --locale 1,0,1 locale.lua east)
 expect_run(0 "^$" run roundtrip.lua)
 foreach(saved a.quire b.quire)
   if(NOT EXISTS ${WORK}/${saved})

@@ -228,7 +228,7 @@ const ScriptName kNames[] = {
     // Answered by the application.
     {T::kApplication, "documents", T::kDocument, K::kElements, T::kDocument},
     {T::kApplication, "presets", T::kPreset, K::kElements, T::kPreset},
-    {T::kApplication, "page_sizes", FourCC("pszs"), K::kProperty},
+    {T::kApplication, "page_sizes", ApplicationScriptProperty::kPageSizes, K::kProperty},
     QUIRE_PREFERENCE_OBJECTS(T::kApplication),
     {T::kApplication, "open", AppScriptCode::kOpen, K::kMethod, T::kDocument, {}, kObjNoStep},
     {T::kApplication, "undo", ApplicationScriptMethod::kUndo, K::kMethod, {}, {},

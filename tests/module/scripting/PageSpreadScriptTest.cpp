@@ -153,6 +153,11 @@ TEST_F(PageSpreadScriptTest, PageCountTakesPagesFromTheEndOrAddsThemAfterTheLast
         s.page_count = 1
         assert(s.page_count == 1 and #doc.pages == 4)
         assert(app:undo() ~= nil and s.page_count == 4)
+        local m = doc.masters[1]
+        m.page_count = 1
+        assert(m.page_count == 1 and #m.pages == 1 and #doc.pages == 7, "a master keeps its pages apart")
+        m.page_count = 3
+        assert(m.page_count == 3 and #doc.pages == 7)
     )");
 }
 
