@@ -175,8 +175,10 @@ public:
             request->AddReturnValue(target, property, value);
             return kNoError;
         }
-        if (property == ScriptProperty::kID || property == ScriptProperty::kLabel
-            || property == ScriptProperty::kParent || property == ScriptProperty::kClass)
+        // The index counts among the document's masters, not its spreads.
+        if (property == ScriptProperty::kIndex || property == ScriptProperty::kID
+            || property == ScriptProperty::kLabel || property == ScriptProperty::kParent
+            || property == ScriptProperty::kClass)
             return RepresentScriptProvider::AccessProperty(property, request, target);
         InterfacePtr<IScriptManager> manager = request->GetContext().QueryScriptManager();
         InterfacePtr<IScriptProvider> spreads(
