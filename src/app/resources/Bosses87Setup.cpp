@@ -1,6 +1,7 @@
 #include "app/masters/MasterIDs.h"
 #include "app/resources/BossTables.h"
 #include "app/resources/SetupClassIDs.h"
+#include "app/sections/SectionDeletionIDs.h"
 #include "app/spreads/SetupImplIDs.h"
 #include "host/cmd/ICommand.h"
 #include "host/items/ISpreadChangeHook.h"
@@ -16,7 +17,8 @@
 
 // The new-document set-up: the first-spread responder (declared for its signals with the
 // other new-document responders, so that they run in order), the host's master-spread
-// deletion, and the change hook of spreads (master spreads too) and pages.
+// deletion, the removal of sections with their first page, and the change hook of spreads
+// (master spreads too) and pages.
 QUIRE_BOSS_TABLE("87-setup",
     {
         {kSpreadNewDocResponderBoss, kInvalidClass,
@@ -28,6 +30,9 @@ QUIRE_BOSS_TABLE("87-setup",
         {kNewSpreadCmdBoss, kInvalidClass, {{IApplyMasterCmdData::kIID, kApplyMasterCmdDataImpl}}},
         {kPrivateInsertSpreadCmdBoss, kInvalidClass, {{IApplyMasterCmdData::kIID, kApplyMasterCmdDataImpl}}},
         {kDeleteMasterSpreadCmdBoss, kInvalidClass, {{ICommand::kIID, kDeleteMasterSpreadCmdImpl}}},
+        // Sections go with their first page.
+        {kDocBoss, kInvalidClass, {{IID_ISECTIONPAGESOBSERVER, kSectionPagesObserverImpl}}},
+        {kDeleteSectionCmdBoss, kInvalidClass, {{ICommand::kIID, kDeleteSectionCmdImpl}}},
         {kSpreadObjectBoss, kInvalidClass, {{ISpreadChangeHook::kIID, kSpreadChangeHookImpl}}},
         {kPageBoss, kInvalidClass, {{ISpreadChangeHook::kIID, kSpreadChangeHookImpl}}},
     });
