@@ -27,7 +27,8 @@ constexpr ClassID kBindingLocOpenDocResponderBoss{0x10304};
 constexpr ClassID kOverlapNewDocResponderBoss{0x10305};
 constexpr ClassID kOverlapOpenDocResponderBoss{0x10306};
 
-const bool kDeclared = ResponderServices::Declare(kPageSetupNewDocResponderBoss, {kDocumentCreatedSignal})
+const bool kDeclared = ResponderServices::Declare(
+                           kPageSetupNewDocResponderBoss, {kDocumentCreatedSignal, kDocSetupWillChangeSignal})
     && ResponderServices::Declare(kMarginsColumnsNewDocResponderBoss, {kDocumentCreatedSignal})
     && ResponderServices::Declare(kSpreadNewDocResponderBoss, {kDocumentCreatedSignal, kDocumentOpenedSignal})
     && ResponderServices::Declare(kOverlapNewDocResponderBoss, {kDocumentCreatedSignal})

@@ -2,7 +2,6 @@
 // its paint shows the colour in red, green and blue. The colour edits keep the two in step.
 
 #include "app/swatches/SwatchColorIDs.h"
-#include "host/base/ErrorUtils.h"
 #include "host/db/IVokStream.h"
 #include "host/om/CVokUnknown.h"
 #include "host/om/HostImplementations.h"
@@ -208,11 +207,8 @@ public:
     }
 
 private:
-    static ErrorCode Refuse(ErrorCode err)
-    {
-        ErrorUtils::VokSetGlobalErrorCode(err);
-        return err;
-    }
+    /// A utility answers its refusal; the global error is the caller's to set.
+    static ErrorCode Refuse(ErrorCode err) { return err; }
     static ErrorCode CheckEditable(const UIDList& swatches)
     {
         for (int32 i = 0; i < swatches.Length(); ++i) {

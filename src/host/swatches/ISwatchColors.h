@@ -68,8 +68,9 @@ public:
     virtual UID FindColor(int32 model, const std::vector<VokReal>& components) const = 0;
 };
 
-/// Colour edits; each refuses a swatch that is locked (kSwatchLockedError) or components that do
-/// not fit the model (kBadColorError) before it changes anything, and answers kNoError.
+/// Colour edits; each refuses a swatch that is locked (kSwatchLockedError), components that do not
+/// fit the model (kBadColorError) or an object without a colour (kGenericFailure) before it
+/// changes anything, and answers kNoError else. They set no global error.
 class IColorEditUtils : public IVokUnknown {
 public:
     static constexpr VokIID kIID{0x1f22};
