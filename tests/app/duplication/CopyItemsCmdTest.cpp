@@ -1,5 +1,6 @@
 // The host's copying of items and of master spreads between documents.
 
+#include "app/document/StoredDocument.h"
 #include "app/items/ItemClassIDs.h"
 #include "host/base/ErrorUtils.h"
 #include "host/cmd/CmdUtils.h"
@@ -150,6 +151,40 @@ TEST_F(CopyItemsCmdTest, AMasterSpreadIsMadeInAnotherDocumentWithItsPagesLayersA
     ASSERT_EQ(map.size(), 1u);
     EXPECT_EQ(map[0].key, (MasterPageItemInfo{source.Spread(master)->GetPageUIDAt(1), item}));
     EXPECT_EQ(map[0].value, (MasterPageItemInfo{target.Spread(made)->GetPageUIDAt(1), copy}));
+}
+
+TEST_F(CopyItemsCmdTest, MasterLinksAndTheItemMapSurviveStoringTheDocument)
+{
+    SpreadFixture doc;
+    IDataBase* db = doc.DataBase();
+    const UID layer = doc.DocumentLayers()[0];
+    const UID master = doc.AddMasterSpread({{0, 0, 300, 400}});
+    const UID masterItem = doc.AddFrame(doc.SpreadLayer(master, layer, false), {0, 0, 10, 10});
+    const UID spread = doc.AddSpread({{0, 0, 300, 400}});
+    const UID page = doc.Spread(spread)->GetPageUIDAt(0);
+    const UID item = doc.AddFrame(doc.SpreadLayer(spread, layer, false), {0, 0, 10, 10});
+    QueryUtils<IMasterOverrideUtils>()->LinkOverride({db, masterItem}, {db, item}, {db, page});
+    InterfacePtr<IMasterItemLink>(db, item)->SetLinkList({3, 7});
+    // Source UIDs of another document need not name anything here.
+    InterfacePtr<IDuplicatedItemMap>(db, db->GetRootUID())
+        ->SetItemMap({{{UID(70000), UID(70001)}, {page, item}}});
+
+    StoredDocument stored;
+    ASSERT_TRUE(CaptureDocument(*db, ProgramDocumentFormat(), stored));
+    DocumentFileResult result;
+    std::unique_ptr<IDataBase> back = RestoreDocument(stored, ProgramDocumentFormat(), "back", result);
+    ASSERT_TRUE(back) << result.error;
+    StoredDocument again;
+    ASSERT_TRUE(CaptureDocument(*back, ProgramDocumentFormat(), again));
+    ASSERT_EQ(again.streams.size(), stored.streams.size());
+    for (std::size_t i = 0; i < stored.streams.size(); ++i)
+        EXPECT_EQ(again.streams[i].data, stored.streams[i].data) << i;
+    EXPECT_EQ(MasterOf(back.get(), item), masterItem);
+    MasterLinkList links;
+    InterfacePtr<IMasterItemLink>(back.get(), item)->GetLinkList(links);
+    EXPECT_EQ(links, (MasterLinkList{3, 7}));
+    EXPECT_EQ(CountOverrides(back.get(), masterItem), 1);
+    EXPECT_EQ(InterfacePtr<IDuplicatedItemMap>(back.get(), back->GetRootUID())->GetItemMap()->size(), 1u);
 }
 
 } // namespace
