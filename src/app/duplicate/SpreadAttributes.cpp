@@ -1,14 +1,10 @@
-// The values and the link a spread keeps for the host, which duplication carries to a copy.
+// The values a spread keeps for the host, which duplication carries to a copy.
 #include "app/duplicate/DuplicationIDs.h"
-#include "host/base/ErrorUtils.h"
-#include "host/db/IDataBase.h"
 #include "host/db/IVokStream.h"
-#include "host/items/CPersistUIDRefData.h"
 #include "host/om/CVokUnknown.h"
 #include "host/om/HostImplementations.h"
 #include "host/om/InterfacePtr.h"
 #include "host/utils/ISpreadAttributeUtils.h"
-#include "host/utils/ISpreadLinkUtils.h"
 
 namespace {
 
@@ -87,56 +83,7 @@ public:
     }
 };
 
-/// The spread's linked object, a reference within its database.
-class SpreadLinkData final : public CPersistUIDRefData {
-public:
-    explicit SpreadLinkData(Boss* boss)
-        : CPersistUIDRefData(boss)
-    {
-    }
-};
-
-class SpreadLinkUtils final : public CVokUnknown<ISpreadLinkUtils> {
-public:
-    explicit SpreadLinkUtils(Boss* boss)
-        : CVokUnknown<ISpreadLinkUtils>(boss)
-    {
-    }
-
-    void GetLinkedObject(UIDRef& linked, const UIDRef& spread, bool16 followChain) const override
-    {
-        linked = kInvalidUIDRef;
-        UIDRef at = spread;
-        // A chain that comes back on itself ends where it started over.
-        for (int32 steps = 0; steps < kMaxChain; ++steps) {
-            InterfacePtr<IPersistUIDData> link(at, IID_ISPREADLINKDATA);
-            if (!link || link->GetUID() == kInvalidUID)
-                return;
-            at = UIDRef(spread.GetDataBase(), link->GetUID());
-            linked = at;
-            if (!followChain)
-                return;
-        }
-    }
-
-    void SetLinkedObject(const UIDRef& spread, const UIDRef& object) const override
-    {
-        InterfacePtr<IPersistUIDData> link(spread, IID_ISPREADLINKDATA);
-        const bool clearing = object.GetUID() == kInvalidUID;
-        if (!link || (!clearing && object.GetDataBase() != spread.GetDataBase())) {
-            ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
-            return;
-        }
-        link->SetUID(object.GetUID());
-    }
-
-private:
-    static constexpr int32 kMaxChain = 256;
-};
-
 } // namespace
 
 HOST_PERSIST_IMPLEMENTATION(SpreadAttributeData, kSpreadAttributeDataImpl);
 HOST_IMPLEMENTATION(SpreadAttributeUtils, kSpreadAttributeUtilsImpl);
-HOST_PERSIST_IMPLEMENTATION(SpreadLinkData, kSpreadLinkDataImpl);
-HOST_IMPLEMENTATION(SpreadLinkUtils, kSpreadLinkUtilsImpl);

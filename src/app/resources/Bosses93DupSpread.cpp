@@ -6,17 +6,15 @@
 #include "host/data/IBoolData.h"
 #include "host/data/IObjectRefData.h"
 #include "host/document/IDocumentModeData.h"
-#include "host/items/IPersistUIDData.h"
 #include "host/utils/ISpreadAttributeUtils.h"
-#include "host/utils/ISpreadLinkUtils.h"
 #include "host/utils/UtilsBoss.h"
 #include "module/interfaces/IDuplicatePageCmdData.h"
 #include "module/interfaces/IDuplicateSpreadCmdData.h"
 #include "module/interfaces/ids/DuplicateCmdIDs.h"
 #include "module/interfaces/ids/PageModelIDs.h"
 
-// Duplicating spreads and pages: the commands, the values and link a spread carries to its
-// copy, and the documents' working mode.
+// Duplicating spreads and pages: the commands, the values a spread carries to its copy, and
+// the documents' working mode.
 QUIRE_BOSS_TABLE("93-duplicate-spread",
     {
         {kDuplicateSpreadCmdBoss, kInvalidClass,
@@ -36,14 +34,8 @@ QUIRE_BOSS_TABLE("93-duplicate-spread",
         {kCreatePageFromPageCmdBoss, kInvalidClass,
             {{ICommand::kIID, kCreatePageFromPageCmdImpl}, {IObjectRefData::kIID, kObjectRefDataImpl}}},
         {kSpreadObjectBoss, kInvalidClass,
-            {
-                {IID_ISPREADATTRIBUTEDATA, kSpreadAttributeDataImpl},
-                {IID_ISPREADLINKDATA, kSpreadLinkDataImpl},
-            }},
+{{IID_ISPREADATTRIBUTEDATA, kSpreadAttributeDataImpl}}},
         {kDocBoss, kInvalidClass, {{IDocumentModeData::kIID, kDocumentModeDataImpl}}},
         {kUtilsBoss, kInvalidClass,
-            {
-                {ISpreadAttributeUtils::kIID, kSpreadAttributeUtilsImpl},
-                {ISpreadLinkUtils::kIID, kSpreadLinkUtilsImpl},
-            }},
+{{ISpreadAttributeUtils::kIID, kSpreadAttributeUtilsImpl}}},
     });

@@ -1,18 +1,28 @@
 #pragma once
-// The object a spread is linked to, in the spread's own document; what the link means is the
-// host's.
+// Links between spreads and the objects they stand for, and the document's linking flag
+// (a utility interface).
 
 #include "host/db/UIDRef.h"
 #include "host/om/IVokUnknown.h"
+
+class IDocumentNode;
 
 class ISpreadLinkUtils : public IVokUnknown {
 public:
     static constexpr VokIID kIID{0x1408};
 
-    /// The linked object; kInvalidUIDRef when the spread has none or keeps no link. With
-    /// followChain, a linked spread's own link is followed to its end.
-    virtual void GetLinkedObject(UIDRef& linked, const UIDRef& spread, bool16 followChain) const = 0;
-    /// Links the spread to the object; error 1 for an object of another database or a spread
-    /// that keeps no link. kInvalidUIDRef clears the link.
+    /// Whether the document's spreads are linked to spreads of another layout of it: then its
+    /// sections are copied along with spreads duplicated within it, except prefixed ones.
+    /// False until set, and for nullptr.
+    virtual bool16 GetDocumentFlag(const IDocumentNode* document) const = 0;
+    /// Records the change for undo.
+    virtual void SetDocumentFlag(IDocumentNode* document, bool16 linked) const = 0;
+
+    /// The object the spread is linked to, in the spread's database; kInvalidUID in it when
+    /// there is none. followChain: the end of a chain of linked spreads rather than the
+    /// first link.
+    virtual UIDRef GetLinkedObject(const UIDRef& spread, bool16 followChain) const = 0;
+    /// Links the spread to object (kInvalidUID: unlinks it); an object of another database
+    /// is refused. Records the change for undo.
     virtual void SetLinkedObject(const UIDRef& spread, const UIDRef& object) const = 0;
 };

@@ -264,8 +264,7 @@ private:
         InterfacePtr<IDuplicationState> state(GetExecutionContextSession(), IDuplicationState::kIID);
         if (!links || !state)
             return kNoError;
-        UIDRef linked;
-        links->GetLinkedObject(linked, source, kFalse);
+        const UIDRef linked = links->GetLinkedObject(source, kFalse);
         if (linked.GetUID() == kInvalidUID)
             return kNoError;
         const UID copy = state->FindCopy(source.GetDataBase(), target.GetDataBase(), linked.GetUID());
