@@ -137,4 +137,4 @@ public:
 using DuplicatePagePagesLayerMask = DuplicatePagesLayerMask;
 
 /// Walks source with the collector, its tracker as the mask, and flushes the collector.
-void CollectLayerCommands(const ISpread& source, const LayerTracker& tracker, LayerItemCollector& collector);
+void CollectLayerCommands(const ISpread& source, LayerTracker& tracker, LayerItemCollector& collector);
