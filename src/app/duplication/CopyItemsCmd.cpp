@@ -19,7 +19,9 @@
 #include "host/utils/UtilsBoss.h"
 #include "module/interfaces/ISpread.h"
 
+#include <algorithm>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -87,8 +89,8 @@ public:
         for (UID item : fOrder)
             CopyData(item);
         InterfacePtr<IHierarchy> parent(fParent);
-        for (int32 i = 0; i < topItems.Length(); ++i)
-            Attach(topItems[i], *parent);
+        for (UID item : InStackingOrder(topItems))
+            Attach(item, *parent);
     }
 
     /// Copies of master item overrides are overrides too, on the page they now lie on.
@@ -168,6 +170,26 @@ private:
             IVokStream in = IVokStream::ForReading(out.TakeBytes());
             to->ReadWriteSlot(slot, in);
         }
+    }
+
+    // The items from the bottom of their parents' stacking up, whatever order they were
+    // listed in, so that the copies stack as their sources do.
+    std::vector<UID> InStackingOrder(const UIDList& items) const
+    {
+        std::vector<std::pair<std::pair<UID, int32>, UID>> keyed;
+        for (int32 i = 0; i < items.Length(); ++i) {
+            InterfacePtr<IHierarchy> node(fSource, items[i]);
+            InterfacePtr<IHierarchy> parent(node ? node->QueryParent() : nullptr);
+            keyed.push_back(
+                {{node ? node->GetParentUID() : kInvalidUID, parent ? parent->GetChildIndex(node.get()) : i},
+                    items[i]});
+        }
+        std::stable_sort(
+            keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<UID> ordered;
+        for (const auto& entry : keyed)
+            ordered.push_back(entry.second);
+        return ordered;
     }
 
     void Attach(UID item, IHierarchy& parent) const

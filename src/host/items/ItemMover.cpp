@@ -29,8 +29,8 @@ bool16 ItemMover::Manipulate(IHierarchy* item)
     const VokRect bounds = QueryUtils<IItemBoundsUtils>()->GetItemBounds(
         ref, Transform::SpreadCoordinates(), Geometry::BoundsKind::kStroke);
     const VokReal edge = fEdge == kLeftEdge ? bounds.left
-        : fEdge == kRightEdge                ? bounds.right
-                                             : (bounds.left + bounds.right) / 2;
+        : fEdge == kRightEdge               ? bounds.right
+                                            : (bounds.left + bounds.right) / 2;
     const VokReal dx = edge < fPosition ? fBeforeDelta : fAfterDelta;
     if (std::abs(dx) < kRealTolerance)
         return kTrue;

@@ -11,7 +11,8 @@ class ItemMover final : public ItemManipulator {
 public:
     enum WhichEdge : int32 { kLeftEdge = 0, kRightEdge = 1, kCentre = 2 };
 
-    ItemMover(VokReal position, VokReal beforeDelta, VokReal afterDelta, WhichEdge edge, IHierarchy* pageContainer);
+    ItemMover(
+        VokReal position, VokReal beforeDelta, VokReal afterDelta, WhichEdge edge, IHierarchy* pageContainer);
     bool16 Manipulate(IHierarchy* item) override;
 
 private:

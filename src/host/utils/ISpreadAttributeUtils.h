@@ -10,7 +10,9 @@ public:
     static constexpr VokIID kIID{0x20509};
 
     /// The spread's values; the outputs stay as they were for an object that keeps none.
-    virtual void GetSpreadAttributes(const UIDRef& spread, ClassID& cls, int32& first, int32& second) const = 0;
+    virtual void GetSpreadAttributes(
+        const UIDRef& spread, ClassID& cls, int32& first, int32& second) const = 0;
     /// Gives every listed spread the values; objects that keep none are passed over.
-    virtual void SetSpreadAttributes(const UIDList& spreads, ClassID cls, int32 first, int32 second) const = 0;
+    virtual void SetSpreadAttributes(
+        const UIDList& spreads, ClassID cls, int32 first, int32 second) const = 0;
 };

@@ -14,7 +14,6 @@
 #include "host/items/ITransform.h"
 #include "host/masters/IDocMasterSpreads.h"
 #include "host/masters/IDuplicationState.h"
-#include "host/masters/MasterCommandIDs.h"
 #include "host/prefs/Preferences.h"
 #include "host/progress/TaskProgressBar.h"
 #include "host/session/ISession.h"
@@ -27,11 +26,13 @@
 #include "module/interfaces/IDuplicatePageCmdData.h"
 #include "module/interfaces/IDuplicateSpreadCmdData.h"
 #include "module/interfaces/INewSpreadCmdData.h"
+#include "module/interfaces/IPageCmdData.h"
 #include "module/interfaces/IPageSetupPrefs.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
 #include "module/interfaces/ids/DuplicateCmdIDs.h"
 #include "module/interfaces/ids/PageAttributeCmdIDs.h"
+#include "module/interfaces/ids/PageCommandIDs.h"
 #include "module/interfaces/ids/ShuffleCommandIDs.h"
 #include "module/interfaces/ids/SpreadCommandIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
@@ -50,6 +51,8 @@ constexpr int32 kOneStep = 1;
 constexpr int32 kAtEnd = -1;
 /// The option with which a new spread becomes an island spread.
 constexpr uint32 kIslandOption = 1;
+/// The master-assignment option that the new pages' master is applied with.
+constexpr int32 kApplyMasterOption = 1;
 
 /// The shape of a new spread, read from the source.
 struct SpreadShape {
@@ -70,7 +73,8 @@ void AddPageShape(SpreadShape& shape, const UIDRef& page)
     VokRect bounds{};
     if (geometry) {
         const Geometry::BoundsKind kind = Geometry::ResolvePreferredBounds(Geometry::BoundsKind::kPath);
-        bounds = kind == Geometry::BoundsKind::kPath ? geometry->GetPathBoundingBox() : geometry->GetStrokeBoundingBox();
+        bounds = kind == Geometry::BoundsKind::kPath ? geometry->GetPathBoundingBox()
+                                                     : geometry->GetStrokeBoundingBox();
     }
     shape.pageBounds.push_back(bounds);
     shape.pageTransforms.push_back(transform ? transform->GetInnerToParentMatrix() : VokMatrix{});
@@ -126,8 +130,9 @@ VokReal AxisScale(VokReal a, VokReal b)
     return std::sqrt(a * a + b * b);
 }
 
-/// Makes the new spread at the end of target's document and gives it the shape's master and
-/// binding location. Answers it; (nil, kInvalidUID) with the global error set on failure.
+/// Makes the new spread at the end of target's document, its pages shaped as the shape's
+/// and showing its master, and gives it the shape's binding location. Answers it; (nil,
+/// kInvalidUID) with the global error set on failure.
 UIDRef MakeSpread(const UIDRef& target, const SpreadShape& shape)
 {
     InterfacePtr<ICommand> create(CmdUtils::CreateCommand(kNewSpreadCmdBoss));
@@ -135,28 +140,32 @@ UIDRef MakeSpread(const UIDRef& target, const SpreadShape& shape)
         ErrorUtils::VokSetGlobalErrorCode(kCommandNotCreatedError);
         return {};
     }
+    const int32 pageCount = int32(shape.pageBounds.size());
     CmdUtils::DataOf<INewSpreadCmdData>(create.get())
-        ->Set(target, 1, kAtEnd, shape.option, int32(shape.pageBounds.size()), &shape.pageBounds,
-            &shape.pageTransforms, shape.spreadTransforms ? &*shape.spreadTransforms : nullptr,
-            kVokPageSizeDefine);
+        ->Set(target, 1, kAtEnd, shape.option, pageCount, &shape.pageBounds, &shape.pageTransforms,
+            shape.spreadTransforms ? &*shape.spreadTransforms : nullptr, kVokPageSizeDefine);
+    if (auto* master = CmdUtils::DataOf<IApplyMasterCmdData>(create.get()))
+        master->Set(shape.master, kApplyMasterOption);
     if (CmdUtils::ProcessCommand(create.get()) != kNoError)
         return {};
     const UIDRef made(target.GetDataBase(), create->GetItemList().First());
 
+    // A new-spread command that leaves its spread without pages leaves them, and the master,
+    // to the private page command.
     InterfacePtr<ISpread> spread = QuerySpreadOf(made);
-    if (shape.master.GetUID() != kInvalidUID && spread) {
-        UIDList pages(made.GetDataBase());
-        for (int32 i = 0; i < spread->CountPages(); ++i)
-            pages.Append(spread->GetPageUIDAt(i));
-        const ErrorCode applied = RunCommand(kAssignMasterCmdBoss, [&](ICommand& cmd) {
-            cmd.SetItemList(pages);
-            CmdUtils::DataOf<IApplyMasterCmdData>(&cmd)->Set(shape.master, 1);
+    if (spread && spread->CountPages() == 0 && pageCount > 0) {
+        const ErrorCode paged = RunCommand(kPrivateNewPageCmdBoss, [&](ICommand& cmd) {
+            CmdUtils::DataOf<IPageCmdData>(&cmd)->Set(
+                made, pageCount, kAtEnd, &shape.pageBounds, &shape.pageTransforms, kVokPageSizeDefine);
+            CmdUtils::DataOf<IApplyMasterCmdData>(&cmd)->Set(shape.master, kApplyMasterOption);
         });
-        if (applied != kNoError)
+        if (paged != kNoError)
             return {};
     }
+
     InterfacePtr<ISpreadBindingLocation> location(made);
-    if (shape.bindingLocation != kBindingLocationUnset && location && location->Get() != shape.bindingLocation) {
+    if (shape.bindingLocation != kBindingLocationUnset && location
+        && location->Get() != shape.bindingLocation) {
         const ErrorCode set = RunCommand(kSetBindingLocationCmdBoss, [&](ICommand& cmd) {
             cmd.SetItemList(UIDList(made.GetDataBase(), {made.GetUID()}));
             CmdUtils::DataOf<IInt32ValueData>(&cmd)->Set(shape.bindingLocation);
@@ -169,9 +178,8 @@ UIDRef MakeSpread(const UIDRef& target, const SpreadShape& shape)
 
 ErrorCode DuplicateSpread(const UIDRef& source, const UIDRef& target)
 {
-    return RunCommand(kDuplicateSpreadCmdBoss, [&](ICommand& cmd) {
-        CmdUtils::DataOf<IDuplicateSpreadCmdData>(&cmd)->Set(source, target);
-    });
+    return RunCommand(kDuplicateSpreadCmdBoss,
+        [&](ICommand& cmd) { CmdUtils::DataOf<IDuplicateSpreadCmdData>(&cmd)->Set(source, target); });
 }
 
 /// The frame both create-from commands share: one sequence, the duplication state open, a
@@ -351,9 +359,8 @@ private:
         progress.DoTask({}, kOneStep);
         // A master's page is not copied: the new spread shows that master instead.
         if (!master) {
-            const ErrorCode result = RunCommand(kDuplicatePageCmdBoss, [&](ICommand& cmd) {
-                CmdUtils::DataOf<IDuplicatePageCmdData>(&cmd)->Set(page, spread);
-            });
+            const ErrorCode result = RunCommand(kDuplicatePageCmdBoss,
+                [&](ICommand& cmd) { CmdUtils::DataOf<IDuplicatePageCmdData>(&cmd)->Set(page, spread); });
             if (result != kNoError)
                 return {};
         }

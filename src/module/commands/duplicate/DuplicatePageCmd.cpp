@@ -53,8 +53,10 @@ public:
         const IDuplicatePageCmdData& request = Data<IDuplicatePageCmdData>();
         const UIDRef page = *request.GetSource();
         const UIDRef target = *request.GetTarget();
-        InterfacePtr<IHierarchy> pageNode = page.GetDataBase() ? InterfacePtr<IHierarchy>(page) : InterfacePtr<IHierarchy>();
-        const UIDRef sourceSpread(page.GetDataBase(), pageNode ? pageNode->GetOwningSpreadUID() : kInvalidUID);
+        InterfacePtr<IHierarchy> pageNode
+            = page.GetDataBase() ? InterfacePtr<IHierarchy>(page) : InterfacePtr<IHierarchy>();
+        const UIDRef sourceSpread(
+            page.GetDataBase(), pageNode ? pageNode->GetOwningSpreadUID() : kInvalidUID);
         InterfacePtr<ISpread> from = QuerySpreadOf(sourceSpread);
         InterfacePtr<ISpread> to = QuerySpreadOf(target);
         if (!from || !to || from->FindPageIndex(page.GetUID()) < 0 || to->CountPages() == 0) {
@@ -79,9 +81,13 @@ public:
             return;
         if (CopyPageMaster(page, targetPage) != kNoError)
             return;
-        CopyBindingLocation(sourceSpread, target);
+        // A spine placed among another number of pages would turn the page to the other side:
+        // the target then keeps the binding location its maker gave it for the page's side.
+        if (from->CountPages() == to->CountPages())
+            CopyBindingLocation(sourceSpread, target);
 
-        SendDuplicateSpreadSignal(this, UIDList(page.GetDataBase(), {page.GetUID()}), UIDList(targetDb, {target.GetUID()}));
+        SendDuplicateSpreadSignal(
+            this, UIDList(page.GetDataBase(), {page.GetUID()}), UIDList(targetDb, {target.GetUID()}));
         if (ErrorUtils::VokGetGlobalErrorCode() != kNoError)
             return;
         filling.End();

@@ -74,6 +74,14 @@ int32 BindingOf(IDataBase* db)
     return structure ? structure->GetDocumentBinding(db) : kLeftToRightBinding;
 }
 
+/// Whether the spread's pages run from left to right; a spread of one page does.
+bool RunsRightward(const ISpread& spread, IDataBase* db)
+{
+    const int32 n = spread.CountPages();
+    return n < 2
+        || PageLeftEdge({db, spread.GetPageUIDAt(0)}) <= PageLeftEdge({db, spread.GetPageUIDAt(n - 1)});
+}
+
 UID ItemPage(IDataBase* db, UID item)
 {
     InterfacePtr<IPageStructureUtils> structure = QueryUtils<IPageStructureUtils>();
@@ -170,9 +178,11 @@ public:
             return;
         }
 
-        // In a document bound the other way the source's first page lines up with the last.
-        const bool sameBinding = BindingOf(targetDb) == BindingOf(sourceDb);
-        const UID targetReference = to->GetPageUIDAt(sameBinding ? 0 : to->CountPages() - 1);
+        // In a document bound the other way, whose spreads run the other way, the source's first
+        // page lines up with the target's last.
+        const bool mirrored = BindingOf(targetDb) != BindingOf(sourceDb)
+            && RunsRightward(*from, sourceDb) != RunsRightward(*to, targetDb);
+        const UID targetReference = to->GetPageUIDAt(mirrored ? to->CountPages() - 1 : 0);
         const VokReal dx
             = PageLeftEdge({targetDb, targetReference}) - PageLeftEdge({sourceDb, from->GetPageUIDAt(0)});
 
@@ -221,8 +231,8 @@ public:
             return;
         CopyBindingLocation(source, target);
 
-        SendDuplicateSpreadSignal(
-            this, UIDList(sourceDb, {source.GetUID()}), UIDList(targetDb, {target.GetUID()}), request.GetFlag());
+        SendDuplicateSpreadSignal(this, UIDList(sourceDb, {source.GetUID()}),
+            UIDList(targetDb, {target.GetUID()}), request.GetFlag());
         if (ErrorUtils::VokGetGlobalErrorCode() != kNoError)
             return;
         filling.End();
@@ -275,7 +285,8 @@ private:
 
     /// Each page shows its source page's master. Into another document a master that cannot
     /// be applied is passed over, unless the request itself was malformed.
-    static ErrorCode CopyMasters(const ISpread& from, const ISpread& to, IDataBase* sourceDb, IDataBase* targetDb)
+    static ErrorCode CopyMasters(
+        const ISpread& from, const ISpread& to, IDataBase* sourceDb, IDataBase* targetDb)
     {
         for (int32 i = 0; i < from.CountPages(); ++i) {
             const ErrorCode result

@@ -63,8 +63,9 @@ InterfacePtr<ISpread> QuerySpreadOf(const UIDRef& spread)
 VokReal PageLeftEdge(const UIDRef& page)
 {
     InterfacePtr<IItemBoundsUtils> bounds = QueryUtils<IItemBoundsUtils>();
-    return bounds ? bounds->GetItemBounds(page, Transform::SpreadCoordinates(), Geometry::BoundsKind::kStroke).left
-                  : 0.0;
+    return bounds
+        ? bounds->GetItemBounds(page, Transform::SpreadCoordinates(), Geometry::BoundsKind::kStroke).left
+        : 0.0;
 }
 
 ErrorCode MoveCopiesOnto(const UIDRef& target, VokReal dx)

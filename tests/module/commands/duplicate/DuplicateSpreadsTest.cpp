@@ -22,8 +22,10 @@
 #include "host/progress/TaskProgressBar.h"
 #include "host/session/ISession.h"
 #include "host/utils/UtilsBoss.h"
+
 #include "module/interfaces/IApplyMasterCmdData.h"
 #include "module/interfaces/IDuplicateSpreadCmdData.h"
+#include "module/interfaces/IPageList.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
 #include "module/interfaces/ids/DuplicateCmdIDs.h"
@@ -42,12 +44,38 @@ namespace {
 constexpr VokReal kWidth = 300;
 constexpr VokReal kHeight = 400;
 
-/// A document made by the create-document command, with a named master spread "A-Master"
-/// of as many pages as its spreads hold.
-struct Document : SpreadFixture {
-    Document(int32 pages, int32 perSpread, int32 binding, VokPageSize size = {kWidth, kHeight})
+/// A document made by the create-document command with its set-up, and its pages laid out
+/// in spreads as that set-up has them: facing pages run from a first page alone, on the
+/// spine's right (left to right) or left (right to left).
+struct Doc : SpreadFixture {
+    Doc(int32 pages, int32 perSpread, int32 binding, VokPageSize size = {kWidth, kHeight})
         : SpreadFixture(CreateDocument(Options(pages, perSpread, binding, size)))
     {
+        const VokReal w = size.width;
+        const VokReal h = size.height;
+        // A page's rectangle by its offset from the spine, in pages.
+        auto at = [&](VokReal from) { return VokRect{from * w, -h / 2, (from + 1) * w, h / 2}; };
+        // Spreads are added by hand: the page list learns of them afterwards.
+        if (perSpread == 1) {
+            for (int32 i = 0; i < pages; ++i)
+                AddSpread({at(-0.5)});
+            InterfacePtr<IPageList>(db(), Document())->InvalidatePagesFrom(0);
+            return;
+        }
+        const VokReal before = binding == 0 ? -1 : 0;
+        const VokReal after = binding == 0 ? 0 : -1;
+        // The spine before the first page alone, after the first page of the others.
+        std::vector<UID> spreads{AddSpread({at(after)})};
+        for (int32 made = 1; made < pages; made += 2)
+            spreads.push_back(AddSpread(made + 1 < pages ? std::vector<VokRect>{at(before), at(after)}
+                                                         : std::vector<VokRect>{at(before)}));
+        for (UID spread : spreads)
+            SetBindingLocation(spread, spread == spreads.front() ? 0 : 1);
+        InterfacePtr<IPageList>(db(), Document())->InvalidatePagesFrom(0);
+    }
+    void SetBindingLocation(UID spread, int32 location)
+    {
+        InterfacePtr<ISpreadBindingLocation>(db(), spread)->Set(location);
     }
 
     static NewDocOptionValues Options(int32 pages, int32 perSpread, int32 binding, VokPageSize size)
@@ -64,7 +92,10 @@ struct Document : SpreadFixture {
     InterfacePtr<ISpreadList> Spreads() const { return InterfacePtr<ISpreadList>(db(), Document()); }
     UID SpreadAt(int32 index) const { return Spreads()->GetSpreadUIDAt(index); }
     UID PageOf(UID spread, int32 index) const { return Spread(spread)->GetPageUIDAt(index); }
-    int32 CountMasters() const { return InterfacePtr<IDocMasterSpreads>(db(), Document())->CountMasterSpreads(); }
+    int32 CountMasters() const
+    {
+        return InterfacePtr<IDocMasterSpreads>(db(), Document())->CountMasterSpreads();
+    }
 
     UID AddNamedMaster(int32 pages)
     {
@@ -111,7 +142,7 @@ struct Document : SpreadFixture {
 /// A spread's items as a reader compares them: for each layer that holds items, its name and
 /// kind, then each item in stacking order with its bounds from the left-top corner of the
 /// page it lies on, the pages counted from the left.
-std::string Describe(const Document& doc, UID spread)
+std::string Describe(const Doc& doc, UID spread)
 {
     InterfacePtr<ISpread> s = doc.Spread(spread);
     std::vector<VokRect> pages;
@@ -136,15 +167,15 @@ std::string Describe(const Document& doc, UID spread)
                 if (centre >= pages[p].left && centre <= pages[p].right)
                     on = p;
             const VokRect at = on < 0 ? b : pages[on];
-            out << " p" << on << "(" << std::lround(b.left - at.left) << "," << std::lround(b.top - at.top) << ","
-                << std::lround(b.right - at.left) << "," << std::lround(b.bottom - at.top) << ")";
+            out << " p" << on << "(" << std::lround(b.left - at.left) << "," << std::lround(b.top - at.top)
+                << "," << std::lround(b.right - at.left) << "," << std::lround(b.bottom - at.top) << ")";
         }
         out << ";";
     }
     return out.str();
 }
 
-UID MasterOf(const Document& doc, UID page)
+UID MasterOf(const Doc& doc, UID page)
 {
     return InterfacePtr<IPageMasterInfo>(doc.db(), page)->GetMasterSpreadUID();
 }
@@ -155,7 +186,7 @@ IDuplicationState& DuplicationState()
     return *state;
 }
 
-ErrorCode CreateFrom(ClassID cls, const UIDList& sources, const Document& into, IVokUnknown* view = nullptr)
+ErrorCode CreateFrom(ClassID cls, const UIDList& sources, const Doc& into, IVokUnknown* view = nullptr)
 {
     return RunCommand(cls, [&](ICommand& cmd) {
         cmd.SetItemList(sources);
@@ -177,26 +208,56 @@ struct SpreadCase {
 };
 
 const SpreadCase kSpreadCases[] = {
-    {.name = "at the start, facing", .sourceSpread = 0, .perSpread = 2, .sourceBinding = 0, .otherDocument = false},
-    {.name = "in the middle, facing", .sourceSpread = 1, .perSpread = 2, .sourceBinding = 0, .otherDocument = false},
-    {.name = "at the end, facing", .sourceSpread = 2, .perSpread = 2, .sourceBinding = 0, .otherDocument = false},
-    {.name = "in the middle, single", .sourceSpread = 1, .perSpread = 1, .sourceBinding = 0, .otherDocument = false},
+    {.name = "at the start, facing",
+        .sourceSpread = 0,
+        .perSpread = 2,
+        .sourceBinding = 0,
+        .otherDocument = false},
+    {.name = "in the middle, facing",
+        .sourceSpread = 1,
+        .perSpread = 2,
+        .sourceBinding = 0,
+        .otherDocument = false},
+    {.name = "at the end, facing",
+        .sourceSpread = 2,
+        .perSpread = 2,
+        .sourceBinding = 0,
+        .otherDocument = false},
+    {.name = "in the middle, single",
+        .sourceSpread = 1,
+        .perSpread = 1,
+        .sourceBinding = 0,
+        .otherDocument = false},
     {.name = "right to left", .sourceSpread = 1, .perSpread = 2, .sourceBinding = 1, .otherDocument = false},
-    {.name = "into another document", .sourceSpread = 1, .perSpread = 2, .sourceBinding = 0, .otherDocument = true},
-    {.name = "into a document bound the other way", .sourceSpread = 1, .perSpread = 2, .sourceBinding = 0,
-        .otherDocument = true, .targetBinding = 1},
-    {.name = "into a document of single, larger pages", .sourceSpread = 1, .perSpread = 2, .sourceBinding = 0,
-        .otherDocument = true, .targetPerSpread = 1, .targetSize = {612, 792}},
+    {.name = "into another document",
+        .sourceSpread = 1,
+        .perSpread = 2,
+        .sourceBinding = 0,
+        .otherDocument = true},
+    {.name = "into a document bound the other way",
+        .sourceSpread = 1,
+        .perSpread = 2,
+        .sourceBinding = 0,
+        .otherDocument = true,
+        .targetBinding = 1},
+    {.name = "into a document of single, larger pages",
+        .sourceSpread = 1,
+        .perSpread = 2,
+        .sourceBinding = 0,
+        .otherDocument = true,
+        .targetPerSpread = 1,
+        .targetSize = {612, 792}},
 };
 
 TEST_F(DuplicateSpreadsTest, ACopyHasItsSourcesItemsLayersAndMastersAndOneUndoTakesItBack)
 {
     for (const SpreadCase& c : kSpreadCases) {
         SCOPED_TRACE(c.name);
-        Document source(5, c.perSpread, c.sourceBinding);
-        std::unique_ptr<Document> other
-            = c.otherDocument ? std::make_unique<Document>(3, c.targetPerSpread, c.targetBinding, c.targetSize) : nullptr;
-        Document& target = other ? *other : source;
+        Doc source(5, c.perSpread, c.sourceBinding);
+        std::unique_ptr<Doc> other = c.otherDocument
+            ? std::make_unique<Doc>(3, c.targetPerSpread, c.targetBinding, c.targetSize)
+            : nullptr;
+        Doc& target = other ? *other : source;
 
         const UID spread = source.SpreadAt(c.sourceSpread);
         const UID layer = source.DocumentLayers()[0];
@@ -207,9 +268,11 @@ TEST_F(DuplicateSpreadsTest, ACopyHasItsSourcesItemsLayersAndMastersAndOneUndoTa
         source.AddFrameOn(layer, first, 20, 30);
         source.AddFrameOn(layer, last, 100, 200);
         source.AddFrameOn(art, first, 50, 60);
-        source.AddGuide(source.SpreadLayer(spread, layer, true), false, source.Bounds(first).left + 150, 0, 100);
+        source.AddGuide(
+            source.SpreadLayer(spread, layer, true), false, source.Bounds(first).left + 150, 0, 100);
         source.ApplyMaster(spread, source.AddNamedMaster(pages));
-        InterfacePtr<IPageMasterInfo>(source.db(), first)->SetMasterOverlayMatrix(VokMatrix::Translation(3, 4));
+        InterfacePtr<IPageMasterInfo>(source.db(), first)
+            ->SetMasterOverlayMatrix(VokMatrix::Translation(3, 4));
 
         const int32 mastersBefore = target.CountMasters();
         const int32 spreadsBefore = target.Spreads()->CountSpreads();
@@ -228,10 +291,14 @@ TEST_F(DuplicateSpreadsTest, ACopyHasItsSourcesItemsLayersAndMastersAndOneUndoTa
         EXPECT_EQ(target.CountMasters(), mastersBefore + (c.otherDocument ? 1 : 0));
         for (int32 i = 0; i < pages; ++i) {
             const UID master = MasterOf(target, target.PageOf(copy, i));
-            EXPECT_GE(InterfacePtr<IDocMasterSpreads>(target.db(), target.Document())->FindMasterSpread(master), 0);
-            EXPECT_EQ(InterfacePtr<IMasterSpreadNaming>(target.db(), master)->GetName().GetText(), "A-Master");
+            EXPECT_GE(
+                InterfacePtr<IDocMasterSpreads>(target.db(), target.Document())->FindMasterSpread(master), 0);
+            InterfacePtr<IMasterSpreadNaming> naming(target.db(), master);
+            ASSERT_TRUE(naming);
+            EXPECT_EQ(naming->GetName().GetText(), "A-Master");
         }
-        EXPECT_EQ(InterfacePtr<IPageMasterInfo>(target.db(), target.PageOf(copy, 0))->GetMasterOverlayMatrix(),
+        EXPECT_EQ(
+            InterfacePtr<IPageMasterInfo>(target.db(), target.PageOf(copy, 0))->GetMasterOverlayMatrix(),
             VokMatrix::Translation(3, 4));
         EXPECT_EQ(target.Mode(), kDocumentModeNormal);
         EXPECT_EQ(UndoHistory::GetUndoName().GetText(), "kDuplicateSpreadCmd");
@@ -249,8 +316,8 @@ TEST_F(DuplicateSpreadsTest, ACopyHasItsSourcesItemsLayersAndMastersAndOneUndoTa
 
 TEST_F(DuplicateSpreadsTest, SpreadsSharingAMasterBringItOnceInOneStepWithProgress)
 {
-    Document source(5, 2, 0);
-    Document target(1, 2, 0);
+    Doc source(5, 2, 0);
+    Doc target(1, 2, 0);
     UIDList spreads(source.db());
     const UID master = source.AddNamedMaster(2);
     for (int32 i = 0; i < 3; ++i) {
@@ -278,8 +345,8 @@ TEST_F(DuplicateSpreadsTest, SpreadsSharingAMasterBringItOnceInOneStepWithProgre
 // the target document is back in its normal mode.
 TEST_F(DuplicateSpreadsTest, AFailureHalfWayLeavesBothDocumentsAsTheyWere)
 {
-    Document source(5, 2, 0);
-    Document target(5, 2, 0);
+    Doc source(5, 2, 0);
+    Doc target(5, 2, 0);
     const UID from = source.SpreadAt(2);
     const UID to = target.SpreadAt(1);
     source.AddFrameOn(source.DocumentLayers()[0], source.PageOf(from, 0), 10, 10);
@@ -293,7 +360,7 @@ TEST_F(DuplicateSpreadsTest, AFailureHalfWayLeavesBothDocumentsAsTheyWere)
         CmdUtils::DataOf<IBoolData>(&cmd)->Set(kTrue);
     });
 
-    EXPECT_NE(result, kNoError);
+    EXPECT_EQ(result, kDeletionBlockedError);
     EXPECT_EQ(StoredBytes(*source.db()), sourceBefore);
     EXPECT_EQ(StoredBytes(*target.db()), targetBefore);
     EXPECT_FALSE(UndoHistory::CanUndo());
@@ -301,9 +368,31 @@ TEST_F(DuplicateSpreadsTest, AFailureHalfWayLeavesBothDocumentsAsTheyWere)
     EXPECT_EQ(DuplicationState().GetSource(), nullptr);
 }
 
+// A spread copied into a spread whose pages run the other way: each item lands on the page
+// at the same place, so that the copies stand where the sources stood.
+TEST_F(DuplicateSpreadsTest, IntoASpreadRunningTheOtherWayTheCopiesKeepTheirPlaces)
+{
+    Doc source(5, 2, 0);
+    Doc target(5, 2, 1);
+    const UID from = source.SpreadAt(1);
+    const UID to = target.SpreadAt(1);
+    source.AddFrameOn(source.DocumentLayers()[0], source.PageOf(from, 0), 20, 30);
+    source.AddFrameOn(source.DocumentLayers()[0], source.PageOf(from, 1), 100, 200);
+
+    ASSERT_EQ(
+        RunCommand(kDuplicateSpreadCmdBoss,
+            [&](ICommand& cmd) {
+                CmdUtils::DataOf<IDuplicateSpreadCmdData>(&cmd)->Set({source.db(), from}, {target.db(), to});
+            }),
+        kNoError);
+
+    EXPECT_EQ(Describe(target, to), Describe(source, from));
+    EXPECT_EQ(Describe(target, to), "Layer 1: p0(20,30,60,60) p1(100,200,140,230);");
+}
+
 TEST_F(DuplicateSpreadsTest, AMissingSpreadOrAnotherPageCountIsRefused)
 {
-    Document doc(5, 2, 0);
+    Doc doc(5, 2, 0);
     const UIDRef single(doc.db(), doc.SpreadAt(0));
     const UIDRef facing(doc.db(), doc.SpreadAt(1));
     const struct {
@@ -318,9 +407,8 @@ TEST_F(DuplicateSpreadsTest, AMissingSpreadOrAnotherPageCountIsRefused)
     const StoredDocument before = StoredBytes(*doc.db());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const ErrorCode result = RunCommand(kDuplicateSpreadCmdBoss, [&](ICommand& cmd) {
-            CmdUtils::DataOf<IDuplicateSpreadCmdData>(&cmd)->Set(c.source, c.target);
-        });
+        const ErrorCode result = RunCommand(kDuplicateSpreadCmdBoss,
+            [&](ICommand& cmd) { CmdUtils::DataOf<IDuplicateSpreadCmdData>(&cmd)->Set(c.source, c.target); });
         EXPECT_EQ(result, kGenericFailure);
         EXPECT_EQ(StoredBytes(*doc.db()), before);
         EXPECT_EQ(doc.Mode(), kDocumentModeNormal);
@@ -343,7 +431,7 @@ TEST_F(DuplicateSpreadsTest, APageBecomesASpreadOfItsOwnWithItsItemsMasterAndSid
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Document doc(5, 2, c.binding);
+        Doc doc(5, 2, c.binding);
         const UID spread = doc.SpreadAt(c.spread);
         const UID layer = doc.DocumentLayers()[0];
         const int32 count = doc.Spread(spread)->CountPages();
@@ -366,7 +454,7 @@ TEST_F(DuplicateSpreadsTest, APageBecomesASpreadOfItsOwnWithItsItemsMasterAndSid
 
 TEST_F(DuplicateSpreadsTest, AMastersPageOrSpreadGivesASpreadBasedOnItWithoutItems)
 {
-    Document doc(3, 2, 0);
+    Doc doc(3, 2, 0);
     const UID master = doc.AddNamedMaster(2);
     doc.AddFrameOn(doc.DocumentLayers()[0], doc.PageOf(master, 0), 10, 10);
 

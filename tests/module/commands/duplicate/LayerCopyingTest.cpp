@@ -101,7 +101,7 @@ TEST_F(LayerCopyingTest, CopiesEachLayersItemsInOneCommandOntoTheMatchingLayersO
     const UID firstLayer = target.DocumentLayers()[0];
     // The copies keep their stacking order, places, labels, locks and constraints.
     EXPECT_EQ(
-        Children(db, target.SpreadLayer(to, firstLayer, false)), (std::vector<UID>{upperCopy, lowerCopy}));
+        Children(db, target.SpreadLayer(to, firstLayer, false)), (std::vector<UID>{lowerCopy, upperCopy}));
     EXPECT_EQ(Children(db, target.SpreadLayer(to, second, false)), (std::vector<UID>{otherCopy}));
     EXPECT_EQ(Children(db, target.SpreadLayer(to, firstLayer, true)), (std::vector<UID>{guideCopy}));
     EXPECT_EQ(Bounds(db, lowerCopy), Bounds(s.doc.DataBase(), s.lower));
