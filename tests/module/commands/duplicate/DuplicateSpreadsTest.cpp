@@ -2,6 +2,7 @@
 // the pages carry over, one undo step, and a failure that changes nothing.
 
 #include "app/document/CreateDocument.h"
+#include "app/resources/AppClassIDs.h"
 #include "host/base/ErrorUtils.h"
 #include "host/cmd/CmdUtils.h"
 #include "host/commands/IDeletionGuard.h"
@@ -15,16 +16,22 @@
 #include "host/items/ISpreadBindingLocation.h"
 #include "host/items/ISpreadLayerLink.h"
 #include "host/masters/IDocMasterSpreads.h"
+#include "host/masters/IDuplicatedItemMap.h"
 #include "host/masters/IDuplicationState.h"
+#include "host/masters/IMasterItemLink.h"
+#include "host/masters/IMasterItemOverrides.h"
+#include "host/masters/IMasterOverrideUtils.h"
 #include "host/masters/IMasterSpreadNaming.h"
 #include "host/masters/IPageMasterInfo.h"
 #include "host/masters/MasterCommandIDs.h"
 #include "host/progress/TaskProgressBar.h"
 #include "host/session/ISession.h"
+#include "host/utils/ISpreadAttributeUtils.h"
 #include "host/utils/UtilsBoss.h"
 
 #include "module/interfaces/IApplyMasterCmdData.h"
 #include "module/interfaces/IDuplicateSpreadCmdData.h"
+#include "module/interfaces/IMargins.h"
 #include "module/interfaces/IPageList.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
@@ -273,6 +280,11 @@ TEST_F(DuplicateSpreadsTest, ACopyHasItsSourcesItemsLayersAndMastersAndOneUndoTa
         source.ApplyMaster(spread, source.AddNamedMaster(pages));
         InterfacePtr<IPageMasterInfo>(source.db(), first)
             ->SetMasterOverlayMatrix(VokMatrix::Translation(3, 4));
+        QueryUtils<ISpreadAttributeUtils>()->SetSpreadAttributes(
+            UIDList(source.db(), {spread}), kDocBoss, 7, 12);
+        // Margins of its own, which the duplicate-spread responders carry over.
+        InterfacePtr<IMargins>(source.db(), last)->SetMarginValues(11, 12, 13, 14);
+        InterfacePtr<IMargins>(source.db(), last)->SetOverridesMaster(kTrue);
 
         const int32 mastersBefore = target.CountMasters();
         const int32 spreadsBefore = target.Spreads()->CountSpreads();
@@ -300,6 +312,21 @@ TEST_F(DuplicateSpreadsTest, ACopyHasItsSourcesItemsLayersAndMastersAndOneUndoTa
         EXPECT_EQ(
             InterfacePtr<IPageMasterInfo>(target.db(), target.PageOf(copy, 0))->GetMasterOverlayMatrix(),
             VokMatrix::Translation(3, 4));
+        ClassID cls = kInvalidClass;
+        int32 attributes[2] = {};
+        QueryUtils<ISpreadAttributeUtils>()->GetSpreadAttributes(
+            {target.db(), copy}, cls, attributes[0], attributes[1]);
+        EXPECT_EQ(cls, kDocBoss);
+        EXPECT_EQ(attributes[0], 7);
+        EXPECT_EQ(attributes[1], 12);
+        // Margins travel between documents of one page size only.
+        if (c.targetSize == VokPageSize{kWidth, kHeight}) {
+            VokReal margins[4] = {};
+            InterfacePtr<IMargins>(target.db(), target.PageOf(copy, pages - 1))
+                ->GetMarginValues(&margins[0], &margins[1], &margins[2], &margins[3], kTrue);
+            EXPECT_EQ(std::vector<VokReal>(std::begin(margins), std::end(margins)),
+                (std::vector<VokReal>{11, 12, 13, 14}));
+        }
         EXPECT_EQ(target.Mode(), kDocumentModeNormal);
         EXPECT_EQ(UndoHistory::GetUndoName().GetText(), "kDuplicateSpreadCmd");
 
@@ -312,6 +339,54 @@ TEST_F(DuplicateSpreadsTest, ACopyHasItsSourcesItemsLayersAndMastersAndOneUndoTa
         EXPECT_EQ(StoredBytes(*source.db()), sourceAfter);
         EXPECT_EQ(StoredBytes(*target.db()), targetAfter);
     }
+}
+
+// An override of a master item, copied into another document with its master: the copy
+// overrides the copy of the master item, and the document remembers what it came from.
+TEST_F(DuplicateSpreadsTest, ACopiedOverridePointsAtTheCopiedMasterItem)
+{
+    Doc source(3, 2, 0);
+    Doc target(1, 2, 0);
+    const UID master = source.AddNamedMaster(2);
+    const UID layer = source.DocumentLayers()[0];
+    const UID masterItem = source.AddFrameOn(layer, source.PageOf(master, 0), 10, 10);
+    const UID spread = source.SpreadAt(1);
+    source.ApplyMaster(spread, master);
+    const UID page = source.PageOf(spread, 0);
+    const UID overrideItem = source.AddFrameOn(layer, page, 10, 10);
+    {
+        CmdUtils::AutoUndoSequencePtr building(source.db());
+        QueryUtils<IMasterOverrideUtils>()->LinkOverride(
+            {source.db(), masterItem}, {source.db(), overrideItem}, {source.db(), page});
+    }
+
+    ASSERT_EQ(CreateFrom(kCreateSpreadFromSpreadCmdBoss, UIDList(source.db(), {spread}), target), kNoError);
+
+    const UID copy = target.SpreadAt(target.Spreads()->CountSpreads() - 1);
+    const UID copiedPage = target.PageOf(copy, 0);
+    const UID copiedMaster = MasterOf(target, copiedPage);
+    InterfacePtr<IHierarchy> copiedMasterLayer(
+        target.db(), target.SpreadLayer(copiedMaster, target.DocumentLayers()[0], false));
+    InterfacePtr<IHierarchy> copyLayer(
+        target.db(), target.SpreadLayer(copy, target.DocumentLayers()[0], false));
+    ASSERT_EQ(copiedMasterLayer->GetChildCount(), 1);
+    ASSERT_EQ(copyLayer->GetChildCount(), 1);
+    const UID copiedMasterItem = copiedMasterLayer->GetChildUID(0);
+    const UID copiedOverride = copyLayer->GetChildUID(0);
+
+    EXPECT_EQ(
+        InterfacePtr<IMasterItemLink>(target.db(), copiedOverride)->GetMasterItemUID(), copiedMasterItem);
+    InterfacePtr<IMasterItemOverrides> overrides(target.db(), copiedMasterItem);
+    ASSERT_EQ(overrides->CountOverrides(), 1);
+    UID listed = kInvalidUID, on = kInvalidUID;
+    overrides->GetOverride(listed, 0, on);
+    EXPECT_EQ(listed, copiedOverride);
+    EXPECT_EQ(on, copiedPage);
+    const DuplicatedItemMap& map
+        = *InterfacePtr<IDuplicatedItemMap>(target.db(), target.Document())->GetItemMap();
+    EXPECT_NE(std::find(map.begin(), map.end(),
+                  DuplicatedItemMap::value_type{{page, overrideItem}, {copiedPage, copiedOverride}}),
+        map.end());
 }
 
 TEST_F(DuplicateSpreadsTest, SpreadsSharingAMasterBringItOnceInOneStepWithProgress)
