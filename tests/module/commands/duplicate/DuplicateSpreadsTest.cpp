@@ -13,6 +13,7 @@
 #include "host/items/IDocumentLayer.h"
 #include "host/items/IHierarchy.h"
 #include "host/items/IItemBoundsUtils.h"
+#include "host/items/IPersistUIDData.h"
 #include "host/items/ISpreadBindingLocation.h"
 #include "host/items/ISpreadLayerLink.h"
 #include "host/masters/IDocMasterSpreads.h"
@@ -24,10 +25,13 @@
 #include "host/masters/IMasterSpreadNaming.h"
 #include "host/masters/IPageMasterInfo.h"
 #include "host/masters/MasterCommandIDs.h"
+#include "host/om/IObjectModel.h"
 #include "host/progress/TaskProgressBar.h"
 #include "host/session/ISession.h"
 #include "host/utils/ISpreadAttributeUtils.h"
 #include "host/utils/UtilsBoss.h"
+#include "host/views/ILayoutControl.h"
+#include "host/views/ViewIDs.h"
 
 #include "module/interfaces/IApplyMasterCmdData.h"
 #include "module/interfaces/IDuplicateSpreadCmdData.h"
@@ -36,6 +40,7 @@
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
 #include "module/interfaces/ids/DuplicateCmdIDs.h"
+#include "module/interfaces/ids/SpreadIDs.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/SpreadFixture.h"
 #include "tests/support/StoredBytes.h"
@@ -414,6 +419,25 @@ TEST_F(DuplicateSpreadsTest, SpreadsSharingAMasterBringItOnceInOneStepWithProgre
     EXPECT_EQ(DuplicationState().GetSource(), nullptr);
     // The copies are known, for later duplications that refer to them.
     EXPECT_EQ(DuplicationState().FindCopy(source.db(), target.db(), spreads.At(2)), target.SpreadAt(3));
+}
+
+TEST_F(DuplicateSpreadsTest, OnlyACallersViewShowsTheLastNewSpread)
+{
+    Doc doc(5, 2, 0);
+    InterfacePtr<IPersistUIDData> current(doc.db(), doc.Document(), IID_ICURRENTSPREAD);
+    const UID before = current->GetUID();
+    const UIDList spreads(doc.db(), {doc.SpreadAt(0), doc.SpreadAt(1)});
+
+    ASSERT_EQ(CreateFrom(kCreateSpreadFromSpreadCmdBoss, spreads, doc), kNoError);
+    EXPECT_EQ(current->GetUID(), before);
+
+    InterfacePtr<ILayoutControl> view(
+        static_cast<ILayoutControl*>(CreateObject(kLayoutViewBoss, ILayoutControl::kIID)));
+    view->SetDocument({doc.db(), doc.Document()});
+    ASSERT_EQ(CreateFrom(kCreatePageFromPageCmdBoss, spreads, doc, view.get()), kNoError);
+    const UID last = doc.SpreadAt(doc.Spreads()->CountSpreads() - 1);
+    EXPECT_EQ(current->GetUID(), last);
+    EXPECT_EQ(view->GetSpreadRef(), UIDRef(doc.db(), last));
 }
 
 // A failure after the target's placement has changed: both documents stay as they were, and
