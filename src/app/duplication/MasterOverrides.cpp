@@ -53,7 +53,7 @@ public:
         links.resize(std::size_t(n));
         for (int32& code : links)
             s->XferInt32(code);
-        if (s->Failed())
+        if (s->Failed() || s->IsWriting())
             return;
         fMaster = master;
         fLinks = std::move(links);
@@ -82,22 +82,20 @@ public:
     }
     void AddOverride(UID overrideItem, UID page) override
     {
-        auto it = Find(overrideItem);
-        if (it != fOverrides.end() && it->page == page)
+        if (auto it = Find(overrideItem); it != fOverrides.end() && it->page == page)
             return;
         PreDirty();
-        if (it != fOverrides.end())
+        if (auto it = Find(overrideItem); it != fOverrides.end())
             it->page = page;
         else
             fOverrides.push_back({page, overrideItem});
     }
     void RemoveOverride(UID overrideItem) override
     {
-        auto it = Find(overrideItem);
-        if (it == fOverrides.end())
+        if (Find(overrideItem) == fOverrides.end())
             return;
         PreDirty();
-        fOverrides.erase(it);
+        fOverrides.erase(Find(overrideItem));
     }
 
     void ReadWrite(IVokStream* s, ImplementationID)
@@ -111,7 +109,7 @@ public:
             s->XferReference(entry.item);
             s->XferReference(entry.page);
         }
-        if (!s->Failed())
+        if (s->IsReading() && !s->Failed())
             fOverrides = std::move(read);
     }
 
@@ -206,7 +204,7 @@ public:
             s->XferReference(record.value.page);
             s->XferReference(record.value.item);
         }
-        if (!s->Failed())
+        if (s->IsReading() && !s->Failed())
             fMap = std::move(read);
     }
 
