@@ -63,6 +63,9 @@ struct Doc : SpreadFixture {
     Doc(int32 pages, int32 perSpread, int32 binding, VokPageSize size = {kWidth, kHeight})
         : SpreadFixture(CreateDocument(Options(pages, perSpread, binding, size)))
     {
+        // A document whose set-up made its pages keeps them.
+        if (Spreads()->CountSpreads() > 0)
+            return;
         const VokReal w = size.width;
         const VokReal h = size.height;
         // A page's rectangle by its offset from the spine, in pages.
@@ -405,9 +408,10 @@ TEST_F(DuplicateSpreadsTest, SpreadsSharingAMasterBringItOnceInOneStepWithProgre
         source.ApplyMaster(source.SpreadAt(i), master);
     }
 
+    const int32 before = target.Spreads()->CountSpreads();
     ASSERT_EQ(CreateFrom(kCreateSpreadFromSpreadCmdBoss, spreads, target), kNoError);
 
-    EXPECT_EQ(target.Spreads()->CountSpreads(), 4);
+    EXPECT_EQ(target.Spreads()->CountSpreads(), before + 3);
     EXPECT_EQ(target.CountMasters(), 1);
     EXPECT_EQ(UndoHistory::CountUndoSteps(), 1);
     EXPECT_EQ(UndoHistory::GetUndoName().GetText(), "kDuplicateSpreadsCmd");
@@ -418,7 +422,8 @@ TEST_F(DuplicateSpreadsTest, SpreadsSharingAMasterBringItOnceInOneStepWithProgre
     EXPECT_TRUE(bar.finished);
     EXPECT_EQ(DuplicationState().GetSource(), nullptr);
     // The copies are known, for later duplications that refer to them.
-    EXPECT_EQ(DuplicationState().FindCopy(source.db(), target.db(), spreads.At(2)), target.SpreadAt(3));
+    EXPECT_EQ(
+        DuplicationState().FindCopy(source.db(), target.db(), spreads.At(2)), target.SpreadAt(before + 2));
 }
 
 TEST_F(DuplicateSpreadsTest, OnlyACallersViewShowsTheLastNewSpread)
