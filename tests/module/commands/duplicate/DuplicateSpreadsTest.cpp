@@ -29,6 +29,7 @@
 #include "host/progress/TaskProgressBar.h"
 #include "host/session/ISession.h"
 #include "host/utils/ISpreadAttributeUtils.h"
+#include "host/utils/ISpreadLinkUtils.h"
 #include "host/utils/UtilsBoss.h"
 #include "host/views/ILayoutControl.h"
 #include "host/views/ViewIDs.h"
@@ -424,6 +425,27 @@ TEST_F(DuplicateSpreadsTest, SpreadsSharingAMasterBringItOnceInOneStepWithProgre
     // The copies are known, for later duplications that refer to them.
     EXPECT_EQ(
         DuplicationState().FindCopy(source.db(), target.db(), spreads.At(2)), target.SpreadAt(before + 2));
+}
+
+// A spread linked to another that the same duplication copied is linked to that copy.
+TEST_F(DuplicateSpreadsTest, ALinkToACopiedSpreadFollowsTheCopy)
+{
+    Doc source(5, 2, 0);
+    Doc target(1, 2, 0);
+    const UID first = source.SpreadAt(1);
+    const UID second = source.SpreadAt(2);
+    InterfacePtr<ISpreadLinkUtils> links = QueryUtils<ISpreadLinkUtils>();
+    {
+        CmdUtils::AutoUndoSequencePtr building(source.db());
+        links->SetLinkedObject({source.db(), second}, {source.db(), first});
+    }
+    const int32 before = target.Spreads()->CountSpreads();
+
+    ASSERT_EQ(
+        CreateFrom(kCreateSpreadFromSpreadCmdBoss, UIDList(source.db(), {first, second}), target), kNoError);
+
+    EXPECT_EQ(links->GetLinkedObject({target.db(), target.SpreadAt(before + 1)}, kFalse),
+        UIDRef(target.db(), target.SpreadAt(before)));
 }
 
 TEST_F(DuplicateSpreadsTest, OnlyACallersViewShowsTheLastNewSpread)
