@@ -28,6 +28,12 @@ namespace {
 constexpr int32 kApplyMasterOption = 1;
 constexpr int32 kKeepOwnMarginsAndColumns = 1;
 
+bool IsMasterSpread(const UIDRef& spread)
+{
+    InterfacePtr<IMasterSpreadNaming> naming(spread);
+    return bool(naming);
+}
+
 } // namespace
 
 DocumentFillingMode::DocumentFillingMode(IDataBase* db)
@@ -119,10 +125,4 @@ void CopyBindingLocation(const UIDRef& sourceSpread, const UIDRef& targetSpread)
         cmd.SetItemList(UIDList(targetSpread.GetDataBase(), {targetSpread.GetUID()}));
         CmdUtils::DataOf<IInt32ValueData>(&cmd)->Set(source->Get());
     });
-}
-
-bool IsMasterSpread(const UIDRef& spread)
-{
-    InterfacePtr<IMasterSpreadNaming> naming(spread);
-    return bool(naming);
 }

@@ -48,6 +48,3 @@ ErrorCode CopyPageMaster(const UIDRef& sourcePage, const UIDRef& targetPage);
 /// Gives the target spread the source spread's binding location, unless it has it already or
 /// the target is a master spread. The command's error is left for the caller to judge.
 void CopyBindingLocation(const UIDRef& sourceSpread, const UIDRef& targetSpread);
-
-/// Whether the object is a master spread.
-bool IsMasterSpread(const UIDRef& spread);
