@@ -12,7 +12,9 @@
 #include "host/document/IDocumentModeData.h"
 #include "host/items/IDocumentLayer.h"
 #include "host/items/IHierarchy.h"
+#include "host/items/IIslandSpreadData.h"
 #include "host/items/IItemBoundsUtils.h"
+#include "host/items/IItemLockData.h"
 #include "host/items/IPersistUIDData.h"
 #include "host/items/ISpreadBindingLocation.h"
 #include "host/items/ISpreadLayerLink.h"
@@ -308,6 +310,9 @@ TEST_F(DuplicateSpreadsTest, ACopyHasItsSourcesItemsLayersAndMastersAndOneUndoTa
         ASSERT_EQ(target.Spreads()->CountSpreads(), spreadsBefore + 1);
         const UID copy = target.SpreadAt(spreadsBefore);
         EXPECT_EQ(cmd->GetItemList(), UIDList(target.db(), {copy}));
+        // Spreads of another number of pages than the document's stay as they are.
+        EXPECT_EQ(InterfacePtr<IIslandSpreadData>(target.db(), copy)->Get() != kFalse,
+            c.otherDocument && c.targetPerSpread != c.perSpread);
         EXPECT_EQ(Describe(target, copy), Describe(source, spread));
         EXPECT_EQ(target.CountMasters(), mastersBefore + (c.otherDocument ? 1 : 0));
         for (int32 i = 0; i < pages; ++i) {
