@@ -147,7 +147,11 @@ private:
         if (fSource == fTarget)
             return ref;
         InterfacePtr<IDuplicationState> state(GetExecutionContextSession(), IDuplicationState::kIID);
-        return state ? state->FindCopy(fSource, fTarget, ref) : kInvalidUID;
+        const UID copy = state ? state->FindCopy(fSource, fTarget, ref) : kInvalidUID;
+        // A recorded copy counts only while it lives and is of its original's class: an undone
+        // duplication leaves its records behind.
+        return fTarget->IsValidUID(copy) && fTarget->GetClass(copy) == fSource->GetClass(ref) ? copy
+                                                                                              : kInvalidUID;
     }
 
     // The hierarchy is rebuilt, and a master item's overrides belong to the source.

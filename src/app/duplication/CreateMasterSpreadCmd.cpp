@@ -174,7 +174,7 @@ private:
                 overrides->GetOverride(overrideItem, i, page);
                 const UID copy = state->FindCopy(fSource, fTarget, overrideItem);
                 InterfacePtr<IHierarchy> node(fTarget, copy);
-                if (!node)
+                if (!node || fTarget->GetClass(copy) != fSource->GetClass(overrideItem))
                     continue;
                 utils->LinkOverride({fTarget, item.copy}, {fTarget, copy},
                     {fTarget, pages->GetItemPageUID(node.get(), kFalse)});

@@ -7,6 +7,7 @@
 #include "host/commands/CommandIDs.h"
 #include "host/commands/ICopyItemsCmdData.h"
 #include "host/data/IObjectRefData.h"
+#include "host/db/Transaction.h"
 #include "host/items/IHierarchy.h"
 #include "host/items/IItemBoundsUtils.h"
 #include "host/layers/ILayerList.h"
@@ -18,6 +19,7 @@
 #include "host/masters/IMasterSpreadNaming.h"
 #include "host/masters/MasterSpreadCmds.h"
 #include "host/utils/UtilsBoss.h"
+#include "module/commands/MasterMatching.h"
 #include "module/interfaces/ISpread.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/SpreadFixture.h"
@@ -151,6 +153,38 @@ TEST_F(CopyItemsCmdTest, AMasterSpreadIsMadeInAnotherDocumentWithItsPagesLayersA
     ASSERT_EQ(map.size(), 1u);
     EXPECT_EQ(map[0].key, (MasterPageItemInfo{source.Spread(master)->GetPageUIDAt(1), item}));
     EXPECT_EQ(map[0].value, (MasterPageItemInfo{target.Spread(made)->GetPageUIDAt(1), copy}));
+}
+
+TEST_F(CopyItemsCmdTest, AcrossDocumentsAnOverrideFollowsOnlyALiveCopyOfItsMasterItem)
+{
+    SpreadFixture source;
+    IDataBase* from = source.DataBase();
+    const UID layer = source.DocumentLayers()[0];
+    const UID master = source.AddMasterSpread({{0, 0, 300, 400}});
+    const UID masterItem = source.AddFrame(source.SpreadLayer(master, layer, false), {0, 0, 10, 10});
+    const UID spread = source.AddSpread({{0, 0, 300, 400}});
+    const UID item = source.AddFrame(source.SpreadLayer(spread, layer, false), {0, 0, 10, 10});
+    QueryUtils<IMasterOverrideUtils>()->LinkOverride(
+        {from, masterItem}, {from, item}, {from, source.Spread(spread)->GetPageUIDAt(0)});
+    SpreadFixture target;
+    IDataBase* db = target.DataBase();
+    const UID into
+        = target.SpreadLayer(target.AddSpread({{0, 0, 300, 400}}), target.DocumentLayers()[0], false);
+
+    ICommandSequence* step = CmdUtils::BeginCommandSequence();
+    const UID newMaster = FindOrCreateMatchingMaster(db, from, master);
+    ASSERT_EQ(CmdUtils::EndCommandSequence(step), kNoError);
+    const UID masterCopy = ChildAt(db, target.SpreadLayer(newMaster, target.DocumentLayers()[0], false), 0);
+    UIDList copies;
+    ASSERT_EQ(Copy(UIDList(from, {item}), {db, into}, &copies), kNoError);
+    EXPECT_EQ(MasterOf(db, copies[0]), masterCopy);
+
+    // Once the master's copy is undone, a new copy of the override overrides nothing.
+    ASSERT_TRUE(UndoHistory::Undo());
+    ASSERT_TRUE(UndoHistory::Undo());
+    ASSERT_FALSE(db->IsValidUID(masterCopy));
+    ASSERT_EQ(Copy(UIDList(from, {item}), {db, into}, &copies), kNoError);
+    EXPECT_EQ(MasterOf(db, copies[0]), kInvalidUID);
 }
 
 TEST_F(CopyItemsCmdTest, MasterLinksAndTheItemMapSurviveStoringTheDocument)
