@@ -4,6 +4,8 @@
 #include "host/db/UIDRef.h"
 #include "host/om/IVokUnknown.h"
 
+class IDocMasterSpreads;
+
 class IMasterSpreadUtils : public IVokUnknown {
 public:
     static constexpr VokIID kIID{0x1413};
@@ -14,4 +16,7 @@ public:
     /// pages were appended.
     virtual int32 CollectPagesUsingMasters(
         const UIDList& masters, int32 pagesLeaving, UIDList* out) const = 0;
+    /// Appends to out the master and the masters its pages show in turn, nearest first, each
+    /// once; nothing for kInvalidUID or a UID that masters does not list.
+    virtual void CollectMasterSpreads(const IDocMasterSpreads* masters, UID master, UIDList* out) const = 0;
 };

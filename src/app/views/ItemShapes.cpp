@@ -1,0 +1,122 @@
+// The shapes of spread layers, frames and ruler guides. Frames are drawn as plain grey boxes:
+// what they hold is not drawn.
+
+#include "app/views/ItemShapeIDs.h"
+#include "host/document/IDocumentNode.h"
+#include "host/drawing/CShape.h"
+#include "host/drawing/DrawingIDs.h"
+#include "host/items/IGeometry.h"
+#include "host/items/IItemHiddenData.h"
+#include "host/om/HostImplementations.h"
+#include "host/om/InterfacePtr.h"
+#include "host/prefs/Preferences.h"
+#include "host/swatches/ISwatchPaint.h"
+#include "module/interfaces/IGuidePrefs.h"
+
+namespace {
+
+/// The grey a frame is filled with, and the grey of its edge.
+constexpr VokReal kFrameFillGray = 0.88;
+constexpr VokReal kFrameEdgeGray = 0.45;
+
+/// A layer draws its items, then tells the draw-event handlers: what they draw on a layer lands
+/// in front of the layer's items and behind those of the layers above.
+class SpreadLayerShape final : public CShape {
+public:
+    explicit SpreadLayerShape(Boss* boss)
+        : CShape(boss)
+    {
+    }
+
+    void ProcessDrawShape(GraphicsData* gd, int32 flags) override
+    {
+        if (!gd || !gd->port || (gd->drawManager && gd->drawManager->SkipShape(this, gd, flags)))
+            return;
+        DrawHierarchy(gd, flags);
+        if (gd->drawManager)
+            gd->drawManager->BroadcastDrawEvent(kSpreadLayerDrawEvent, this, gd, flags);
+    }
+};
+
+class FrameShape final : public CShape {
+public:
+    explicit FrameShape(Boss* boss)
+        : CShape(boss)
+    {
+    }
+
+protected:
+    bool16 ShapeDisabled(int32) const override
+    {
+        InterfacePtr<IItemHiddenData> hidden(this, IItemHiddenData::kIID);
+        return hidden && hidden->IsHidden() ? kTrue : kFalse;
+    }
+
+    void DrawShape(GraphicsData* gd, int32) override
+    {
+        InterfacePtr<IGeometry> geometry(this, IGeometry::kIID);
+        if (!geometry)
+            return;
+        IGraphicsPort* port = gd->port;
+        port->SaveState();
+        port->NewPath();
+        port->AddRectPath(geometry->GetPathBoundingBox());
+        port->SetGray(kFrameFillGray);
+        port->Fill();
+        port->SetGray(kFrameEdgeGray);
+        port->SetLineWidth(0.0);
+        port->Stroke();
+        port->RestoreState();
+    }
+};
+
+/// Ruler guides show on the screen while the document's guides are shown.
+class GuideShape final : public CShape {
+public:
+    explicit GuideShape(Boss* boss)
+        : CShape(boss)
+    {
+    }
+
+protected:
+    bool16 ShapeDisabled(int32 flags) const override
+    {
+        if (IsPrinting(flags))
+            return kTrue;
+        InterfacePtr<IGuidePrefs> prefs = Prefs();
+        return prefs && !prefs->GetShown() ? kTrue : kFalse;
+    }
+
+    void DrawShape(GraphicsData* gd, int32) override
+    {
+        InterfacePtr<IGeometry> geometry(this, IGeometry::kIID);
+        if (!geometry)
+            return;
+        InterfacePtr<IGuidePrefs> prefs = Prefs();
+        InterfacePtr<ISwatchPaint> color(prefs ? prefs->GetColor() : UIDRef());
+        const RGBColor rgb = color ? color->GetRGB() : RGBColor{0, 0.6, 1};
+        const VokRect line = geometry->GetPathBoundingBox();
+        IGraphicsPort* port = gd->port;
+        port->SaveState();
+        port->NewPath();
+        port->MoveTo(line.left, line.top);
+        port->LineTo(line.right, line.bottom);
+        port->SetRGBColor(rgb.red, rgb.green, rgb.blue);
+        port->SetLineWidth(0.0);
+        port->Stroke();
+        port->RestoreState();
+    }
+
+private:
+    InterfacePtr<IGuidePrefs> Prefs() const
+    {
+        InterfacePtr<IDocumentNode> document(QueryDocumentNode(GetDataBase()));
+        return QueryPreferences<IGuidePrefs>(document.get());
+    }
+};
+
+} // namespace
+
+HOST_IMPLEMENTATION(SpreadLayerShape, kSpreadLayerShapeImpl);
+HOST_IMPLEMENTATION(FrameShape, kFrameShapeImpl);
+HOST_IMPLEMENTATION(GuideShape, kGuideShapeImpl);
