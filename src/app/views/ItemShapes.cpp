@@ -70,7 +70,7 @@ protected:
     }
 };
 
-/// Ruler guides show on the screen while the document's guides are shown.
+/// Ruler guides show on the screen while the document's guides are shown, and not in previews.
 class GuideShape final : public CShape {
 public:
     explicit GuideShape(Boss* boss)
@@ -81,7 +81,7 @@ public:
 protected:
     bool16 ShapeDisabled(int32 flags) const override
     {
-        if (IsPrinting(flags))
+        if (IsPrinting(flags) || (uint32(flags) & kDrawPreviewFlag) != 0)
             return kTrue;
         InterfacePtr<IGuidePrefs> prefs = Prefs();
         return prefs && !prefs->GetShown() ? kTrue : kFalse;

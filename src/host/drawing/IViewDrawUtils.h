@@ -37,6 +37,7 @@ public:
 
     /// The preview state of the document of db, counted; nullptr when it has none.
     virtual IDocumentDrawState* QueryDocumentState(IDataBase* db) const = 0;
-    /// Whether the view draws preview states: a layout view does.
+    /// Whether the view shows layout aids (guides, grids) while it draws a preview state: a
+    /// layout view does in its normal screen mode, not while it previews pages, bleed or slug.
     virtual bool16 AcceptsView(const IVokUnknown* view) const = 0;
 };

@@ -83,7 +83,8 @@ public:
     bool16 AcceptsView(const IVokUnknown* view) const override
     {
         InterfacePtr<ILayoutControl> layout(view, ILayoutControl::kIID);
-        return layout ? kTrue : kFalse;
+        InterfacePtr<IViewScreenMode> mode(view, IViewScreenMode::kIID);
+        return layout && (!mode || mode->GetScreenMode() == kScreenModeNormal) ? kTrue : kFalse;
     }
 };
 
