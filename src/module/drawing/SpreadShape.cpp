@@ -331,6 +331,10 @@ void SpreadShape::DrawSpreadBody(GraphicsData* gd, int32 flags)
             }
             port->RestoreState();
         }
+    } else {
+        // Nothing strokes the page rectangles on output; left on the path they would be framed
+        // with the first outline or filled with the first page's paper.
+        port->NewPath();
     }
 
     InterfacePtr<IGuidePrefs> guides = QueryPreferences<IGuidePrefs>(document.get());
