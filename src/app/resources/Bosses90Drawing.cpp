@@ -3,6 +3,8 @@
 #include "app/resources/DocumentClassIDs.h"
 #include "app/views/ItemShapeIDs.h"
 #include "host/drawing/DrawEvents.h"
+#include "host/drawing/DrawingIDs.h"
+#include "host/drawing/IGridExclusionList.h"
 #include "host/drawing/IItemPaths.h"
 #include "host/drawing/IShape.h"
 #include "host/drawing/IViewDrawUtils.h"
@@ -18,7 +20,13 @@
 // How spreads, pages, layers and items draw, and the draw-order walk over them.
 QUIRE_BOSS_TABLE("90-drawing",
     {
-        {kSpreadObjectBoss, kInvalidClass, {{IShape::kIID, kSpreadShapeImpl}}},
+        {kSpreadObjectBoss, kInvalidClass,
+            {
+                {IShape::kIID, kSpreadShapeImpl},
+                {IID_IBASELINEGRIDEXCLUSIONS, kGridExclusionListImpl},
+                {IID_ICOLUMNGUIDEEXCLUSIONS, kGridExclusionListImpl},
+                {IID_IFRAMEGRIDEXCLUSIONS, kGridExclusionListImpl},
+            }},
         {kPageBoss, kInvalidClass,
             {
                 {IShape::kIID, kPageShapeImpl},

@@ -23,7 +23,9 @@ bool16 ShouldDrawPageGuides(ClassID event, IGraphicsPort* port, const DrawEventD
 
 /// Narrows the port's clip to the spread outside the frames listed under the exclusion list
 /// iid of the spread and of the masters its pages show; the port is untouched when none is.
-void ClipOutListedFrames(IGraphicsPort* port, const ISpread* spread, VokIID list);
+/// spreadToPort maps spread coordinates to those the port is drawing in.
+void ClipOutListedFrames(
+    IGraphicsPort* port, const ISpread* spread, VokIID list, const VokMatrix& spreadToPort = {});
 
 /// The document grid and the baseline grid of the drawn spread, and the page frames over them.
 void DrawGridsPass(IGraphicsPort* port, const DrawEventData* data, ClassID event);

@@ -210,7 +210,8 @@ void AppendListed(UIDList& out, IDataBase* db, UID owner, VokIID list)
 
 } // namespace
 
-void ClipOutListedFrames(IGraphicsPort* port, const ISpread* spread, VokIID list)
+void ClipOutListedFrames(
+    IGraphicsPort* port, const ISpread* spread, VokIID list, const VokMatrix& spreadToPort)
 {
     IDataBase* db = ::GetDataBase(spread);
     if (!port || !db)
@@ -235,7 +236,9 @@ void ClipOutListedFrames(IGraphicsPort* port, const ISpread* spread, VokIID list
     GPortOutlineInfo outline(port);
     outline.BeginPath();
     InterfacePtr<IGeometry> geometry(spread, IGeometry::kIID);
-    port->AddRectPath(geometry ? geometry->GetStrokeBoundingBox() : kZeroRect);
+    ItemPathList spreadOutline{RectanglePath(geometry ? geometry->GetStrokeBoundingBox() : kZeroRect)};
+    TransformPaths(spreadOutline, spreadToPort);
+    WritePathsToPort(spreadOutline, port);
 
     InterfacePtr<IItemPaths> scratch(
         static_cast<IItemPaths*>(CreateObject(kScratchPathsBoss, IItemPaths::kIID)));
@@ -266,6 +269,7 @@ void ClipOutListedFrames(IGraphicsPort* port, const ISpread* spread, VokIID list
         if (combiner->Combine(united, kPathCombineUnion, 0, kClipUnionTolerance) == kNoError)
             outlines = std::move(united);
     }
+    TransformPaths(outlines, spreadToPort);
     InterfacePtr<IPathOutlineWriter> writer(
         static_cast<IPathOutlineWriter*>(CreateObject(kPathOutlineWriterBoss, IPathOutlineWriter::kIID)));
     if (writer)
@@ -335,8 +339,11 @@ void DrawColumnGuides(IGraphicsPort* port, const VokRect& bounds, const IVokUnkn
     port->SaveState();
     InterfacePtr<IHierarchy> node(page, IHierarchy::kIID);
     InterfacePtr<ISpread> spread(::GetDataBase(page), node ? node->GetRootUID() : kInvalidUID);
-    if (spread)
-        ClipOutListedFrames(port, spread.get(), IID_ICOLUMNGUIDEEXCLUSIONS);
+    InterfacePtr<ITransform> transform(page, ITransform::kIID);
+    // The guides are drawn in the page's coordinates, the frames lie in the spread's.
+    const VokMatrix toPage = transform ? transform->GetInnerToSpreadMatrix() : VokMatrix{};
+    if (spread && toPage.IsInvertible())
+        ClipOutListedFrames(port, spread.get(), IID_ICOLUMNGUIDEEXCLUSIONS, toPage.Inverse());
     port->NewPath();
     SetColor(port, color);
     port->SetLineWidth(0.0);
