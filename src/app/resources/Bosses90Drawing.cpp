@@ -24,8 +24,8 @@ QUIRE_BOSS_TABLE("90-drawing",
             {
                 {IShape::kIID, kSpreadShapeImpl},
                 {IID_IBASELINEGRIDEXCLUSIONS, kGridExclusionListImpl},
-                {IID_ICOLUMNGUIDEEXCLUSIONS, kGridExclusionListImpl},
-                {IID_IFRAMEGRIDEXCLUSIONS, kGridExclusionListImpl},
+                {IID_ICOLUMNGUIDEEXCLUSIONS, kColumnGuideExclusionListImpl},
+                {IID_IFRAMEGRIDEXCLUSIONS, kFrameGridExclusionListImpl},
             }},
         {kPageBoss, kInvalidClass,
             {

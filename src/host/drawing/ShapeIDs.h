@@ -21,6 +21,10 @@ inline constexpr ImplementationID kViewDrawUtilsImpl{0x10a06};
 inline constexpr ImplementationID kDocumentDrawStateImpl{0x10a07};
 inline constexpr ImplementationID kPreviewModePrefsImpl{0x10a08};
 inline constexpr ImplementationID kPaperColorDataImpl{0x10a09};
+/// The exclusion list kept under IID_ICOLUMNGUIDEEXCLUSIONS and IID_IFRAMEGRIDEXCLUSIONS: stored
+/// apart from the one of kGridExclusionListImpl, since an object stores each implementation once.
+inline constexpr ImplementationID kColumnGuideExclusionListImpl{0x10a0a};
+inline constexpr ImplementationID kFrameGridExclusionListImpl{0x10a0b};
 
 /// The service whose providers carry an IDrwEvtHandler that every drawing of a document attaches.
 inline constexpr ServiceID kPageShapeDrawService{0x1602};
