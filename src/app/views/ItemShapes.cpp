@@ -5,13 +5,19 @@
 #include "host/document/IDocumentNode.h"
 #include "host/drawing/CShape.h"
 #include "host/drawing/DrawingIDs.h"
+#include "host/items/IDocumentLayer.h"
 #include "host/items/IGeometry.h"
+#include "host/items/IHierarchy.h"
 #include "host/items/IItemHiddenData.h"
+#include "host/items/ISpreadLayerLink.h"
+#include "host/items/ITransform.h"
+#include "host/masters/IPageMasterInfo.h"
 #include "host/om/HostImplementations.h"
 #include "host/om/InterfacePtr.h"
 #include "host/prefs/Preferences.h"
 #include "host/swatches/ISwatchPaint.h"
 #include "module/interfaces/IGuidePrefs.h"
+#include "module/interfaces/ISpread.h"
 
 namespace {
 
@@ -19,8 +25,9 @@ namespace {
 constexpr VokReal kFrameFillGray = 0.88;
 constexpr VokReal kFrameEdgeGray = 0.45;
 
-/// A layer draws its items, then tells the draw-event handlers: what they draw on a layer lands
-/// in front of the layer's items and behind those of the layers above.
+/// A layer draws the master items of its document layer on the pages that show a master, then
+/// its own items, then tells the draw-event handlers: what they draw on a layer lands in front of
+/// the layer's items and behind those of the layers above.
 class SpreadLayerShape final : public CShape {
 public:
     explicit SpreadLayerShape(Boss* boss)
@@ -32,9 +39,56 @@ public:
     {
         if (!gd || !gd->port || (gd->drawManager && gd->drawManager->SkipShape(this, gd, flags)))
             return;
+        DrawMasterItems(gd, flags);
         DrawHierarchy(gd, flags);
         if (gd->drawManager)
             gd->drawManager->BroadcastDrawEvent(kSpreadLayerDrawEvent, this, gd, flags);
+    }
+
+private:
+    // Each page shows the items of its master page that lie on this layer, clipped to the master
+    // page and placed by the page's overlay matrix. A master's own masters come along, since its
+    // layer draws them in turn; a master never depends on itself, so this ends.
+    void DrawMasterItems(GraphicsData* gd, int32 flags)
+    {
+        IDataBase* db = GetDataBase();
+        InterfacePtr<ISpreadLayerLink> link(this, ISpreadLayerLink::kIID);
+        InterfacePtr<IHierarchy> node(this, IHierarchy::kIID);
+        InterfacePtr<ISpread> spread(db, node ? node->GetParentUID() : kInvalidUID);
+        if (!link || link->IsGuideLayer() || !spread)
+            return;
+        InterfacePtr<IHierarchy> pages(spread->QueryPageContainer());
+        if (!pages || ::GetUID(pages.get()) == GetUID())
+            return;
+        InterfacePtr<IVokUnknown> documentLayer(db, link->GetDocumentLayerUID(), IDocumentLayer::kIID);
+        IGraphicsPort* port = gd->port;
+        for (int32 i = 0; i < spread->CountPages(); ++i) {
+            const UID page = spread->GetPageUIDAt(i);
+            InterfacePtr<IPageMasterInfo> info(db, page);
+            InterfacePtr<ITransform> pageTransform(db, page);
+            if (!info || !info->IsMasterApplied() || !pageTransform)
+                continue;
+            const UID master = info->GetMasterSpreadUID();
+            InterfacePtr<ISpread> masterSpread(db, master);
+            InterfacePtr<IGeometry> masterPage(
+                masterSpread ? masterSpread->QueryPageAt(info->GetMasterPageIndex(master)) : nullptr);
+            InterfacePtr<ITransform> masterTransform(masterPage.get(), ITransform::kIID);
+            InterfacePtr<ISpreadLayerLink> masterLayer(masterSpread
+                    ? masterSpread->QuerySpreadLayerFor(documentLayer.get(), nullptr, kFalse)
+                    : nullptr);
+            InterfacePtr<IShape> items(masterLayer.get(), IShape::kIID);
+            const VokMatrix masterToPage
+                = masterTransform ? masterTransform->GetInnerToParentMatrix() : VokMatrix{};
+            if (!items || !masterToPage.IsInvertible())
+                continue;
+            port->SaveState();
+            port->ConcatMatrix(pageTransform->GetInnerToParentMatrix());
+            port->ConcatMatrix(info->GetMasterOverlayMatrix());
+            port->ClipToRect(masterPage->GetPathBoundingBox());
+            port->ConcatMatrix(masterToPage.Inverse());
+            items->ProcessDrawShape(gd, flags);
+            port->RestoreState();
+        }
     }
 };
 

@@ -6,6 +6,7 @@
 #include "host/items/IGeometry.h"
 #include "host/items/ISpreadLayerLink.h"
 #include "host/items/ITransform.h"
+#include "host/masters/IPageMasterInfo.h"
 #include "host/views/IViewScreenMode.h"
 #include "module/interfaces/IGuidePrefs.h"
 #include "module/interfaces/IPageSetupPrefs.h"
@@ -193,6 +194,21 @@ TEST_F(SpreadShapeTest, PreviewModesClipToTheUnionOfThePages)
         EXPECT_EQ(clips[0].path.Bounds(), c.clip) << c.mode;
         EXPECT_EQ(clips[0].path.CountSubpaths(), 1) << c.mode;
     }
+}
+
+// Each page shows its master page's items on their layer, placed on the page and kept to it.
+TEST_F(SpreadShapeTest, PagesShowTheItemsOfTheirMasterPage)
+{
+    const UID master = fDoc->AddMasterSpread({{0, -396, 612, 396}});
+    fDoc->AddFrame(Layer(master), {500, -100, 700, 100});
+    for (const int32 page : {0, 1})
+        ASSERT_TRUE(InterfacePtr<IPageMasterInfo>(DB(), Page(fSpread, page))->SetMasterSpreadUID(master));
+    const std::vector<PortCall> fills = Painted(Draw(fSpread), PortOp::kFill, kFrameGray);
+    ASSERT_EQ(fills.size(), 2u);
+    EXPECT_EQ(fills[0].path.Bounds(), (VokRect{-112, -100, 88, 100}));
+    EXPECT_EQ(fills[0].state.clipBounds->right, 0) << "kept to the left-hand page";
+    EXPECT_EQ(fills[1].path.Bounds(), (VokRect{500, -100, 700, 100}));
+    EXPECT_EQ(fills[1].state.clipBounds->right, 612);
 }
 
 TEST_F(SpreadShapeTest, PaintedAreaIsTheStrokeBoundsGrownByFive)
