@@ -97,6 +97,14 @@ public:
     {
     }
 
+    /// The page's own drawing decides when it is skipped: the pre-draw event goes out first.
+    void ProcessDrawShape(GraphicsData* gd, int32 flags) override
+    {
+        if (!gd || !gd->port)
+            return;
+        DrawShape(gd, flags);
+        DrawHierarchy(gd, flags);
+    }
     VokRect GetPaintedBBox(const VokMatrix& m, const Transform::CoordinateSpace& space) override;
     void Inval(GraphicsData* gd, ClassID reason, int32 flags) override;
 

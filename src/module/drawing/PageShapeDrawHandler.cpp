@@ -441,6 +441,8 @@ public:
     {
     }
 
+    /// The handler keeps nothing, so every lookup may have a boss of its own.
+    bool16 IsSharedInstance() const override { return kFalse; }
     void GetProviderName(VokString& out) const override { out = VokString("PageShapeDrawService"); }
     ServiceID GetProvidedServiceID() const override { return kPageShapeDrawService; }
 };
