@@ -45,11 +45,49 @@ public:
             gd->drawManager->BroadcastDrawEvent(kSpreadLayerDrawEvent, this, gd, flags);
     }
 
+protected:
+    /// Master items come first, as they are drawn; the matrix handed on with them maps their
+    /// master spread onto this layer's spread before the walk's own matrix.
+    void IterateDrawOrderHierarchy(const VokMatrix* m, ICallback* callback, int32 flags) override
+    {
+        const VokMatrix start = m ? *m : VokMatrix{};
+        ForEachMasterLayer([&](IShape* items, const MasterPlacement& placement) {
+            const VokMatrix toWalk = placement.masterSpreadToSpread * start;
+            items->IterateShapeDrawOrder_(&toWalk, callback, flags);
+        });
+        CShape::IterateDrawOrderHierarchy(m, callback, flags);
+    }
+
 private:
+    /// Where a master page's items lie on one page of this layer's spread.
+    struct MasterPlacement {
+        VokMatrix pageToSpread;
+        VokMatrix overlay;
+        VokRect masterPage;
+        VokMatrix spreadToMasterPage;
+        VokMatrix masterSpreadToSpread;
+    };
+
     // Each page shows the items of its master page that lie on this layer, clipped to the master
     // page and placed by the page's overlay matrix. A master's own masters come along, since its
     // layer draws them in turn; a master never depends on itself, so this ends.
     void DrawMasterItems(GraphicsData* gd, int32 flags)
+    {
+        IGraphicsPort* port = gd->port;
+        ForEachMasterLayer([&](IShape* items, const MasterPlacement& placement) {
+            port->SaveState();
+            port->ConcatMatrix(placement.pageToSpread);
+            port->ConcatMatrix(placement.overlay);
+            port->ClipToRect(placement.masterPage);
+            port->ConcatMatrix(placement.spreadToMasterPage);
+            items->ProcessDrawShape(gd, flags);
+            port->RestoreState();
+        });
+    }
+
+    /// Calls visit with the layer of the same document layer in the master of every page that
+    /// shows one; nothing for guide layers and the layer that holds the pages.
+    template <class Visit> void ForEachMasterLayer(Visit&& visit) const
     {
         IDataBase* db = GetDataBase();
         InterfacePtr<ISpreadLayerLink> link(this, ISpreadLayerLink::kIID);
@@ -61,7 +99,6 @@ private:
         if (!pages || ::GetUID(pages.get()) == GetUID())
             return;
         InterfacePtr<IVokUnknown> documentLayer(db, link->GetDocumentLayerUID(), IDocumentLayer::kIID);
-        IGraphicsPort* port = gd->port;
         for (int32 i = 0; i < spread->CountPages(); ++i) {
             const UID page = spread->GetPageUIDAt(i);
             InterfacePtr<IPageMasterInfo> info(db, page);
@@ -77,17 +114,15 @@ private:
                     ? masterSpread->QuerySpreadLayerFor(documentLayer.get(), nullptr, kFalse)
                     : nullptr);
             InterfacePtr<IShape> items(masterLayer.get(), IShape::kIID);
-            const VokMatrix masterToPage
+            const VokMatrix masterPageToSpread
                 = masterTransform ? masterTransform->GetInnerToParentMatrix() : VokMatrix{};
-            if (!items || !masterToPage.IsInvertible())
+            if (!items || !masterPageToSpread.IsInvertible())
                 continue;
-            port->SaveState();
-            port->ConcatMatrix(pageTransform->GetInnerToParentMatrix());
-            port->ConcatMatrix(info->GetMasterOverlayMatrix());
-            port->ClipToRect(masterPage->GetPathBoundingBox());
-            port->ConcatMatrix(masterToPage.Inverse());
-            items->ProcessDrawShape(gd, flags);
-            port->RestoreState();
+            MasterPlacement placement{pageTransform->GetInnerToParentMatrix(), info->GetMasterOverlayMatrix(),
+                masterPage->GetPathBoundingBox(), masterPageToSpread.Inverse(), {}};
+            placement.masterSpreadToSpread
+                = placement.spreadToMasterPage * placement.overlay * placement.pageToSpread;
+            visit(items.get(), placement);
         }
     }
 };

@@ -16,7 +16,8 @@ class ICallback {
 public:
     virtual ~ICallback() = default;
     /// Called for every shape the walk visits, parents before their children. m is the matrix
-    /// the walk was started with.
+    /// the walk was started with; for the items a page shows of its master, the master spread
+    /// mapped onto the page's spread comes before it.
     virtual void ProcessShape(const VokMatrix* m, IShape* shape, int32 flags) = 0;
     /// The iterator the callback was built for; nullptr when it walks on its own.
     virtual IDrawOrderIterator* GetIterator() const = 0;

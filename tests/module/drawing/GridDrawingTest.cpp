@@ -1,5 +1,7 @@
 #include "host/document/IDocumentNode.h"
+#include "host/drawing/IGridExclusionList.h"
 #include "host/items/ITransform.h"
+#include "host/masters/IPageMasterInfo.h"
 #include "host/swatches/ISwatchUtils.h"
 #include "host/utils/UtilsBoss.h"
 #include "module/interfaces/IBaselineGridPrefs.h"
@@ -173,6 +175,38 @@ TEST_F(GridDrawingTest, BaselineGridStartsFromThePageOrItsMargins)
         }
         EXPECT_EQ(first, c.first) << c.what;
     }
+}
+
+// Frames listed on the spread and on the master its page shows are cut out of the baseline
+// grid's clip, the master's where the page shows it.
+TEST_F(GridDrawingTest, BaselineGridKeepsOutOfFramesListedHereAndOnTheMaster)
+{
+    const UID master = fDoc->AddMasterSpread({{0, -396, 612, 396}});
+    const UID masterFrame = fDoc->AddFrame(Layer(master), {100, 0, 200, 100});
+    InterfacePtr<IGridExclusionList>(DB(), master, IID_IBASELINEGRIDEXCLUSIONS)->AddItem(masterFrame);
+    ASSERT_TRUE(InterfacePtr<IPageMasterInfo>(DB(), Page(fSpread, 0))->SetMasterSpreadUID(master));
+    const UID frame = fDoc->AddFrame(Layer(fSpread), {300, 0, 400, 100});
+    InterfacePtr<IGridExclusionList>(DB(), fSpread, IID_IFRAMEGRIDEXCLUSIONS)->AddItem(frame);
+    ShowBaselines(12, 0, 0);
+
+    std::vector<VokRect> cutOut;
+    for (const PortCall& c : Painted(Draw(fSpread), PortOp::kClipEvenOdd)) {
+        // Every subpath after the first, the spread's own outline.
+        PortPath sub;
+        int32 moves = 0;
+        for (const PortPathElement& e : c.path.Elements()) {
+            if (e.kind == PortPathElement::Kind::kMoveTo && ++moves > 2) {
+                cutOut.push_back(sub.Bounds());
+                sub.Clear();
+            }
+            if (moves >= 2 && e.kind != PortPathElement::Kind::kClose)
+                sub.LineTo(e.points[0]);
+        }
+        if (moves >= 2)
+            cutOut.push_back(sub.Bounds());
+    }
+    // The master frame as the left-hand page (from x = -612) shows it.
+    EXPECT_EQ(cutOut, (std::vector<VokRect>{{-512, 0, -412, 100}, {300, 0, 400, 100}}));
 }
 
 // A rotated page keeps its baselines to its own outline; the lines span its bounding box.
