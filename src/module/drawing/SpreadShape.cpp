@@ -366,13 +366,15 @@ void SpreadShape::DrawSpreadBody(GraphicsData* gd, int32 flags)
     InterfacePtr<IItemPaths> scratch(
         static_cast<IItemPaths*>(CreateObject(kScratchPathsBoss, IItemPaths::kIID)));
 
-    // Unites one box of every page in the set; false when the outline cannot be had.
-    auto outlineOf = [&](int32 set, bool reversedWhenMirrored, auto boxOf, ItemPathList& out) {
+    // Unites one box of every page in the set; false when the outline cannot be had. With
+    // keepWinding a mirrored page's box runs the other way round, so that every box winds alike on
+    // the device; otherwise every box runs left-top, left-bottom, right-bottom, right-top.
+    auto outlineOf = [&](int32 set, bool keepWinding, auto boxOf, ItemPathList& out) {
         if (!scratch)
             return false;
         for (const SpreadPageRecord& record : records) {
             scratch->Clear();
-            const bool reversed = reversedWhenMirrored ? record.innerToParent.Determinant() < 0 : true;
+            const bool reversed = keepWinding ? record.innerToParent.Determinant() < 0 : true;
             scratch->SetPaths({BoxPath(boxOf(record), record.innerToParent, reversed)});
             if (combiner)
                 combiner->AddPaths(scratch->GetPaths(), set);

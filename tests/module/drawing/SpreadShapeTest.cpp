@@ -3,10 +3,13 @@
 #include "host/drawing/DrawingIDs.h"
 #include "host/drawing/IDrawSurface.h"
 #include "host/drawing/IShape.h"
+#include "host/drawing/ShapeIDs.h"
 #include "host/items/IGeometry.h"
 #include "host/items/ISpreadLayerLink.h"
 #include "host/items/ITransform.h"
 #include "host/masters/IPageMasterInfo.h"
+#include "host/om/IObjectModel.h"
+#include "host/session/ISession.h"
 #include "host/views/IViewScreenMode.h"
 #include "module/interfaces/IGuidePrefs.h"
 #include "module/interfaces/IPageSetupPrefs.h"
@@ -209,6 +212,50 @@ TEST_F(SpreadShapeTest, PagesShowTheItemsOfTheirMasterPage)
     EXPECT_EQ(fills[0].state.clipBounds->right, 0) << "kept to the left-hand page";
     EXPECT_EQ(fills[1].path.Bounds(), (VokRect{500, -100, 700, 100}));
     EXPECT_EQ(fills[1].state.clipBounds->right, 612);
+}
+
+// The walk hands the spread first, then what it holds; handlers of the iterate events may take
+// the walk over, and hear that it ended in every case.
+TEST_F(SpreadShapeTest, DrawOrderWalkAndItsEvents)
+{
+    const UID frame = fDoc->AddFrame(Layer(fSpread), {100, -100, 300, 100});
+    struct Visits final : ICallback {
+        void ProcessShape(const VokMatrix*, IShape* shape, int32) override
+        {
+            seen.push_back(::GetUID(shape));
+        }
+        IDrawOrderIterator* GetIterator() const override { return nullptr; }
+        std::vector<UID> seen;
+    };
+    struct Taker final : IIterateEventHandler {
+        bool16 OnIterateEvent(ClassID event, IShape*, ICallback*, int32) override
+        {
+            heard.push_back(event);
+            return event == taken ? kTrue : kFalse;
+        }
+        ClassID taken;
+        std::vector<ClassID> heard;
+    };
+    InterfacePtr<IDrawOrderEvents> events(GetExecutionContextSession(), IDrawOrderEvents::kIID);
+    InterfacePtr<IDrawOrderIterator> iterator(
+        static_cast<IDrawOrderIterator*>(CreateObject(kDrawOrderIteratorBoss, IDrawOrderIterator::kIID)));
+    for (const ClassID taken : {kInvalidClass, kBeforeSpreadIterateEvent, kSpreadIterateEvent}) {
+        Taker taker;
+        taker.taken = taken;
+        events->AddHandler(&taker);
+        Visits visits;
+        const VokMatrix identity;
+        iterator->IterateDrawOrder(&identity, UIDRef(DB(), fSpread), &visits, 0);
+        events->RemoveHandler(&taker);
+        if (taken == kInvalidClass) {
+            ASSERT_FALSE(visits.seen.empty());
+            EXPECT_EQ(visits.seen.front(), fSpread);
+            EXPECT_NE(std::find(visits.seen.begin(), visits.seen.end(), frame), visits.seen.end());
+        } else {
+            EXPECT_TRUE(visits.seen.empty()) << taken.Get();
+        }
+        EXPECT_EQ(taker.heard.back(), kAfterSpreadIterateEvent) << taken.Get();
+    }
 }
 
 TEST_F(SpreadShapeTest, PaintedAreaIsTheStrokeBoundsGrownByFive)
