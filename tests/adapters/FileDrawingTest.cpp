@@ -135,7 +135,7 @@ TEST_F(FileDrawingTest, RefusalsLeaveNoFile)
     } cases[] = {
         {"unknown format", Draw("spread.txt"), ".png, .svg or .pdf"},
         {"too large", Draw("kept.png", {.zoom = 100}), "pixels"},
-        {"bad zoom", Draw("spread.png", {.zoom = -1}), "resolution"},
+        {"bad zoom", Draw("spread.png", {.zoom = -1}), "zoom"},
         {"no folder", Draw("missing/spread.pdf"), "missing"},
         {"not a spread",
             fDrawing->DrawSpread(
@@ -146,6 +146,7 @@ TEST_F(FileDrawingTest, RefusalsLeaveNoFile)
     for (const Case& c : cases) {
         EXPECT_NE(c.error.find(c.mentions), std::string::npos) << c.what << ": " << c.error;
         EXPECT_EQ(c.error.back(), '.') << c.what;
+        EXPECT_EQ(c.error.find(". "), std::string::npos) << c.what << " in one sentence: " << c.error;
         EXPECT_EQ(c.error.find(".partial"), std::string::npos) << c.what << ": " << c.error;
     }
     EXPECT_EQ(Files(), std::vector<std::string>{"kept.png"});

@@ -14,6 +14,7 @@
 #include "host/views/IViewScroller.h"
 #include "host/views/ViewIDs.h"
 
+#include <cmath>
 #include <random>
 #include <system_error>
 
@@ -117,6 +118,14 @@ void DrawOnPage(CairoFile& file, const UIDRef& spread, const VokRect& area, VokR
     DrawSpreadShape(gd, spread, int32(flags));
 }
 
+std::string TooLarge(const VokRect& area, VokReal pixelsPerPoint)
+{
+    auto pixels = [&](VokReal points) { return std::to_string(int64(std::ceil(points * pixelsPerPoint))); };
+    return "A picture of " + pixels(area.Width()) + " x " + pixels(area.Height())
+        + " pixels is too large to make (at most " + std::to_string(kMaxPicturePixels) + " pixels, "
+        + std::to_string(kMaxPictureSide) + " on a side): use a lower zoom.";
+}
+
 class CairoFileDrawing final : public IFileDrawing {
 public:
     std::string DrawSpread(
@@ -124,6 +133,8 @@ public:
     {
         if (!IsDrawableSpread(spread))
             return "There is no spread to draw.";
+        if (!(options.zoom > 0) || !std::isfinite(options.zoom))
+            return "The zoom must be a positive number.";
         std::string error;
         // The destination's own name is checked first, so that a refusal names it.
         if (!CairoFile::Create(path, options.zoom, error))
@@ -135,7 +146,9 @@ public:
         if (!file)
             return partial.AboutDestination(error);
         const VokReal pixelsPerPoint = file->GetFormat() == CairoFile::Format::kPNG ? options.zoom : 1.0;
-        if (file->BeginPage(area, error) != kNoError)
+        if (const ErrorCode began = file->BeginPage(area, error); began == kPictureTooLargeError)
+            return TooLarge(area, pixelsPerPoint);
+        else if (began != kNoError)
             return partial.AboutDestination(error);
         DrawOnPage(*file, spread, area, pixelsPerPoint, options);
         if (file->Finish(error) != kNoError)
