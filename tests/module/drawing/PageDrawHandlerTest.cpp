@@ -1,9 +1,11 @@
 #include "host/document/IDocumentNode.h"
+#include "host/drawing/DrawingIDs.h"
 #include "host/drawing/IGridExclusionList.h"
 #include "host/items/IGeometry.h"
 #include "host/masters/IPageMasterInfo.h"
 #include "host/swatches/ISwatchUtils.h"
 #include "host/utils/UtilsBoss.h"
+#include "host/views/IViewScreenMode.h"
 #include "module/interfaces/IBaselineGridPrefs.h"
 #include "module/interfaces/IColumnPrefs.h"
 #include "module/interfaces/IColumns.h"
@@ -147,6 +149,16 @@ TEST_F(PageDrawHandlerTest, ColumnGuidesKeepOutOfListedFrames)
             frames.LineTo(e.points[0]);
     }
     EXPECT_EQ(frames.Bounds(), (VokRect{100, -100, 400, 200}));
+}
+
+// A drawing in a preview state shows guides only in a view that keeps them there: a layout view
+// in its normal screen mode, not one that previews the pages.
+TEST_F(PageDrawHandlerTest, PreviewStatesShowGuidesOnlyInAViewThatKeepsThem)
+{
+    OwnMargins(Page(fSpread, 1), {36, 36, 36, 36});
+    EXPECT_EQ(MarginGuides({.flags = kDrawPreviewFlag}), 0u) << "no view";
+    EXPECT_EQ(MarginGuides({.flags = kDrawPreviewFlag, .view = true}), 1u);
+    EXPECT_EQ(MarginGuides({.flags = kDrawPreviewFlag, .view = true, .screenMode = kScreenModePreview}), 0u);
 }
 
 TEST_F(PageDrawHandlerTest, BaselineGridHidesBelowItsViewThreshold)
