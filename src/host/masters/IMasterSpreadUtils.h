@@ -5,6 +5,7 @@
 #include "host/om/IVokUnknown.h"
 
 class IDocMasterSpreads;
+class IPageMasterInfo;
 
 class IMasterSpreadUtils : public IVokUnknown {
 public:
@@ -19,4 +20,7 @@ public:
     /// Appends to out the master and the masters its pages show in turn, nearest first, each
     /// once; nothing for kInvalidUID or a UID that masters does not list.
     virtual void CollectMasterSpreads(const IDocMasterSpreads* masters, UID master, UIDList* out) const = 0;
+    /// Whether master is applied to the page, directly or through the masters of the master
+    /// pages it shows.
+    virtual bool16 IsPageBasedOnMaster(UID master, const IPageMasterInfo* page) const = 0;
 };
