@@ -3,6 +3,7 @@
 
 #include "app/masters/MasterDependentsIDs.h"
 #include "host/db/IDataBase.h"
+#include "host/items/IGeometry.h"
 #include "host/items/IHierarchy.h"
 #include "host/masters/IDocMasterSpreads.h"
 #include "host/masters/IMasterDependentsList.h"
@@ -15,6 +16,7 @@
 #include "module/interfaces/ISpreadList.h"
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -89,6 +91,39 @@ public:
             ++found;
         });
         return found;
+    }
+
+    void CollectMasterSpreads(const IDocMasterSpreads* masters, UID master, UIDList* out) const override
+    {
+        if (!masters || !out)
+            return;
+        IDataBase* db = ::GetDataBase(masters);
+        // Breadth first: a master's own masters come after it, and a chain that comes back to a
+        // master already met ends there.
+        std::vector<UID> queue{master};
+        for (std::size_t next = 0; next < queue.size(); ++next) {
+            const UID m = queue[next];
+            if (m == kInvalidUID || masters->FindMasterSpread(m) < 0 || out->Contains(m))
+                continue;
+            out->Append(m);
+            ForEachPageOf(db, m, [&](UID page) { queue.push_back(MasterOf(db, page)); });
+        }
+    }
+
+    bool16 IsPageBasedOnMaster(UID master, const IPageMasterInfo* page) const override
+    {
+        IDataBase* db = ::GetDataBase(page);
+        InterfacePtr<IPageMasterInfo> info(page, IPageMasterInfo::kIID);
+        for (int32 step = 0; info && info->IsMasterApplied() && step < kMaxMasterChainLength; ++step) {
+            const UID applied = info->GetMasterSpreadUID();
+            if (applied == master)
+                return kTrue;
+            InterfacePtr<ISpread> spread(db, applied);
+            InterfacePtr<IGeometry> masterPage(
+                spread ? spread->QueryPageAt(info->GetMasterPageIndex(kInvalidUID)) : nullptr);
+            info = InterfacePtr<IPageMasterInfo>(masterPage.get(), IPageMasterInfo::kIID);
+        }
+        return kFalse;
     }
 };
 
