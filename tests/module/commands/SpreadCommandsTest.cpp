@@ -368,7 +368,7 @@ TEST_F(SpreadCommandsTest, RefusedDeletionsLeaveTheDocumentAsItWas)
     };
     const Refused cases[] = {
         {d.SpreadsOf("abd"), kGenericFailure},
-        {d.SpreadsOf("aa"), kGenericFailure},
+        {d.SpreadsOf("aa"), kPageOrSpreadDeletePendingError},
         {UIDList(d.db(), {d.notation.Page("a")}), kGenericFailure},
         {UIDList(d.db(), {d.SpreadOf("a"), kInvalidUID}), kGenericFailure},
         {d.SpreadsOf("ad"), kDeletionBlockedError},
