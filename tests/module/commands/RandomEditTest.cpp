@@ -9,6 +9,7 @@
 #include "app/document/CreateDocument.h"
 #include "host/base/ErrorUtils.h"
 #include "host/cmd/CmdUtils.h"
+#include "host/data/IBindingSideData.h"
 #include "host/data/IBoolData.h"
 #include "host/data/ITargetRefData.h"
 #include "host/db/Transaction.h"
@@ -466,21 +467,50 @@ Outcome MovePage(Edits& e)
     const int32 after = s == t ? n : n + 1;
     if ((m.spreads[std::size_t(t)].island || !m.allowShuffle) && after > e.fSpreadLimit)
         o.expected = kCantExceedSpreadPageLimitError;
+    // The side of the spine a page goes on when it lands right at the binding location; callers
+    // name it in page order, so in a right-to-left document the two ends trade places.
+    const int32 sides[] = {kBindingSideLeft, kBindingSideRight, kBindingSideUnset};
+    const int32 side = sides[e.Pick(0, 2)];
+    o.what += " side " + std::to_string(side);
     o.answered = RunCommand(kMovePageCmdBoss, [&](ICommand& cmd) {
         CmdUtils::DataOf<IMovePageData>(&cmd)->Set(target, position, kFalse, -1);
         CmdUtils::DataOf<IBoolData>(&cmd)->Set(kFalse);
+        CmdUtils::DataOf<IBindingSideData>(&cmd)->Set(side);
         cmd.SetItemList(UIDList(e.DB(), {page}));
     });
     if (o.answered != kNoError || o.expected != kNoError)
         return o;
 
+    // Both spines stay in front of the same pages: a page that leaves from before the spine
+    // moves it back, one that lands before it moves it on; landing right at it, the side says.
+    const bool leftSide
+        = (m.binding == kRightToLeftBinding ? (side == kBindingSideRight) : (side == kBindingSideLeft));
+    const bool same = s == t;
+    const std::optional<int32> l = m.spreads[std::size_t(t)].binding;
+    const std::optional<int32> ls = m.spreads[std::size_t(s)].binding;
+    std::optional<int32> targetLocation = l; // unknown stays unknown
+    std::optional<int32> sourceLocation = ls;
+    if (l && *l == kBindingLocationUnset) {
+        targetLocation.reset(); // computed again from the layout
+    } else if (l && same) {
+        int32 moved = k < *l ? *l - 1 : *l;
+        if (position < moved || (position == moved && leftSide))
+            ++moved;
+        targetLocation = moved;
+    } else if (l && (*l > position || (*l == position && leftSide))) {
+        targetLocation = *l + 1;
+    }
+    if (ls && !same && k < *ls)
+        sourceLocation = *ls - 1;
+
     ModelSpread& source = m.spreads[std::size_t(s)];
     source.pages.erase(source.pages.begin() + k);
     ModelSpread& into = m.spreads[std::size_t(t)];
     into.pages.insert(into.pages.begin() + position, page);
-    // The move keeps both spines by rules of its own; the model leaves them to the next regrouping.
-    into.binding.reset();
-    source.binding.reset();
+    into.binding = targetLocation ? StoredLocation(targetLocation, int32(into.pages.size())) : std::nullopt;
+    if (!same)
+        source.binding
+            = sourceLocation ? StoredLocation(sourceLocation, int32(source.pages.size())) : std::nullopt;
     if (source.pages.empty())
         m.spreads.erase(m.spreads.begin() + s);
     return o;
