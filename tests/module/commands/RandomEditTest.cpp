@@ -1,12 +1,14 @@
 // Seeded random sequences of the page and spread commands on documents of single and facing
 // pages in both bindings. After every command the document is compared with a plain model
-// of its spreads and pages kept beside it; at the end everything is undone, which must give
-// back the bytes of the start, and redone, which must give back those of the end.
+// of its spreads and pages kept beside it, and each page's frame must still lie on its page;
+// at the end everything is undone, which must give back the bytes of the start, and redone,
+// which must give back those of the end.
 //
 // QUIRE_RANDOM_STEPS sets the number of steps for each document (the default run is short).
 // To add a kind of step, add a function and a row to kSteps.
 
 #include "app/document/CreateDocument.h"
+#include "app/items/ItemClassIDs.h"
 #include "host/base/ErrorUtils.h"
 #include "host/cmd/CmdUtils.h"
 #include "host/data/IBindingSideData.h"
@@ -14,10 +16,16 @@
 #include "host/data/ITargetRefData.h"
 #include "host/db/Transaction.h"
 #include "host/document/IDocumentNode.h"
+#include "host/items/IDocumentLayer.h"
+#include "host/items/IGeometry.h"
 #include "host/items/IHierarchy.h"
 #include "host/items/IIslandSpreadData.h"
 #include "host/items/IItemBoundsUtils.h"
 #include "host/items/ISpreadBindingLocation.h"
+#include "host/items/ISpreadLayerLink.h"
+#include "host/items/ITransform.h"
+#include "host/layers/ILayerList.h"
+#include "host/om/Boss.h"
 #include "host/prefs/Preferences.h"
 #include "host/utils/IPageStructureUtils.h"
 #include "host/utils/UtilsBoss.h"
@@ -231,6 +239,34 @@ public:
             fModel.spreads.push_back(m);
         }
         fSpreadLimit = QueryUtils<IPageStructureUtils>()->GetSpreadPageLimit();
+        AddFrames();
+    }
+
+    /// A frame on each page, on the document's first layer, which must stay on its page
+    /// through every command and go with it.
+    void AddFrames()
+    {
+        InterfacePtr<ILayerList> layers(DB(), DB()->GetRootUID());
+        InterfacePtr<IVokUnknown> layer(DB(), layers->GetLayerUID(1), IDocumentLayer::kIID);
+        for (const ModelSpread& spread : fModel.spreads)
+            for (UID page : spread.pages) {
+                InterfacePtr<ISpread> s(DB(), InterfacePtr<IHierarchy>(DB(), page)->GetRootUID());
+                InterfacePtr<ISpreadLayerLink> content(s->QuerySpreadLayerFor(layer.get(), nullptr, kFalse));
+                const UID frame = DB()->NewObject(kFrameItemBoss);
+                InterfacePtr<IHierarchy>(DB(), ::GetUID(content.get()))
+                    ->AddChild(InterfacePtr<IHierarchy>(DB(), frame).get());
+                const VokRect b = BoundsOf(page);
+                InterfacePtr<IGeometry>(DB(), frame)->SetPathBoundingBox({0, 0, 40, 40});
+                InterfacePtr<ITransform>(DB(), frame)
+                    ->SetInnerToParentMatrix(VokMatrix::Translation(b.left + 20, b.top + 20));
+                fFrames.emplace_back(frame, page);
+            }
+    }
+
+    VokRect BoundsOf(UID item) const
+    {
+        return QueryUtils<IItemBoundsUtils>()->GetItemBounds(
+            {DB(), item}, Transform::SpreadCoordinates(), Geometry::BoundsKind::kPath);
     }
 
     /// A document made without spreads gets them here: a first spread with one page, then
@@ -320,6 +356,22 @@ public:
                     diff << "page " << k << " of spread " << i << " out of reading order; ";
             }
         }
+        for (const auto& [frame, page] : fFrames) {
+            const bool pageGone = DB()->GetClass(page) == kInvalidClass;
+            const bool frameGone = DB()->GetClass(frame) == kInvalidClass;
+            if (pageGone || frameGone) {
+                if (pageGone != frameGone)
+                    diff << "frame " << frame.Get() << (frameGone ? " lost" : " outlives its page") << "; ";
+                continue;
+            }
+            const UID frameSpread = InterfacePtr<IHierarchy>(DB(), frame)->GetRootUID();
+            const UID pageSpread = InterfacePtr<IHierarchy>(DB(), page)->GetRootUID();
+            const VokRect f = BoundsOf(frame);
+            const VokRect b = BoundsOf(page);
+            if (frameSpread != pageSpread || f.left < b.left - 1e-6 || f.right > b.right + 1e-6
+                || f.top < b.top - 1e-6 || f.bottom > b.bottom + 1e-6)
+                diff << "frame " << frame.Get() << " left its page; ";
+        }
         std::vector<UID> order;
         for (int32 i = 0; i < pageList->CountPages(); ++i)
             order.push_back(pageList->GetPageUIDAt(i));
@@ -330,6 +382,7 @@ public:
 
     std::unique_ptr<IDataBase> fDataBase;
     Model fModel;
+    std::vector<std::pair<UID, UID>> fFrames; // frame, page
     std::mt19937 fRandom;
     int32 fSpreadLimit = 0;
 };
