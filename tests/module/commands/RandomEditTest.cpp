@@ -524,10 +524,11 @@ Outcome MovePage(Edits& e)
     // name it in page order, so in a right-to-left document the two ends trade places.
     const int32 sides[] = {kBindingSideLeft, kBindingSideRight, kBindingSideUnset};
     const int32 side = sides[e.Pick(0, 2)];
-    o.what += " side " + std::to_string(side);
+    const bool16 keepItems = e.Chance(50) ? kTrue : kFalse;
+    o.what += " side " + std::to_string(side) + (keepItems ? " keeping items" : "");
     o.answered = RunCommand(kMovePageCmdBoss, [&](ICommand& cmd) {
         CmdUtils::DataOf<IMovePageData>(&cmd)->Set(target, position, kFalse, -1);
-        CmdUtils::DataOf<IBoolData>(&cmd)->Set(kFalse);
+        CmdUtils::DataOf<IBoolData>(&cmd)->Set(keepItems);
         CmdUtils::DataOf<IBindingSideData>(&cmd)->Set(side);
         cmd.SetItemList(UIDList(e.DB(), {page}));
     });
