@@ -591,9 +591,8 @@ Outcome NewSpreads(Edits& e)
         InterfacePtr<ISpread> s(e.DB(), made[i]);
         for (int32 k = 0; k < s->CountPages(); ++k)
             spread.pages.push_back(s->GetPageUIDAt(k));
-        if (int32(spread.pages.size()) != m.pagesPerSpread)
-            o.what += " (spread " + std::to_string(i) + " holds " + std::to_string(spread.pages.size())
-                + " pages)";
+        EXPECT_EQ(int32(spread.pages.size()), m.pagesPerSpread)
+            << o.what << ": the pages of new spread " << i;
         m.spreads.insert(m.spreads.begin() + at + i, spread);
     }
     return o;
