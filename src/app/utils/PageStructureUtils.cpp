@@ -157,6 +157,13 @@ public:
         InterfacePtr<ISpreadList> spreads(document, document ? document->GetRootUID() : kInvalidUID);
         return node && spreads && spreads->FindSpreadIndex(node->GetOwningSpreadUID()) >= 0;
     }
+
+    void UpdateDataBase(IDataBase* document) const override
+    {
+        InterfacePtr<IPageList> pages(document, document ? document->GetRootUID() : kInvalidUID);
+        if (pages)
+            pages->InvalidatePagesFrom(0);
+    }
 };
 
 } // namespace

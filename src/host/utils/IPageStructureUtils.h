@@ -68,4 +68,7 @@ public:
     /// Whether the object (a spread, a page or an item) lies on one of the document's spreads,
     /// not on a master spread.
     virtual bool16 IsInDocumentSpread(UID object, IDataBase* document) const = 0;
+    /// Brings the document's page structure up to date after pages were moved with the
+    /// session's option off: its page list is built again when next asked.
+    virtual void UpdateDataBase(IDataBase* document) const = 0;
 };
