@@ -118,6 +118,7 @@ ErrorCode ListenerArrangePagesData::Process()
     const VokRect first = PageBounds(db, spread->GetPageUIDAt(0));
     VokPoint anchor = rightToLeft ? LeftBottom(first) : first.RightBottom();
     VokRect all = first;
+    bool moved = false;
     for (int32 i = 1; i < n; ++i) {
         if (sideOf(i) == kUnsidedPage)
             onBindingPoint = false;
@@ -131,6 +132,7 @@ ErrorCode ListenerArrangePagesData::Process()
                 if (const ErrorCode e = MovePageAcross(perPage[std::size_t(i)], delta.x))
                     return e;
                 r.MoveBy({delta.x, 0});
+                moved = true;
             }
         }
         all = Union(all, r);
@@ -143,7 +145,12 @@ ErrorCode ListenerArrangePagesData::Process()
     if (std::abs(shift.x) >= kRealTolerance || std::abs(shift.y) >= kRealTolerance) {
         WorkspaceFlagSuspender suspended(document.get());
         ShiftSpreadItems(fSpread, shift);
+        moved = true;
     }
+    // The spread takes its pages' new places into its own bounds.
+    if (moved)
+        if (InterfacePtr<IModelChangeUtils> announce = QueryUtils<IModelChangeUtils>(); announce)
+            announce->NoteGeometryChange(spread.get(), kTrue);
     return kNoError;
 }
 
