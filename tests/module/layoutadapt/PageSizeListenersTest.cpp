@@ -9,9 +9,12 @@
 #include "host/document/IDocumentNode.h"
 #include "host/items/IGeometry.h"
 #include "host/items/IItemBoundsUtils.h"
+#include "host/masters/IPageMasterInfo.h"
+#include "host/masters/MasterCommandIDs.h"
 #include "host/prefs/Preferences.h"
 #include "host/utils/UtilsBoss.h"
 #include "module/commands/PasteboardBounds.h"
+#include "module/interfaces/IApplyMasterCmdData.h"
 #include "module/interfaces/IColumns.h"
 #include "module/interfaces/IDocSetupCmdData.h"
 #include "module/interfaces/IMargins.h"
@@ -24,6 +27,8 @@
 #include "tests/support/AppFixture.h"
 #include "tests/support/SpreadFixture.h"
 #include "tests/support/StoredBytes.h"
+
+#include <array>
 
 namespace {
 
@@ -56,25 +61,31 @@ TEST(ColumnScalingTest, ColumnWidthsScaleAndGuttersKeepTheirWidth)
     }
 }
 
-// Facing letter pages laid out as a document's are: a right page alone, then a spread of two,
-// each spine on its spread's origin; margins of 36 and two columns with a gutter of 12.
-class PageSizeListenersTest : public AppTest {
+constexpr VokRect kLeftPage{-612, -396, 0, 396};
+constexpr VokRect kRightPage{0, -396, 612, 396};
+
+/// A document of facing pages; its spreads and masters are laid out as a document's are, each
+/// spine on its spread's origin.
+class ListenerTest : public AppTest {
 protected:
     void SetUp() override
     {
         AppTest::SetUp();
-        fDoc.AddSpread({{0, -396, 612, 396}});
-        fDoc.AddSpread({{-612, -396, 0, 396}, {0, -396, 612, 396}});
         fSpreads = InterfacePtr<ISpreadList>(DB(), fDoc.Document());
         CmdUtils::AutoUndoSequencePtr building(DB());
         InterfacePtr<IDocumentNode> document(QueryDocumentNode(DB()));
         QueryPreferences<IPageSetupPrefs>(document.get())->SetPagesPerSpread(2);
-        for (UID page : {Page(0, 0), Page(1, 0), Page(1, 1)}) {
-            InterfacePtr<IMargins>(DB(), page)->SetMarginValues(36, 36, 36, 36);
-            InterfacePtr<IColumns> columns(DB(), page);
-            columns->SetColumnEdges({0, 264, 276, 540});
-            columns->SetGutterWidth(12);
-        }
+    }
+    /// Margins (as for a right-hand page) and two columns with a gutter of 12 across the
+    /// margin box of a letter page.
+    void Furnish(UID page, VokReal left = 36, VokReal right = 36) const
+    {
+        CmdUtils::AutoUndoSequencePtr building(DB());
+        InterfacePtr<IMargins>(DB(), page)->SetMarginValues(left, 36, right, 36);
+        const VokReal box = 612 - left - right;
+        InterfacePtr<IColumns> columns(DB(), page);
+        columns->SetColumnEdges({0, (box - 12) / 2, (box + 12) / 2, box});
+        columns->SetGutterWidth(12);
     }
 
     IDataBase* DB() const { return fDoc.DataBase(); }
@@ -130,6 +141,19 @@ protected:
     InterfacePtr<ISpreadList> fSpreads;
 };
 
+// A right page alone, then a spread of two; margins of 36.
+class PageSizeListenersTest : public ListenerTest {
+protected:
+    void SetUp() override
+    {
+        ListenerTest::SetUp();
+        fDoc.AddSpread({kRightPage});
+        fDoc.AddSpread({kLeftPage, kRightPage});
+        for (UID page : {Page(0, 0), Page(1, 0), Page(1, 1)})
+            Furnish(page);
+    }
+};
+
 TEST_F(PageSizeListenersTest, ANewPageSizeRespacesColumnsAndLeavesSpreadsLaidOutAndStacked)
 {
     // A letter page inside margins of 36: a margin box 540 wide, two columns and a gutter of 12.
@@ -177,6 +201,112 @@ TEST_F(PageSizeListenersTest, APageThatGrowsPushesItsNeighbourAndTheSpineStaysOn
 
     ASSERT_TRUE(UndoHistory::Undo());
     EXPECT_EQ(StoredBytes(*DB()), before);
+}
+
+// Masters: what reaches the pages based on a master page that changed size.
+class MasterFollowersTest : public ListenerTest {
+protected:
+    UID MasterPage(UID master, int32 index) const { return fDoc.Spread(master)->GetPageUIDAt(index); }
+    UID PageOf(UID spread, int32 index) const { return fDoc.Spread(spread)->GetPageUIDAt(index); }
+    ErrorCode Assign(UID spread, UID master) const
+    {
+        InterfacePtr<ISpread> pages = fDoc.Spread(spread);
+        UIDList list(DB());
+        for (int32 i = 0; i < pages->CountPages(); ++i)
+            list.Append(pages->GetPageUIDAt(i));
+        return RunCommand(kAssignMasterCmdBoss, [&](ICommand& cmd) {
+            CmdUtils::DataOf<IApplyMasterCmdData>(&cmd)->Set(UIDRef(DB(), master), 0);
+            cmd.SetItemList(list);
+        });
+    }
+    VokRect Own(UID page) const { return InterfacePtr<IGeometry>(DB(), page)->GetPathBoundingBox(); }
+    std::array<VokReal, 4> Stored(UID page) const
+    {
+        std::array<VokReal, 4> m{};
+        InterfacePtr<IMargins>(DB(), page)->GetMarginValues(&m[0], &m[1], &m[2], &m[3], kFalse);
+        return m;
+    }
+    bool OwnsColumns(UID page) const { return InterfacePtr<IColumns>(DB(), page)->GetOverridesMaster(); }
+    bool OwnsMargins(UID page) const { return InterfacePtr<IMargins>(DB(), page)->GetOverridesMaster(); }
+};
+
+TEST_F(MasterFollowersTest, AResizedMasterPageCarriesThePagesOnItThroughAChainOfMasters)
+{
+    const UID first = fDoc.AddMasterSpread({kLeftPage, kRightPage});
+    const UID second = fDoc.AddMasterSpread({kLeftPage, kRightPage});
+    const UID spread = fDoc.AddSpread({kLeftPage, kRightPage});
+    for (int32 i = 0; i < 2; ++i)
+        Furnish(MasterPage(first, i));
+    ASSERT_EQ(Assign(second, first), kNoError);
+    ASSERT_EQ(Assign(spread, second), kNoError);
+    const StoredDocument before = StoredBytes(*DB());
+
+    ASSERT_EQ(ResizePage(MasterPage(first, 1), {0, -396, 700, 396}), kNoError);
+
+    for (UID page : {MasterPage(second, 1), PageOf(spread, 1)}) {
+        EXPECT_DOUBLE_EQ(Own(page).Width(), 700) << page.Get();
+        EXPECT_DOUBLE_EQ(Own(page).Height(), 792) << page.Get();
+    }
+    // The left pages stay; the grown right page starts on the spine, and the columns it takes
+    // from the masters fill its new margin box.
+    EXPECT_DOUBLE_EQ(Own(PageOf(spread, 0)).Width(), 612);
+    EXPECT_EQ(Bounds(PageOf(spread, 1)), (VokRect{0, -396, 700, 396}));
+    EXPECT_FALSE(OwnsColumns(PageOf(spread, 1)));
+    EXPECT_NEAR(Columns(PageOf(spread, 1)).back(), 628, 1e-9);
+
+    ASSERT_TRUE(UndoHistory::Undo());
+    EXPECT_EQ(StoredBytes(*DB()), before);
+}
+
+TEST_F(MasterFollowersTest, APageThatNoLongerFitsItsMasterTakesTheColumnsAndMarginsItShowedAsItsOwn)
+{
+    const UID master = fDoc.AddMasterSpread({kLeftPage, kRightPage});
+    const UID spread = fDoc.AddSpread({kLeftPage, kRightPage});
+    for (int32 i = 0; i < 2; ++i)
+        Furnish(MasterPage(master, i), 20, 50);
+    ASSERT_EQ(Assign(spread, master), kNoError);
+    const UID left = PageOf(spread, 0);
+    ASSERT_FALSE(OwnsMargins(left));
+
+    // The left page, whose outside margin is 50, loses 100 on its outside.
+    ASSERT_EQ(ResizePage(left, {-512, -396, 0, 396}), kNoError);
+
+    EXPECT_TRUE(OwnsColumns(left));
+    EXPECT_TRUE(OwnsMargins(left));
+    EXPECT_EQ(Stored(left), (std::array<VokReal, 4>{20, 36, 50, 36}));
+    const std::vector<VokReal> edges = Columns(left);
+    ASSERT_EQ(edges.size(), 4u);
+    EXPECT_NEAR(edges[3], 442, 1e-9);
+    EXPECT_NEAR(edges[2] - edges[1], 12, 1e-9);
+    // The right page still shows its master.
+    EXPECT_FALSE(OwnsColumns(PageOf(spread, 1)));
+    EXPECT_FALSE(OwnsMargins(PageOf(spread, 1)));
+}
+
+// A page based on a master page without lying on it, as a stored document may hold one, takes
+// columns fitted to its own margin box when the master page changes size, and the master's
+// margins as its own, as they are stored and not as a left-hand page shows them.
+TEST_F(MasterFollowersTest, APageOfAnotherSizeKeepsColumnsThatFitItWhenItsMasterPageChanges)
+{
+    const UID master = fDoc.AddMasterSpread({kLeftPage, kRightPage});
+    const UID spread = fDoc.AddSpread({{-500, -396, 0, 396}, kRightPage});
+    for (int32 i = 0; i < 2; ++i)
+        Furnish(MasterPage(master, i), 20, 50);
+    const UID narrow = PageOf(spread, 0);
+    ASSERT_TRUE(InterfacePtr<IPageMasterInfo>(DB(), narrow)->SetMasterSpreadUID(master));
+
+    ASSERT_EQ(ResizePage(MasterPage(master, 0), {-700, -396, 0, 396}), kNoError);
+
+    // The master page's margin box grew to 630; the narrow page's is 430.
+    EXPECT_NEAR(Columns(MasterPage(master, 0)).back(), 630, 1e-9);
+    EXPECT_DOUBLE_EQ(Own(narrow).Width(), 500);
+    EXPECT_TRUE(OwnsColumns(narrow));
+    const std::vector<VokReal> edges = Columns(narrow);
+    ASSERT_EQ(edges.size(), 4u);
+    EXPECT_NEAR(edges[3], 430, 1e-9);
+    EXPECT_NEAR(edges[2] - edges[1], 12, 1e-9);
+    EXPECT_TRUE(OwnsMargins(narrow));
+    EXPECT_EQ(Stored(narrow), (std::array<VokReal, 4>{20, 36, 50, 36}));
 }
 
 } // namespace
