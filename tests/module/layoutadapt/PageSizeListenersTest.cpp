@@ -2,15 +2,21 @@
 // gutters kept, facing pages abutting on the spine, spread bounds and stacking brought up to
 // date, and all of it taken back by one undo.
 
+#include "app/layout/ListenerClassIDs.h"
 #include "host/cmd/CmdUtils.h"
 #include "host/commands/CommandIDs.h"
 #include "host/commands/IBoundsCmdData.h"
+#include "host/db/IVokStream.h"
 #include "host/db/Transaction.h"
 #include "host/document/IDocumentNode.h"
 #include "host/items/IGeometry.h"
+#include "host/items/IGuideItemData.h"
 #include "host/items/IItemBoundsUtils.h"
+#include "host/m2m/CM2MMessageListener.h"
+#include "host/m2m/M2M.h"
 #include "host/masters/IPageMasterInfo.h"
 #include "host/masters/MasterCommandIDs.h"
+#include "host/om/IObjectModel.h"
 #include "host/prefs/Preferences.h"
 #include "host/utils/UtilsBoss.h"
 #include "module/commands/PasteboardBounds.h"
@@ -29,6 +35,7 @@
 #include "tests/support/StoredBytes.h"
 
 #include <array>
+#include <memory>
 
 namespace {
 
@@ -307,6 +314,132 @@ TEST_F(MasterFollowersTest, APageOfAnotherSizeKeepsColumnsThatFitItWhenItsMaster
     EXPECT_NEAR(edges[2] - edges[1], 12, 1e-9);
     EXPECT_TRUE(OwnsMargins(narrow));
     EXPECT_EQ(Stored(narrow), (std::array<VokReal, 4>{20, 36, 50, 36}));
+}
+
+TEST_F(PageSizeListenersTest, PageGuidesThatNoLongerMeetTheirPageGoToTheSpread)
+{
+    const UID page = Page(1, 1);
+    const UID guides = fDoc.SpreadLayer(fSpreads->GetSpreadUIDAt(1), fDoc.DocumentLayers()[0], true);
+    const UID outside = fDoc.AddGuide(guides, true, 300, 10, 600);
+    const UID onTheEdge = fDoc.AddGuide(guides, true, 200, 10, 600);
+    {
+        CmdUtils::AutoUndoSequencePtr building(DB());
+        for (UID guide : {outside, onTheEdge})
+            InterfacePtr<IGuideItemData>(DB(), guide)->SetOwnerSpread(page);
+    }
+
+    ASSERT_EQ(ResizePage(page, {0, -396, 612, 200}), kNoError);
+
+    EXPECT_EQ(InterfacePtr<IGuideItemData>(DB(), outside)->GetOwnerSpread(), fSpreads->GetSpreadUIDAt(1));
+    EXPECT_EQ(InterfacePtr<IGuideItemData>(DB(), onTheEdge)->GetOwnerSpread(), page);
+}
+
+TEST_F(PageSizeListenersTest, BetweenSuspendAndResumeSpreadsKeepTheirPagesWhereTheyAre)
+{
+    const UID left = Page(1, 0);
+    const UID right = Page(1, 1);
+    {
+        // Suspended twice, resumed once.
+        TransactionScope step("Suspended", UndoMode::kRegular);
+        M2M::Send(UIDRef(DB(), left), kM2MSuspendMessage);
+        M2M::Send(UIDRef(DB(), left), kM2MSuspendMessage);
+        ASSERT_EQ(ResizePage(left, {-612, -396, 88, 396}), kNoError);
+    }
+    EXPECT_EQ(Bounds(right), kRightPage);
+    {
+        // Once resumed, a change has the spread arrange its pages again.
+        TransactionScope step("Resumed", UndoMode::kRegular);
+        M2M::Send(UIDRef(DB(), left), kM2MResumeMessage);
+        ASSERT_EQ(ResizePage(left, {-612, -396, 100, 396}), kNoError);
+    }
+    EXPECT_EQ(Bounds(left), (VokRect{-712, -396, 0, 396}));
+    EXPECT_EQ(Bounds(right), kRightPage);
+}
+
+TEST_F(PageSizeListenersTest, WhatAPageListenerKeepsStreamsBackAsItWasAndRefusesBadCounts)
+{
+    InterfacePtr<IM2MMessageListener> listener(
+        static_cast<IM2MMessageListener*>(CreateObject(kPageSizeM2MListenerBoss, IM2MMessageListener::kIID)));
+    ASSERT_TRUE(listener);
+    const UIDRef page(DB(), Page(0, 0));
+
+    // The fields in their order, with n column edges and m items.
+    auto fields = [](int32 n, int32 m, int32 edgesGiven, int32 itemsGiven) {
+        IVokStream s = IVokStream::ForWriting();
+        VokRect r{1, 2, 3, 4};
+        VokMatrix mx{1, 0, 0, 1, 5, 6};
+        UID uid{7};
+        bool16 flag = kTrue;
+        VokReal real = 8.5;
+        s.XferRect(r);
+        s.XferMatrix(mx);
+        for (int i = 0; i < 3; ++i)
+            s.XferRect(r);
+        s.XferReference(uid);
+        s.XferReference(uid);
+        s.XferBool16(flag);
+        s.XferInt32(n);
+        for (int32 i = 0; i < edgesGiven; ++i)
+            s.XferReal(real);
+        s.XferInt32(m);
+        for (int32 i = 0; i < itemsGiven; ++i)
+            s.XferReference(uid);
+        s.XferReal(real);
+        return s.TakeBytes();
+    };
+    const IVokStream::Bytes good = fields(4, 2, 4, 2);
+    IVokStream in = IVokStream::ForReading(good);
+    std::unique_ptr<IM2MMessageListener::PrivateData> data(
+        listener->GetSubListenerSnapshotRead(0)(page, &in));
+    ASSERT_TRUE(data);
+    EXPECT_FALSE(in.Failed());
+    IVokStream out = IVokStream::ForWriting();
+    static_cast<CM2MMessageListener::myPrivateData*>(data.get())->SnapshotWrite(&out);
+    const IVokStream::Bytes& written = out.GetBytes();
+    // Between the two markers and the host's field.
+    ASSERT_EQ(written.size(), good.size() + 12);
+    EXPECT_EQ(IVokStream::Bytes(written.begin() + 8, written.end() - 4), good);
+
+    for (const IVokStream::Bytes& bad : {fields(-2, 0, 0, 0), fields(1000, 0, 2, 0), fields(0, 500, 0, 1)}) {
+        IVokStream s = IVokStream::ForReading(bad);
+        std::unique_ptr<IM2MMessageListener::PrivateData> read(
+            listener->GetSubListenerSnapshotRead(0)(page, &s));
+        EXPECT_TRUE(s.Failed());
+    }
+}
+
+TEST_F(PageSizeListenersTest, WhatASpreadHierarchyListenerKeepsStreamsBackAndRefusesBadCounts)
+{
+    InterfacePtr<IM2MMessageListener> listener(static_cast<IM2MMessageListener*>(
+        CreateObject(kSpreadHierarchyM2MListenerBoss, IM2MMessageListener::kIID)));
+    ASSERT_TRUE(listener);
+    const UIDRef spread(DB(), fSpreads->GetSpreadUIDAt(0));
+    auto fields = [](int32 count, int32 given) {
+        IVokStream s = IVokStream::ForWriting();
+        s.XferInt32(count);
+        for (int32 i = 0; i < given; ++i) {
+            UID layer{uint32(10 + i)};
+            s.XferReference(layer);
+        }
+        bool16 layers = kTrue, pages = kFalse;
+        s.XferBool16(layers);
+        s.XferBool16(pages);
+        return s.TakeBytes();
+    };
+    const IVokStream::Bytes good = fields(2, 2);
+    IVokStream in = IVokStream::ForReading(good);
+    std::unique_ptr<IM2MMessageListener::PrivateData> data(
+        listener->GetSubListenerSnapshotRead(0)(spread, &in));
+    IVokStream out = IVokStream::ForWriting();
+    static_cast<CM2MMessageListener::myPrivateData*>(data.get())->SnapshotWrite(&out);
+    EXPECT_EQ(IVokStream::Bytes(out.GetBytes().begin() + 8, out.GetBytes().end() - 4), good);
+
+    for (const IVokStream::Bytes& bad : {fields(-1, 0), fields(100, 1)}) {
+        IVokStream s = IVokStream::ForReading(bad);
+        std::unique_ptr<IM2MMessageListener::PrivateData> read(
+            listener->GetSubListenerSnapshotRead(0)(spread, &s));
+        EXPECT_TRUE(s.Failed());
+    }
 }
 
 } // namespace
