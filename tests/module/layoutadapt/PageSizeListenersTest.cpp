@@ -30,6 +30,7 @@
 #include "module/interfaces/ids/PageAttributeCmdIDs.h"
 #include "module/interfaces/ids/SpreadCommandIDs.h"
 #include "module/layoutadapt/listeners/ColumnScaling.h"
+#include "module/layoutadapt/listeners/PageContent.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/SpreadFixture.h"
 #include "tests/support/StoredBytes.h"
@@ -66,6 +67,30 @@ TEST(ColumnScalingTest, ColumnWidthsScaleAndGuttersKeepTheirWidth)
         for (std::size_t i = 0; i < edges.size(); ++i)
             EXPECT_NEAR(edges[i], c.scaled[i], 1e-9) << c.what << " edge " << i;
     }
+}
+
+// The content of a page of (0, 0, 600, 800) with one item at (250, 300, 350, 350): united with
+// the centre (300, 400) and mirrored through it, (250, 300, 350, 500), grown by its smallest
+// distance to the page, 250, to meet the page left and right. A ruler guide counts for nothing.
+class PageContentTest : public AppTest { };
+
+TEST_F(PageContentTest, TheItemsMirroredAboutTheCentreGrowToTheNearestEdge)
+{
+    SpreadFixture doc;
+    const UID spread = doc.AddSpread({{0, 0, 600, 800}});
+    const UID layer = doc.SpreadLayer(spread, doc.DocumentLayers()[0], false);
+    const UIDList items(
+        doc.DataBase(), {doc.AddFrame(layer, {250, 300, 350, 350}), doc.AddGuide(layer, true, 790, 0, 600)});
+    const VokRect page{0, 0, 600, 800};
+    const VokPoint c = page.Center();
+
+    const VokRect u = ItemsBoundsUnion(items, {c.x, c.y, c.x, c.y}, VokMatrix{});
+    EXPECT_EQ(u, (VokRect{250, 300, 350, 400}));
+    const VokRect v = MirrorRectThroughPoint(u, c);
+    EXPECT_EQ(v, (VokRect{250, 400, 350, 500}));
+    EXPECT_EQ(GrowToNearestEdge(Union(u, v), page), (VokRect{0, 50, 600, 750}));
+    // The nearest side may be any: here the bottom, 20 away.
+    EXPECT_EQ(GrowToNearestEdge({100, 300, 500, 780}, page), (VokRect{80, 280, 520, 800}));
 }
 
 constexpr VokRect kLeftPage{-612, -396, 0, 396};

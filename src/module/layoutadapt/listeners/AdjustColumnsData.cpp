@@ -37,6 +37,7 @@
 #include "module/layoutadapt/SnapshotKeys.h"
 #include "module/layoutadapt/listeners/ColumnScaling.h"
 #include "module/layoutadapt/listeners/ListenerSupport.h"
+#include "module/layoutadapt/listeners/PageContent.h"
 
 #include <algorithm>
 #include <cmath>
@@ -154,42 +155,6 @@ void RemovePages(UIDList& pages, std::vector<VokMatrix>* matrices, const UIDList
 }
 
 } // namespace
-
-VokRect ItemsBoundsUnion(const UIDList& items, const VokRect& seed, const VokMatrix& toPage)
-{
-    VokRect u = seed;
-    IDataBase* db = items.GetDataBase();
-    for (UID uid : items) {
-        if (InterfacePtr<IGuideItemData> guide(db, uid); guide)
-            continue;
-        InterfacePtr<IGeometry> geometry(db, uid);
-        if (!geometry)
-            continue;
-        const VokMatrix m = InnerToSpread(geometry.get()) * toPage;
-        const VokRect b
-            = Geometry::ResolvePreferredBounds(Geometry::BoundsKind::kStroke) == Geometry::BoundsKind::kStroke
-            ? geometry->GetStrokeBoundingBox(m)
-            : geometry->GetPathBoundingBox(m);
-        u = Union(u, b);
-    }
-    return u;
-}
-
-VokRect MirrorRectThroughPoint(const VokRect& r, const VokPoint& p)
-{
-    return {2 * p.x - r.right, 2 * p.y - r.bottom, 2 * p.x - r.left, 2 * p.y - r.top};
-}
-
-VokRect GrowToNearestEdge(const VokRect& r, const VokRect& page)
-{
-    const VokReal distances[]
-        = {r.left - page.left, r.top - page.top, page.right - r.right, page.bottom - r.bottom};
-    VokReal m = distances[0];
-    for (VokReal d : distances)
-        if (!(d - kRealTolerance > m))
-            m = d;
-    return {r.left - m, r.top - m, r.right + m, r.bottom + m};
-}
 
 ListenerAdjustColumnsData::ListenerAdjustColumnsData(IM2MMessageListener::MessageHelper& helper)
 {

@@ -74,10 +74,3 @@ class VisitOnlyGuideLayers final : public LayerMask {
 public:
     bool16 IsMasked(const IHierarchy* spreadLayer) const override;
 };
-
-/// The content of a page as its rules see it: the union of the items' bounds (seeded with a
-/// rectangle) in page coordinates, mirrored about the page's centre and grown to meet the
-/// page on its nearest side. Exposed for the capture's tests.
-VokRect ItemsBoundsUnion(const UIDList& items, const VokRect& seed, const VokMatrix& toPage);
-VokRect MirrorRectThroughPoint(const VokRect& r, const VokPoint& p);
-VokRect GrowToNearestEdge(const VokRect& r, const VokRect& page);
