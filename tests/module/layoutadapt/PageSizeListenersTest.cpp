@@ -12,12 +12,15 @@
 #include "host/items/IGeometry.h"
 #include "host/items/IGuideItemData.h"
 #include "host/items/IItemBoundsUtils.h"
+#include "host/items/IPageItemRefresh.h"
+#include "host/items/ISpreadBindingLocation.h"
 #include "host/m2m/CM2MMessageListener.h"
 #include "host/m2m/M2M.h"
 #include "host/masters/IPageMasterInfo.h"
 #include "host/masters/MasterCommandIDs.h"
 #include "host/om/IObjectModel.h"
 #include "host/prefs/Preferences.h"
+#include "host/subject/ISubject.h"
 #include "host/utils/UtilsBoss.h"
 #include "module/commands/PasteboardBounds.h"
 #include "module/interfaces/IApplyMasterCmdData.h"
@@ -32,9 +35,11 @@
 #include "module/layoutadapt/listeners/ColumnScaling.h"
 #include "module/layoutadapt/listeners/PageContent.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/ChangeRecorder.h"
 #include "tests/support/SpreadFixture.h"
 #include "tests/support/StoredBytes.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -464,6 +469,40 @@ TEST_F(PageSizeListenersTest, WhatASpreadHierarchyListenerKeepsStreamsBackAndRef
         std::unique_ptr<IM2MMessageListener::PrivateData> read(
             listener->GetSubListenerSnapshotRead(0)(spread, &s));
         EXPECT_TRUE(s.Failed());
+    }
+}
+
+TEST_F(MasterFollowersTest, MasterItemsAreRefreshedWhenASpineMovesOrAMasterGainsAPage)
+{
+    const UID master = fDoc.AddMasterSpread({kLeftPage, kRightPage});
+    const UID spread = fDoc.AddSpread({kLeftPage, kRightPage});
+    const UID other = fDoc.AddSpread({kRightPage});
+    ASSERT_EQ(Assign(spread, master), kNoError);
+    auto refreshes = [](const RecordingObserver& heard) {
+        return std::count_if(heard.fHeard.begin(), heard.fHeard.end(),
+            [](const RecordingObserver::Heard& h) { return h.change == kPageItemsRefreshedMessage; });
+    };
+    InterfacePtr<ISubject> spreadSubject(DB(), spread);
+    InterfacePtr<ISubject> otherSubject(DB(), other);
+    {
+        // Each page of a spread whose spine moves.
+        RecordingObserver heard(otherSubject.get(), IPageMasterInfo::kIID);
+        {
+            CmdUtils::AutoUndoSequencePtr step(DB());
+            InterfacePtr<ISpreadBindingLocation>(DB(), other)->Set(0);
+        }
+        EXPECT_EQ(refreshes(heard), 1);
+    }
+    {
+        // Each page based on a master that gains a page.
+        RecordingObserver heard(spreadSubject.get(), IPageMasterInfo::kIID);
+        RecordingObserver unrelated(otherSubject.get(), IPageMasterInfo::kIID);
+        {
+            CmdUtils::AutoUndoSequencePtr step(DB());
+            fDoc.AddPage(master, {612, -396, 1224, 396});
+        }
+        EXPECT_EQ(refreshes(heard), 2);
+        EXPECT_EQ(refreshes(unrelated), 0);
     }
 }
 
