@@ -13,3 +13,5 @@ inline constexpr ImplementationID kWorkspaceModeDataImpl{0x20e00};
 inline constexpr ImplementationID kWorkspaceOptionDataImpl{0x20e01};
 inline constexpr ImplementationID kOptionFlagImpl{0x20e02};
 inline constexpr ImplementationID kSessionOptionFlagImpl{0x20e03};
+inline constexpr ImplementationID kLayoutGridRefreshImpl{0x20e04};
+inline constexpr ImplementationID kLayoutGridUtilsImpl{0x20e05};

@@ -14,6 +14,7 @@
 #include "host/items/IItemBoundsUtils.h"
 #include "host/items/IPageItemRefresh.h"
 #include "host/items/ISpreadBindingLocation.h"
+#include "host/layout/ILayoutGrid.h"
 #include "host/m2m/CM2MMessageListener.h"
 #include "host/m2m/M2M.h"
 #include "host/masters/IPageMasterInfo.h"
@@ -318,6 +319,10 @@ TEST_F(MasterFollowersTest, APageThatNoLongerFitsItsMasterTakesTheColumnsAndMarg
     // The right page still shows its master.
     EXPECT_FALSE(OwnsColumns(PageOf(spread, 1)));
     EXPECT_FALSE(OwnsMargins(PageOf(spread, 1)));
+    // So with the layout grid: the left page's grid no longer follows the master's.
+    EXPECT_TRUE(InterfacePtr<ILayoutGridData>(DB(), left)->GetGridFlag());
+    EXPECT_FALSE(InterfacePtr<ILayoutGridData>(DB(), PageOf(spread, 1))->GetGridFlag());
+    EXPECT_GT(InterfacePtr<ILayoutGridRefresh>(DB(), left)->CountRefreshes(), 0);
 }
 
 // A page based on a master page without lying on it, as a stored document may hold one, takes

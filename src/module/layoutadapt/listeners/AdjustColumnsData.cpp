@@ -17,6 +17,7 @@
 #include "host/items/ITransform.h"
 #include "host/items/ItemGeometry.h"
 #include "host/items/TransformCmds.h"
+#include "host/layout/ILayoutGrid.h"
 #include "host/m2m/M2M.h"
 #include "host/masters/IDocMasterSpreads.h"
 #include "host/masters/IMasterSpreadNaming.h"
@@ -400,6 +401,23 @@ ErrorCode ListenerAdjustColumnsData::Process()
     if (pageList && node) {
         pageList->InvalidateAllMargins();
         pageList->InvalidateAllColumns();
+    }
+
+    // A page whose margin box no longer matches the grid that governs it gets a grid of its own.
+    InterfacePtr<ILayoutGridData> grid(fPage);
+    InterfacePtr<ILayoutGridRefresh> refresh(fPage);
+    if (InterfacePtr<ILayoutGridUtils> grids = QueryUtils<ILayoutGridUtils>(); grid && refresh && grids) {
+        InterfacePtr<ILayoutGridData> governing(
+            static_cast<ILayoutGridData*>(grids->QueryGoverningGrid(columns.get(), ILayoutGridData::kIID)));
+        if (governing && governing.get() != grid.get()) {
+            InterfacePtr<IGeometry> governingPage(governing.get(), IGeometry::kIID);
+            const VokRect box = governingPage
+                ? Inset(PreferredPathBounds(governingPage.get()), MarginRect(governing.get()))
+                : kZeroRect;
+            if (!(box == newMarginBox))
+                grid->SetGridFlag(kTrue);
+        }
+        refresh->Refresh();
     }
 
     // The pages based on this master page: those lying on it, and all of them.
