@@ -9,6 +9,7 @@
 #include "host/db/IVokStream.h"
 #include "host/db/Transaction.h"
 #include "host/document/IDocumentNode.h"
+#include "host/document/IWorkspaceOptions.h"
 #include "host/items/IGeometry.h"
 #include "host/items/IGuideItemData.h"
 #include "host/items/IItemBoundsUtils.h"
@@ -21,6 +22,7 @@
 #include "host/masters/MasterCommandIDs.h"
 #include "host/om/IObjectModel.h"
 #include "host/prefs/Preferences.h"
+#include "host/session/ISession.h"
 #include "host/subject/ISubject.h"
 #include "host/utils/UtilsBoss.h"
 #include "module/commands/PasteboardBounds.h"
@@ -34,6 +36,7 @@
 #include "module/interfaces/ids/PageAttributeCmdIDs.h"
 #include "module/interfaces/ids/SpreadCommandIDs.h"
 #include "module/layoutadapt/listeners/ColumnScaling.h"
+#include "module/layoutadapt/listeners/ListenerSupport.h"
 #include "module/layoutadapt/listeners/PageContent.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/ChangeRecorder.h"
@@ -78,9 +81,9 @@ TEST(ColumnScalingTest, ColumnWidthsScaleAndGuttersKeepTheirWidth)
 // The content of a page of (0, 0, 600, 800) with one item at (250, 300, 350, 350): united with
 // the centre (300, 400) and mirrored through it, (250, 300, 350, 500), grown by its smallest
 // distance to the page, 250, to meet the page left and right. A ruler guide counts for nothing.
-class PageContentTest : public AppTest { };
+class ListenerPartsTest : public AppTest { };
 
-TEST_F(PageContentTest, TheItemsMirroredAboutTheCentreGrowToTheNearestEdge)
+TEST_F(ListenerPartsTest, TheItemsMirroredAboutTheCentreGrowToTheNearestEdge)
 {
     SpreadFixture doc;
     const UID spread = doc.AddSpread({{0, 0, 600, 800}});
@@ -97,6 +100,45 @@ TEST_F(PageContentTest, TheItemsMirroredAboutTheCentreGrowToTheNearestEdge)
     EXPECT_EQ(GrowToNearestEdge(Union(u, v), page), (VokRect{0, 50, 600, 750}));
     // The nearest side may be any: here the bottom, 20 away.
     EXPECT_EQ(GrowToNearestEdge({100, 300, 500, 780}, page), (VokRect{80, 280, 520, 800}));
+}
+
+// While pages are re-laid, the workspace's option is off when its alternate mode is on, and
+// the session's option is off; each comes back as it was.
+TEST_F(ListenerPartsTest, FlagSuspendersSwitchOptionsOffForTheirLifeOnly)
+{
+    SpreadFixture doc;
+    InterfacePtr<IDocumentNode> document(QueryDocumentNode(doc.DataBase()));
+    InterfacePtr<IWorkspaceModeData> mode(document->GetWorkspaceRef());
+    InterfacePtr<IOptionFlag> option(document->GetWorkspaceRef());
+    ASSERT_TRUE(mode && option);
+    ASSERT_TRUE(option->GetFlag());
+    {
+        WorkspaceFlagSuspender suspended(document.get());
+        EXPECT_TRUE(option->GetFlag()) << "the mode is off";
+    }
+    mode->SetModeOn(kTrue);
+    {
+        WorkspaceFlagSuspender suspended(document.get());
+        EXPECT_FALSE(option->GetFlag());
+    }
+    EXPECT_TRUE(option->GetFlag());
+    option->SetFlag(kFalse);
+    {
+        WorkspaceFlagSuspender suspended(document.get());
+    }
+    EXPECT_FALSE(option->GetFlag());
+
+    InterfacePtr<ISessionOptionFlag> session(GetExecutionContextSession()->GetWorkspaceRef());
+    ASSERT_TRUE(session);
+    for (bool16 was : {kFalse, kTrue}) {
+        session->SetFlag(was);
+        {
+            SessionFlagSuspender suspended(doc.DataBase());
+            EXPECT_FALSE(session->GetFlag());
+        }
+        EXPECT_EQ(session->GetFlag(), was);
+    }
+    session->SetFlag(kFalse);
 }
 
 constexpr VokRect kLeftPage{-612, -396, 0, 396};
