@@ -34,6 +34,7 @@
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
 #include "module/interfaces/ids/PageAttributeCmdIDs.h"
+#include "module/interfaces/ids/PrefsIDs.h"
 #include "module/interfaces/ids/SpreadCommandIDs.h"
 #include "module/layoutadapt/listeners/ColumnScaling.h"
 #include "module/layoutadapt/listeners/ListenerSupport.h"
@@ -45,6 +46,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -239,27 +241,44 @@ TEST_F(PageSizeListenersTest, ANewPageSizeRespacesColumnsAndLeavesSpreadsLaidOut
     // A letter page inside margins of 36: a margin box 540 wide, two columns and a gutter of 12.
     EXPECT_EQ(Columns(Page(1, 0)), (std::vector<VokReal>{0, 264, 276, 540}));
     const StoredDocument before = StoredBytes(*DB());
+    const VokPageSize size{800, 600};
+    InterfacePtr<IDocumentNode> document(QueryDocumentNode(DB()));
+    InterfacePtr<IPageSetupPrefs> setup = QueryPreferences<IPageSetupPrefs>(document.get());
+    const std::pair<const char*, std::function<ErrorCode()>> commands[] = {
+        {"the page size command", [&] { return SetPageSize(size); }},
+        {"the page set-up command",
+            [&] {
+                return RunCommand(kSetPageSetupPrefsCmdBoss, [&](ICommand& cmd) {
+                    // 800 by 600 is a wide page.
+                    CmdUtils::DataOf<IDocSetupCmdData>(&cmd)->Set(UIDRef(DB(), fDoc.Document()), size, 3, 2,
+                        kTrue, setup->GetBinding(), setup->GetBindingOption());
+                });
+            }},
+    };
+    for (const auto& [what, run] : commands) {
+        SCOPED_TRACE(what);
+        ASSERT_EQ(run(), kNoError);
 
-    ASSERT_EQ(SetPageSize({800, 600}), kNoError);
+        // The margin box is 728 wide: the columns share 716 of it and the gutter stays 12.
+        for (UID page : {Page(0, 0), Page(1, 0), Page(1, 1)}) {
+            const std::vector<VokReal> edges = Columns(page);
+            ASSERT_EQ(edges.size(), 4u);
+            EXPECT_NEAR(edges[1], 358, 1e-9);
+            EXPECT_NEAR(edges[2] - edges[1], 12, 1e-9);
+            EXPECT_NEAR(edges[3], 728, 1e-9);
+        }
+        // Facing pages meet on the spine, which lies on the spread's origin; the first
+        // spread's right page starts there.
+        EXPECT_EQ(Bounds(Page(0, 0)), (VokRect{0, -300, 800, 300}));
+        EXPECT_EQ(Bounds(Page(1, 0)), (VokRect{-800, -300, 0, 300}));
+        EXPECT_EQ(Bounds(Page(1, 1)), (VokRect{0, -300, 800, 300}));
+        ExpectSpreadsUpToDate();
 
-    // The margin box is 728 wide: the columns share 716 of it and the gutter stays 12.
-    for (UID page : {Page(0, 0), Page(1, 0), Page(1, 1)}) {
-        const std::vector<VokReal> edges = Columns(page);
-        ASSERT_EQ(edges.size(), 4u);
-        EXPECT_NEAR(edges[1], 358, 1e-9);
-        EXPECT_NEAR(edges[2] - edges[1], 12, 1e-9);
-        EXPECT_NEAR(edges[3], 728, 1e-9);
+        EXPECT_EQ(UndoHistory::CountUndoSteps(), 1);
+        ASSERT_TRUE(UndoHistory::Undo());
+        EXPECT_EQ(StoredBytes(*DB()), before);
+        UndoHistory::Clear();
     }
-    // Facing pages meet on the spine, which lies on the spread's origin; the first spread's
-    // right page starts there.
-    EXPECT_EQ(Bounds(Page(0, 0)), (VokRect{0, -300, 800, 300}));
-    EXPECT_EQ(Bounds(Page(1, 0)), (VokRect{-800, -300, 0, 300}));
-    EXPECT_EQ(Bounds(Page(1, 1)), (VokRect{0, -300, 800, 300}));
-    ExpectSpreadsUpToDate();
-
-    EXPECT_EQ(UndoHistory::CountUndoSteps(), 1);
-    ASSERT_TRUE(UndoHistory::Undo());
-    EXPECT_EQ(StoredBytes(*DB()), before);
 }
 
 TEST_F(PageSizeListenersTest, APageThatGrowsPushesItsNeighbourAndTheSpineStaysOnTheOrigin)
