@@ -24,6 +24,7 @@
 #include "host/prefs/Preferences.h"
 #include "host/session/ISession.h"
 #include "host/subject/ISubject.h"
+#include "host/utils/IPageStructureUtils.h"
 #include "host/utils/UtilsBoss.h"
 #include "module/commands/PasteboardBounds.h"
 #include "module/interfaces/IApplyMasterCmdData.h"
@@ -457,6 +458,11 @@ TEST_F(PageSizeListenersTest, WhatAPageListenerKeepsStreamsBackAsItWasAndRefuses
     InterfacePtr<IM2MMessageListener> listener(
         static_cast<IM2MMessageListener*>(CreateObject(kPageSizeM2MListenerBoss, IM2MMessageListener::kIID)));
     ASSERT_TRUE(listener);
+    // Pages, spreads and pages layers; a sub-listener it does not have is the pages'.
+    EXPECT_EQ(listener->CountSubListeners(), 3);
+    EXPECT_EQ(listener->GetSubListenerCreateData(5), listener->GetSubListenerCreateData(0));
+    EXPECT_EQ(listener->GetSubListenerSnapshotRead(-1), listener->GetSubListenerSnapshotRead(0));
+    EXPECT_NE(listener->GetSubListenerCreateData(1), listener->GetSubListenerCreateData(0));
     const UIDRef page(DB(), Page(0, 0));
 
     // The fields in their order, with n column edges and m items.
@@ -569,6 +575,60 @@ TEST_F(MasterFollowersTest, MasterItemsAreRefreshedWhenASpineMovesOrAMasterGains
         }
         EXPECT_EQ(refreshes(heard), 2);
         EXPECT_EQ(refreshes(unrelated), 0);
+    }
+}
+
+// How a spread lays out its pages after one of them changed size: only facing pages are put
+// side by side, in the direction of the binding; every spread is then moved so that its pages
+// are centred on its origin, or, for facing pages, so that the spine is on it.
+TEST_F(ListenerPartsTest, ASpreadArrangesItsPagesByItsBindingAndCentresThem)
+{
+    struct Case {
+        const char* what;
+        int32 pagesPerSpread;
+        int32 binding;
+        std::vector<VokRect> pages;
+        int32 resized;
+        VokRect resizedTo;
+        std::vector<VokRect> after;
+    };
+    const Case cases[] = {
+        {"one page a spread: centred, nothing pushed", 1, kLeftToRightBinding, {{0, 0, 612, 792}}, 0,
+            {0, 0, 700, 792}, {{-350, -396, 350, 396}}},
+        {"three pages a spread: the grown page overlaps its neighbour", 3, kLeftToRightBinding,
+            {{-306, -396, 306, 396}, {306, -396, 918, 396}}, 0, {-306, -396, 406, 396},
+            {{-612, -396, 100, 396}, {0, -396, 612, 396}}},
+        {"facing pages, right to left: the page after goes to the left", 2, kRightToLeftBinding,
+            {{0, -396, 612, 396}, {-612, -396, 0, 396}}, 0, {-100, -396, 612, 396},
+            {{0, -396, 712, 396}, {-612, -396, 0, 396}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SpreadFixture doc;
+        const UID spread = doc.AddSpread(c.pages);
+        {
+            CmdUtils::AutoUndoSequencePtr building(doc.DataBase());
+            InterfacePtr<IDocumentNode> document(QueryDocumentNode(doc.DataBase()));
+            InterfacePtr<IPageSetupPrefs> setup = QueryPreferences<IPageSetupPrefs>(document.get());
+            setup->SetPagesPerSpread(c.pagesPerSpread);
+            setup->SetBinding(c.binding);
+        }
+        auto page = [&](std::size_t i) {
+            return UIDRef(doc.DataBase(), doc.Spread(spread)->GetPageUIDAt(int32(i)));
+        };
+        ASSERT_EQ(RunCommand(kTransformBoundsCmdBoss,
+                      [&](ICommand& cmd) {
+                          cmd.SetItemList(UIDList(page(std::size_t(c.resized))));
+                          CmdUtils::DataOf<IBoundsCmdData>(&cmd)->Set(
+                              {c.resizedTo}, Transform::SpreadCoordinates(), Geometry::BoundsKind::kPath);
+                      }),
+            kNoError);
+        for (std::size_t i = 0; i < c.after.size(); ++i)
+            EXPECT_EQ(QueryUtils<IItemBoundsUtils>()->GetItemBounds(
+                          page(i), Transform::SpreadCoordinates(), Geometry::BoundsKind::kPath),
+                c.after[i])
+                << "page " << i;
+        UndoHistory::ForgetDataBase(doc.DataBase());
     }
 }
 
