@@ -4,6 +4,7 @@
 
 #include "host/base/IDs.h"
 #include "host/m2m/IM2MMessageListener.h"
+#include "host/subject/IModelChangeUtils.h"
 
 inline constexpr ImplementationID kPageSizeM2MListenerImpl{0x5fe};
 inline constexpr ImplementationID kSpreadGeometryM2MListenerImpl{0x5aa};
@@ -14,10 +15,8 @@ inline constexpr ImplementationID kLayoutViewComposerM2MListenerImpl{0x5a9};
 inline constexpr M2MMessageID kArrangePagesMessage{0x55a};
 /// Posted to the document when a spread's geometry or transform changed: restack the spreads.
 inline constexpr M2MMessageID kRestackSpreadsMessage{0x557};
-/// A page's bounds changed (sent about its spread).
-inline constexpr M2MMessageID kPageBoundsChangedMessage{0x55b};
-/// The spine of a spread moved (the ID of the binding location).
-inline constexpr M2MMessageID kBindingLocationMessage{0x530};
+/// A page's bounds changed (sent about its spread, as its subject hears it).
+inline constexpr M2MMessageID kPageBoundsChangedMessage{kPageGeometryChangedMessage.Get()};
 /// Items of a page are to be laid out again although its size stayed.
 inline constexpr M2MMessageID kRelayoutPageMessage{0x560};
 /// Posted to a page resized by its master page.

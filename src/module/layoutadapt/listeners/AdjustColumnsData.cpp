@@ -51,12 +51,6 @@ bool Differs(VokReal a, VokReal b)
     return std::abs(a - b) >= kRealTolerance;
 }
 
-// Axis-parallel rectangles stay axis-parallel: no shear, and a rotation only by quarter turns.
-bool PreservesBoxes(const VokMatrix& m)
-{
-    return (RealEqual(m.b, 0) && RealEqual(m.c, 0)) || (RealEqual(m.a, 0) && RealEqual(m.d, 0));
-}
-
 VokRect Inset(const VokRect& r, const VokRect& by)
 {
     return {r.left + by.left, r.top + by.top, r.right - by.right, r.bottom - by.bottom};

@@ -5,11 +5,18 @@
 
 #include "host/base/Types.h"
 #include "host/db/UIDRef.h"
+#include "host/items/ISpreadBindingLocation.h"
 #include "host/m2m/IM2MMessageListener.h"
 #include "host/om/InterfacePtr.h"
 
 class IDataBase;
 class IOptionFlag;
+
+/// The message about a spread whose spine moved.
+inline M2MMessageID BindingLocationMessage()
+{
+    return MessageOfInterface(ISpreadBindingLocation::kIID);
+}
 
 /// True between the suspend and the resume message: spreads do not arrange their pages.
 bool& ArrangePagesSuspended();

@@ -81,7 +81,7 @@ void GeometryMessages(QUIRE_LISTS)
     Set(self, nSelf, kMoved);
 }
 
-const Message kSpreadOwn[] = {kPageBoundsChangedMessage, kBindingLocationMessage};
+const Message kSpreadOwn[] = {kPageBoundsChangedMessage, BindingLocationMessage()};
 const Message kSpreadInside[] = {kAddedToParentMessage, kRemovingFromParentMessage, kReorderedMessage,
     kParentChangedMessage, kChildMovedMessage, kM2MSuspendMessage, kM2MResumeMessage, kReorderingMessage,
     kReorderedChildrenMessage};
@@ -166,7 +166,7 @@ PrivateData* CreateGeometryData(Helper& h)
 
 PrivateData* CreateHierarchyData(Helper& h)
 {
-    if (h.GetMessage().id == kBindingLocationMessage) {
+    if (h.GetMessage().id == BindingLocationMessage()) {
         RefreshSpreadPagesMasterItems(h);
         return nullptr;
     }

@@ -179,7 +179,7 @@ void SpreadHierarchyListenerModelData::HandleMessage(IM2MMessageListener::Messag
     if (m.kind != kM2MChild && m.kind != kM2MDescendant) {
         if (id == kPageBoundsChangedMessage)
             layersChanged = kTrue;
-        else if (id == kBindingLocationMessage)
+        else if (id == BindingLocationMessage())
             RefreshSpreadPagesMasterItems(helper);
         return;
     }
