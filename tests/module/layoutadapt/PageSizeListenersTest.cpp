@@ -413,6 +413,18 @@ TEST_F(MasterFollowersTest, APageOfAnotherSizeKeepsColumnsThatFitItWhenItsMaster
     EXPECT_EQ(Stored(narrow), (std::array<VokReal, 4>{20, 36, 50, 36}));
 }
 
+// Columns without width give no scale to follow a new margin box: they are spread evenly.
+TEST_F(PageSizeListenersTest, ColumnsWithoutWidthAreSpreadEvenlyOverTheNewMarginBox)
+{
+    const UID page = Page(0, 0);
+    {
+        CmdUtils::AutoUndoSequencePtr building(DB());
+        InterfacePtr<IColumns>(DB(), page)->SetColumnEdges({0, 0, 12, 12});
+    }
+    ASSERT_EQ(ResizePage(page, {0, -396, 700, 396}), kNoError);
+    EXPECT_EQ(Columns(page), (std::vector<VokReal>{0, 308, 320, 628}));
+}
+
 TEST_F(PageSizeListenersTest, PageGuidesThatNoLongerMeetTheirPageGoToTheSpread)
 {
     const UID page = Page(1, 1);
