@@ -5,6 +5,7 @@
 #include "host/commands/CommandIDs.h"
 #include "host/commands/IResizeItemsCmdData.h"
 #include "host/db/IDataBase.h"
+#include "host/document/IDocumentNode.h"
 #include "host/items/IGeometry.h"
 #include "host/items/IItemBoundsUtils.h"
 #include "host/m2m/M2M.h"
@@ -104,6 +105,13 @@ public:
         if (pageChanged)
             if (const Boss* boss = ::GetBoss(spread))
                 M2M::Send(*boss, M2MMessageID{kPageGeometryChangedMessage.Get()});
+    }
+
+    void NoteDocumentChange(const IDocumentNode* document, int32) const override
+    {
+        InterfacePtr<ISubject> subject(document, ISubject::kIID);
+        if (subject)
+            subject->Change(kDocumentGeometryChangedMessage, IGeometry::kIID);
     }
 };
 

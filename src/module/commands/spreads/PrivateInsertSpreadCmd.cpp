@@ -1,18 +1,25 @@
 #include "host/base/ErrorUtils.h"
 #include "host/cmd/CmdUtils.h"
 #include "host/cmd/Command.h"
+#include "host/data/IBoolData.h"
 #include "host/db/IDataBase.h"
 #include "host/document/IDocumentNode.h"
 #include "host/items/IGeometry.h"
+#include "host/items/IHierarchy.h"
 #include "host/items/IIslandSpreadData.h"
 #include "host/items/ITransform.h"
 #include "host/layers/LayerIDs.h"
+#include "host/masters/MasterCommandIDs.h"
 #include "host/prefs/Preferences.h"
 #include "host/subject/ListLazyNotificationData.h"
 #include "module/commands/spreads/SpreadCommandUtils.h"
+#include "module/interfaces/IApplyMasterCmdData.h"
 #include "module/interfaces/INewSpreadCmdData.h"
+#include "module/interfaces/IPageCmdData.h"
 #include "module/interfaces/IPageSetupPrefs.h"
+#include "module/interfaces/ISetLayoutPolicyCmdData.h"
 #include "module/interfaces/ISpreadList.h"
+#include "module/interfaces/ids/PageCommandIDs.h"
 #include "module/interfaces/ids/PageModelIDs.h"
 #include "module/interfaces/ids/SpreadCommandIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
@@ -51,7 +58,8 @@ InterfacePtr<IPageSetupPrefs> PageSetupOf(IDataBase* db)
 } // namespace
 
 /// Makes the new spread objects, links them into the spread list at the position, gives them
-/// the scale of their neighbours and their layers. After a failure the list is as before.
+/// the scale of their neighbours, their layers, their pages and the master for those pages.
+/// After a failure the list is as before.
 class PrivateInsertSpreadCmd final : public Command {
 public:
     explicit PrivateInsertSpreadCmd(Boss* boss)
@@ -99,9 +107,48 @@ public:
 
         RunCommand(kAddSpreadLayersCmdBoss, [&](ICommand& cmd) { cmd.SetItemList(inserted); });
 
+        // The pages of each new spread, and then their master.
+        int32 pages = request.GetPagesPerSpread();
+        if (pages == -1 && setup)
+            pages = setup->GetPagesPerSpread();
+        const IApplyMasterCmdData& master = Data<IApplyMasterCmdData>();
+        const bool hasMaster = master.GetMaster().GetUID() != kInvalidUID;
+        UIDList newPages(db);
+        if (pages >= 1) {
+            for (UID spread : fCreated) {
+                InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kPrivateNewPageCmdBoss));
+                if (!cmd) {
+                    ErrorUtils::VokSetGlobalErrorCode(kCommandNotCreatedError);
+                    break;
+                }
+                CmdUtils::DataOf<IPageCmdData>(cmd.get())->Set(UIDRef(db, spread), pages, -1,
+                    request.GetPageBounds(), request.GetPageTransforms(), request.GetPageSize());
+                CmdUtils::DataOf<IBoolData>(cmd.get())->Set(kFalse);
+                CmdUtils::DataOf<ISetLayoutPolicyCmdData>(cmd.get())->SetLayoutPolicy(
+                    Data<ISetLayoutPolicyCmdData>().GetLayoutPolicy());
+                if (CmdUtils::ProcessCommand(cmd.get()) != kNoError)
+                    break;
+                newPages.Append(cmd->GetItemList());
+            }
+        }
+
         if (ErrorUtils::VokGetGlobalErrorCode() != kNoError) {
-            DiscardCreated(*spreads);
+            DiscardCreated(*spreads, newPages);
             return;
+        }
+        if (hasMaster && !newPages.IsEmpty()) {
+            const ErrorCode assigned = RunCommand(kAssignMasterCmdBoss, [&](ICommand& cmd) {
+                auto* data = CmdUtils::DataOf<IApplyMasterCmdData>(&cmd);
+                data->Set(master.GetMaster(), master.GetOption());
+                data->SetSecondOption(master.GetSecondOption());
+                cmd.SetItemList(newPages);
+            });
+            if (assigned != kNoError) {
+                if (ErrorUtils::VokGetGlobalErrorCode() == kNoError)
+                    ErrorUtils::VokSetGlobalErrorCode(assigned);
+                DiscardCreated(*spreads, newPages);
+                return;
+            }
         }
         SetItemList(inserted);
         InvalidatePagesFrom(db, fFirstChanged);
@@ -136,10 +183,19 @@ private:
         return transform ? transform->GetInnerToParentMatrix() : VokMatrix{};
     }
 
-    // Takes the new spreads out of the list again and deletes them.
-    void DiscardCreated(ISpreadList& spreads)
+    // Takes the new spreads out of the list again and deletes them with the pages made for
+    // them, so that no page is left without its spread.
+    void DiscardCreated(ISpreadList& spreads, const UIDList& pages)
     {
         IDataBase* db = GetTarget().GetDataBase();
+        for (UID page : pages) {
+            if (db->GetClass(page) == kInvalidClass)
+                continue;
+            if (InterfacePtr<IHierarchy> node(db, page); node)
+                if (InterfacePtr<IHierarchy> parent(node->QueryParent()); parent)
+                    parent->Remove(node.get());
+            db->DeleteObject(page);
+        }
         for (UID spread : fCreated) {
             const int32 index = spreads.FindSpreadIndex(spread);
             if (index >= 0)
