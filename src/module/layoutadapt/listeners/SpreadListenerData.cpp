@@ -10,6 +10,7 @@
 #include "host/items/IItemBoundsUtils.h"
 #include "host/items/ISpreadLayerLink.h"
 #include "host/items/TransformCmds.h"
+#include "host/m2m/M2M.h"
 #include "host/masters/IMasterSpreadNaming.h"
 #include "host/om/InterfacePtr.h"
 #include "host/prefs/Preferences.h"
@@ -226,18 +227,24 @@ ErrorCode SpreadHierarchyListenerModelData::Process()
     InterfacePtr<ISpread> spread(fSpread);
     if (!spread)
         return kNoError;
+    // Bounds the spread already answers are not stored again, so that a change that leaves
+    // the spread as it was changes nothing.
     if (layersChanged) {
         const VokRect bounds = CalcSpreadPasteboardBounds(spread.get());
         if (InterfacePtr<IGeometry> geometry(spread.get(), IGeometry::kIID); geometry) {
             switch (Geometry::ResolvePreferredBounds(Geometry::BoundsKind::kPath)) {
             case Geometry::BoundsKind::kPath:
-                geometry->SetPathBoundingBox(bounds);
+                if (!(geometry->GetPathBoundingBox() == bounds))
+                    geometry->SetPathBoundingBox(bounds);
                 break;
             case Geometry::BoundsKind::kStroke:
-                geometry->SetStrokeBoundingBox(bounds);
+                if (!(geometry->GetStrokeBoundingBox() == bounds))
+                    geometry->SetStrokeBoundingBox(bounds);
                 break;
             }
         }
+        // The spreads after it follow the bounds it answers now, stored or not.
+        M2M::Post(UIDRef(db, db->GetRootUID()), kM2MPosted, kRestackSpreadsMessage);
     }
     if (pagesChanged && announce)
         announce->AnnounceDatabaseChange(
