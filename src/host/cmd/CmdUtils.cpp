@@ -47,9 +47,12 @@ public:
     }
     void SetName(const VokString& name) override { fScope.SetName(name); }
     void SetUndoability(UndoMode mode) override { fScope.SetMode(mode); }
+    void SetSequenceFlag(int32 flags) override { fFlags = flags; }
+    int32 GetSequenceFlag() const override { return fFlags; }
 
 private:
     TransactionScope fScope;
+    int32 fFlags = 0;
 };
 
 std::vector<CommandSequence*>& OpenSequences()

@@ -16,6 +16,9 @@ public:
     virtual ~ICommandSequence() noexcept(false) = default;
     virtual void SetName(const VokString& name) = 0;
     virtual void SetUndoability(UndoMode mode) = 0;
+    /// Flags kept with the sequence for whoever asks; this host gives none of them a meaning.
+    virtual void SetSequenceFlag(int32 flags) = 0;
+    virtual int32 GetSequenceFlag() const = 0;
 };
 
 namespace CmdUtils {
