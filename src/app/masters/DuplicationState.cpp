@@ -6,6 +6,8 @@
 
 #include <map>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -27,9 +29,19 @@ public:
         return it == fCopies.end() ? kInvalidUID : it->second;
     }
 
+    void Set(IDataBase* source, IDataBase* target) override { fCurrent.emplace_back(source, target); }
+    void Restore() override
+    {
+        if (!fCurrent.empty())
+            fCurrent.pop_back();
+    }
+    IDataBase* GetSource() const override { return fCurrent.empty() ? nullptr : fCurrent.back().first; }
+    IDataBase* GetTarget() const override { return fCurrent.empty() ? nullptr : fCurrent.back().second; }
+
 private:
     // The databases are only compared, never reached through.
     std::map<std::tuple<IDataBase*, IDataBase*, UID>, UID> fCopies;
+    std::vector<std::pair<IDataBase*, IDataBase*>> fCurrent;
 };
 
 } // namespace

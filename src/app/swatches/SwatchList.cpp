@@ -1,5 +1,6 @@
 #include "app/resources/DocumentClassIDs.h"
 #include "app/swatches/DefaultSwatches.h"
+#include "app/swatches/SwatchColorIDs.h"
 #include "host/db/IDataBase.h"
 #include "host/db/PersistUIDList.h"
 #include "host/document/IDocumentNode.h"
@@ -72,6 +73,7 @@ public:
             if (!paint)
                 continue;
             paint->Set(VokString(d.name), d.color);
+            InitDefaultSwatchColor(db, uid, fSwatches.Length());
             fSwatches.Append(uid);
         }
     }

@@ -14,4 +14,13 @@ public:
     virtual void RecordCopy(IDataBase* source, IDataBase* target, UID original, UID copy) = 0;
     /// The copy recorded for original; kInvalidUID when there is none.
     virtual UID FindCopy(IDataBase* source, IDataBase* target, UID original) const = 0;
+
+    /// Makes source and target the databases of the work in progress (a duplication, or a
+    /// change that responders may copy objects for), until Restore gives back the pair that
+    /// was current before.
+    virtual void Set(IDataBase* source, IDataBase* target) = 0;
+    virtual void Restore() = 0;
+    /// The pair of the work in progress; both nullptr when there is none.
+    virtual IDataBase* GetSource() const = 0;
+    virtual IDataBase* GetTarget() const = 0;
 };
