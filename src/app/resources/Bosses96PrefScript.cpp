@@ -1,9 +1,16 @@
+#include "app/resources/AppClassIDs.h"
 #include "app/resources/BossTables.h"
+#include "app/resources/DocumentClassIDs.h"
 #include "app/resources/PrefsScriptClassIDs.h"
+#include "app/views/RulerPrefsIDs.h"
+#include "host/cmd/ICommand.h"
 #include "host/scripting/IScriptProvider.h"
+#include "host/views/IRulerPrefs.h"
+#include "host/views/IViewPrefs.h"
 #include "module/interfaces/ids/PrefsScriptIDs.h"
 
-// The providers of the preference objects of the application and of documents.
+// The providers of the preference objects of the application and of documents, and the ruler
+// preferences and measurement units that the view preferences reach.
 QUIRE_BOSS_TABLE("96-prefscript",
     {
         {kDocPrefsScriptProviderBoss, kInvalidClass, {{IScriptProvider::kIID, kDocPrefsScriptProviderImpl}}},
@@ -15,4 +22,30 @@ QUIRE_BOSS_TABLE("96-prefscript",
             {{IScriptProvider::kIID, kMarginPrefsScriptProviderImpl}}},
         {kPasteboardPrefsScriptProviderBoss, kInvalidClass,
             {{IScriptProvider::kIID, kPasteboardPrefsScriptProviderImpl}}},
+        {kViewPrefsScriptProviderBoss, kInvalidClass,
+            {{IScriptProvider::kIID, kViewPrefsScriptProviderImpl}}},
+
+        {kDocWorkspaceBoss, kInvalidClass,
+            {
+                {IRulersShownPrefs::kIID, kRulersShownPrefsImpl},
+                {IRulerCoordinatesPrefs::kIID, kRulerCoordinatesPrefsImpl},
+            }},
+        {kSessionWorkspaceBoss, kInvalidClass,
+            {
+                {IRulersShownPrefs::kIID, kRulersShownPrefsImpl},
+                {IRulerCoordinatesPrefs::kIID, kRulerCoordinatesPrefsImpl},
+            }},
+        {kSetRulersShownCmdBoss, kInvalidClass,
+            {{ICommand::kIID, kSetRulersShownCmdImpl}, {IRulersShownCmdData::kIID, kRulersShownCmdDataImpl}}},
+        {kSetRulerCoordinatesCmdBoss, kInvalidClass,
+            {{ICommand::kIID, kSetRulerCoordinatesCmdImpl},
+                {IRulerCoordinatesCmdData::kIID, kRulerCoordinatesCmdDataImpl}}},
+        {kSessionBoss, kInvalidClass, {{IMeasurementSystemList::kIID, kMeasurementSystemListImpl}}},
+        {kPointsUnitBoss, kInvalidClass, {{IUnitOfMeasure::kIID, kUnitOfMeasureImpl}}},
+        {kPicasUnitBoss, kInvalidClass, {{IUnitOfMeasure::kIID, kUnitOfMeasureImpl}}},
+        {kInchesUnitBoss, kInvalidClass, {{IUnitOfMeasure::kIID, kUnitOfMeasureImpl}}},
+        {kMillimetresUnitBoss, kInvalidClass, {{IUnitOfMeasure::kIID, kUnitOfMeasureImpl}}},
+        {kCentimetresUnitBoss, kInvalidClass, {{IUnitOfMeasure::kIID, kUnitOfMeasureImpl}}},
+        {kPixelsUnitBoss, kInvalidClass, {{IUnitOfMeasure::kIID, kUnitOfMeasureImpl}}},
+        {kCustomRulerUnitBoss, kInvalidClass, {{IUnitOfMeasure::kIID, kUnitOfMeasureImpl}}},
     });

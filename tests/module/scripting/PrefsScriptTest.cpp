@@ -1,11 +1,13 @@
 #include "adapters/lua/LuaEngine.h"
 #include "app/scriptobjects/OpenDocuments.h"
 #include "host/document/IDocumentNode.h"
+#include "host/locale/WLocaleSetting.h"
 #include "host/prefs/Preferences.h"
 #include "host/scripting/ScriptErrors.h"
 #include "module/interfaces/IGridPrefs.h"
 #include "module/interfaces/IPageSetupPrefs.h"
 #include "module/interfaces/IPasteboardPrefs.h"
+#include "module/interfaces/ISnapToPrefs.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/StoredBytes.h"
 
@@ -306,6 +308,86 @@ TEST_F(PrefsScriptTest, DocumentMarginsAreCheckedAgainstTheDocumentsOwnPageHeigh
         assert(doc.margins.top == 500 and app.margins.top ~= 500)
         app.margins.column_count = 4
         assert(app.margins.column_count == 4 and doc.margins.column_count ~= 4)
+    )");
+}
+
+TEST_F(PrefsScriptTest, ViewPrefsTakeUnitsTheyServeAndValuesInRange)
+{
+    InterfacePtr<ISnapToPrefs> snap = DocumentPrefs<ISnapToPrefs>();
+    ASSERT_TRUE(snap);
+    snap->SetSnapZone(4.9);
+    Run(R"(
+        local v = doc.view_prefs
+        assert(v.snap_zone == 4, "the zone is truncated: " .. v.snap_zone)
+        v.snap_zone = 36
+        v.vertical_unit = "millimeters"
+        v.stroke_unit = "picas"
+        assert(v.vertical_unit == "millimeters" and v.line_unit == "picas" and app.view_prefs.vertical_unit == "points")
+        v.key_increment = 0.001
+        v.points_per_inch = 72
+        v.ruler_origin = "page"
+        assert(v.ruler_origin == "page" and app.view_prefs.ruler_origin == "spread")
+        v.rulers_shown = false
+        assert(app:undo() == "Set rulers_shown") app:redo()
+        v.rulers_shown = false -- as it is: no command, no step
+        assert(app:undo() == "Set rulers_shown") app:redo()
+        v.frame_edges_shown = false
+        assert(v.frame_edges_shown == false)
+    )");
+    struct Case {
+        const char* statement;
+        ErrorCode code;
+    };
+    const Case cases[] = {
+        {"doc.view_prefs.snap_zone = 0", kScriptBadValueError},
+        {"doc.view_prefs.snap_zone = 37", kScriptBadValueError},
+        {"doc.view_prefs.points_per_inch = 59", kScriptBadValueError},
+        {"doc.view_prefs.points_per_inch = 81", kScriptBadValueError},
+        {"doc.view_prefs.key_increment = 0.0005", kScriptBadValueError},
+        {"doc.view_prefs.horizontal_unit = 12", kScriptBadParameterError},
+        {"doc.view_prefs.type_unit = 'inches'", kGenericFailure},
+        {"local x = doc.view_prefs.horizontal_increment", kScriptInapplicablePropertyError},
+    };
+    for (const Case& c : cases)
+        Run("fails(" + std::to_string(c.code) + ", function() " + c.statement + " end)");
+}
+
+TEST_F(PrefsScriptTest, OldScriptsGiveTheCustomRulerUnitAsItsIncrement)
+{
+    std::unique_ptr<LuaEngine> old = Engine(ScriptInfo::kTov1ScriptVersion);
+    old->SetGlobalObject("doc", InterfacePtr<IScript>(Document(), Document()->GetRootUID()).get());
+    Run(R"(
+        local v = doc.view_prefs
+        v.horizontal_unit = 12
+        assert(v.horizontal_unit == 12, "the custom unit reads as its increment")
+        assert(v.vertical_unit == "points")
+        fails(0x7711, function() v.horizontal_unit = 3 end)
+        fails(0x770d, function() v.type_unit = 12 end)
+    )",
+        old.get());
+    Run(R"(
+        local v = doc.view_prefs
+        assert(v.horizontal_unit ~= "points" and v.horizontal_increment == 12)
+        v.horizontal_increment = 24
+        fails(0x7711, function() v.horizontal_increment = 300 end)
+        fails(0x7797, function() v.vertical_increment = 24 end)
+    )");
+}
+
+TEST_F(PrefsScriptTest, InSomeLocalesADocumentsViewSettingIsAlsoTheApplications)
+{
+    const VokLocaleId locale = WLocaleSetting::GetLocale();
+    WLocaleSetting::SetLocale({locale.featureSet, kVariantWithoutMediaSizes, locale.language});
+    Run(R"(
+        doc.view_prefs.key_increment = 2
+        assert(doc.view_prefs.key_increment == 2 and app.view_prefs.key_increment == 2)
+        doc.view_prefs:set{ key_increment = 3, points_per_inch = 70 }
+        assert(doc.view_prefs.key_increment == 3 and app.view_prefs.key_increment == 2, "several at once: the document's only")
+    )");
+    WLocaleSetting::SetLocale(locale);
+    Run(R"(
+        doc.view_prefs.key_increment = 4
+        assert(app.view_prefs.key_increment == 2)
     )");
 }
 
