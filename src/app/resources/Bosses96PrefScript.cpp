@@ -4,6 +4,9 @@
 #include "app/resources/PrefsScriptClassIDs.h"
 #include "app/views/RulerPrefsIDs.h"
 #include "host/cmd/ICommand.h"
+#include "host/data/DataImplIDs.h"
+#include "host/data/ITargetRefData.h"
+#include "host/prefs/IHostFlagPrefs.h"
 #include "host/scripting/IScriptProvider.h"
 #include "host/views/IRulerPrefs.h"
 #include "host/views/IViewPrefs.h"
@@ -29,17 +32,29 @@ QUIRE_BOSS_TABLE("96-prefscript",
             {
                 {IRulersShownPrefs::kIID, kRulersShownPrefsImpl},
                 {IRulerCoordinatesPrefs::kIID, kRulerCoordinatesPrefsImpl},
+                {IOprbPrefs::kIID, kOprbPrefsImpl},
+                {ISuolPrefs::kIID, kSuolPrefsImpl},
             }},
         {kSessionWorkspaceBoss, kInvalidClass,
             {
                 {IRulersShownPrefs::kIID, kRulersShownPrefsImpl},
                 {IRulerCoordinatesPrefs::kIID, kRulerCoordinatesPrefsImpl},
+                {IOprbPrefs::kIID, kOprbPrefsImpl},
+                {ISuolPrefs::kIID, kSuolPrefsImpl},
             }},
         {kSetRulersShownCmdBoss, kInvalidClass,
             {{ICommand::kIID, kSetRulersShownCmdImpl}, {IRulersShownCmdData::kIID, kRulersShownCmdDataImpl}}},
         {kSetRulerCoordinatesCmdBoss, kInvalidClass,
             {{ICommand::kIID, kSetRulerCoordinatesCmdImpl},
                 {IRulerCoordinatesCmdData::kIID, kRulerCoordinatesCmdDataImpl}}},
+        {kSetOprbPrefsCmdBoss, kInvalidClass,
+            {
+                {ICommand::kIID, kSetOprbPrefsCmdImpl},
+                {IOprbPrefs::kIID, kOprbCmdValueImpl},
+                {ITargetRefData::kIID, kTargetRefDataImpl},
+            }},
+        {kSetSuolPrefsCmdBoss, kInvalidClass,
+            {{ICommand::kIID, kSetSuolPrefsCmdImpl}, {ISuolPrefsCmdData::kIID, kSuolPrefsCmdDataImpl}}},
         {kSessionBoss, kInvalidClass, {{IMeasurementSystemList::kIID, kMeasurementSystemListImpl}}},
         {kPointsUnitBoss, kInvalidClass, {{IUnitOfMeasure::kIID, kUnitOfMeasureImpl}}},
         {kPicasUnitBoss, kInvalidClass, {{IUnitOfMeasure::kIID, kUnitOfMeasureImpl}}},

@@ -11,3 +11,10 @@ inline constexpr ImplementationID kRulerCoordinatesCmdDataImpl{0x20f04};
 inline constexpr ImplementationID kSetRulerCoordinatesCmdImpl{0x20f05};
 inline constexpr ImplementationID kMeasurementSystemListImpl{0x20f06};
 inline constexpr ImplementationID kUnitOfMeasureImpl{0x20f07};
+
+inline constexpr ImplementationID kOprbPrefsImpl{0x20f08};
+inline constexpr ImplementationID kSetOprbPrefsCmdImpl{0x20f0a};
+inline constexpr ImplementationID kSuolPrefsImpl{0x20f0b};
+inline constexpr ImplementationID kSuolPrefsCmdDataImpl{0x20f0c};
+inline constexpr ImplementationID kSetSuolPrefsCmdImpl{0x20f0d};
+inline constexpr ImplementationID kOprbCmdValueImpl{0x20f0e};

@@ -245,6 +245,12 @@ TEST_F(PrefsScriptTest, LayoutColumnAndMarginSettingsOfTheSetupKeepWhatTheyDoNot
         assert(doc.margins.column_direction == "vertical")
         s.margin_color = "Teal"
         assert(s.margin_color == "Teal" and app.setup.margin_color ~= "Teal")
+        s.oprb = true
+        s.suol = true
+        assert(s.oprb and s.suol and not app.setup.oprb and not app.setup.suol, "each level has its own flags")
+        assert(app:undo() == "Set suol" and not s.suol and s.oprb) app:redo()
+        app.setup.oprb = true
+        assert(app.setup.oprb)
     )");
 }
 
