@@ -7,6 +7,7 @@
 #include "adapters/sqlite/SQLiteDocumentFiles.h"
 #include "app/session/Application.h"
 #include "host/platform/Platform.h"
+#include "host/progress/TaskProgressBar.h"
 #include "host/scripting/ScriptInfo.h"
 
 #include <CLI/CLI.hpp>
@@ -18,6 +19,8 @@
 #include <iostream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -64,6 +67,20 @@ bool ParseLocale(const std::string& text, Locale& out)
     return true;
 }
 
+/// Long work as one line on standard error, rewritten at each step.
+class TerminalProgress final : public IProgressObserver {
+public:
+    void Changed(const ProgressRecord& bar) override
+    {
+        VokString title = bar.title;
+        title.Translate();
+        std::cerr << "\r" << title.GetText() << " " << bar.doneSteps << "/" << bar.totalSteps;
+        if (bar.finished)
+            std::cerr << "\n";
+        std::cerr.flush();
+    }
+};
+
 std::filesystem::path DefaultSettingsFolder()
 {
     return Platform::UserSettingsFolder() / "quire";
@@ -99,6 +116,18 @@ int Run(const RunOptions& options)
         std::cerr << "quire: the page module " << module.string() << " does not exist\n";
         return options.module.empty() ? kExitScriptError : kExitUsage;
     }
+    TerminalProgress progress;
+    const bool showProgress = isatty(STDERR_FILENO) != 0;
+    if (showProgress)
+        Progress::SetObserver(&progress);
+    struct ObserverReset {
+        bool active;
+        ~ObserverReset()
+        {
+            if (active)
+                Progress::SetObserver(nullptr);
+        }
+    } reset{showProgress};
     try {
         const std::unique_ptr<IDocumentFiles> files = CreateSQLiteDocumentFiles();
         std::unique_ptr<Application> app = Application::Start({.modulePath = module,

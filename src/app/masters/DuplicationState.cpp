@@ -29,19 +29,19 @@ public:
         return it == fCopies.end() ? kInvalidUID : it->second;
     }
 
-    void Set(IDataBase* source, IDataBase* target) override { fCurrent.emplace_back(source, target); }
+    void Set(IDataBase* source, IDataBase* target) override { fOpen.emplace_back(source, target); }
     void Restore() override
     {
-        if (!fCurrent.empty())
-            fCurrent.pop_back();
+        if (!fOpen.empty())
+            fOpen.pop_back();
     }
-    IDataBase* GetSource() const override { return fCurrent.empty() ? nullptr : fCurrent.back().first; }
-    IDataBase* GetTarget() const override { return fCurrent.empty() ? nullptr : fCurrent.back().second; }
+    IDataBase* GetSource() const override { return fOpen.empty() ? nullptr : fOpen.back().first; }
+    IDataBase* GetTarget() const override { return fOpen.empty() ? nullptr : fOpen.back().second; }
 
 private:
     // The databases are only compared, never reached through.
     std::map<std::tuple<IDataBase*, IDataBase*, UID>, UID> fCopies;
-    std::vector<std::pair<IDataBase*, IDataBase*>> fCurrent;
+    std::vector<std::pair<IDataBase*, IDataBase*>> fOpen;
 };
 
 } // namespace

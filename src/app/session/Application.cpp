@@ -66,6 +66,8 @@ std::unique_ptr<Application> Application::Start(const ApplicationOptions& option
             throw StartupError("the application's workspace cannot be made");
         state->defaults->SetModified(false);
     } catch (...) {
+        AppServices::SetDocumentFiles(nullptr);
+        AppServices::SetFileDrawing(nullptr);
         SetExecutionContextSession(nullptr);
         throw;
     }

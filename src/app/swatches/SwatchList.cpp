@@ -4,6 +4,7 @@
 #include "host/db/IDataBase.h"
 #include "host/db/PersistUIDList.h"
 #include "host/document/IDocumentNode.h"
+#include "host/drawing/IGraphicsPort.h"
 #include "host/om/CVokUnknown.h"
 #include "host/om/HostImplementations.h"
 #include "host/om/InterfacePtr.h"
@@ -114,6 +115,11 @@ public:
         PreDirty();
         fName = name;
         fColor = color;
+    }
+    void ApplyToPort(IGraphicsPort* port, const VokRect&) const override
+    {
+        if (port)
+            port->SetRGBColor(fColor.red, fColor.green, fColor.blue);
     }
 
     void ReadWrite(IVokStream* s, ImplementationID)

@@ -901,14 +901,11 @@ private:
         mgr->CollectResponders();
         if (mgr->CountPendingResponders() > 0) {
             // What responders copy goes from the application's workspace into the document.
-            InterfacePtr<IDuplicationState> copies(GetExecutionContextSession(), IDuplicationState::kIID);
-            if (copies)
-                copies->Set(GetExecutionContextSession()->GetDefaultsDataBase(), document.GetDataBase());
+            const DuplicationScope copies(
+                GetExecutionContextSession()->GetDefaultsDataBase(), document.GetDataBase());
             while (mgr->CountPendingResponders() > 0)
                 if (mgr->CallNextResponder() != kNoError)
                     break;
-            if (copies)
-                copies->Restore();
         }
         mgr->EndSignal();
     }

@@ -267,6 +267,13 @@ TEST_F(DocumentScriptTest, MastersFramesGuidesAndSectionsAreMadeAndRead)
         assert(#doc.pages[1].frames == 0 and #doc.pages[3].frames == 0, "the frame lies on its own page")
         f.locked = true
         assert(f.locked)
+        f.bounds = {"1in", 36, 300, 236}
+        b = f.bounds
+        assert(b[1] == 72 and b[3] == 300 and b[4] == 236 and f.page == p, table.concat(b, ","))
+        local both = p:get{"index", "master"}
+        assert(both.index == 1 and both.master == m, "one get asks the module and the application")
+        p:set{master = doc.masters[1], label = "second"}
+        assert(p.label == "second" and p.master == m)
         local g = p.guides:add{orientation = "vertical", position = "1in"}
         assert(#p.guides == 1 and g.orientation == "vertical" and g.position == 72 and g.parent == p)
         local s = doc.sections:add{page = doc.pages[3], start_number = 10, prefix = "B", style = "upper_roman"}
@@ -275,9 +282,9 @@ TEST_F(DocumentScriptTest, MastersFramesGuidesAndSectionsAreMadeAndRead)
         p.master = nil
         assert(p.master == nil)
     )");
-    EXPECT_EQ(UndoHistory::CountUndoSteps(), 7) << "one step for each set and each method";
+    EXPECT_EQ(UndoHistory::CountUndoSteps(), 9) << "one step for each set and each method";
     Run(R"(
-        for _ = 1, 7 do app:undo() end
+        for _ = 1, 9 do app:undo() end
         assert(#doc.masters == 0 and #doc.pages[2].frames == 0 and #doc.pages[2].guides == 0)
         assert(#doc.sections == 1)
     )");
