@@ -8,6 +8,7 @@
 #include "host/data/ITargetRefData.h"
 #include "host/prefs/IHostFlagPrefs.h"
 #include "host/scripting/IScriptProvider.h"
+#include "host/utils/IShuffleGateUtils.h"
 #include "host/views/IRulerPrefs.h"
 #include "host/views/IViewPrefs.h"
 #include "module/interfaces/ids/PrefsScriptIDs.h"
@@ -28,6 +29,7 @@ QUIRE_BOSS_TABLE("96-prefscript",
         {kViewPrefsScriptProviderBoss, kInvalidClass,
             {{IScriptProvider::kIID, kViewPrefsScriptProviderImpl}}},
 
+        {kDocBoss, kInvalidClass, {{IDocFeatureGateData::kIID, kDocFeatureGateDataImpl}}},
         {kDocWorkspaceBoss, kInvalidClass,
             {
                 {IRulersShownPrefs::kIID, kRulersShownPrefsImpl},

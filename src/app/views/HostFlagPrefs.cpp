@@ -1,4 +1,5 @@
-// The two workspace flags that scripts reach through the document set-up, and their commands.
+// The two workspace flags that scripts reach through the document set-up, with their commands,
+// and a document's part in gated features.
 
 #include "app/views/RulerPrefsIDs.h"
 #include "host/base/ErrorUtils.h"
@@ -14,6 +15,7 @@
 #include "host/prefs/IHostFlagPrefs.h"
 #include "host/session/ISession.h"
 #include "host/subject/ISubject.h"
+#include "host/utils/IShuffleGateUtils.h"
 
 namespace {
 
@@ -136,8 +138,19 @@ private:
     UIDRef Workspace() { return WorkspaceOfDataBase(Data<ISuolPrefsCmdData>().GetDocument().GetDataBase()); }
 };
 
+class DocFeatureGateData final : public CVokUnknown<IDocFeatureGateData> {
+public:
+    using CVokUnknown<IDocFeatureGateData>::CVokUnknown;
+    bool16 IsEnabled() const override { return fEnabled; }
+    void SetEnabled(bool16 enabled) override { fEnabled = enabled ? kTrue : kFalse; }
+
+private:
+    bool16 fEnabled = kTrue;
+};
+
 } // namespace
 
+HOST_IMPLEMENTATION(DocFeatureGateData, kDocFeatureGateDataImpl);
 HOST_PERSIST_IMPLEMENTATION(OprbPrefs, kOprbPrefsImpl);
 HOST_IMPLEMENTATION(OprbCmdValue, kOprbCmdValueImpl);
 HOST_IMPLEMENTATION(SetOprbPrefsCmd, kSetOprbPrefsCmdImpl);

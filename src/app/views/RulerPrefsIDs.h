@@ -18,3 +18,4 @@ inline constexpr ImplementationID kSuolPrefsImpl{0x20f0b};
 inline constexpr ImplementationID kSuolPrefsCmdDataImpl{0x20f0c};
 inline constexpr ImplementationID kSetSuolPrefsCmdImpl{0x20f0d};
 inline constexpr ImplementationID kOprbCmdValueImpl{0x20f0e};
+inline constexpr ImplementationID kDocFeatureGateDataImpl{0x20f0f};

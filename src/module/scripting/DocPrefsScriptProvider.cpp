@@ -9,6 +9,7 @@
 #include "host/scripting/ScriptingIDs.h"
 #include "host/swatches/ISwatchColors.h"
 #include "host/utils/IPageStructureUtils.h"
+#include "host/utils/IShuffleGateUtils.h"
 #include "host/utils/UtilsBoss.h"
 #include "module/interfaces/IApplyMasterCmdData.h"
 #include "module/interfaces/IAutoTextFramePrefs.h"
@@ -234,6 +235,20 @@ private:
         return CmdUtils::ProcessCommand(cmd.get());
     }
 
+    /// In the gated locales a document's page shape is set one property at a time only by
+    /// documents that take part in the gated feature; answers the error that ends the set.
+    static ErrorCode CheckPageShapeGuard(
+        IScriptRequestData* request, const IPageSetupPrefs& prefs, ScriptID property)
+    {
+        if (!IsGatedLocale() || IsMultiProperty(request))
+            return kNoError;
+        InterfacePtr<IDocumentNode> document = QueryOwningDocument(&prefs);
+        if (!document)
+            return kNoError;
+        InterfacePtr<IDocFeatureGateData> feature(document, IDocFeatureGateData::kIID);
+        return feature && feature->IsEnabled() ? kNoError : ReportReadOnly(request, property);
+    }
+
     // Page set-up properties.
 
     ErrorCode AccessPageSize(IScriptRequestData* request, IScript* target)
@@ -289,6 +304,8 @@ private:
         }
         if (!request->IsSetAccess())
             return kNoError;
+        if (ErrorCode error = CheckPageShapeGuard(request, *prefs, property); error != kNoError)
+            return error;
         VokReal length = 0;
         ErrorCode ignored = kNoError;
         if (ErrorCode error = RequestValue(request, property, ignored).GetUnit(length, context, target, unit);
@@ -326,6 +343,8 @@ private:
         }
         if (!request->IsSetAccess())
             return kNoError;
+        if (ErrorCode error = CheckPageShapeGuard(request, *prefs, kOrientation); error != kNoError)
+            return error;
         ScriptID choice;
         ErrorCode ignored = kNoError;
         if (ErrorCode error = RequestValue(request, kOrientation, ignored).GetEnumeration(choice);
@@ -427,6 +446,8 @@ private:
         // Scripts written before facing pages could be set keep them in these locales.
         if (IsGatedLocale() && request->GetContext().GetVersion() < ScriptInfo::kTov4ScriptVersion)
             return ReportReadOnly(request, kFacingPages);
+        if (ErrorCode error = CheckPageShapeGuard(request, *prefs, kFacingPages); error != kNoError)
+            return error;
         bool16 facing = kTrue;
         ErrorCode error = kNoError;
         const ScriptData value = RequestValue(request, kFacingPages, error);

@@ -1,9 +1,11 @@
 #include "adapters/lua/LuaEngine.h"
 #include "app/scriptobjects/OpenDocuments.h"
+#include "host/db/Transaction.h"
 #include "host/document/IDocumentNode.h"
 #include "host/locale/WLocaleSetting.h"
 #include "host/prefs/Preferences.h"
 #include "host/scripting/ScriptErrors.h"
+#include "host/utils/IShuffleGateUtils.h"
 #include "module/interfaces/IGridPrefs.h"
 #include "module/interfaces/IPageSetupPrefs.h"
 #include "module/interfaces/IPasteboardPrefs.h"
@@ -25,8 +27,11 @@ protected:
         fEngine = Engine(ScriptInfo::kTov5ScriptVersion);
         Run("doc = app.documents:add{ page_count = 3, facing_pages = false }");
     }
+    // The application lives through every test: what a test changed of its preferences is
+    // undone, and what is not undone the test puts back itself.
     void TearDown() override
     {
+        while (UndoHistory::CanUndo() && UndoHistory::Undo()) { }
         fEngine.reset();
         OpenDocuments::CloseAll();
         AppTest::TearDown();
@@ -81,8 +86,10 @@ TEST_F(PrefsScriptTest, GuidePrefsAreReadAndSetOnTheirOwnLevel)
         assert(g.color == "Red" and app.guide_prefs.color ~= "Red", "the document's, not the application's")
         g.snap = false
         assert(g.snap == false)
-        app.guide_prefs.snap = true
-        assert(app.guide_prefs.snap == true and g.snap == false)
+        local appSnap = app.guide_prefs.snap
+        app.guide_prefs.snap = not appSnap
+        assert(app.guide_prefs.snap == not appSnap and g.snap == false)
+        app.guide_prefs.snap = appSnap
     )");
     for (const char* statement : {"doc.guide_prefs.view_threshold = 4.999999",
              "doc.guide_prefs.view_threshold = 4000.001", "app.guide_prefs.view_threshold = 0"})
@@ -172,9 +179,9 @@ TEST_F(PrefsScriptTest, GridSetsChangeOneFieldAndRefuseValuesOutOfRange)
 
 TEST_F(PrefsScriptTest, PageSetupSetsGoThroughTheSetupCommandAndKeepTheRest)
 {
-    InterfacePtr<IPageSetupPrefs> session = QuerySessionPreferences<IPageSetupPrefs>();
-    ASSERT_TRUE(session);
-    session->SetPixelScale({2.0, 3.0});
+    InterfacePtr<IPageSetupPrefs> setup = DocumentPrefs<IPageSetupPrefs>();
+    ASSERT_TRUE(setup);
+    setup->SetPixelScale({2.0, 3.0});
     Run(R"(
         local s = doc.setup
         s.orientation = "landscape"
@@ -201,8 +208,8 @@ TEST_F(PrefsScriptTest, PageSetupSetsGoThroughTheSetupCommandAndKeepTheRest)
         app.setup.page_count = 4
         assert(app.setup.page_count == 4 and s.page_count == 5)
     )");
-    EXPECT_EQ(session->GetHorizontalPixelScale(), 2.0) << "a set keeps the pixel scale";
-    EXPECT_EQ(session->GetVerticalPixelScale(), 3.0);
+    EXPECT_EQ(setup->GetHorizontalPixelScale(), 2.0) << "a set keeps the pixel scale";
+    EXPECT_EQ(setup->GetVerticalPixelScale(), 3.0);
 
     struct Case {
         const char* statement;
@@ -227,6 +234,26 @@ TEST_F(PrefsScriptTest, PageSetupSetsGoThroughTheSetupCommandAndKeepTheRest)
     };
     for (const Case& c : cases)
         Run("fails(" + std::to_string(c.code) + ", function() " + c.statement + " end)");
+}
+
+TEST_F(PrefsScriptTest, InGatedLocalesOnlyDocumentsWithTheFeatureChangeTheirPageShapeOneByOne)
+{
+    const VokLocaleId locale = WLocaleSetting::GetLocale();
+    WLocaleSetting::SetLocale({locale.featureSet, kVariantNone, locale.language});
+    Run("doc.setup.page_width = 500");
+    InterfacePtr<IDocFeatureGateData>(Document(), Document()->GetRootUID())->SetEnabled(kFalse);
+    Run(R"(
+        fails(0x7701, function() doc.setup.page_width = 400 end)
+        fails(0x7701, function() doc.setup.orientation = "landscape" end)
+        fails(0x7701, function() doc.setup.facing_pages = true end)
+        doc.setup:set{ page_width = 400, page_height = 700 }
+        app.setup.page_width = 400
+        assert(doc.setup.page_width == 400 and app.setup.page_width == 400)
+    )");
+    std::unique_ptr<LuaEngine> old = Engine(ScriptInfo::kTov3ScriptVersion);
+    Run("fails(0x7701, function() app.setup.facing_pages = true end)", old.get());
+    WLocaleSetting::SetLocale(locale);
+    Run("app.setup.facing_pages = true", old.get());
 }
 
 TEST_F(PrefsScriptTest, LayoutColumnAndMarginSettingsOfTheSetupKeepWhatTheyDoNotName)
