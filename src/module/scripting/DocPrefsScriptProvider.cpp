@@ -362,7 +362,7 @@ private:
             return kScriptMissingObjectError;
         if (request->IsGetAccess()) {
             ScriptData value;
-            value.SetInt32(IsMultiProperty(request) ? 1 : prefs->GetPageCount());
+            value.SetInt32(prefs->GetPageCount());
             Answer(request, target, kPageCount, value);
             return kNoError;
         }

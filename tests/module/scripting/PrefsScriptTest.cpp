@@ -201,6 +201,8 @@ TEST_F(PrefsScriptTest, PageSetupSetsGoThroughTheSetupCommandAndKeepTheRest)
         s.start_page_number = 999999
         s.page_count = 5
         assert(#doc.pages == 5 and s.page_count == 5)
+        local both = s:get{ "page_count", "page_size" }
+        assert(both.page_count == 5, "read among several properties, the count is still the count")
         s.binding = "right_to_left"
         assert(s.binding == "right_to_left")
         s.intent = "web"
