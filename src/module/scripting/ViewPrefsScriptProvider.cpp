@@ -116,8 +116,8 @@ private:
         return InterfacePtr<T>(static_cast<T*>(QueryPreferences(request, target, T::kIID)));
     }
 
-    /// The view command with the fields given: the document's, and in the locales that share
-    /// them also the application's, unless several properties are set at once.
+    /// The view command with the fields given, for the application or the document; in the
+    /// locales that share them a document's single set also becomes the application's.
     static ErrorCode WriteView(const IScriptRequestData* request, const IDocumentNode* document,
         const std::array<ClassID, 6>& units, VokReal horizontalIncrement, VokReal verticalIncrement,
         VokReal keyIncrement, VokReal pointsPerInch)
@@ -128,11 +128,10 @@ private:
                     horizontalIncrement, verticalIncrement, keyIncrement, pointsPerInch);
             });
         };
-        if (!IsSharedViewLocale())
+        if (!IsSharedViewLocale() || !document)
             return process(CommandTarget(document));
-        if (document)
-            if (ErrorCode error = process(CommandTarget(document)); error != kNoError)
-                return error;
+        if (ErrorCode error = process(CommandTarget(document)); error != kNoError)
+            return error;
         if (IsMultiProperty(request))
             return kNoError;
         return process(UIDRef{});

@@ -418,11 +418,13 @@ TEST_F(PrefsScriptTest, InSomeLocalesADocumentsViewSettingIsAlsoTheApplications)
         assert(doc.view_prefs.key_increment == 2 and app.view_prefs.key_increment == 2)
         doc.view_prefs:set{ key_increment = 3, points_per_inch = 70 }
         assert(doc.view_prefs.key_increment == 3 and app.view_prefs.key_increment == 2, "several at once: the document's only")
+        app.view_prefs:set{ key_increment = 5, points_per_inch = 70 }
+        assert(app.view_prefs.key_increment == 5, "the application's own set is not lost")
     )");
     WLocaleSetting::SetLocale(locale);
     Run(R"(
         doc.view_prefs.key_increment = 4
-        assert(app.view_prefs.key_increment == 2)
+        assert(app.view_prefs.key_increment == 5)
     )");
 }
 
