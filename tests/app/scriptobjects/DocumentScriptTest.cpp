@@ -129,6 +129,7 @@ TEST_F(DocumentScriptTest, ANewDocumentTakesWhatTheScriptGivesAndThePreferencesF
                                     margin_top = "20mm", margin_left = 30, column_count = 3,
                                     binding = "right_to_left"}
         assert(#app.documents == 1 and app.documents[1] == d and d.parent == app)
+        assert(#d.pages == 8 and #d.spreads == 8, "single pages, a spread each")
         assert(app:undo() == nil, "making a document is not in the history")
     )");
     ASSERT_EQ(OpenDocuments::Count(), 1);
@@ -139,6 +140,7 @@ TEST_F(DocumentScriptTest, ANewDocumentTakesWhatTheScriptGivesAndThePreferencesF
     ASSERT_TRUE(setup && margins && columns);
     EXPECT_NEAR(setup->GetPageSize().width, 148 / 25.4 * 72, 0.01);
     EXPECT_NEAR(setup->GetPageSize().height, 210 / 25.4 * 72, 0.01);
+    EXPECT_EQ(setup->GetPageCount(), 8);
     EXPECT_EQ(setup->GetPagesPerSpread(), 1);
     EXPECT_EQ(setup->GetBinding(), 1);
     VokReal left = 0, top = 0, right = 0, bottom = 0;
