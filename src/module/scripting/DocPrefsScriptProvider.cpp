@@ -71,7 +71,7 @@ constexpr ScriptID kRightToLeft = FourCC("rtlb");
 constexpr ScriptID kDefaultBinding = FourCC("Dflt");
 constexpr ScriptID kPrintIntent = FourCC("intp");
 constexpr ScriptID kWebIntent = FourCC("intw");
-constexpr ScriptID kDigitalIntent = FourCC("intd");
+constexpr ScriptID kOvelIntent = FourCC("intd");
 constexpr ScriptID kHorizontal = FourCC("horz");
 constexpr ScriptID kVertical = FourCC("vert");
 
@@ -499,7 +499,7 @@ private:
             const int32 intent = prefs->GetIntent();
             ScriptData value;
             value.SetEnumeration(intent == IPageSetupPrefs::kWebIntent ? kWebIntent
-                    : intent == IPageSetupPrefs::kDigitalIntent        ? kDigitalIntent
+                    : intent == IPageSetupPrefs::kOvelIntent           ? kOvelIntent
                                                                        : kPrintIntent);
             Answer(request, target, kIntent, value);
             return kNoError;
@@ -516,8 +516,8 @@ private:
             intent = IPageSetupPrefs::kPrintIntent;
         else if (choice == kWebIntent)
             intent = IPageSetupPrefs::kWebIntent;
-        else if (choice == kDigitalIntent)
-            intent = IPageSetupPrefs::kDigitalIntent;
+        else if (choice == kOvelIntent)
+            intent = IPageSetupPrefs::kOvelIntent;
         else
             return kGenericFailure;
         const int32 before = prefs->GetIntent();
