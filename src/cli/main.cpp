@@ -4,6 +4,7 @@
 // 2 for bad usage.
 
 #include "adapters/lua/LuaEngine.h"
+#include "adapters/sqlite/SQLiteDocumentFiles.h"
 #include "app/session/Application.h"
 #include "host/platform/Platform.h"
 #include "host/progress/TaskProgressBar.h"
@@ -128,7 +129,12 @@ int Run(const RunOptions& options)
         }
     } reset{showProgress};
     try {
-        std::unique_ptr<Application> app = Application::Start({.modulePath = module});
+        const std::unique_ptr<IDocumentFiles> files = CreateSQLiteDocumentFiles();
+        std::unique_ptr<Application> app = Application::Start({.modulePath = module,
+            .locale = {uint8(locale.featureSet), uint8(locale.variant), uint16(locale.language)},
+            .settingsFolder = options.settings,
+            .documentFiles = files.get(),
+            .fileDrawing = nullptr});
         ScriptRunResult result;
         {
             LuaEngine engine(kScriptVersions[std::size_t(options.scriptVersion - 1)]);
