@@ -222,6 +222,8 @@ const ScriptName kNames[] = {
     {T::kPreset, "margin_right", FourCC("marr"), K::kProperty},
     {T::kPreset, "column_count", FourCC("colc"), K::kProperty},
     {T::kPreset, "column_gutter", FourCC("colg"), K::kProperty},
+    {T::kPreset, "master_text_frame", FourCC("MsTx"), K::kProperty},
+    {T::kPreset, "primary_text_frame", FourCC("PrTx"), K::kProperty},
     {T::kPreset, "delete", ScriptMethod::kDelete, K::kMethod, {}, {}, kObj},
     {T::kPreset, "duplicate", ScriptMethod::kDuplicate, K::kMethod, {}, {}, kObj},
     {T::kPreset, "add", ScriptMethod::kCreate, K::kMethod, {}, {}, kColl},

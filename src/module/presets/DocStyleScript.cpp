@@ -397,9 +397,9 @@ private:
                 startPage = n;
             }
         } else if (p == kFacingPages) {
-            // Only the reading of the value is tested.
             bool16 facing = kFalse;
-            value.GetBoolean(facing);
+            if (ErrorCode e = value.GetBoolean(facing); e != kNoError)
+                return e;
             pagesPerSpread = facing ? 2 : 1;
         } else if (p == kOrientation) {
             ScriptID code;
@@ -508,7 +508,8 @@ private:
         int32 count = columns->GetColumnCount();
         VokReal gutter = columns->GetGutter();
         if (p == kColumnCount) {
-            value.GetInt32(count);
+            if (ErrorCode e = value.GetInt32(count); e != kNoError)
+                return e;
             if (count < 1 || count > kMaxColumns)
                 return ReportBadCount(request, p, count);
         } else {
