@@ -260,6 +260,12 @@ const ScriptName kNames[] = {
     {T::kSpread, "mode", FourCC("DRmd"), K::kParameter, {}, kDrawModes},
     {T::kSpread, "output", FourCC("DRou"), K::kParameter},
     {T::kMasterSpread, "name", FourCC("pnam"), K::kProperty},
+    {T::kMasterSpread, "index", ScriptProperty::kIndex, K::kProperty},
+    {T::kMasterSpread, "transform", FourCC("ITra"), K::kProperty},
+    {T::kMasterSpread, "binding_location", FourCC("BnLc"), K::kProperty},
+    {T::kMasterSpread, "island", FourCC("ilnd"), K::kProperty},
+    {T::kMasterSpread, "allow_shuffle", FourCC("Shfl"), K::kProperty},
+    {T::kMasterSpread, "show_master_items", FourCC("smsi"), K::kProperty},
     {T::kMasterSpread, "page_count", FourCC("PagC"), K::kProperty},
     {T::kMasterSpread, "pages", T::kPage, K::kElements, T::kPage},
     {T::kMasterSpread, "add", ScriptMethod::kCreate, K::kMethod, {}, {}, kColl},
@@ -297,6 +303,15 @@ const ScriptName kNames[] = {
 
 const ScriptProviderName kProviders[] = {
     {T::kApplication, kApplicationScriptProviderBoss},
+    {T::kDocument, kDocumentScriptProviderBoss},
+    {T::kSpread, kSpreadScriptProviderBoss},
+    {T::kMasterSpread, kMasterScriptProviderBoss},
+    {T::kPage, kPageScriptProviderBoss},
+    {T::kSection, kSectionScriptProviderBoss},
+    {T::kFrame, kFrameScriptProviderBoss},
+    {T::kGuide, kGuideScriptProviderBoss},
+    {kDrawing, kDrawingScriptProviderBoss},
+    {AppScriptCode::kPageItemsType, kPageItemsScriptProviderBoss},
 };
 
 [[maybe_unused]] const bool kNamesAdded = ScriptNames::Add(kNames);

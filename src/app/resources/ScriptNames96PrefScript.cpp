@@ -13,6 +13,7 @@ const ScriptProviderName kPrefsProviders[] = {
     {T::kGuidePrefs, kGuidePrefsScriptProviderBoss},
     {T::kMarginPrefs, kMarginPrefsScriptProviderBoss},
     {T::kPasteboardPrefs, kPasteboardPrefsScriptProviderBoss},
+    {T::kViewPrefs, kViewPrefsScriptProviderBoss},
 };
 
 [[maybe_unused]] const bool kPrefsProvidersAdded = ScriptNames::AddProviders(kPrefsProviders);

@@ -24,6 +24,7 @@
 #include "module/interfaces/IPageSetupPrefs.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ids/PageModelIDs.h"
+#include "module/interfaces/ids/ScriptIDs.h"
 
 namespace {
 
@@ -77,12 +78,11 @@ public:
             return Fail(request, kScriptBadParameterError, AppScriptCode::kName, "give the master a name");
         int32 pageCount = setup->GetPagesPerSpread();
         value.Clear();
-        if (request->GetRequestValue(AppScriptCode::kMasterPageCount, value) == kNoError
-            && !value.IsEmpty()) {
+        if (request->GetRequestValue(PageScriptCode::kPageCount, value) == kNoError && !value.IsEmpty()) {
             if (ErrorCode e = value.GetInt32(pageCount); e != kNoError)
-                return Fail(request, e, AppScriptCode::kMasterPageCount);
+                return Fail(request, e, PageScriptCode::kPageCount);
             if (pageCount < 1 || pageCount > kMaxMasterPages)
-                return Fail(request, kScriptBadValueError, AppScriptCode::kMasterPageCount,
+                return Fail(request, kScriptBadValueError, PageScriptCode::kPageCount,
                     "a master has 1 to " + std::to_string(kMaxMasterPages) + " pages");
         }
         const int32 count = masters->CountMasterSpreads();
@@ -175,8 +175,10 @@ public:
             request->AddReturnValue(target, property, value);
             return kNoError;
         }
-        if (property == ScriptProperty::kID || property == ScriptProperty::kLabel
-            || property == ScriptProperty::kParent || property == ScriptProperty::kClass)
+        // The index counts among the document's masters, not its spreads.
+        if (property == ScriptProperty::kIndex || property == ScriptProperty::kID
+            || property == ScriptProperty::kLabel || property == ScriptProperty::kParent
+            || property == ScriptProperty::kClass)
             return RepresentScriptProvider::AccessProperty(property, request, target);
         InterfacePtr<IScriptManager> manager = request->GetContext().QueryScriptManager();
         InterfacePtr<IScriptProvider> spreads(

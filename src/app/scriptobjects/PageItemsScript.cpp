@@ -2,6 +2,8 @@
 #include "app/resources/ScriptClassIDs.h"
 #include "app/scriptobjects/ScriptObjectIDs.h"
 #include "host/cmd/CmdUtils.h"
+#include "host/commands/CommandIDs.h"
+#include "host/commands/IBoundsCmdData.h"
 #include "host/data/IInt32ValueData.h"
 #include "host/db/IDataBase.h"
 #include "host/items/IGeometry.h"
@@ -264,6 +266,20 @@ public:
     {
         IDataBase* db = target->GetDataBase(request->GetContext());
         const UID frame = ::GetUID(target);
+        if (property == Code::kFrameBounds && request->IsSetAccess()) {
+            VokRect bounds;
+            if (ErrorCode e = ReadRect(request, property, bounds); e != kNoError)
+                return e;
+            const UID page = FrameScript::PageOf(db, frame);
+            const VokRect p = page != kInvalidUID ? PageRectInSpread(db, page) : VokRect{};
+            const VokRect inSpread{
+                p.left + bounds.left, p.top + bounds.top, p.left + bounds.right, p.top + bounds.bottom};
+            return RunCommand(kTransformBoundsCmdBoss, [&](ICommand& cmd) {
+                cmd.SetItemList(UIDList(GetUIDRef(target)));
+                CmdUtils::DataOf<IBoundsCmdData>(&cmd)->Set(
+                    {inSpread}, Transform::SpreadCoordinates(), Geometry::BoundsKind::kPath);
+            });
+        }
         if (property == Code::kFrameBounds || property == Code::kFramePage) {
             if (!request->IsGetAccess())
                 return Fail(request, kScriptReadOnlyPropertyError, property);

@@ -98,7 +98,6 @@ inline constexpr ScriptID kFramePage = FourCC("fpag");
 inline constexpr ScriptID kFrameLocked = FourCC("lckd");
 inline constexpr ScriptID kGuideOrientation = FourCC("gori");
 inline constexpr ScriptID kGuidePosition = FourCC("gpos");
-inline constexpr ScriptID kMasterPageCount = FourCC("PagC");
 
 inline constexpr ScriptID kSectionPage = FourCC("spag");
 inline constexpr ScriptID kSectionStart = FourCC("snum");

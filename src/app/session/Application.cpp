@@ -12,6 +12,7 @@
 #include "host/om/InterfacePtr.h"
 #include "host/platform/Platform.h"
 #include "host/utils/UtilsBoss.h"
+#include "module/interfaces/ISpread.h"
 #include "module/interfaces/ids/PageModelIDs.h"
 
 struct Application::State {
@@ -37,6 +38,20 @@ IPlugIn* LoadPlugInModule(const std::filesystem::path& file, PluginID id)
     return plugIn;
 }
 
+namespace {
+/// The page module's listeners hear every change from now on; what they collect about pages
+/// is processed before what they collect about spreads, and that before the rest.
+void AttachModelListeners()
+{
+    M2M::SetProcessingRank([](ClassID cls) {
+        if (cls == kPageBoss)
+            return 0;
+        return TheObjectModel().ClassHasInterface(cls, ISpread::kIID) ? 1 : 2;
+    });
+    M2M::AttachDeclaredListeners();
+}
+} // namespace
+
 std::unique_ptr<Application> Application::Start(const ApplicationOptions& options)
 {
     if (GetExecutionContextSession())
@@ -59,6 +74,7 @@ std::unique_ptr<Application> Application::Start(const ApplicationOptions& option
         if (const auto conflicts = TheObjectModel().GetConflicts(); !conflicts.empty())
             throw StartupError(
                 "two classes share the implementation ID " + std::to_string(conflicts.front().Get()));
+        AttachModelListeners();
         WLocaleSetting::SetLocale(options.locale);
         AppServices::SetSettingsFolder(options.settingsFolder);
         AppServices::SetDocumentFiles(options.documentFiles);
@@ -75,6 +91,8 @@ std::unique_ptr<Application> Application::Start(const ApplicationOptions& option
                 throw StartupError("cannot read the saved defaults: " + read.error);
         state->defaults->SetModified(false);
     } catch (...) {
+        AppServices::SetDocumentFiles(nullptr);
+        AppServices::SetFileDrawing(nullptr);
         SetExecutionContextSession(nullptr);
         throw;
     }

@@ -1,10 +1,15 @@
+#include "host/data/ITargetRefData.h"
 #include "host/db/IDataBase.h"
 #include "host/locale/WLocaleSetting.h"
 #include "host/masters/IPageMasterInfo.h"
+#include "host/prefs/IHostFlagPrefs.h"
 #include "host/scripting/CScriptProvider.h"
+#include "host/scripting/IScriptSupportUtils.h"
 #include "host/scripting/ScriptErrors.h"
 #include "host/scripting/ScriptingIDs.h"
+#include "host/swatches/ISwatchColors.h"
 #include "host/utils/IPageStructureUtils.h"
+#include "host/utils/IShuffleGateUtils.h"
 #include "host/utils/UtilsBoss.h"
 #include "module/interfaces/IApplyMasterCmdData.h"
 #include "module/interfaces/IAutoTextFramePrefs.h"
@@ -56,6 +61,8 @@ constexpr ScriptID kColumnColor = FourCC("cclr");
 constexpr ScriptID kColumnDirection = FourCC("cold");
 constexpr ScriptID kColumnGuidesLocked = FourCC("clok");
 constexpr ScriptID kMarginColor = FourCC("mclr");
+constexpr ScriptID kOprb = FourCC("oprb");
+constexpr ScriptID kSuol = FourCC("suol");
 
 constexpr ScriptID kWide = FourCC("wide");
 constexpr ScriptID kHigh = FourCC("high");
@@ -166,6 +173,10 @@ public:
             return AccessColumnSetting(property, request, target);
         if (property == kMarginColor)
             return AccessMarginColor(request, target);
+        if (property == kOprb)
+            return AccessOprb(request, target);
+        if (property == kSuol)
+            return AccessSuol(request, target);
         return PrefsScriptProvider::AccessProperty(property, request, target);
     }
 
@@ -224,6 +235,20 @@ private:
         return CmdUtils::ProcessCommand(cmd.get());
     }
 
+    /// In the gated locales a document's page shape is set one property at a time only by
+    /// documents that take part in the gated feature; answers the error that ends the set.
+    static ErrorCode CheckPageShapeGuard(
+        IScriptRequestData* request, const IPageSetupPrefs& prefs, ScriptID property)
+    {
+        if (!IsGatedLocale() || IsMultiProperty(request))
+            return kNoError;
+        InterfacePtr<IDocumentNode> document = QueryOwningDocument(&prefs);
+        if (!document)
+            return kNoError;
+        InterfacePtr<IDocFeatureGateData> feature(document, IDocFeatureGateData::kIID);
+        return feature && feature->IsEnabled() ? kNoError : ReportReadOnly(request, property);
+    }
+
     // Page set-up properties.
 
     ErrorCode AccessPageSize(IScriptRequestData* request, IScript* target)
@@ -279,6 +304,8 @@ private:
         }
         if (!request->IsSetAccess())
             return kNoError;
+        if (ErrorCode error = CheckPageShapeGuard(request, *prefs, property); error != kNoError)
+            return error;
         VokReal length = 0;
         ErrorCode ignored = kNoError;
         if (ErrorCode error = RequestValue(request, property, ignored).GetUnit(length, context, target, unit);
@@ -316,6 +343,8 @@ private:
         }
         if (!request->IsSetAccess())
             return kNoError;
+        if (ErrorCode error = CheckPageShapeGuard(request, *prefs, kOrientation); error != kNoError)
+            return error;
         ScriptID choice;
         ErrorCode ignored = kNoError;
         if (ErrorCode error = RequestValue(request, kOrientation, ignored).GetEnumeration(choice);
@@ -333,7 +362,7 @@ private:
             return kScriptMissingObjectError;
         if (request->IsGetAccess()) {
             ScriptData value;
-            value.SetInt32(IsMultiProperty(request) ? 1 : prefs->GetPageCount());
+            value.SetInt32(prefs->GetPageCount());
             Answer(request, target, kPageCount, value);
             return kNoError;
         }
@@ -417,6 +446,8 @@ private:
         // Scripts written before facing pages could be set keep them in these locales.
         if (IsGatedLocale() && request->GetContext().GetVersion() < ScriptInfo::kTov4ScriptVersion)
             return ReportReadOnly(request, kFacingPages);
+        if (ErrorCode error = CheckPageShapeGuard(request, *prefs, kFacingPages); error != kNoError)
+            return error;
         bool16 facing = kTrue;
         ErrorCode error = kNoError;
         const ScriptData value = RequestValue(request, kFacingPages, error);
@@ -489,10 +520,37 @@ private:
             intent = IPageSetupPrefs::kDigitalIntent;
         else
             return kGenericFailure;
+        const int32 before = prefs->GetIntent();
         Setup setup = CurrentSetup(*prefs);
         setup.startPageNumber = prefs->GetStartPageNumber();
         setup.intent = intent;
-        return ProcessSetup(*prefs, setup);
+        if (ErrorCode error = ProcessSetup(*prefs, setup); error != kNoError)
+            return error;
+        InterfacePtr<IDocumentNode> document = QueryOwningDocument(prefs.get());
+        if (!document || intent == before || !IsMultiProperty(request))
+            return kNoError;
+        return RecolorIntentSwatch(*document, intent);
+    }
+
+    /// The black whose model the intent decides takes the new intent's model and black.
+    static ErrorCode RecolorIntentSwatch(const IDocumentNode& document, int32 intent)
+    {
+        InterfacePtr<IWorkspaceSwatchData> swatches(document.GetWorkspaceRef(), IWorkspaceSwatchData::kIID);
+        InterfacePtr<IColorEditUtils> edits = QueryUtils<IColorEditUtils>();
+        const UID black = swatches ? swatches->GetIntentSwatchUID() : kInvalidUID;
+        if (black == kInvalidUID || !edits)
+            return kNoError;
+        const bool print = intent == IPageSetupPrefs::kPrintIntent;
+        const int32 model = print ? SwatchColor::kCMYKModel : SwatchColor::kRGBModel;
+        const std::vector<VokReal> components
+            = print ? std::vector<VokReal>{0, 0, 0, 1.0} : std::vector<VokReal>{0, 0, 0};
+        const UIDList list(::GetDataBase(&document), {black});
+        // The swatch is locked: it is opened for the change and locked again.
+        if (edits->SetSwatchAttributes(list, kFalse, kTrue, 0) != kNoError)
+            return kNoError;
+        if (edits->SetColorModel(list, model) == kNoError)
+            edits->SetColorComponents(list, components);
+        return edits->SetSwatchAttributes(list, kFalse, kFalse, SwatchColor::kLockedReserved);
     }
 
     // Bleed and slug: a side takes no negative width; bleed sets of one request are gathered.
@@ -706,6 +764,72 @@ private:
                     data.Set(CommandTarget(document.get()), left, top, right, bottom, index);
                 });
         });
+    }
+
+    // Two host flags.
+
+    ErrorCode AccessOprb(IScriptRequestData* request, IScript* target)
+    {
+        if (request->IsGetAccess()) {
+            InterfacePtr<IOprbPrefs> prefs = Prefs<IOprbPrefs>(request, target);
+            if (!prefs)
+                return kScriptMissingObjectError;
+            ScriptData value;
+            value.SetBoolean(prefs->Get() != 0 ? kTrue : kFalse);
+            Answer(request, target, kOprb, value);
+            return kNoError;
+        }
+        if (!request->IsSetAccess())
+            return kNoError;
+        ErrorCode error = kNoError;
+        const ScriptData value = RequestValue(request, kOprb, error);
+        bool16 flag = kFalse;
+        if (error == kNoError)
+            error = value.GetBoolean(flag);
+        if (error != kNoError)
+            return error;
+        InterfacePtr<IScriptSupportUtils> utils = QueryUtils<IScriptSupportUtils>();
+        InterfacePtr<IScript> owner
+            = utils ? utils->QueryScriptOwner(target, request->GetContext()) : InterfacePtr<IScript>();
+        InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kSetOprbPrefsCmdBoss));
+        if (!cmd)
+            return kCommandNotCreatedError;
+        auto* data = CmdUtils::DataOf<IOprbPrefs>(cmd.get());
+        auto* targetData = CmdUtils::DataOf<ITargetRefData>(cmd.get());
+        if (!data || !targetData)
+            return kGenericFailure;
+        data->Set(flag ? 1 : 0);
+        targetData->SetObject(owner.get());
+        return CmdUtils::ProcessCommand(cmd.get());
+    }
+
+    ErrorCode AccessSuol(IScriptRequestData* request, IScript* target)
+    {
+        if (request->IsGetAccess()) {
+            InterfacePtr<IScriptSupportUtils> utils = QueryUtils<IScriptSupportUtils>();
+            InterfacePtr<IVokUnknown> workspace
+                = utils ? utils->QueryWorkspace(target, request->GetContext()) : InterfacePtr<IVokUnknown>();
+            InterfacePtr<ISuolPrefs> prefs(workspace, ISuolPrefs::kIID);
+            if (!prefs)
+                return kGenericFailure;
+            ScriptData value;
+            value.SetBoolean(prefs->Get());
+            Answer(request, target, kSuol, value);
+            return kNoError;
+        }
+        if (!request->IsSetAccess())
+            return kNoError;
+        ErrorCode error = kNoError;
+        const ScriptData value = RequestValue(request, kSuol, error);
+        bool16 flag = kFalse;
+        if (error == kNoError)
+            error = value.GetBoolean(flag);
+        if (error != kNoError)
+            return error;
+        IDataBase* db = target->GetDataBase(request->GetContext());
+        InterfacePtr<IDocumentNode> document(db ? QueryDocumentNode(db) : nullptr);
+        return RunPrefsCommand<ISuolPrefsCmdData>(kSetSuolPrefsCmdBoss,
+            [&](ISuolPrefsCmdData& data) { data.Set(CommandTarget(document.get()), flag); });
     }
 
     VokRect fCachedBleed{};

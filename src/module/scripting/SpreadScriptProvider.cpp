@@ -316,7 +316,8 @@ private:
             cmd.SetItemList(SpreadItemList(target));
             CmdUtils::DataOf<ITransformValuesCmdData>(&cmd)->SetTransforms({matrix});
         });
-        if (set != kNoError)
+        // Master spreads are not stacked with the document's spreads: moving one moves no other.
+        if (set != kNoError || target->GetObjectTypeID() == Code::kMasterSpreadType)
             return set;
         const int32 index = GetSpreadScriptIndex(request, target);
         return RunCommand(kAdjustSpreadTransformCmdBoss, [&](ICommand& cmd) {

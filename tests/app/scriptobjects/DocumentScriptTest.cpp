@@ -129,6 +129,7 @@ TEST_F(DocumentScriptTest, ANewDocumentTakesWhatTheScriptGivesAndThePreferencesF
                                     margin_top = "20mm", margin_left = 30, column_count = 3,
                                     binding = "right_to_left"}
         assert(#app.documents == 1 and app.documents[1] == d and d.parent == app)
+        assert(#d.pages == 8 and #d.spreads == 8, "single pages, a spread each")
         assert(app:undo() == nil, "making a document is not in the history")
     )");
     ASSERT_EQ(OpenDocuments::Count(), 1);
@@ -139,6 +140,7 @@ TEST_F(DocumentScriptTest, ANewDocumentTakesWhatTheScriptGivesAndThePreferencesF
     ASSERT_TRUE(setup && margins && columns);
     EXPECT_NEAR(setup->GetPageSize().width, 148 / 25.4 * 72, 0.01);
     EXPECT_NEAR(setup->GetPageSize().height, 210 / 25.4 * 72, 0.01);
+    EXPECT_EQ(setup->GetPageCount(), 8);
     EXPECT_EQ(setup->GetPagesPerSpread(), 1);
     EXPECT_EQ(setup->GetBinding(), 1);
     VokReal left = 0, top = 0, right = 0, bottom = 0;
@@ -267,6 +269,13 @@ TEST_F(DocumentScriptTest, MastersFramesGuidesAndSectionsAreMadeAndRead)
         assert(#doc.pages[1].frames == 0 and #doc.pages[3].frames == 0, "the frame lies on its own page")
         f.locked = true
         assert(f.locked)
+        f.bounds = {"1in", 36, 300, 236}
+        b = f.bounds
+        assert(b[1] == 72 and b[3] == 300 and b[4] == 236 and f.page == p, table.concat(b, ","))
+        local both = p:get{"index", "master"}
+        assert(both.index == 1 and both.master == m, "one get asks the module and the application")
+        p:set{master = doc.masters[1], label = "second"}
+        assert(p.label == "second" and p.master == m)
         local g = p.guides:add{orientation = "vertical", position = "1in"}
         assert(#p.guides == 1 and g.orientation == "vertical" and g.position == 72 and g.parent == p)
         local s = doc.sections:add{page = doc.pages[3], start_number = 10, prefix = "B", style = "upper_roman"}
@@ -275,9 +284,9 @@ TEST_F(DocumentScriptTest, MastersFramesGuidesAndSectionsAreMadeAndRead)
         p.master = nil
         assert(p.master == nil)
     )");
-    EXPECT_EQ(UndoHistory::CountUndoSteps(), 7) << "one step for each set and each method";
+    EXPECT_EQ(UndoHistory::CountUndoSteps(), 9) << "one step for each set and each method";
     Run(R"(
-        for _ = 1, 7 do app:undo() end
+        for _ = 1, 9 do app:undo() end
         assert(#doc.masters == 0 and #doc.pages[2].frames == 0 and #doc.pages[2].guides == 0)
         assert(#doc.sections == 1)
     )");

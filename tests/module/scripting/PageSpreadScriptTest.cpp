@@ -174,6 +174,11 @@ TEST_F(PageSpreadScriptTest, TheTransformIsSetAndTheSpreadsBelowAreRestacked)
     EXPECT_GT(third.ty, second.ty) << "the spreads after it stack below it again";
     EXPECT_NE(third.ty, thirdBefore.ty);
     EXPECT_EQ(UndoHistory::CountUndoSteps(), 1);
+
+    ExpectRuns("doc.masters[1].transform = {1, 0, 0, 1, 0, 5000}\nassert(doc.masters[1].index == 1)");
+    EXPECT_EQ(InterfacePtr<ITransform>(fDoc.DataBase(), fMaster)->GetInnerToParentMatrix().ty, 5000);
+    EXPECT_EQ(InterfacePtr<ITransform>(fDoc.DataBase(), SpreadAt(2))->GetInnerToParentMatrix().ty, third.ty)
+        << "a master's move restacks none of the document's spreads";
 }
 
 TEST_F(PageSpreadScriptTest, BadValuesAreRefusedAndChangeNothing)

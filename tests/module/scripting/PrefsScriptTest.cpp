@@ -1,11 +1,15 @@
 #include "adapters/lua/LuaEngine.h"
 #include "app/scriptobjects/OpenDocuments.h"
+#include "host/db/Transaction.h"
 #include "host/document/IDocumentNode.h"
+#include "host/locale/WLocaleSetting.h"
 #include "host/prefs/Preferences.h"
 #include "host/scripting/ScriptErrors.h"
+#include "host/utils/IShuffleGateUtils.h"
 #include "module/interfaces/IGridPrefs.h"
 #include "module/interfaces/IPageSetupPrefs.h"
 #include "module/interfaces/IPasteboardPrefs.h"
+#include "module/interfaces/ISnapToPrefs.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/StoredBytes.h"
 
@@ -23,8 +27,11 @@ protected:
         fEngine = Engine(ScriptInfo::kTov5ScriptVersion);
         Run("doc = app.documents:add{ page_count = 3, facing_pages = false }");
     }
+    // The application lives through every test: what a test changed of its preferences is
+    // undone, and what is not undone the test puts back itself.
     void TearDown() override
     {
+        while (UndoHistory::CanUndo() && UndoHistory::Undo()) { }
         fEngine.reset();
         OpenDocuments::CloseAll();
         AppTest::TearDown();
@@ -79,8 +86,10 @@ TEST_F(PrefsScriptTest, GuidePrefsAreReadAndSetOnTheirOwnLevel)
         assert(g.color == "Red" and app.guide_prefs.color ~= "Red", "the document's, not the application's")
         g.snap = false
         assert(g.snap == false)
-        app.guide_prefs.snap = true
-        assert(app.guide_prefs.snap == true and g.snap == false)
+        local appSnap = app.guide_prefs.snap
+        app.guide_prefs.snap = not appSnap
+        assert(app.guide_prefs.snap == not appSnap and g.snap == false)
+        app.guide_prefs.snap = appSnap
     )");
     for (const char* statement : {"doc.guide_prefs.view_threshold = 4.999999",
              "doc.guide_prefs.view_threshold = 4000.001", "app.guide_prefs.view_threshold = 0"})
@@ -170,9 +179,9 @@ TEST_F(PrefsScriptTest, GridSetsChangeOneFieldAndRefuseValuesOutOfRange)
 
 TEST_F(PrefsScriptTest, PageSetupSetsGoThroughTheSetupCommandAndKeepTheRest)
 {
-    InterfacePtr<IPageSetupPrefs> session = QuerySessionPreferences<IPageSetupPrefs>();
-    ASSERT_TRUE(session);
-    session->SetPixelScale({2.0, 3.0});
+    InterfacePtr<IPageSetupPrefs> setup = DocumentPrefs<IPageSetupPrefs>();
+    ASSERT_TRUE(setup);
+    setup->SetPixelScale({2.0, 3.0});
     Run(R"(
         local s = doc.setup
         s.orientation = "landscape"
@@ -192,6 +201,8 @@ TEST_F(PrefsScriptTest, PageSetupSetsGoThroughTheSetupCommandAndKeepTheRest)
         s.start_page_number = 999999
         s.page_count = 5
         assert(#doc.pages == 5 and s.page_count == 5)
+        local both = s:get{ "page_count", "page_size" }
+        assert(both.page_count == 5, "read among several properties, the count is still the count")
         s.binding = "right_to_left"
         assert(s.binding == "right_to_left")
         s.intent = "web"
@@ -199,8 +210,8 @@ TEST_F(PrefsScriptTest, PageSetupSetsGoThroughTheSetupCommandAndKeepTheRest)
         app.setup.page_count = 4
         assert(app.setup.page_count == 4 and s.page_count == 5)
     )");
-    EXPECT_EQ(session->GetHorizontalPixelScale(), 2.0) << "a set keeps the pixel scale";
-    EXPECT_EQ(session->GetVerticalPixelScale(), 3.0);
+    EXPECT_EQ(setup->GetHorizontalPixelScale(), 2.0) << "a set keeps the pixel scale";
+    EXPECT_EQ(setup->GetVerticalPixelScale(), 3.0);
 
     struct Case {
         const char* statement;
@@ -227,6 +238,26 @@ TEST_F(PrefsScriptTest, PageSetupSetsGoThroughTheSetupCommandAndKeepTheRest)
         Run("fails(" + std::to_string(c.code) + ", function() " + c.statement + " end)");
 }
 
+TEST_F(PrefsScriptTest, InGatedLocalesOnlyDocumentsWithTheFeatureChangeTheirPageShapeOneByOne)
+{
+    const VokLocaleId locale = WLocaleSetting::GetLocale();
+    WLocaleSetting::SetLocale({locale.featureSet, kVariantNone, locale.language});
+    Run("doc.setup.page_width = 500");
+    InterfacePtr<IDocFeatureGateData>(Document(), Document()->GetRootUID())->SetEnabled(kFalse);
+    Run(R"(
+        fails(0x7701, function() doc.setup.page_width = 400 end)
+        fails(0x7701, function() doc.setup.orientation = "landscape" end)
+        fails(0x7701, function() doc.setup.facing_pages = true end)
+        doc.setup:set{ page_width = 400, page_height = 700 }
+        app.setup.page_width = 400
+        assert(doc.setup.page_width == 400 and app.setup.page_width == 400)
+    )");
+    std::unique_ptr<LuaEngine> old = Engine(ScriptInfo::kTov3ScriptVersion);
+    Run("fails(0x7701, function() app.setup.facing_pages = true end)", old.get());
+    WLocaleSetting::SetLocale(locale);
+    Run("app.setup.facing_pages = true", old.get());
+}
+
 TEST_F(PrefsScriptTest, LayoutColumnAndMarginSettingsOfTheSetupKeepWhatTheyDoNotName)
 {
     Run(R"(
@@ -243,6 +274,12 @@ TEST_F(PrefsScriptTest, LayoutColumnAndMarginSettingsOfTheSetupKeepWhatTheyDoNot
         assert(doc.margins.column_direction == "vertical")
         s.margin_color = "Teal"
         assert(s.margin_color == "Teal" and app.setup.margin_color ~= "Teal")
+        s.oprb = true
+        s.suol = true
+        assert(s.oprb and s.suol and not app.setup.oprb and not app.setup.suol, "each level has its own flags")
+        assert(app:undo() == "Set suol" and not s.suol and s.oprb) app:redo()
+        app.setup.oprb = true
+        assert(app.setup.oprb)
     )");
 }
 
@@ -306,6 +343,88 @@ TEST_F(PrefsScriptTest, DocumentMarginsAreCheckedAgainstTheDocumentsOwnPageHeigh
         assert(doc.margins.top == 500 and app.margins.top ~= 500)
         app.margins.column_count = 4
         assert(app.margins.column_count == 4 and doc.margins.column_count ~= 4)
+    )");
+}
+
+TEST_F(PrefsScriptTest, ViewPrefsTakeUnitsTheyServeAndValuesInRange)
+{
+    InterfacePtr<ISnapToPrefs> snap = DocumentPrefs<ISnapToPrefs>();
+    ASSERT_TRUE(snap);
+    snap->SetSnapZone(4.9);
+    Run(R"(
+        local v = doc.view_prefs
+        assert(v.snap_zone == 4, "the zone is truncated: " .. v.snap_zone)
+        v.snap_zone = 36
+        v.vertical_unit = "millimeters"
+        v.stroke_unit = "picas"
+        assert(v.vertical_unit == "millimeters" and v.line_unit == "picas" and app.view_prefs.vertical_unit == "points")
+        v.key_increment = 0.001
+        v.points_per_inch = 72
+        v.ruler_origin = "page"
+        assert(v.ruler_origin == "page" and app.view_prefs.ruler_origin == "spread")
+        v.rulers_shown = false
+        assert(app:undo() == "Set rulers_shown") app:redo()
+        v.rulers_shown = false -- as it is: no command, no step
+        assert(app:undo() == "Set rulers_shown") app:redo()
+        v.frame_edges_shown = false
+        assert(v.frame_edges_shown == false)
+    )");
+    struct Case {
+        const char* statement;
+        ErrorCode code;
+    };
+    const Case cases[] = {
+        {"doc.view_prefs.snap_zone = 0", kScriptBadValueError},
+        {"doc.view_prefs.snap_zone = 37", kScriptBadValueError},
+        {"doc.view_prefs.points_per_inch = 59", kScriptBadValueError},
+        {"doc.view_prefs.points_per_inch = 81", kScriptBadValueError},
+        {"doc.view_prefs.key_increment = 0.0005", kScriptBadValueError},
+        {"doc.view_prefs.horizontal_unit = 12", kScriptBadParameterError},
+        {"doc.view_prefs.type_unit = 'inches'", kGenericFailure},
+        {"local x = doc.view_prefs.horizontal_increment", kScriptInapplicablePropertyError},
+    };
+    for (const Case& c : cases)
+        Run("fails(" + std::to_string(c.code) + ", function() " + c.statement + " end)");
+}
+
+TEST_F(PrefsScriptTest, OldScriptsGiveTheCustomRulerUnitAsItsIncrement)
+{
+    std::unique_ptr<LuaEngine> old = Engine(ScriptInfo::kTov1ScriptVersion);
+    old->SetGlobalObject("doc", InterfacePtr<IScript>(Document(), Document()->GetRootUID()).get());
+    Run(R"(
+        local v = doc.view_prefs
+        v.horizontal_unit = 12
+        assert(v.horizontal_unit == 12, "the custom unit reads as its increment")
+        assert(v.vertical_unit == "points")
+        fails(0x7711, function() v.horizontal_unit = 3 end)
+        fails(0x770d, function() v.type_unit = 12 end)
+    )",
+        old.get());
+    Run(R"(
+        local v = doc.view_prefs
+        assert(v.horizontal_unit ~= "points" and v.horizontal_increment == 12)
+        v.horizontal_increment = 24
+        fails(0x7711, function() v.horizontal_increment = 300 end)
+        fails(0x7797, function() v.vertical_increment = 24 end)
+    )");
+}
+
+TEST_F(PrefsScriptTest, InSomeLocalesADocumentsViewSettingIsAlsoTheApplications)
+{
+    const VokLocaleId locale = WLocaleSetting::GetLocale();
+    WLocaleSetting::SetLocale({locale.featureSet, kVariantWithoutMediaSizes, locale.language});
+    Run(R"(
+        doc.view_prefs.key_increment = 2
+        assert(doc.view_prefs.key_increment == 2 and app.view_prefs.key_increment == 2)
+        doc.view_prefs:set{ key_increment = 3, points_per_inch = 70 }
+        assert(doc.view_prefs.key_increment == 3 and app.view_prefs.key_increment == 2, "several at once: the document's only")
+        app.view_prefs:set{ key_increment = 5, points_per_inch = 70 }
+        assert(app.view_prefs.key_increment == 5, "the application's own set is not lost")
+    )");
+    WLocaleSetting::SetLocale(locale);
+    Run(R"(
+        doc.view_prefs.key_increment = 4
+        assert(app.view_prefs.key_increment == 5)
     )");
 }
 

@@ -3,6 +3,7 @@
 
 #include "host/cmd/CmdUtils.h"
 #include "host/data/IUIDListData.h"
+#include "host/db/Transaction.h"
 #include "host/items/IGeometry.h"
 #include "host/items/IPersistUIDData.h"
 #include "host/items/ITransform.h"
@@ -73,6 +74,8 @@ TEST_F(PrivateInsertPagesTest, GivenPlacesAreTakenAndFurtherSpreadsFillFromTheir
     CmdUtils::DataOf<IPageCmdData>(cmd.get())->Set(
         kInvalidUIDRef, 2, 1, &bounds, &transforms, VokPageSize(400, 600));
     CmdUtils::DataOf<IUIDListData>(cmd.get())->Set(UIDList(DB(), {first, second}));
+    // Seen as the command leaves them, before the spreads lay their pages out again.
+    TransactionScope step("Insert pages", UndoMode::kRegular);
     ASSERT_EQ(CmdUtils::ProcessCommand(cmd.get()), kNoError);
 
     const UIDList& made = cmd->GetItemList();
@@ -110,6 +113,7 @@ TEST_F(PrivateInsertPagesTest, MasterPagesTakeTheMastersLabelAndAreAnnouncedAsMa
     CmdUtils::DataOf<IPageCmdData>(cmd.get())->Set(
         kInvalidUIDRef, 1, 1, nullptr, nullptr, kVokPageSizeDefault);
     CmdUtils::DataOf<IUIDListData>(cmd.get())->Set(UIDList(DB(), {master}));
+    TransactionScope step("Insert pages", UndoMode::kRegular);
     ASSERT_EQ(CmdUtils::ProcessCommand(cmd.get()), kNoError);
 
     const UID page = cmd->GetItemList().First();
