@@ -25,6 +25,10 @@ public:
     virtual bool16 GetStringKey(int32 which, VokString* out) const = 0;
     /// The ID under which the editor knows this kind of style.
     virtual ClassID GetEditorKindID() const = 0;
+    /// The file that exported styles of this kind are written to.
+    virtual void GetFileCreatorAndType(uint32* creator, uint32* type) const = 0;
+    virtual void GetFileMagicByte(char* out) const = 0;
+    virtual void GetFileExtension(VokString* out) const = 0;
 
     /// Renames the style at index through the kind's rename command; its error.
     virtual ErrorCode SetNthStyleName(int32 index, const VokString& name) = 0;

@@ -5,6 +5,7 @@
 #include "host/data/IBoolData.h"
 #include "host/data/IStringValueData.h"
 #include "host/document/IWorkspaceNode.h"
+#include "host/files/FileTypeRegistry.h"
 #include "host/locale/WLocaleSetting.h"
 #include "host/om/IObjectModel.h"
 #include "host/styles/CGenStyleListMgr.h"
@@ -58,6 +59,24 @@ public:
     }
 
     ClassID GetEditorKindID() const override { return kDocStyleEditorKind; }
+
+    void GetFileCreatorAndType(uint32* creator, uint32* type) const override
+    {
+        if (creator)
+            *creator = FileTypeRegistry::GetCurrentFileCreator(kDocPresetFileType);
+        if (type)
+            *type = FileTypeRegistry::GetCurrentFileType(kDocPresetFileType);
+    }
+    void GetFileMagicByte(char* out) const override
+    {
+        if (out)
+            *out = FileTypeRegistry::GetCurrentMagicByte(kDocPresetFileType);
+    }
+    void GetFileExtension(VokString* out) const override
+    {
+        if (out)
+            *out = FileTypeRegistry::GetCurrentFileExtension(kDocPresetFileType);
+    }
 
     int32 EditNthStyle(int32 index, bool16 isNew) override
     {

@@ -259,13 +259,19 @@ TEST_F(PresetListTest, TheExportTreeHoldsThePresetsKeysInOrder)
     EXPECT_EQ(unnamed->GetRootNode()->FindChild("kStyle")->GetValue().GetText(), "GenStlEdtCustomName");
 }
 
-TEST_F(PresetListTest, StringKeysAnswerOnlyTheEditorsTexts)
+TEST_F(PresetListTest, TheEditorLearnsTheKindsTextsAndFile)
 {
     VokString key;
     EXPECT_TRUE(List()->GetStringKey(7, &key));
     EXPECT_EQ(key.GetText(), "DocGSEUIExportTitle");
     for (int32 which : {1, 4, 5, 11, -1})
         EXPECT_FALSE(List()->GetStringKey(which, &key)) << which;
+    VokString extension;
+    List()->GetFileExtension(&extension);
+    EXPECT_EQ(extension.GetText(), "dcst");
+    uint32 creator = 0, type = 0;
+    List()->GetFileCreatorAndType(&creator, &type);
+    EXPECT_NE(type, 0u);
 }
 
 } // namespace
