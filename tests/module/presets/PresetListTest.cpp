@@ -1,7 +1,10 @@
+#include "app/document/NewDocument.h"
+#include "app/session/SessionWorkspace.h"
 #include "host/base/ErrorUtils.h"
 #include "host/db/IDataBase.h"
 #include "host/db/IVokStream.h"
 #include "host/dialogs/Dialogs.h"
+#include "host/document/IDocumentNode.h"
 #include "host/document/INewDocOptions.h"
 #include "host/locale/WLocaleSetting.h"
 #include "host/om/Boss.h"
@@ -41,6 +44,21 @@ TEST_F(PresetListTest, TheApplicationStartsWithTheLockedDefaultPreset)
     EXPECT_FALSE(locks->IsEditLocked());
     InterfacePtr<IDefaultPresetNameData> defaultName(Workspace());
     EXPECT_EQ(defaultName->Get().GetText(), "kPrSt_DefaultName");
+}
+
+TEST_F(PresetListTest, ANewWorkspaceGetsTheDefaultPresetOnlyWhenItHasAList)
+{
+    std::unique_ptr<IDataBase> doc = MakeDocumentDataBase("no presets");
+    InterfacePtr<IDocumentNode> document(doc.get(), doc->GetRootUID());
+    const int32 objects = doc->CountObjects();
+    SendNewWorkspaceSignal(document->GetWorkspaceRef());
+    EXPECT_EQ(doc->CountObjects(), objects);
+
+    SendNewWorkspaceSignal(Workspace());
+    ASSERT_EQ(List()->GetNumStyles(), 2);
+    EXPECT_EQ(List()->GetNthStyleName(1).GetText(), "kPrSt_DefaultName");
+    EXPECT_TRUE(Of<IGenStyleLockInfo>(1)->IsNameLocked() == kFalse);
+    EXPECT_TRUE(Of<IGenStyleLockInfo>(1)->IsDeleteLocked());
 }
 
 TEST_F(PresetListTest, AddingMakesPresetsThatCopyTheSourceOrKeepDefaults)
