@@ -8,6 +8,7 @@
 #include "host/base/ErrorUtils.h"
 #include "host/cmd/CmdUtils.h"
 #include "host/cmd/Command.h"
+#include "host/convert/ConversionServices.h"
 #include "host/db/Transaction.h"
 #include "host/om/HostImplementations.h"
 #include "host/om/IObjectModel.h"
@@ -166,8 +167,14 @@ std::unique_ptr<IDataBase> OpenDocument(
     const IDocumentFiles& files, const std::filesystem::path& path, DocumentFileResult& result)
 {
     std::unique_ptr<IDataBase> db = files.Open(path, result);
-    if (db)
-        SendDocumentOpenedSignal(db.get());
+    if (!db)
+        return db;
+    SendDocumentOpenedSignal(db.get());
+    if (const int32 problems = ConversionServices::ValidateOpenedDocument(db.get()); problems > 0) {
+        result.error = "cannot open " + path.string() + ": its check found " + std::to_string(problems)
+            + (problems == 1 ? " problem" : " problems");
+        return nullptr;
+    }
     return db;
 }
 
