@@ -3,8 +3,17 @@
 #include "host/convert/ConversionIDs.h"
 #include "host/convert/IConversionProvider.h"
 #include "host/convert/IValidator.h"
+#include "host/pagesizes/IPageSizeData.h"
+#include "host/pagesizes/IPageSizePresetUtils.h"
+#include "host/pagesizes/PageSizeIDs.h"
 #include "host/services/IServiceLookup.h"
+#include "host/settings/CSettingsMigration.h"
+#include "host/units/IMeasurementSystemList.h"
+#include "host/utils/UtilsBoss.h"
+#include "host/xml/ISAXContentHandler.h"
+#include "module/interfaces/IPageSizes.h"
 #include "module/interfaces/ids/ConversionIDs.h"
+#include "module/interfaces/ids/PageSizeIDs.h"
 
 QUIRE_BOSS_TABLE("98-formats",
     {
@@ -14,7 +23,25 @@ QUIRE_BOSS_TABLE("98-formats",
         {kSpreadValidatorBoss, kInvalidClass,
             {{ITarvServiceProvider::kIID, kValidatorServiceProviderImpl},
                 {IValidator::kIID, kSpreadValidatorImpl}}},
+        {kSessionBoss, kInvalidClass, {{IMeasurementSystemList::kIID, kMeasurementSystemListImpl}}},
+        {kPointsUnitBoss, kInvalidClass, {{IUnitOfMeasure::kIID, kPointsUnitImpl}}},
+        {kInchesUnitBoss, kInvalidClass, {{IUnitOfMeasure::kIID, kInchesUnitImpl}}},
+        {kMillimetresUnitBoss, kInvalidClass, {{IUnitOfMeasure::kIID, kMillimetresUnitImpl}}},
+        {kCentimetresUnitBoss, kInvalidClass, {{IUnitOfMeasure::kIID, kCentimetresUnitImpl}}},
+        {kPicasUnitBoss, kInvalidClass, {{IUnitOfMeasure::kIID, kPicasUnitImpl}}},
+        {kUtilsBoss, kInvalidClass, {{IPageSizePresetUtils::kIID, kPageSizePresetUtilsImpl}}},
+        {kPageSizePresetHandlerBoss, kInvalidClass,
+            {{ISAXContentHandler::kIID, kPageSizePresetContentHandlerImpl},
+                {IStringListData::kIID, kStringListDataImpl}, {IPageSizeList::kIID, kPageSizeListImpl},
+                {IPageSizeIntentData::kIID, kPageSizeIntentDataImpl}}},
+        {kPageSizesCustomXMLBoss, kInvalidClass,
+            {{ITarvServiceProvider::kIID, kCustomPageSizesServiceImpl},
+                {IPageSizes::kIID, kPageSizesCustomXMLImpl}}},
+        {kPageCustomSizesMigrationBoss, kInvalidClass,
+            {{ITarvServiceProvider::kIID, kSettingsMigrationServiceProviderImpl},
+                {ISettingsMigration::kIID, kPageCustomSizesMigrationImpl}}},
     });
 
 [[maybe_unused]] static const bool kFormatsProviders
-    = ServiceProviderClasses::Declare({kSpreadConversionProviderBoss, kSpreadValidatorBoss});
+    = ServiceProviderClasses::Declare({kSpreadConversionProviderBoss, kSpreadValidatorBoss,
+        kPageSizesCustomXMLBoss, kPageCustomSizesMigrationBoss});
