@@ -3,6 +3,8 @@
 #include "host/convert/ConversionIDs.h"
 #include "host/convert/IConversionProvider.h"
 #include "host/convert/IValidator.h"
+#include "host/menus/IActionManager.h"
+#include "host/menus/MenuIDs.h"
 #include "host/pagesizes/IPageSizeData.h"
 #include "host/pagesizes/IPageSizePresetUtils.h"
 #include "host/pagesizes/PageSizeIDs.h"
@@ -23,7 +25,6 @@ QUIRE_BOSS_TABLE("98-formats",
         {kSpreadValidatorBoss, kInvalidClass,
             {{ITarvServiceProvider::kIID, kValidatorServiceProviderImpl},
                 {IValidator::kIID, kSpreadValidatorImpl}}},
-        {kSessionBoss, kInvalidClass, {{IMeasurementSystemList::kIID, kMeasurementSystemListImpl}}},
         {kPointsUnitBoss, kInvalidClass, {{IUnitOfMeasure::kIID, kPointsUnitImpl}}},
         {kInchesUnitBoss, kInvalidClass, {{IUnitOfMeasure::kIID, kInchesUnitImpl}}},
         {kMillimetresUnitBoss, kInvalidClass, {{IUnitOfMeasure::kIID, kMillimetresUnitImpl}}},
@@ -37,6 +38,14 @@ QUIRE_BOSS_TABLE("98-formats",
         {kPageSizesCustomXMLBoss, kInvalidClass,
             {{ITarvServiceProvider::kIID, kCustomPageSizesServiceImpl},
                 {IPageSizes::kIID, kPageSizesCustomXMLImpl}}},
+        {kSessionBoss, kInvalidClass,
+            {{IMeasurementSystemList::kIID, kMeasurementSystemListImpl},
+                {IActionManager::kIID, kActionManagerImpl}, {IMenuManager::kIID, kMenuManagerImpl},
+                {IActionIDAllocator::kIID, kActionIDAllocatorImpl}}},
+        {kPageSizesCustomForPagesPanelBoss, kInvalidClass,
+            {{IPageSizes::kIID, kPageSizesCustomForPagesPanelImpl},
+                {IActionIDListData::kIID, kActionIDListDataImpl},
+                {IActionComponent::kIID, kPagesPanelSizeActionsImpl}}},
         {kPageCustomSizesMigrationBoss, kInvalidClass,
             {{ITarvServiceProvider::kIID, kSettingsMigrationServiceProviderImpl},
                 {ISettingsMigration::kIID, kPageCustomSizesMigrationImpl}}},

@@ -24,3 +24,4 @@ inline constexpr ImplementationID kPicasUnitImpl{0x21114};
 /// The provider half of the custom page-size list: both page-size services.
 inline constexpr ImplementationID kCustomPageSizesServiceImpl{0x21100};
 inline constexpr ImplementationID kMeasurementSystemListImpl{0x21105};
+inline constexpr ImplementationID kPagesPanelSizeActionsImpl{0x21106};
