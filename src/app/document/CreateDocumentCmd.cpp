@@ -9,6 +9,7 @@
 #include "host/cmd/CmdUtils.h"
 #include "host/cmd/Command.h"
 #include "host/convert/ConversionServices.h"
+#include "host/convert/IConversionSignalData.h"
 #include "host/db/Transaction.h"
 #include "host/om/HostImplementations.h"
 #include "host/om/IObjectModel.h"
@@ -169,6 +170,8 @@ std::unique_ptr<IDataBase> OpenDocument(
     std::unique_ptr<IDataBase> db = files.Open(path, result);
     if (!db)
         return db;
+    // Converted data is repaired once the document's objects can be instantiated.
+    ConversionServices::SendPhase2Signal(db.get(), result.olderFormats);
     SendDocumentOpenedSignal(db.get());
     if (const int32 problems = ConversionServices::ValidateOpenedDocument(db.get()); problems > 0) {
         result.error = "cannot open " + path.string() + ": its check found " + std::to_string(problems)

@@ -1,7 +1,9 @@
+#include "app/commands/CommandImplIDs.h"
 #include "app/resources/BossTables.h"
 #include "app/resources/FormatsClassIDs.h"
 #include "host/convert/ConversionIDs.h"
 #include "host/convert/IConversionProvider.h"
+#include "host/convert/IConversionSignalData.h"
 #include "host/convert/IValidator.h"
 #include "host/menus/IActionManager.h"
 #include "host/menus/MenuIDs.h"
@@ -10,6 +12,9 @@
 #include "host/pagesizes/PageSizeIDs.h"
 #include "host/services/IServiceLookup.h"
 #include "host/settings/CSettingsMigration.h"
+#include "host/signals/CResponder.h"
+#include "host/signals/ISignalMgr.h"
+#include "host/signals/SignalIDs.h"
 #include "host/units/IMeasurementSystemList.h"
 #include "host/utils/UtilsBoss.h"
 #include "host/xml/ISAXContentHandler.h"
@@ -46,6 +51,17 @@ QUIRE_BOSS_TABLE("98-formats",
             {{IPageSizes::kIID, kPageSizesCustomForPagesPanelImpl},
                 {IActionIDListData::kIID, kActionIDListDataImpl},
                 {IActionComponent::kIID, kPagesPanelSizeActionsImpl}}},
+        {kConversionSignalMgrBoss, kInvalidClass,
+            {{ISignalMgr::kIID, kSignalMgrImpl}, {IConversionSignalData::kIID, kConversionSignalDataImpl}}},
+        {kSpreadViewPrefsPhase2Boss, kInvalidClass,
+            {{ITarvServiceProvider::kIID, kResponderServiceProviderImpl},
+                {IResponder::kIID, kSpreadViewPrefsPhase2ConversionImpl}}},
+        {kPasteboardPrefsP2Boss, kInvalidClass,
+            {{ITarvServiceProvider::kIID, kResponderServiceProviderImpl},
+                {IResponder::kIID, kPasteboardPrefsP2ConversionImpl}}},
+        {kDocPageSizePrefsPhase2Boss, kInvalidClass,
+            {{ITarvServiceProvider::kIID, kResponderServiceProviderImpl},
+                {IResponder::kIID, kDocPageSizePrefsPhase2ConversionImpl}}},
         {kPageCustomSizesMigrationBoss, kInvalidClass,
             {{ITarvServiceProvider::kIID, kSettingsMigrationServiceProviderImpl},
                 {ISettingsMigration::kIID, kPageCustomSizesMigrationImpl}}},
@@ -54,3 +70,8 @@ QUIRE_BOSS_TABLE("98-formats",
 [[maybe_unused]] static const bool kFormatsProviders
     = ServiceProviderClasses::Declare({kSpreadConversionProviderBoss, kSpreadValidatorBoss,
         kPageSizesCustomXMLBoss, kPageCustomSizesMigrationBoss});
+
+[[maybe_unused]] static const bool kPhase2Responders
+    = ResponderServices::Declare(kSpreadViewPrefsPhase2Boss, {kConversionPhase2Signal})
+    && ResponderServices::Declare(kPasteboardPrefsP2Boss, {kConversionPhase2Signal})
+    && ResponderServices::Declare(kDocPageSizePrefsPhase2Boss, {kConversionPhase2Signal});

@@ -25,3 +25,8 @@ inline constexpr ImplementationID kPicasUnitImpl{0x21114};
 inline constexpr ImplementationID kCustomPageSizesServiceImpl{0x21100};
 inline constexpr ImplementationID kMeasurementSystemListImpl{0x21105};
 inline constexpr ImplementationID kPagesPanelSizeActionsImpl{0x21106};
+
+// The responders to the phase-2 conversion signal, in the order they answer.
+inline constexpr ClassID kSpreadViewPrefsPhase2Boss{0x11107};
+inline constexpr ClassID kPasteboardPrefsP2Boss{0x11108};
+inline constexpr ClassID kDocPageSizePrefsPhase2Boss{0x11109};

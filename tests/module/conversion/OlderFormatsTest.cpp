@@ -6,12 +6,22 @@
 #include "host/convert/ConversionIDs.h"
 #include "host/convert/ConversionServices.h"
 #include "host/convert/IValidator.h"
+#include "host/data/IBoolData.h"
+#include "host/db/Transaction.h"
 #include "host/document/IDocumentNode.h"
 #include "host/document/IWorkspaceNode.h"
+#include "host/items/IGeometry.h"
+#include "host/prefs/Preferences.h"
 #include "host/services/IServiceLookup.h"
 #include "host/session/ISession.h"
+#include "host/swatches/ISwatchUtils.h"
+#include "host/utils/UtilsBoss.h"
+#include "module/commands/PasteboardBounds.h"
 #include "module/interfaces/IGridPrefs.h"
 #include "module/interfaces/IPageSetupPrefs.h"
+#include "module/interfaces/IPasteboardPrefs.h"
+#include "module/interfaces/ISpread.h"
+#include "module/interfaces/ISpreadList.h"
 #include "module/interfaces/ids/PageModelIDs.h"
 #include "module/interfaces/ids/PrefsIDs.h"
 #include "tests/support/AppFixture.h"
@@ -217,11 +227,17 @@ protected:
     }
 
     // A saved document whose module format and workspace records are those given.
-    fs::path OldFile(int32 major, int32 minor, const Bytes& grid, const Bytes& setup)
+    fs::path OldFile(int32 major, int32 minor, const Bytes& grid, const Bytes& setup,
+        const std::function<void(IDataBase&)>& prepare = {}, const NewDocOptionValues& options = {},
+        const std::string& workspaceSql = {})
     {
         const fs::path file = fFolder / "old.quire";
-        std::unique_ptr<IDataBase> db = CreateDocument(NewDocOptionValues{});
+        std::unique_ptr<IDataBase> db = CreateDocument(options);
         EXPECT_TRUE(db);
+        if (prepare) {
+            TransactionScope scope(VokString("Prepare"), UndoMode::kNoStep);
+            prepare(*db);
+        }
         InterfacePtr<IDocumentNode> node(QueryDocumentNode(db.get()));
         const std::string workspace = std::to_string(node->GetWorkspaceRef().GetUID().Get());
         EXPECT_TRUE(fFiles->Save(*db, file)) << "saving";
@@ -237,6 +253,8 @@ protected:
         Exec(sql,
             "UPDATE streams SET data = x'" + Hex(setup) + "' WHERE uid = " + workspace
                 + " AND impl = " + std::to_string(kDocPageSetupPrefsImpl.Get()));
+        if (!workspaceSql.empty())
+            Exec(sql, workspaceSql + " AND uid = " + workspace);
         sqlite3_close(sql);
         return file;
     }
@@ -320,6 +338,95 @@ TEST_F(OlderFilesTest, EachOlderFormatOpensWithItsValues)
         EXPECT_EQ(setup->GetUniformSlug(), kTrue);
         EXPECT_EQ(setup->GetBindingOption(), kTrue);
         EXPECT_EQ(setup->GetIntent(), 1);
+    }
+}
+
+InterfacePtr<IWorkspaceNode> WorkspaceOf(IDataBase* db)
+{
+    InterfacePtr<IDocumentNode> node(QueryDocumentNode(db));
+    return InterfacePtr<IWorkspaceNode>(node->GetWorkspaceRef());
+}
+
+Bytes PresentGrid()
+{
+    Bytes b = GridWithoutColor();
+    b.resize(b.size() + 4, 0);
+    return b;
+}
+
+TEST_F(OlderFilesTest, OlderDocumentsTakeTheirGridFlagsFromTheGridPreferences)
+{
+    // The grid record says shown and not in back; the workspace flags were saved the other way.
+    auto flipFlags = [](IDataBase& db) {
+        InterfacePtr<IWorkspaceNode> workspace = WorkspaceOf(&db);
+        InterfacePtr<IBoolData>(workspace, IID_IDOCUMENTGRIDSHOWN)->Set(kFalse);
+        InterfacePtr<IBoolData>(workspace, IID_IDOCUMENTGRIDINBACK)->Set(kTrue);
+    };
+    for (auto [minor, converted] : {std::pair{0, true}, std::pair{1, false}}) {
+        SCOPED_TRACE(minor);
+        DocumentFileResult result;
+        auto db = OpenDocument(*fFiles, OldFile(8, minor, PresentGrid(), RectSetup(), flipFlags), result);
+        ASSERT_TRUE(db) << result.error;
+        InterfacePtr<IWorkspaceNode> workspace = WorkspaceOf(db.get());
+        EXPECT_EQ(
+            InterfacePtr<IBoolData>(workspace, IID_IDOCUMENTGRIDSHOWN)->Get(), converted ? kTrue : kFalse);
+        EXPECT_EQ(
+            InterfacePtr<IBoolData>(workspace, IID_IDOCUMENTGRIDINBACK)->Get(), converted ? kFalse : kTrue);
+        EXPECT_FALSE(db->IsModified());
+    }
+}
+
+TEST_F(OlderFilesTest, AVeryOldDocumentGetsAPasteboardBackground)
+{
+    // The background colour, the fourth reference after the two margins, refers to nothing.
+    const std::string noBackground
+        = "UPDATE streams SET data = CAST(substr(data, 1, 28) || x'00000000' || substr(data, 33) AS BLOB)"
+          " WHERE impl = "
+        + std::to_string(kDocPasteboardPrefsImpl.Get());
+    InterfacePtr<ISwatchUtils> swatches = QueryUtils<ISwatchUtils>();
+    const int32 sessionIndex = swatches->FindSwatchIndex(
+        QuerySessionPreferences<IPasteboardPrefs>()->GetBackgroundColor().GetUID(), nullptr);
+    ASSERT_GE(sessionIndex, 0);
+    for (auto [minor, converted] : {std::pair{6, true}, std::pair{7, false}}) {
+        SCOPED_TRACE(minor);
+        DocumentFileResult result;
+        auto db = OpenDocument(
+            *fFiles, OldFile(5, minor, PresentGrid(), RectSetup(), {}, {}, noBackground), result);
+        ASSERT_TRUE(db) << result.error;
+        InterfacePtr<IDocumentNode> node(QueryDocumentNode(db.get()));
+        const UID background
+            = InterfacePtr<IPasteboardPrefs>(WorkspaceOf(db.get()))->GetBackgroundColor().GetUID();
+        EXPECT_EQ(background, converted ? swatches->GetSwatchByIndex(sessionIndex, node.get()) : kInvalidUID);
+    }
+}
+
+TEST_F(OlderFilesTest, Format11_1TakesThePageWidthFromTheFirstPage)
+{
+    NewDocOptionValues options;
+    options.pageSize = VokPageSize(600, 800);
+    DocumentFileResult result;
+    auto db = OpenDocument(*fFiles, OldFile(11, 1, PresentGrid(), RealsSetup(), {}, options), result);
+    ASSERT_TRUE(db) << result.error;
+    EXPECT_EQ(
+        InterfacePtr<IPageSetupPrefs>(WorkspaceOf(db.get()))->GetPageSize(), VokPageSize(600, 700, 2, 3));
+}
+
+TEST_F(OlderFilesTest, DocumentsBefore9_5HaveTheirSpreadBoundsRecomputed)
+{
+    const VokRect odd{-1, -2, 3, 4};
+    auto oddBounds = [&](IDataBase& db) {
+        InterfacePtr<ISpreadList> spreads(UIDRef(&db, db.GetRootUID()));
+        InterfacePtr<IGeometry>(&db, spreads->GetSpreadUIDAt(0))->SetPathBoundingBox(odd);
+    };
+    for (auto [minor, converted] : {std::pair{4, true}, std::pair{5, false}}) {
+        SCOPED_TRACE(minor);
+        DocumentFileResult result;
+        auto db = OpenDocument(*fFiles, OldFile(9, minor, PresentGrid(), RectSetup(), oddBounds), result);
+        ASSERT_TRUE(db) << result.error;
+        InterfacePtr<ISpreadList> spreads(UIDRef(db.get(), db->GetRootUID()));
+        InterfacePtr<ISpread> spread(db.get(), spreads->GetSpreadUIDAt(0));
+        InterfacePtr<IGeometry> geometry(spread, IGeometry::kIID);
+        EXPECT_EQ(geometry->GetPathBoundingBox(), converted ? CalcSpreadPasteboardBounds(spread.get()) : odd);
     }
 }
 
