@@ -33,14 +33,14 @@ std::string FormatText(const VersionID& v)
 }
 
 /// The provider's rewrite of the stream; what it leaves unread follows its output.
-bool RewriteThroughProvider(IConversionProvider& provider, int32 step, StoredStream& stream)
+bool RewriteThroughProvider(IConversionProvider& provider, int32 step, StoredStream& stream, int32& rewrites)
 {
     if (!provider.AffectsImplementation(stream.impl, stream.cls, step))
         return true;
     const int32 length = int32(std::min<std::size_t>(stream.data.size(), std::numeric_limits<int32>::max()));
     IVokStream in = IVokStream::ForReading(stream.data);
     IVokStream out = IVokStream::ForWriting();
-    ConversionIteration iteration;
+    ConversionIteration iteration{.rewritesBefore = rewrites++};
     const ImplementationID impl
         = provider.RewriteImplementationData(stream.impl, stream.cls, step, length, &in, &out, iteration);
     if (in.Failed() || out.Failed())
@@ -83,16 +83,19 @@ bool AppConversion::InsertUnitPixelScales(std::vector<uint8>& data)
 
 bool ProviderConverter::Convert(StoredStream& stream, std::string& error) const
 {
+    int32 rewrites = 0;
     for (const ConversionStepRule& rule : ConversionStepTable()) {
         const VersionID* recorded = RecordedFormat(stream.documentFormats, rule.plugin);
         if (!recorded || Before(*recorded, rule.from) || !Before(*recorded, rule.before))
             continue;
         bool converted = true;
         if (rule.providerStep < 0) {
-            if (std::find(rule.impls.begin(), rule.impls.end(), stream.impl) != rule.impls.end())
+            if (std::find(rule.impls.begin(), rule.impls.end(), stream.impl) != rule.impls.end()) {
                 converted = rule.rewrite(stream.data);
+                ++rewrites;
+            }
         } else if (InterfacePtr<IConversionProvider> provider = ProviderOf(rule.plugin)) {
-            converted = RewriteThroughProvider(*provider, rule.providerStep, stream);
+            converted = RewriteThroughProvider(*provider, rule.providerStep, stream, rewrites);
         } else {
             error = "the plug-in that converts its format " + FormatText(*recorded) + " is missing";
             return false;

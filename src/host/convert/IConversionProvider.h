@@ -6,11 +6,10 @@
 #include "host/om/IVokUnknown.h"
 #include "host/om/VersionID.h"
 
-/// Where the converter stands in the document while it asks for a rewrite.
+/// Where the converter stands with the stream it asks to have rewritten.
 struct ConversionIteration {
-    /// The stream being converted, counted from 0, of the document's streamCount.
-    int32 stream = 0;
-    int32 streamCount = 0;
+    /// The rewrites the stream has had before this one while the document was opened.
+    int32 rewritesBefore = 0;
 };
 
 class IConversionProvider : public IVokUnknown {
