@@ -7,6 +7,7 @@
 #include "adapters/lua/LuaEngine.h"
 #include "adapters/sqlite/SQLiteDocumentFiles.h"
 #include "app/session/Application.h"
+#include "host/files/FileUtils.h"
 #include "host/platform/Platform.h"
 #include "host/progress/TaskProgressBar.h"
 #include "host/scripting/ScriptInfo.h"
@@ -117,6 +118,8 @@ int Run(const RunOptions& options)
         std::cerr << "quire: the page module " << module.string() << " does not exist\n";
         return options.module.empty() ? kExitScriptError : kExitUsage;
     }
+    // The user's files (custom page sizes, defaults) are read from the settings folder.
+    FileUtils::SetAppRoamingDataFolder(options.settings);
     TerminalProgress progress;
     const bool showProgress = isatty(STDERR_FILENO) != 0;
     if (showProgress)
