@@ -8,7 +8,9 @@
 #include "host/items/IItemBoundsUtils.h"
 #include "host/items/IScriptLabel.h"
 #include "host/items/ITransform.h"
+#include "host/items/ItemIDs.h"
 #include "host/masters/IPageMasterInfo.h"
+#include "host/om/IObjectModel.h"
 #include "host/om/InterfacePtr.h"
 #include "host/utils/UtilsBoss.h"
 #include "module/interfaces/ILayoutConstraints.h"
@@ -474,6 +476,36 @@ TEST_F(LayoutRulesTest, PagesWithoutWidthOrHeightPutNothingNonFiniteIntoTheDocum
             EXPECT_TRUE(Overlay().IsFinite()) << what;
         }
     }
+}
+
+TEST_F(LayoutRulesTest, TheFirstFailingCommandEndsTheRule)
+{
+    // An item without bounds can be moved but not resized.
+    const ClassID kUnsizedItemBoss{0x10e81};
+    static const bool declared = [kUnsizedItemBoss] {
+        const BossEntry item[] = {
+            {IHierarchy::kIID, kHierarchyNodeImpl},
+            {ITransform::kIID, kPageItemTransformImpl},
+            {ILayoutConstraints::kIID, kLayoutConstraintsImpl},
+        };
+        TheObjectModel().AddClass(kUnsizedItemBoss, kInvalidClass, item);
+        return true;
+    }();
+    (void)declared;
+    SetPolicy(fPage, Policy::kLayoutPolicyObjectBased);
+    const UID before = Frame({100, 100, 200, 200}), after = Frame({500, 100, 550, 200});
+    const UID unsized = fDoc->AddChild(fContent, kUnsizedItemBoss);
+    for (UID item : {before, unsized, after})
+        SetConstraints(item, 5, 6);
+
+    const Change change{{0, 0, 600, 800}, {0, 0, 900, 800}};
+    InterfacePtr<IGeometry>(DB(), fPage)->SetPathBoundingBox(change.newBounds);
+    TransactionScope step("Relayout", UndoMode::kRegular);
+    EXPECT_NE(ApplyLayoutRule({DB(), fPage}, List({before, unsized, after}), UIDList(DB()), {},
+                  change.oldBounds, kPageMatrix, change.newBounds, kPageMatrix, {}, {}, false),
+        kNoError);
+    EXPECT_EQ(Bounds(before), (VokRect{100, 100, 500, 200}));
+    EXPECT_EQ(Bounds(after), (VokRect{500, 100, 550, 200}));
 }
 
 TEST_F(LayoutRulesTest, OneUndoTakesBackTheWholeRelayout)
