@@ -13,6 +13,15 @@ namespace {
 
 using RuleSteps::ProportionalShift;
 
+// The constraint values, by what stays rigid along the axis.
+constexpr uint8 kSizeKept = kLayoutConstraintFixedSize;
+constexpr uint8 kStartAndSizeKept = kLayoutConstraintPinStart | kLayoutConstraintFixedSize;
+constexpr uint8 kSizeAndEndKept = kLayoutConstraintFixedSize | kLayoutConstraintPinEnd;
+constexpr uint8 kStartAndEndKept = kLayoutConstraintPinStart | kLayoutConstraintPinEnd;
+constexpr uint8 kStartKept = kLayoutConstraintPinStart;
+constexpr uint8 kEndKept = kLayoutConstraintPinEnd;
+constexpr uint8 kNothingKept = 0;
+
 /// One axis of the page's change and of an item: horizontal or vertical.
 struct Axis {
     bool vertical;
@@ -39,8 +48,8 @@ Axis MakeAxis(bool vertical, const VokRect& oldRect, const VokRect& newRect, con
     return {false, oldRect.left, oldRect.right, newRect.left, newRect.right, b.left, b.right};
 }
 
-/// What one constraint value does along one axis: a translation, then a resize (none when
-/// change is 0 and resizes is false) about anchor.
+/// What one constraint value does along one axis: a translation, then, when it resizes, a
+/// change of size with the start corner (anchor 0) or the end corner (anchor 1) in place.
 struct Step {
     VokReal translation = 0;
     bool resizes = false;
@@ -52,20 +61,21 @@ std::optional<Step> StepFor(uint8 value, const Axis& a)
 {
     const VokReal s = a.Ratio();
     switch (value) {
-    case kLayoutConstraintFixedSize:
+    case kSizeKept:
         return Step{ProportionalShift(
             a.itemEnd - a.oldStart, a.Extent(), a.OldExtent(), a.NewExtent(), a.StartShift())};
-    case kLayoutConstraintPinStart | kLayoutConstraintFixedSize:
+    case kStartAndSizeKept:
         return Step{a.StartShift()};
-    case kLayoutConstraintFixedSize | kLayoutConstraintPinEnd:
+    case kSizeAndEndKept:
         return Step{a.EndShift()};
-    case kLayoutConstraintPinStart | kLayoutConstraintPinEnd:
+    case kStartAndEndKept:
         return Step{a.StartShift(), true, a.NewExtent() - a.OldExtent(), 0};
-    case kLayoutConstraintPinStart:
+    case kStartKept:
+        // The end side keeps its distance from the start edge, scaled.
         return Step{a.StartShift(), true, (a.itemEnd - a.oldStart) * s, 0};
-    case kLayoutConstraintPinEnd:
+    case kEndKept:
         return Step{a.EndShift(), true, (a.oldEnd - a.itemStart) * s, 1};
-    case 0:
+    case kNothingKept:
         return Step{(a.itemStart - a.oldStart) * s + a.StartShift(), true, a.Extent() * s, 0};
     default:
         return std::nullopt;
@@ -83,9 +93,10 @@ ErrorCode Apply(const UIDRef& item, const Axis& axis, const Step& step)
         item, axis.Along(step.change), uint32(Geometry::BoundsKind::kStroke), {step.anchor, step.anchor});
 }
 
-/// Each value in the order it is handled: the item's horizontal field before its vertical
+/// The values in the order they are handled: the item's horizontal field before its vertical
 /// field at each value.
-constexpr std::array<uint8, 7> kValueOrder{2, 6, 3, 5, 4, 1, 0};
+constexpr std::array<uint8, 7> kValueOrder{
+    kSizeKept, kStartAndSizeKept, kSizeAndEndKept, kStartAndEndKept, kStartKept, kEndKept, kNothingKept};
 
 ErrorCode FollowConstraints(const UIDRef& item, const VokRect& oldRect, const VokRect& newRect)
 {
