@@ -29,15 +29,6 @@ namespace {
 
 using Policy = ILayoutObject::LayoutPolicy;
 
-/// The page is its spread's second, so that its inner coordinates are not the spread's.
-/// Rectangles in the tests are given from the page's corner.
-constexpr VokReal kPageLeft = 600;
-const VokMatrix kPageMatrix = VokMatrix::Translation(kPageLeft, 0);
-
-VokRect Shifted(const VokRect& r, VokReal dx)
-{
-    return {r.left + dx, r.top, r.right + dx, r.bottom};
-}
 /// The same rectangle with its axes swapped, for running a horizontal case vertically.
 VokRect Transposed(const VokRect& r)
 {
@@ -61,7 +52,10 @@ protected:
     {
         AppTest::SetUp();
         fDoc = std::make_unique<SpreadFixture>();
-        fSpread = fDoc->AddSpread({{0, 0, 600, 800}, {kPageLeft, 0, kPageLeft + 600, 800}});
+        // The page is its spread's second, so that its inner coordinates are not the spread's.
+        // Rectangles in the tests are given in them, from the page's corner, wherever the
+        // spread's listeners put the page between two steps.
+        fSpread = fDoc->AddSpread({{0, 0, 600, 800}, {600, 0, 1200, 800}});
         fPage = fDoc->Spread(fSpread)->GetPageUIDAt(1);
         fContent = fDoc->SpreadLayer(fSpread, fDoc->DocumentLayers()[0], false);
         fGuides = fDoc->SpreadLayer(fSpread, fDoc->DocumentLayers()[0], true);
@@ -76,7 +70,11 @@ protected:
     IDataBase* DB() const { return fDoc->DataBase(); }
     UIDList List(std::initializer_list<UID> uids) const { return UIDList(DB(), uids); }
 
-    UID Frame(const VokRect& onPage) const { return fDoc->AddFrame(fContent, Shifted(onPage, kPageLeft)); }
+    VokMatrix PageMatrix() const { return InterfacePtr<ITransform>(DB(), fPage)->GetInnerToSpreadMatrix(); }
+    UID Frame(const VokRect& onPage) const
+    {
+        return fDoc->AddFrame(fContent, PageMatrix().Transform(onPage));
+    }
     /// A frame with a 10 × 10 content item at its centre.
     UID FrameWithContent(const VokRect& onPage) const
     {
@@ -90,8 +88,10 @@ protected:
     /// A page guide across (or down) the page at that position from its corner.
     UID Guide(bool horizontal, VokReal position) const
     {
-        const UID guide = horizontal ? fDoc->AddGuide(fGuides, true, position, kPageLeft, kPageLeft + 600)
-                                     : fDoc->AddGuide(fGuides, false, position + kPageLeft, 0, 800);
+        const VokPoint at = PageMatrix().Transform(VokPoint{position, position});
+        const VokRect page = PageMatrix().Transform(VokRect{0, 0, 600, 800});
+        const UID guide = horizontal ? fDoc->AddGuide(fGuides, true, at.y, page.left, page.right)
+                                     : fDoc->AddGuide(fGuides, false, at.x, page.top, page.bottom);
         InterfacePtr<IGuideItemData>(DB(), guide)->SetOwnerSpread(fPage);
         return guide;
     }
@@ -105,9 +105,8 @@ protected:
     }
     VokRect Bounds(UID item) const
     {
-        return Shifted(QueryUtils<IItemBoundsUtils>()->GetItemBounds(
-                           {DB(), item}, Transform::SpreadCoordinates(), Geometry::BoundsKind::kPath),
-            -kPageLeft);
+        return PageMatrix().Inverse().Transform(QueryUtils<IItemBoundsUtils>()->GetItemBounds(
+            {DB(), item}, Transform::SpreadCoordinates(), Geometry::BoundsKind::kPath));
     }
     VokPoint ContentCentre(UID frame) const
     {
@@ -117,7 +116,8 @@ protected:
     VokReal GuidePosition(UID guide) const
     {
         InterfacePtr<IGuideItemData> data(DB(), guide);
-        return data->GetPosition() - (data->IsHorizontal() ? 0 : kPageLeft);
+        const VokPoint origin = PageMatrix().Translation();
+        return data->GetPosition() - (data->IsHorizontal() ? origin.y : origin.x);
     }
 
     void SetPolicy(UID page, int32 policy) const
@@ -148,8 +148,8 @@ protected:
         EndStep();
         InterfacePtr<IGeometry>(DB(), fPage)->SetPathBoundingBox(c.newBounds);
         fStep.emplace("Relayout", UndoMode::kRegular);
-        return ApplyLayoutRule({DB(), fPage}, items, UIDList(DB()), {}, c.oldBounds, kPageMatrix, c.newBounds,
-            kPageMatrix, c.crop, c.content, c.fromMaster);
+        return ApplyLayoutRule({DB(), fPage}, items, UIDList(DB()), {}, c.oldBounds, PageMatrix(),
+            c.newBounds, PageMatrix(), c.crop, c.content, c.fromMaster);
     }
     void EndStep() { fStep.reset(); }
 
@@ -385,7 +385,7 @@ TEST_F(LayoutRulesTest, SnapshotsLayTheItemsOutBeforeTheRule)
     auto place = [&](const VokRect& r) {
         InterfacePtr<IGeometry>(DB(), frame)->SetPathBoundingBox(VokRect{0, 0, r.Width(), r.Height()});
         InterfacePtr<ITransform>(DB(), frame)
-            ->SetInnerToParentMatrix(VokMatrix::Translation(r.left + kPageLeft, r.top));
+            ->SetInnerToParentMatrix(VokMatrix::Translation(r.left, r.top) * PageMatrix());
     };
     auto record = [&](const VokRect& page, const VokRect& at) {
         InterfacePtr<IGeometry>(DB(), fPage)->SetPathBoundingBox(page);
@@ -508,7 +508,7 @@ TEST_F(LayoutRulesTest, TheFirstFailingCommandEndsTheRule)
     InterfacePtr<IGeometry>(DB(), fPage)->SetPathBoundingBox(change.newBounds);
     TransactionScope step("Relayout", UndoMode::kRegular);
     EXPECT_NE(ApplyLayoutRule({DB(), fPage}, List({before, unsized, after}), UIDList(DB()), {},
-                  change.oldBounds, kPageMatrix, change.newBounds, kPageMatrix, {}, {}, false),
+                  change.oldBounds, PageMatrix(), change.newBounds, PageMatrix(), {}, {}, false),
         kNoError);
     EXPECT_EQ(Bounds(before), (VokRect{100, 100, 500, 200}));
     EXPECT_EQ(Bounds(after), (VokRect{500, 100, 550, 200}));
