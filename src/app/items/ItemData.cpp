@@ -66,6 +66,18 @@ public:
         else
             fLabels[key] = text;
     }
+    void GetTags(ScriptLabelTags& out) const override { out.assign(fLabels.begin(), fLabels.end()); }
+    void SetTags(const ScriptLabelTags& tags) override
+    {
+        std::map<std::string, std::string> labels;
+        for (const auto& [key, text] : tags)
+            if (!text.empty())
+                labels[key] = text;
+        if (labels == fLabels)
+            return;
+        PreDirty();
+        fLabels = std::move(labels);
+    }
     void ReadWrite(IVokStream* s, ImplementationID)
     {
         int32 n = int32(fLabels.size());

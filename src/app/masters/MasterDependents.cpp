@@ -3,6 +3,7 @@
 
 #include "app/masters/MasterDependentsIDs.h"
 #include "host/db/IDataBase.h"
+#include "host/items/IGeometry.h"
 #include "host/items/IHierarchy.h"
 #include "host/masters/IDocMasterSpreads.h"
 #include "host/masters/IMasterDependentsList.h"
@@ -89,6 +90,22 @@ public:
             ++found;
         });
         return found;
+    }
+
+    bool16 IsPageBasedOnMaster(UID master, const IPageMasterInfo* page) const override
+    {
+        IDataBase* db = ::GetDataBase(page);
+        InterfacePtr<IPageMasterInfo> info(page, IPageMasterInfo::kIID);
+        for (int32 step = 0; info && info->IsMasterApplied() && step < kMaxMasterChainLength; ++step) {
+            const UID applied = info->GetMasterSpreadUID();
+            if (applied == master)
+                return kTrue;
+            InterfacePtr<ISpread> spread(db, applied);
+            InterfacePtr<IGeometry> masterPage(
+                spread ? spread->QueryPageAt(info->GetMasterPageIndex(kInvalidUID)) : nullptr);
+            info = InterfacePtr<IPageMasterInfo>(masterPage.get(), IPageMasterInfo::kIID);
+        }
+        return kFalse;
     }
 };
 

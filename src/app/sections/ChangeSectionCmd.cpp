@@ -32,6 +32,8 @@ public:
         fContinues = continuesNumbering;
     }
     void SetSectionFlag(bool16 includePrefix) override { fFlag = includePrefix; }
+    void SetSectionPrefix(const VokString& prefix) override { fPrefix = prefix; }
+    const VokString& GetSectionPrefix() const override { return fPrefix; }
     const UIDRef& GetSection() const override { return fSection; }
     UID GetFirstPage() const override { return fFirstPage; }
     int32 GetStartNumber() const override { return fStartNumber; }
@@ -47,6 +49,7 @@ private:
     int32 fStartNumber = 1;
     VokString fName;
     VokString fMarker;
+    VokString fPrefix;
     NumberingStyle fStyle = NumberingStyle::kArabic;
     bool16 fContinues = kFalse;
     bool16 fFlag = kFalse;

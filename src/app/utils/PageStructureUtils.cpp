@@ -5,6 +5,9 @@
 #include "host/document/IDocumentNode.h"
 #include "host/items/IGeometry.h"
 #include "host/items/IHierarchy.h"
+#include "host/items/ITransform.h"
+#include "host/items/ItemGeometry.h"
+#include "host/items/ItemManipulator.h"
 #include "host/masters/IPageMasterInfo.h"
 #include "host/om/Boss.h"
 #include "host/om/CVokUnknown.h"
@@ -21,6 +24,8 @@
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
 #include "module/interfaces/ids/ShuffleCommandIDs.h"
+
+#include <cmath>
 
 namespace {
 
@@ -156,6 +161,48 @@ public:
         InterfacePtr<IHierarchy> node(document, object);
         InterfacePtr<ISpreadList> spreads(document, document ? document->GetRootUID() : kInvalidUID);
         return node && spreads && spreads->FindSpreadIndex(node->GetOwningSpreadUID()) >= 0;
+    }
+
+    UID GetItemPageUID(const IHierarchy* item, bool16 onlyOverlapping) const override
+    {
+        IDataBase* db = ::GetDataBase(item);
+        InterfacePtr<IGeometry> geometry(item, IGeometry::kIID);
+        InterfacePtr<ITransform> transform(item, ITransform::kIID);
+        InterfacePtr<ISpread> spread(db, item ? item->GetOwningSpreadUID() : kInvalidUID);
+        if (!geometry || !spread)
+            return kInvalidUID;
+        const VokRect bounds = WidenedForOverlap(geometry->GetStrokeBoundingBox());
+        const VokMatrix toSpread = transform ? transform->GetInnerToSpreadMatrix() : VokMatrix{};
+        const VokPoint centre = toSpread.Transform(bounds.Center());
+        UID best = kInvalidUID;
+        VokReal bestArea = 0.0;
+        UID nearest = kInvalidUID;
+        VokReal nearestDistance = 0.0;
+        for (int32 i = 0; i < spread->CountPages(); ++i) {
+            const UIDRef page(db, spread->GetPageUIDAt(i));
+            const VokRect r = PageRectInSpread(page);
+            const VokReal area = IntersectionArea(bounds, toSpread, r);
+            if (area > bestArea) {
+                bestArea = area;
+                best = page.GetUID();
+            }
+            const VokReal distance = std::hypot(centre.x - r.Center().x, centre.y - r.Center().y);
+            if (nearest == kInvalidUID || distance < nearestDistance) {
+                nearest = page.GetUID();
+                nearestDistance = distance;
+            }
+        }
+        return best != kInvalidUID || onlyOverlapping ? best : nearest;
+    }
+
+private:
+    static VokRect PageRectInSpread(const UIDRef& page)
+    {
+        InterfacePtr<IGeometry> geometry(page);
+        InterfacePtr<ITransform> transform(page);
+        if (!geometry)
+            return kZeroRect;
+        return geometry->GetPathBoundingBox(transform ? transform->GetInnerToSpreadMatrix() : VokMatrix{});
     }
 };
 

@@ -5,6 +5,10 @@
 
 /// Deletes the objects of its item list with their descendants: each leaves its parent first.
 inline constexpr ClassID kDeleteItemsCmdBoss{0xf02};
+/// Copies the items of its ICopyItemsCmdData, with their content and everything stored on
+/// them, onto the end of a parent that may lie in another document. Afterwards its item list
+/// holds the copies, in the order of the items.
+inline constexpr ClassID kCopyItemsCmdBoss{0xf05};
 /// Runs the commands of its ICommandListData in order, stopping at the first that fails.
 inline constexpr ClassID kCompoundDeleteCmdBoss{0x1017};
 /// Sets the bounds of its items (IBoundsCmdData).

@@ -4,6 +4,8 @@
 #include "host/db/UIDRef.h"
 #include "host/om/IVokUnknown.h"
 
+class IPageMasterInfo;
+
 class IMasterSpreadUtils : public IVokUnknown {
 public:
     static constexpr VokIID kIID{0x1413};
@@ -14,4 +16,7 @@ public:
     /// pages were appended.
     virtual int32 CollectPagesUsingMasters(
         const UIDList& masters, int32 pagesLeaving, UIDList* out) const = 0;
+    /// Whether master is applied to the page, directly or through the masters of the master
+    /// pages it shows.
+    virtual bool16 IsPageBasedOnMaster(UID master, const IPageMasterInfo* page) const = 0;
 };

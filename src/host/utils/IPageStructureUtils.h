@@ -8,6 +8,7 @@
 
 class ICommand;
 class IColumns;
+class IHierarchy;
 class IMargins;
 class ISpread;
 
@@ -68,4 +69,8 @@ public:
     /// Whether the object (a spread, a page or an item) lies on one of the document's spreads,
     /// not on a master spread.
     virtual bool16 IsInDocumentSpread(UID object, IDataBase* document) const = 0;
+    /// The page of the item's spread that the item's bounds overlap most (a tie goes to the
+    /// earlier page). An item that meets no page: kInvalidUID when onlyOverlapping, else the
+    /// page whose centre is nearest to the item's.
+    virtual UID GetItemPageUID(const IHierarchy* item, bool16 onlyOverlapping) const = 0;
 };

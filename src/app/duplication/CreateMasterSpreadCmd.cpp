@@ -1,0 +1,214 @@
+// Making a master spread in one document as a copy of another document's master spread.
+#include "app/duplication/DuplicationIDs.h"
+#include "app/layers/SpreadLayers.h"
+#include "app/masters/MasterIDs.h"
+#include "host/base/ErrorUtils.h"
+#include "host/cmd/CmdUtils.h"
+#include "host/cmd/Command.h"
+#include "host/commands/CommandIDs.h"
+#include "host/commands/ICopyItemsCmdData.h"
+#include "host/data/IObjectRefData.h"
+#include "host/db/IDataBase.h"
+#include "host/items/IDocumentLayer.h"
+#include "host/items/IHierarchy.h"
+#include "host/items/ISpreadLayerLink.h"
+#include "host/items/ITransform.h"
+#include "host/layers/ILayerList.h"
+#include "host/layers/ILayerUtils.h"
+#include "host/masters/IDocMasterSpreads.h"
+#include "host/masters/IDuplicatedItemMap.h"
+#include "host/masters/IDuplicationState.h"
+#include "host/masters/IMasterItemOverrides.h"
+#include "host/masters/IMasterOverrideUtils.h"
+#include "host/masters/IMasterSpreadNaming.h"
+#include "host/om/HostImplementations.h"
+#include "host/om/InterfacePtr.h"
+#include "host/session/ISession.h"
+#include "host/utils/IPageStructureUtils.h"
+#include "host/utils/UtilsBoss.h"
+#include "module/interfaces/ISpread.h"
+
+namespace {
+
+/// A source item and its copy.
+struct CopiedItem {
+    UID source;
+    UID copy;
+};
+
+class CreateMasterSpreadCmd final : public Command {
+public:
+    explicit CreateMasterSpreadCmd(Boss* boss)
+        : Command(boss)
+    {
+    }
+
+    void SetUpTarget() override { SetTarget(Data<IObjectRefData>().GetRef()); }
+
+    void Execute() override
+    {
+        fSource = GetItemList().GetDataBase();
+        fTarget = Data<IObjectRefData>().GetRef().GetDataBase();
+        const UID sourceMaster = GetItemList().First();
+        InterfacePtr<IMasterSpreadNaming> naming(fSource, sourceMaster);
+        InterfacePtr<ISpread> spread(fSource, sourceMaster);
+        InterfacePtr<IDocMasterSpreads> masters(fTarget, fTarget ? fTarget->GetRootUID() : kInvalidUID);
+        InterfacePtr<ILayerList> layers(fTarget, fTarget ? fTarget->GetRootUID() : kInvalidUID);
+        if (!naming || !spread || !masters || !layers) {
+            ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
+            return;
+        }
+
+        const UID master = fTarget->NewObject(kMasterSpreadBoss);
+        InterfacePtr<IMasterSpreadNaming> newNaming(fTarget, master);
+        InterfacePtr<ITransform> from(fSource, sourceMaster);
+        InterfacePtr<ITransform> to(fTarget, master);
+        if (!newNaming || !from || !to) {
+            ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
+            return;
+        }
+        newNaming->SetPrefix(naming->GetPrefix());
+        newNaming->SetBaseName(naming->GetBaseName());
+        to->SetInnerToParentMatrix(from->GetInnerToParentMatrix());
+        masters->InsertMasterSpread(master, -1);
+        GiveLayers(sourceMaster, *layers);
+        ArrangeSpreadLayers({fTarget, master}, *layers);
+
+        InterfacePtr<IHierarchy> sourceNode(fSource, sourceMaster);
+        InterfacePtr<IHierarchy> targetNode(fTarget, master);
+        UIDList pages(fSource);
+        for (int32 i = 0; i < spread->CountPages(); ++i)
+            pages.Append(spread->GetPageUIDAt(i));
+        if (!pages.IsEmpty() && !Copy(pages, {fTarget, targetNode->GetChildUID(0)}, nullptr))
+            return;
+        std::vector<CopiedItem> items;
+        for (int32 i = 1; i < sourceNode->GetChildCount(); ++i) {
+            InterfacePtr<IHierarchy> layer(sourceNode->QueryChild(i));
+            UIDList children(fSource);
+            for (int32 c = 0; layer && c < layer->GetChildCount(); ++c)
+                children.Append(layer->GetChildUID(c));
+            if (children.IsEmpty())
+                continue;
+            const UID into = MatchingLayer(layer.get(), *targetNode);
+            if (into == kInvalidUID) {
+                ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
+                return;
+            }
+            if (!Copy(children, {fTarget, into}, &items))
+                return;
+        }
+        TakeOverOverrides(items);
+        RecordInItemMap(items);
+        SetItemList(UIDList(fTarget, {master}));
+    }
+
+    VokString CreateName() override { return VokString("Create Master Spread"); }
+
+private:
+    // The target document gets a layer of each name that holds items on the source master.
+    void GiveLayers(UID sourceMaster, ILayerList& layers) const
+    {
+        InterfacePtr<IHierarchy> node(fSource, sourceMaster);
+        auto layerUtils = QueryUtils<ILayerUtils>();
+        for (int32 i = 1; node && layerUtils && i < node->GetChildCount(); ++i) {
+            InterfacePtr<IHierarchy> layer(node->QueryChild(i));
+            InterfacePtr<ISpreadLayerLink> link(layer.get(), ISpreadLayerLink::kIID);
+            InterfacePtr<IDocumentLayer> documentLayer(
+                fSource, link ? link->GetDocumentLayerUID() : kInvalidUID);
+            if (!documentLayer || layer->GetChildCount() == 0
+                || layers.FindLayerByName(documentLayer->GetName()) != kInvalidUID)
+                continue;
+            layerUtils->CopyLayerToDocument({fTarget, fTarget->GetRootUID()}, documentLayer.get());
+        }
+    }
+
+    // The new master's spread layer of the same document layer name and kind.
+    UID MatchingLayer(const IHierarchy* sourceLayer, const IHierarchy& targetSpread) const
+    {
+        InterfacePtr<ISpreadLayerLink> link(sourceLayer, ISpreadLayerLink::kIID);
+        InterfacePtr<IDocumentLayer> documentLayer(fSource, link ? link->GetDocumentLayerUID() : kInvalidUID);
+        InterfacePtr<ILayerList> layers(fTarget, fTarget->GetRootUID());
+        if (!documentLayer || !layers)
+            return kInvalidUID;
+        const UID wanted = layers->FindLayerByName(documentLayer->GetName());
+        for (int32 i = 0; i < targetSpread.GetChildCount(); ++i) {
+            InterfacePtr<ISpreadLayerLink> candidate(fTarget, targetSpread.GetChildUID(i));
+            if (candidate && candidate->GetDocumentLayerUID() == wanted
+                && candidate->IsGuideLayer() == link->IsGuideLayer())
+                return targetSpread.GetChildUID(i);
+        }
+        return kInvalidUID;
+    }
+
+    bool Copy(const UIDList& items, const UIDRef& parent, std::vector<CopiedItem>* out) const
+    {
+        InterfacePtr<ICommand> copy(CmdUtils::CreateCommand(kCopyItemsCmdBoss));
+        auto* data = CmdUtils::DataOf<ICopyItemsCmdData>(copy.get());
+        if (!data) {
+            ErrorUtils::VokSetGlobalErrorCode(kCommandNotCreatedError);
+            return false;
+        }
+        data->Set(copy.get(), &items, &parent, 0);
+        if (CmdUtils::ProcessCommand(copy.get()) != kNoError)
+            return false;
+        const UIDList& copies = copy->GetItemList();
+        for (int32 i = 0; out && i < items.Length() && i < copies.Length(); ++i)
+            out->push_back({items[i], copies[i]});
+        return true;
+    }
+
+    // Items copied into the target earlier as overrides of a source master item become
+    // overrides of its copy.
+    void TakeOverOverrides(const std::vector<CopiedItem>& items) const
+    {
+        InterfacePtr<IDuplicationState> state(GetExecutionContextSession(), IDuplicationState::kIID);
+        auto utils = QueryUtils<IMasterOverrideUtils>();
+        auto pages = QueryUtils<IPageStructureUtils>();
+        if (!state || !utils || !pages)
+            return;
+        for (const CopiedItem& item : items) {
+            InterfacePtr<IMasterItemOverrides> overrides(fSource, item.source);
+            for (int32 i = 0; overrides && i < overrides->CountOverrides(); ++i) {
+                UID overrideItem = kInvalidUID;
+                UID page = kInvalidUID;
+                overrides->GetOverride(overrideItem, i, page);
+                const UID copy = state->FindCopy(fSource, fTarget, overrideItem);
+                InterfacePtr<IHierarchy> node(fTarget, copy);
+                if (!node || fTarget->GetClass(copy) != fSource->GetClass(overrideItem))
+                    continue;
+                utils->LinkOverride({fTarget, item.copy}, {fTarget, copy},
+                    {fTarget, pages->GetItemPageUID(node.get(), kFalse)});
+            }
+        }
+    }
+
+    // A document that keeps an item map learns which master items came from where.
+    void RecordInItemMap(const std::vector<CopiedItem>& items) const
+    {
+        InterfacePtr<IDuplicatedItemMap> map(fTarget, fTarget->GetRootUID());
+        auto pages = QueryUtils<IPageStructureUtils>();
+        if (!map || !pages || items.empty())
+            return;
+        DuplicatedItemMap records = *map->GetItemMap();
+        for (const CopiedItem& item : items) {
+            InterfacePtr<IHierarchy> from(fSource, item.source);
+            InterfacePtr<IHierarchy> to(fTarget, item.copy);
+            const MasterPageItemInfo key{pages->GetItemPageUID(from.get(), kFalse), item.source};
+            const MasterPageItemInfo value{pages->GetItemPageUID(to.get(), kFalse), item.copy};
+            auto it = std::find_if(
+                records.begin(), records.end(), [&](const auto& r) { return r.key.item == item.source; });
+            if (it != records.end())
+                it->value = value;
+            else
+                records.push_back({key, value});
+        }
+        map->SetItemMap(records);
+    }
+
+    IDataBase* fSource = nullptr;
+    IDataBase* fTarget = nullptr;
+};
+
+} // namespace
+
+HOST_IMPLEMENTATION(CreateMasterSpreadCmd, kCreateMasterSpreadCmdImpl);
