@@ -6,6 +6,7 @@
 #include "adapters/lua/LuaEngine.h"
 #include "app/session/Application.h"
 #include "host/platform/Platform.h"
+#include "host/progress/TaskProgressBar.h"
 #include "host/scripting/ScriptInfo.h"
 
 #include <CLI/CLI.hpp>
@@ -17,6 +18,8 @@
 #include <iostream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -63,6 +66,20 @@ bool ParseLocale(const std::string& text, Locale& out)
     return true;
 }
 
+/// Long work as one line on standard error, rewritten at each step.
+class TerminalProgress final : public IProgressObserver {
+public:
+    void Changed(const ProgressRecord& bar) override
+    {
+        VokString title = bar.title;
+        title.Translate();
+        std::cerr << "\r" << title.GetText() << " " << bar.doneSteps << "/" << bar.totalSteps;
+        if (bar.finished)
+            std::cerr << "\n";
+        std::cerr.flush();
+    }
+};
+
 std::filesystem::path DefaultSettingsFolder()
 {
     return Platform::UserSettingsFolder() / "quire";
@@ -98,6 +115,18 @@ int Run(const RunOptions& options)
         std::cerr << "quire: the page module " << module.string() << " does not exist\n";
         return options.module.empty() ? kExitScriptError : kExitUsage;
     }
+    TerminalProgress progress;
+    const bool showProgress = isatty(STDERR_FILENO) != 0;
+    if (showProgress)
+        Progress::SetObserver(&progress);
+    struct ObserverReset {
+        bool active;
+        ~ObserverReset()
+        {
+            if (active)
+                Progress::SetObserver(nullptr);
+        }
+    } reset{showProgress};
     try {
         std::unique_ptr<Application> app = Application::Start({.modulePath = module});
         ScriptRunResult result;

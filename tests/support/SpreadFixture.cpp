@@ -58,6 +58,14 @@ SpreadFixture::SpreadFixture()
     fDocument = fDataBase->GetRootUID();
 }
 
+SpreadFixture::SpreadFixture(std::unique_ptr<IDataBase> document)
+    : fDataBase(std::move(document))
+{
+    if (!fDataBase)
+        throw std::logic_error("the fixture was given no document");
+    fDocument = fDataBase->GetRootUID();
+}
+
 SpreadFixture::~SpreadFixture()
 {
     UndoHistory::ForgetDataBase(fDataBase.get());

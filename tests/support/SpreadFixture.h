@@ -17,6 +17,8 @@ class SpreadFixture {
 public:
     /// A new document: the hidden layer that holds the pages and one document layer.
     SpreadFixture();
+    /// Builds on a document made elsewhere (by the create-document command, say).
+    explicit SpreadFixture(std::unique_ptr<IDataBase> document);
     ~SpreadFixture();
     SpreadFixture(const SpreadFixture&) = delete;
     SpreadFixture& operator=(const SpreadFixture&) = delete;

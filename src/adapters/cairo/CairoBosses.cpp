@@ -3,6 +3,7 @@
 #include "host/drawing/DrawingIDs.h"
 #include "host/drawing/IDrawOptions.h"
 #include "host/drawing/IGraphicsState.h"
+#include "host/drawing/IScreenPort.h"
 
 QUIRE_BOSS_TABLE("45-cairo",
     {
@@ -12,4 +13,5 @@ QUIRE_BOSS_TABLE("45-cairo",
                 {IGraphicsState::kIID, kPortGraphicsStateImpl},
                 {IDrawOptions::kIID, kDrawOptionsImpl},
             }},
+        {kCairoScreenPortBoss, kCairoPortBoss, {{IScreenPort::kIID, kScreenPortImpl}}},
     });

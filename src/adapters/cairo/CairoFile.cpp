@@ -223,7 +223,7 @@ CairoFile::~CairoFile()
 }
 
 std::unique_ptr<CairoFile> CairoFile::Create(
-    const std::filesystem::path& file, VokReal pixelsPerPoint, std::string& error)
+    const std::filesystem::path& file, VokReal pixelsPerPoint, std::string& error, bool screen)
 {
     auto state = std::make_unique<State>();
     const std::string extension = Lowercase(file.extension().string());
@@ -241,7 +241,8 @@ std::unique_ptr<CairoFile> CairoFile::Create(
         error = "The resolution must be a positive number of pixels per point.";
         return nullptr;
     }
-    state->port.reset(static_cast<IGraphicsPort*>(CreateObject(kCairoPortBoss, IGraphicsPort::kIID)));
+    state->port.reset(static_cast<IGraphicsPort*>(
+        CreateObject(screen ? kCairoScreenPortBoss : kCairoPortBoss, IGraphicsPort::kIID)));
     if (!state->port) {
         error = "The file port is not available.";
         return nullptr;

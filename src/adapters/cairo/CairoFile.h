@@ -47,8 +47,9 @@ public:
 
     /// nullptr with the reason in error when the extension (.png, .svg, .pdf, in any case) names
     /// no format. Pictures have pixelsPerPoint pixels for each point; documents are in points.
+    /// A screen port answers IScreenPort, and is drawn into as a window is.
     static std::unique_ptr<CairoFile> Create(
-        const std::filesystem::path& file, VokReal pixelsPerPoint, std::string& error);
+        const std::filesystem::path& file, VokReal pixelsPerPoint, std::string& error, bool screen = false);
     ~CairoFile();
 
     Format GetFormat() const;

@@ -5,6 +5,7 @@
 #include "host/commands/CommandIDs.h"
 #include "host/commands/IResizeItemsCmdData.h"
 #include "host/db/IDataBase.h"
+#include "host/document/IDocumentNode.h"
 #include "host/items/IGeometry.h"
 #include "host/items/IItemBoundsUtils.h"
 #include "host/om/CVokUnknown.h"
@@ -98,6 +99,13 @@ public:
             return;
         subject->Change(
             pageChanged ? kPageGeometryChangedMessage : kSpreadGeometryChangedMessage, IGeometry::kIID);
+    }
+
+    void NoteDocumentChange(const IDocumentNode* document, int32) const override
+    {
+        InterfacePtr<ISubject> subject(document, ISubject::kIID);
+        if (subject)
+            subject->Change(kDocumentGeometryChangedMessage, IGeometry::kIID);
     }
 };
 

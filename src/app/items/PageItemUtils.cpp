@@ -1,7 +1,9 @@
 // The page scale utility of the utility boss.
 #include "app/items/ItemSpaces.h"
 #include "app/items/PageItemUtilsIDs.h"
+#include "host/cmd/CmdUtils.h"
 #include "host/items/IPageTransformUtils.h"
+#include "host/items/TransformCmds.h"
 #include "host/om/CVokUnknown.h"
 #include "host/om/HostImplementations.h"
 #include "host/om/InterfacePtr.h"
@@ -24,6 +26,17 @@ public:
             const VokMatrix m = InnerToSpace(items.GetRef(i), space);
             out.emplace_back(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
         }
+    }
+
+    ErrorCode TransformItems(const UIDList& items, const Transform::CoordinateSpace& space,
+        const Transform::TransformOrigin& origin, VokReal h, VokReal v) const override
+    {
+        const ItemTransformRecord scale{Transform::TransformKind::kConcatenate, VokMatrix::Scale(h, v), 0};
+        return RunCommand(kTransformItemsCmdBoss, [&](ICommand& cmd) {
+            cmd.SetItemList(items);
+            if (auto* data = CmdUtils::DataOf<ITransformMatrixData>(&cmd))
+                data->SetTransform(space, origin, scale, 0);
+        });
     }
 };
 

@@ -106,10 +106,13 @@ public:
     }
     void InvalidateViews() override { ++fRedraws; }
     int32 CountRedraws() const override { return fRedraws; }
+    bool16 GetViewDisplayFlag() const override { return fMasterItemsShown; }
+    void SetViewDisplayFlag(bool16 shown) override { fMasterItemsShown = shown; }
 
 private:
     bool16 fDrawPasteboard = kTrue;
     int32 fRedraws = 0;
+    bool16 fMasterItemsShown = kFalse;
 };
 
 } // namespace

@@ -6,6 +6,8 @@
 
 #include <map>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -27,9 +29,19 @@ public:
         return it == fCopies.end() ? kInvalidUID : it->second;
     }
 
+    void Set(IDataBase* source, IDataBase* target) override { fOpen.emplace_back(source, target); }
+    void Restore() override
+    {
+        if (!fOpen.empty())
+            fOpen.pop_back();
+    }
+    IDataBase* GetSource() const override { return fOpen.empty() ? nullptr : fOpen.back().first; }
+    IDataBase* GetTarget() const override { return fOpen.empty() ? nullptr : fOpen.back().second; }
+
 private:
     // The databases are only compared, never reached through.
     std::map<std::tuple<IDataBase*, IDataBase*, UID>, UID> fCopies;
+    std::vector<std::pair<IDataBase*, IDataBase*>> fOpen;
 };
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "module/interfaces/ISpreadList.h"
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -90,6 +91,23 @@ public:
             ++found;
         });
         return found;
+    }
+
+    void CollectMasterSpreads(const IDocMasterSpreads* masters, UID master, UIDList* out) const override
+    {
+        if (!masters || !out)
+            return;
+        IDataBase* db = ::GetDataBase(masters);
+        // Breadth first: a master's own masters come after it, and a chain that comes back to a
+        // master already met ends there.
+        std::vector<UID> queue{master};
+        for (std::size_t next = 0; next < queue.size(); ++next) {
+            const UID m = queue[next];
+            if (m == kInvalidUID || masters->FindMasterSpread(m) < 0 || out->Contains(m))
+                continue;
+            out->Append(m);
+            ForEachPageOf(db, m, [&](UID page) { queue.push_back(MasterOf(db, page)); });
+        }
     }
 
     bool16 IsPageBasedOnMaster(UID master, const IPageMasterInfo* page) const override

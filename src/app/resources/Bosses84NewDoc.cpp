@@ -1,6 +1,7 @@
 #include "app/resources/AppClassIDs.h"
 #include "app/resources/BossTables.h"
 #include "app/resources/DocumentClassIDs.h"
+#include "app/resources/SetupClassIDs.h"
 #include "app/sections/SectionIDs.h"
 #include "host/cmd/ICommand.h"
 #include "host/document/INewDocOptions.h"
@@ -17,7 +18,7 @@
 
 // The create-document command and the responders of new and opened documents. The created
 // signal reaches its responders in the order they are declared here: page set-up, margins and
-// columns, the first spread (once the new-spread command exists), overlap.
+// columns, the first spread (its boss is in the set-up table), overlap.
 namespace {
 
 constexpr ClassID kPageSetupNewDocResponderBoss{0x10302};
@@ -26,8 +27,10 @@ constexpr ClassID kBindingLocOpenDocResponderBoss{0x10304};
 constexpr ClassID kOverlapNewDocResponderBoss{0x10305};
 constexpr ClassID kOverlapOpenDocResponderBoss{0x10306};
 
-const bool kDeclared = ResponderServices::Declare(kPageSetupNewDocResponderBoss, {kDocumentCreatedSignal})
+const bool kDeclared = ResponderServices::Declare(
+                           kPageSetupNewDocResponderBoss, {kDocumentCreatedSignal, kDocSetupWillChangeSignal})
     && ResponderServices::Declare(kMarginsColumnsNewDocResponderBoss, {kDocumentCreatedSignal})
+    && ResponderServices::Declare(kSpreadNewDocResponderBoss, {kDocumentCreatedSignal, kDocumentOpenedSignal})
     && ResponderServices::Declare(kOverlapNewDocResponderBoss, {kDocumentCreatedSignal})
     && ResponderServices::Declare(kBindingLocOpenDocResponderBoss, {kDocumentOpenedSignal})
     && ResponderServices::Declare(kOverlapOpenDocResponderBoss, {kDocumentOpenedSignal});

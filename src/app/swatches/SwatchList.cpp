@@ -1,8 +1,10 @@
 #include "app/resources/DocumentClassIDs.h"
 #include "app/swatches/DefaultSwatches.h"
+#include "app/swatches/SwatchColorIDs.h"
 #include "host/db/IDataBase.h"
 #include "host/db/PersistUIDList.h"
 #include "host/document/IDocumentNode.h"
+#include "host/drawing/IGraphicsPort.h"
 #include "host/om/CVokUnknown.h"
 #include "host/om/HostImplementations.h"
 #include "host/om/InterfacePtr.h"
@@ -72,6 +74,7 @@ public:
             if (!paint)
                 continue;
             paint->Set(VokString(d.name), d.color);
+            InitDefaultSwatchColor(db, uid, fSwatches.Length());
             fSwatches.Append(uid);
         }
     }
@@ -108,6 +111,11 @@ public:
         PreDirty();
         fName = name;
         fColor = color;
+    }
+    void ApplyToPort(IGraphicsPort* port, const VokRect&) const override
+    {
+        if (port)
+            port->SetRGBColor(fColor.red, fColor.green, fColor.blue);
     }
 
     void ReadWrite(IVokStream* s, ImplementationID)

@@ -3,6 +3,7 @@
 #include "host/db/PersistUIDList.h"
 #include "host/drawing/DrawingIDs.h"
 #include "host/drawing/IGridExclusionList.h"
+#include "host/drawing/ShapeIDs.h"
 #include "host/om/CVokUnknown.h"
 #include "host/om/HostImplementations.h"
 
@@ -48,3 +49,5 @@ private:
 } // namespace
 
 HOST_PERSIST_IMPLEMENTATION(GridExclusionList, kGridExclusionListImpl);
+HOST_PERSIST_IMPLEMENTATION(GridExclusionList, kColumnGuideExclusionListImpl);
+HOST_PERSIST_IMPLEMENTATION(GridExclusionList, kFrameGridExclusionListImpl);

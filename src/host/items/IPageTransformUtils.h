@@ -2,6 +2,7 @@
 // The scales at which pages and items are placed.
 
 #include "host/db/UIDRef.h"
+#include "host/items/ResizeRecords.h"
 #include "host/items/Transform.h"
 #include "host/om/IVokUnknown.h"
 
@@ -16,4 +17,8 @@ public:
     /// that maps its inner coordinates into the space: the lengths of the mapped unit axes.
     virtual void GetItemScales(const UIDList& items, std::vector<std::pair<VokReal, VokReal>>& out,
         const Transform::CoordinateSpace& space) const = 0;
+    /// Scales the items by (h, v) in space about origin, through the transform-items command;
+    /// answers its error.
+    virtual ErrorCode TransformItems(const UIDList& items, const Transform::CoordinateSpace& space,
+        const Transform::TransformOrigin& origin, VokReal h, VokReal v) const = 0;
 };

@@ -16,4 +16,8 @@ public:
     virtual void InvalidateViews() = 0;
     /// How often the views were redrawn since the application started.
     virtual int32 CountRedraws() const = 0;
+    /// Whether views show master items on their pages, so that a change to a page that shows
+    /// a master redraws the whole view; false at start.
+    virtual bool16 GetViewDisplayFlag() const = 0;
+    virtual void SetViewDisplayFlag(bool16 shown) = 0;
 };

@@ -4,6 +4,7 @@
 #include "host/db/UIDRef.h"
 #include "host/om/IVokUnknown.h"
 
+class IDocMasterSpreads;
 class IPageMasterInfo;
 
 class IMasterSpreadUtils : public IVokUnknown {
@@ -16,6 +17,9 @@ public:
     /// pages were appended.
     virtual int32 CollectPagesUsingMasters(
         const UIDList& masters, int32 pagesLeaving, UIDList* out) const = 0;
+    /// Appends to out the master and the masters its pages show in turn, nearest first, each
+    /// once; nothing for kInvalidUID or a UID that masters does not list.
+    virtual void CollectMasterSpreads(const IDocMasterSpreads* masters, UID master, UIDList* out) const = 0;
     /// Whether master is applied to the page, directly or through the masters of the master
     /// pages it shows.
     virtual bool16 IsPageBasedOnMaster(UID master, const IPageMasterInfo* page) const = 0;

@@ -15,6 +15,10 @@ class LazyNotificationData;
 inline constexpr ClassID kSpreadGeometryChangedMessage{0x16c8};
 /// Announced on a spread's subject when the bounds of one of its pages changed.
 inline constexpr ClassID kPageGeometryChangedMessage{0x55b};
+/// Announced on a document's subject when the geometry of its pages changed as a whole.
+inline constexpr ClassID kDocumentGeometryChangedMessage{0x10b02};
+
+class IDocumentNode;
 
 class IModelChangeUtils : public IVokUnknown {
 public:
@@ -30,4 +34,11 @@ public:
     /// one of its pages: kSpreadGeometryChangedMessage or kPageGeometryChangedMessage on the
     /// spread's subject, on the geometry protocol. Nothing for a nil spread.
     virtual void NoteGeometryChange(ISpread* spread, bool16 pageChanged) const = 0;
+
+    /// What NoteDocumentChange tells: the size or scale of every page changed.
+    static constexpr int32 kAllPagesResized = 0;
+    /// Tells the document's observers of geometry that its pages changed as a whole:
+    /// kDocumentGeometryChangedMessage on the document's subject, on the geometry protocol.
+    /// Nothing for a nil document.
+    virtual void NoteDocumentChange(const IDocumentNode* document, int32 kind) const = 0;
 };

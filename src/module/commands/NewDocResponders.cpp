@@ -1,19 +1,14 @@
-// The responders that give a new document the page set-up, margins and columns of its
-// new-document options.
+// The responder that gives a new document the margins and columns of its new-document options.
 
-#include "host/base/ErrorUtils.h"
 #include "host/cmd/CmdUtils.h"
-#include "host/data/IInt32ValueData.h"
 #include "host/document/INewDocOptions.h"
 #include "host/om/InterfacePtr.h"
 #include "host/prefs/Preferences.h"
 #include "host/signals/CResponder.h"
 #include "host/signals/IDocSignalData.h"
 #include "host/signals/ISignalMgr.h"
-#include "host/signals/SignalIDs.h"
 #include "module/interfaces/IColumnPrefs.h"
 #include "module/interfaces/IColumnPrefsCmdData.h"
-#include "module/interfaces/IDocSetupCmdData.h"
 #include "module/interfaces/IMarginPrefs.h"
 #include "module/interfaces/IMarginPrefsCmdData.h"
 #include "module/interfaces/ids/NewDocResponderIDs.h"
@@ -27,42 +22,6 @@ InterfacePtr<INewDocOptions> OptionsOf(const IDocSignalData& data)
 {
     return InterfacePtr<INewDocOptions>(data.GetOptions(), INewDocOptions::kIID);
 }
-
-/// Gives a new document the page set-up of its options, through the page setup command
-/// with its set-up signals silenced.
-class PageSetupNewDocResponder final : public CResponder {
-public:
-    explicit PageSetupNewDocResponder(Boss* boss)
-        : CResponder(boss)
-    {
-    }
-
-    void Respond(ISignalMgr* mgr) override
-    {
-        InterfacePtr<IDocSignalData> data(mgr, IDocSignalData::kIID);
-        if (!data || mgr->GetSignalID() != kDocumentCreatedSignal)
-            return;
-        InterfacePtr<INewDocOptions> options = OptionsOf(*data);
-        InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kSetPageSetupPrefsCmdBoss));
-        auto* setup = cmd ? CmdUtils::DataOf<IDocSetupCmdData>(cmd.get()) : nullptr;
-        auto* quiet = cmd ? CmdUtils::DataOf<IInt32ValueData>(cmd.get()) : nullptr;
-        if (!options || !setup || !quiet)
-            return;
-        quiet->Set(1);
-        const int32 perSpread = options->GetPagesPerSpread() > 0 ? options->GetPagesPerSpread() : 2;
-        setup->Set(data->GetDocumentRef(), options->GetPageSize(), int16(options->GetPageCount()),
-            int16(perSpread), options->GetWideOrientation(), options->GetBinding(),
-            options->GetBindingOption());
-        setup->SetBleed(options->GetBleed());
-        setup->SetUniformBleed(options->GetUniformBleed());
-        setup->SetSlug(options->GetSlug());
-        setup->SetUniformSlug(options->GetUniformSlug());
-        setup->SetStartPageNumber(options->GetStartPageNumber());
-        setup->SetIntent(options->GetIntent());
-        setup->SetPixelScale({options->GetHorizontalPixelScale(), options->GetVerticalPixelScale()});
-        CmdUtils::ProcessCommand(cmd.get());
-    }
-};
 
 /// Copies the margins and columns of the options into the document's preferences, in the
 /// application's guide colours. The two commands do not depend on each other.
@@ -108,5 +67,4 @@ public:
 
 } // namespace
 
-REGISTER_IMPLEMENTATION(PageSetupNewDocResponder, kPageSetupNewDocResponderImpl);
 REGISTER_IMPLEMENTATION(MarginsColumnsNewDocResponder, kMarginsColumnsNewDocResponderImpl);

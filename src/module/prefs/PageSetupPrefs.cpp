@@ -21,17 +21,20 @@
 #include "host/items/IIslandSpreadData.h"
 #include "host/items/IPageItemRefresh.h"
 #include "host/masters/IDocMasterSpreads.h"
+#include "host/masters/IDuplicationState.h"
 #include "host/masters/IPageMasterInfo.h"
 #include "host/om/Boss.h"
 #include "host/om/IObjectModel.h"
 #include "host/sections/ISectionCmdData.h"
 #include "host/sections/ISectionCollection.h"
 #include "host/sections/ISectionInfo.h"
+#include "host/session/ISession.h"
 #include "host/signals/IDocSignalData.h"
 #include "host/signals/ISignalMgr.h"
 #include "host/signals/SignalIDs.h"
 #include "host/subject/IDocumentItemNotifier.h"
 #include "host/subject/IModelChangeUtils.h"
+#include "host/utils/UtilsBoss.h"
 #include "module/interfaces/IApplyMasterCmdData.h"
 #include "module/interfaces/IDocSetupCmdData.h"
 #include "module/interfaces/ILayoutObject.h"
@@ -50,6 +53,9 @@
 #include "module/interfaces/ids/SpreadCommandIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
 #include "module/prefs/PrefsFamily.h"
+#include "module/spread/ScopedPagePlacements.h"
+
+#include <optional>
 
 namespace {
 
@@ -667,8 +673,12 @@ private:
 
         ICommandSequence* sequence = CmdUtils::BeginCommandSequence();
         sequence->SetName(CreateName());
+        // Pages that change sides with the pages per spread keep their items in place.
+        std::optional<ScopedPagePlacements> placements;
         if (document)
             SendSignal(kDocSetupWillChangeSignal, ::GetUIDRef(document.get()));
+        if (document && v.pagesPerSpread != o.pagesPerSpread && spreads && spreads->CountSpreads() > 0)
+            placements.emplace(db, 0);
 
         p.SetPagesPerSpread(v.pagesPerSpread);
         p.SetBindingOption(v.bindingOption);
@@ -683,6 +693,13 @@ private:
             CmdUtils::EndCommandSequence(sequence);
             return;
         }
+
+        const bool sizeChanged = v.pageSize != o.pageSize
+            || !RealEqual(v.horizontalPixelScale, o.horizontalPixelScale)
+            || !RealEqual(v.verticalPixelScale, o.verticalPixelScale);
+        if (sizeChanged)
+            if (InterfacePtr<IModelChangeUtils> utils = QueryUtils<IModelChangeUtils>())
+                utils->NoteDocumentChange(document.get(), IModelChangeUtils::kAllPagesResized);
 
         const bool startChanged
             = v.startPageNumber != IDocSetupCmdData::kUnchanged && v.startPageNumber != o.startPageNumber;
@@ -735,9 +752,6 @@ private:
                 return;
         }
 
-        const bool sizeChanged = v.pageSize != o.pageSize
-            || !RealEqual(v.horizontalPixelScale, o.horizontalPixelScale)
-            || !RealEqual(v.verticalPixelScale, o.verticalPixelScale);
         if (sizeChanged) {
             const UIDRef docRef = documentRef;
             RunCommand(kSetPageSizeCmdBoss, [&](ICommand& cmd) {
@@ -767,6 +781,11 @@ private:
         if (startChanged && pages && pages->CountPages() > 0)
             RenumberFirstSection(*pages, db, v.startPageNumber);
 
+        if (placements) {
+            placements->Apply();
+            if (failed())
+                return;
+        }
         SendSignal(kDocSetupDidChangeSignal, ::GetUIDRef(document.get()));
         CmdUtils::EndCommandSequence(sequence);
     }
@@ -880,9 +899,14 @@ private:
         data->Set(this, QivFile(), document, 2);
         mgr->SetSignal(signal);
         mgr->CollectResponders();
-        while (mgr->CountPendingResponders() > 0)
-            if (mgr->CallNextResponder() != kNoError)
-                break;
+        if (mgr->CountPendingResponders() > 0) {
+            // What responders copy goes from the application's workspace into the document.
+            const DuplicationScope copies(
+                GetExecutionContextSession()->GetDefaultsDataBase(), document.GetDataBase());
+            while (mgr->CountPendingResponders() > 0)
+                if (mgr->CallNextResponder() != kNoError)
+                    break;
+        }
         mgr->EndSignal();
     }
 

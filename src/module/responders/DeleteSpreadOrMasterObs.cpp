@@ -3,6 +3,7 @@
 #include "host/data/IObjectRefData.h"
 #include "host/db/IDataBase.h"
 #include "host/items/IPersistUIDData.h"
+#include "host/items/ISpreadChangeHook.h"
 #include "host/masters/IDocMasterSpreads.h"
 #include "host/subject/CObserver.h"
 #include "module/interfaces/ISpreadList.h"
@@ -37,15 +38,14 @@ public:
             return;
         const UID current = currentData->GetUID();
         const UIDList& deleted = deleting->GetItemList();
-        if (!deleted.Contains(current))
-            return;
 
+        // The replacement is chosen while the deleted spreads are still in their lists.
         UID replacement = kInvalidUID;
-        if (change == kDeleteSpreadCmdBoss) {
+        if (deleted.Contains(current) && change == kDeleteSpreadCmdBoss)
             replacement = FindReplacementSpread(*spreads, current, deleted);
-        } else if (InterfacePtr<IDocMasterSpreads> masters = InterfacePtr<IDocMasterSpreads>(db, document)) {
+        else if (InterfacePtr<IDocMasterSpreads> masters(db, document); masters && deleted.Contains(current))
             replacement = FindReplacementMasterSpread(*masters, *spreads, current, deleted);
-        }
+        NotifySpreadsDeleting(deleted);
         if (replacement == kInvalidUID || replacement == current)
             return;
         RunCommand(kSetSpreadCmdBoss, [&](ICommand& cmd) {
@@ -53,6 +53,15 @@ public:
                 view->Set(UIDRef(db, document), nullptr);
             cmd.SetItemList(UIDList(db, {replacement}));
         });
+    }
+
+private:
+    /// Each deleted spread hears it, the last first, while it can still be reached.
+    static void NotifySpreadsDeleting(const UIDList& deleted)
+    {
+        for (int32 i = deleted.Length() - 1; i >= 0; --i)
+            if (InterfacePtr<ISpreadChangeHook> hook(deleted.GetDataBase(), deleted[i]); hook)
+                hook->SpreadDeleting();
     }
 };
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -125,6 +126,89 @@ TEST_F(PlugInTest, RegistrationHandsEveryRecordOverOnceWithTheGivenPlugin)
     ASSERT_GE(std::distance(first, handed.end()), std::ptrdiff_t(std::size(registered)));
     for (std::size_t i = 0; i < std::size(registered); ++i)
         EXPECT_EQ(first[std::ptrdiff_t(i)].id, registered[std::size(registered) - 1 - i]);
+}
+
+// Every class of the page and spread commands that the module registers, by its
+// implementation ID. None of them is stored with a document.
+const struct {
+    uint32 id;
+    const char* name;
+} kPageCommandRecords[] = {
+    {0x52b, "SetColumnGutterCmd"},
+    {0x2221f, "SetOptionalPageCmd"},
+    {0x529, "SetPageColumnsCmd"},
+    {0x526, "SetPageMarginsCmd"},
+    {0x525, "AdjustSpreadTransformCmd"},
+    {0x58d, "ApplyMasterCmdData"},
+    {0x5bd, "CreatePageFromPageCmd"},
+    {0x57a, "CreateSpreadFromSpreadCmd"},
+    {0x512, "DeletePageCmd"},
+    {0x510, "DeleteSpreadCmd"},
+    {0x5bb, "DuplicatePageCmd"},
+    {0x5bc, "DuplicatePageCmdData"},
+    {0x524, "DuplicateSpreadCmd"},
+    {0x579, "DuplicateSpreadCmdData"},
+    {0x5c2, "DuplicateSpreadColorLabelResponder"},
+    {0x5b3, "DuplicateSpreadMarColResponder"},
+    {0x5b9, "DuplicateSpreadResponder"},
+    {0x5b8, "DuplicateSpreadScriptLabelResponder"},
+    {0x5b1, "DuplicateSpreadSignalData"},
+    {0x5b2, "DuplicateSpreadSignalRespService"},
+    {0x539, "MoveColumnGuideCmd"},
+    {0x53a, "MoveColumnGuideCmdData"},
+    {0x514, "MovePageCmd"},
+    {0x515, "MovePageData"},
+    {0x511, "MoveSpreadCmd"},
+    {0x5a3, "MoveToSpreadCmd"},
+    {0x516, "NewPageCmd"},
+    {0x587, "NewPageSetSpreadCmd"},
+    {0x50e, "NewSpreadCmd"},
+    {0x536, "NewSpreadCmdData"},
+    {0x513, "PageCmdData"},
+    {0x51f, "PrivateAddItemsToSpreadCmd"},
+    {0x583, "PrivateDeletePageCmd"},
+    {0x5a0, "PrivateInsertSpreadCmd"},
+    {0x584, "PrivateMovePageCmd"},
+    {0x582, "PrivateNewPageCmd"},
+    {0x5a1, "PrivateSetIslandSpreadCmd"},
+    {0x5b4, "PrivateInsertPagesInSpreadCmd"},
+    {0x577, "PrivateMovePageInHierarchyCmd"},
+    {0x51e, "PrivateRemoveItemsFromSpreadCmd"},
+    {0x589, "SetBindingLocationCmd"},
+    {0x588, "SetIslandSpreadCmd"},
+    {0x580, "SetPageBindingCmd"},
+    {0x596, "SetPageCmd"},
+    {0x5fd, "SetPageColorLabelCmd"},
+    {0x5b7, "SetPageColumnsValidCmd"},
+    {0x5b6, "SetPageMarginsValidCmd"},
+    {0x522, "SetPageSizeCmd"},
+    {0x2222e, "SetPagesPerSpreadCmd"},
+    {0x517, "SetSpreadCmd"},
+    {0x5f5, "SetSpreadCommandData"},
+    {0x586, "ShuffleCmdData"},
+    {0x585, "ShufflePagesCmd"},
+    {0x5f8, "DeleteSpreadOrMasterObs"},
+    {0x5ba, "BindingLocOpenDocResponder"},
+    {0x59f, "MarginsColumnsNewDocResponder"},
+    {0x575, "OverlapNewDocResponder"},
+    {0x599, "PageSetupNewDocResponder"},
+    {0x576, "OverlapOpenDocResponder"},
+};
+
+TEST_F(PlugInTest, EachPageCommandClassHasOneRecordWithoutAStreamFunction)
+{
+    std::map<uint32, std::vector<HandedRecord>> records;
+    for (const HandedRecord& r : RecordRegistration(kPageModelPluginID))
+        records[r.id.Get()].push_back(r);
+
+    std::set<uint32> ids;
+    for (const auto& expected : kPageCommandRecords) {
+        SCOPED_TRACE(expected.name);
+        EXPECT_TRUE(ids.insert(expected.id).second);
+        ASSERT_EQ(records[expected.id].size(), 1u);
+        EXPECT_EQ(records[expected.id].front().readWrite, nullptr);
+    }
+    EXPECT_EQ(ids.size(), std::size(kPageCommandRecords));
 }
 
 TEST_F(PlugInTest, NothingIsRegisteredWithoutASession)

@@ -144,7 +144,7 @@ public:
             for (UID dependent : *fMasterDependents) {
                 InterfacePtr<ISpreadChangeHook> hook(db, dependent);
                 if (hook)
-                    hook->SpreadChanged();
+                    hook->Refresh();
             }
         }
         if (signalDue) {

@@ -1,11 +1,17 @@
 #include "host/base/ErrorUtils.h"
 #include "host/cmd/CmdUtils.h"
 #include "host/cmd/SequenceCmd.h"
+#include "host/data/IInt32ValueData.h"
+#include "host/document/IDocumentNode.h"
+#include "host/prefs/Preferences.h"
 #include "host/subject/ISubject.h"
 #include "module/commands/spreads/SpreadCommandUtils.h"
+#include "module/interfaces/IApplyMasterCmdData.h"
 #include "module/interfaces/INewSpreadCmdData.h"
+#include "module/interfaces/IPageSetupPrefs.h"
 #include "module/interfaces/ISetLayoutPolicyCmdData.h"
 #include "module/interfaces/ISpreadList.h"
+#include "module/interfaces/ids/ShuffleCommandIDs.h"
 #include "module/interfaces/ids/SpreadCommandIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
 
@@ -44,9 +50,27 @@ public:
                 request.GetPageTransforms(), request.GetSpreadTransforms(), request.GetPageSize());
         CmdUtils::DataOf<ISetLayoutPolicyCmdData>(insert.get())
             ->SetLayoutPolicy(Data<ISetLayoutPolicyCmdData>().GetLayoutPolicy());
+        const auto* master = CmdUtils::DataOf<IApplyMasterCmdData>(this);
+        if (auto* to = CmdUtils::DataOf<IApplyMasterCmdData>(insert.get()); master && to) {
+            to->Set(master->GetMaster(), master->GetOption());
+            to->SetSecondOption(master->GetSecondOption());
+        }
         if (CmdUtils::ProcessCommand(insert.get()) != kNoError)
             return;
         const UIDList created = insert->GetItemList();
+
+        // Spreads made with pages take their binding location from them.
+        InterfacePtr<IDocumentNode> document(QueryDocumentNode(db));
+        InterfacePtr<IPageSetupPrefs> setup = QueryPreferences<IPageSetupPrefs>(document.get());
+        if (request.GetPagesPerSpread() != 0 && setup && setup->GetPagesPerSpread() >= 1
+            && RunCommand(kSetBindingLocationCmdBoss,
+                   [&](ICommand& cmd) {
+                       cmd.SetItemList(created);
+                       if (auto* value = CmdUtils::DataOf<IInt32ValueData>(&cmd))
+                           value->Set(kComputedBindingLocation);
+                   })
+                != kNoError)
+            return;
 
         // With -1 exactly the new spreads at the end are restacked; otherwise all from the first new one.
         if (RestackSpreads(created, request.GetPosition()) != kNoError)

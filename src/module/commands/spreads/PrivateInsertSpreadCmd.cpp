@@ -1,18 +1,25 @@
 #include "host/base/ErrorUtils.h"
 #include "host/cmd/CmdUtils.h"
 #include "host/cmd/Command.h"
+#include "host/data/IBoolData.h"
 #include "host/db/IDataBase.h"
 #include "host/document/IDocumentNode.h"
 #include "host/items/IGeometry.h"
 #include "host/items/IIslandSpreadData.h"
 #include "host/items/ITransform.h"
 #include "host/layers/LayerIDs.h"
+#include "host/masters/MasterCommandIDs.h"
 #include "host/prefs/Preferences.h"
 #include "host/subject/ListLazyNotificationData.h"
 #include "module/commands/spreads/SpreadCommandUtils.h"
+#include "module/interfaces/IApplyMasterCmdData.h"
 #include "module/interfaces/INewSpreadCmdData.h"
+#include "module/interfaces/IPageCmdData.h"
 #include "module/interfaces/IPageSetupPrefs.h"
+#include "module/interfaces/ISetLayoutPolicyCmdData.h"
+#include "module/interfaces/IShuffleCmdData.h"
 #include "module/interfaces/ISpreadList.h"
+#include "module/interfaces/ids/PageCommandIDs.h"
 #include "module/interfaces/ids/PageModelIDs.h"
 #include "module/interfaces/ids/SpreadCommandIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
@@ -51,7 +58,8 @@ InterfacePtr<IPageSetupPrefs> PageSetupOf(IDataBase* db)
 } // namespace
 
 /// Makes the new spread objects, links them into the spread list at the position, gives them
-/// the scale of their neighbours and their layers. After a failure the list is as before.
+/// the scale of their neighbours, their layers and, when asked, their pages and master. After
+/// a failure the list is as before.
 class PrivateInsertSpreadCmd final : public Command {
 public:
     explicit PrivateInsertSpreadCmd(Boss* boss)
@@ -99,7 +107,11 @@ public:
 
         RunCommand(kAddSpreadLayersCmdBoss, [&](ICommand& cmd) { cmd.SetItemList(inserted); });
 
-        if (ErrorUtils::VokGetGlobalErrorCode() != kNoError) {
+        const int32 perSpread = request.GetPagesPerSpread() == kDocumentPagesPerSpread && setup
+            ? setup->GetPagesPerSpread()
+            : request.GetPagesPerSpread();
+        if (ErrorUtils::VokGetGlobalErrorCode() != kNoError
+            || (perSpread >= 1 && !FillWithPages(inserted, perSpread, request))) {
             DiscardCreated(*spreads);
             return;
         }
@@ -134,6 +146,40 @@ private:
             = position == 0 ? 0 : (position > 0 && position < count ? position - 1 : count - 1);
         InterfacePtr<ITransform> transform(InterfacePtr<IGeometry>(spreads.QuerySpreadAt(neighbour)).get());
         return transform ? transform->GetInnerToParentMatrix() : VokMatrix{};
+    }
+
+    /// Gives each new spread its pages, then the master asked for; false when a command
+    /// failed, its error set.
+    bool FillWithPages(const UIDList& inserted, int32 count, const INewSpreadCmdData& request)
+    {
+        IDataBase* db = inserted.GetDataBase();
+        UIDList pages(db);
+        for (UID spread : inserted) {
+            InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kPrivateNewPageCmdBoss));
+            if (!cmd) {
+                ErrorUtils::VokSetGlobalErrorCode(kCommandNotCreatedError);
+                return false;
+            }
+            CmdUtils::DataOf<IPageCmdData>(cmd.get())->Set(UIDRef(db, spread), count, -1,
+                request.GetPageBounds(), request.GetPageTransforms(), request.GetPageSize());
+            if (auto* fill = CmdUtils::DataOf<IBoolData>(cmd.get()))
+                fill->Set(kFalse);
+            if (auto* policy = CmdUtils::DataOf<ISetLayoutPolicyCmdData>(cmd.get()))
+                policy->SetLayoutPolicy(Data<ISetLayoutPolicyCmdData>().GetLayoutPolicy());
+            if (CmdUtils::ProcessCommand(cmd.get()) != kNoError)
+                return false;
+            pages.Append(cmd->GetItemList());
+        }
+        const auto* master = CmdUtils::DataOf<IApplyMasterCmdData>(this);
+        if (!master || master->GetMaster().GetUID() == kInvalidUID || pages.IsEmpty())
+            return true;
+        return RunCommand(kAssignMasterCmdBoss, [&](ICommand& cmd) {
+            if (auto* data = CmdUtils::DataOf<IApplyMasterCmdData>(&cmd)) {
+                data->Set(master->GetMaster(), master->GetOption());
+                data->SetSecondOption(master->GetSecondOption());
+            }
+            cmd.SetItemList(pages);
+        }) == kNoError;
     }
 
     // Takes the new spreads out of the list again and deletes them.

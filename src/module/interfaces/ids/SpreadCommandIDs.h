@@ -4,6 +4,7 @@
 
 #include "host/base/IDs.h"
 #include "host/base/Types.h"
+#include "host/masters/MasterCommandIDs.h"
 
 // Boss classes.
 /// Restacks the spreads from the index of IInt32ValueData (-1: the last n, n the item count).
@@ -42,6 +43,3 @@ inline constexpr VokIID kHierarchyProtocol{0x2c2a};
 
 /// IUIDListData on the remove-items command: the spread layers its items stood in.
 inline constexpr VokIID IID_IITEMPARENTSDATA{0x553};
-
-/// The host's deletion of master spreads; announced like the deletion of spreads.
-inline constexpr ClassID kDeleteMasterSpreadCmdBoss{0x1405};

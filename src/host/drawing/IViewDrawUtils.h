@@ -1,0 +1,43 @@
+#pragma once
+// Which views and spreads draw in a preview state, and how paper looks there.
+
+#include "host/db/UIDRef.h"
+#include "host/om/IVokUnknown.h"
+
+/// A document's preview state, on its root: which spreads are shown as they print.
+class IDocumentDrawState : public IVokUnknown {
+public:
+    static constexpr VokIID kIID{0x16a01};
+
+    /// Whether the spread is shown in preview; withDocument counts a preview of the whole
+    /// document too.
+    virtual bool16 TestSpread(UID spread, bool16 withDocument) const = 0;
+    virtual void SetSpreadPreview(UID spread, bool16 preview) = 0;
+    virtual void SetDocumentPreview(bool16 preview) = 0;
+};
+
+/// How previews show paper, on the workspace. Not saved.
+class IPreviewModePrefs : public IVokUnknown {
+public:
+    static constexpr VokIID kIID{0x16a02};
+
+    /// kPreviewModeNormal until set.
+    virtual int32 GetMode() const = 0;
+    virtual void SetMode(int32 mode) = 0;
+};
+
+inline constexpr int32 kPreviewModeNormal = 0;
+/// Paper is shown plain white, whatever its colour.
+inline constexpr int32 kPreviewModeWhitePaper = 3;
+
+/// A utility interface (QueryUtils).
+class IViewDrawUtils : public IVokUnknown {
+public:
+    static constexpr VokIID kIID{0x16a00};
+
+    /// The preview state of the document of db, counted; nullptr when it has none.
+    virtual IDocumentDrawState* QueryDocumentState(IDataBase* db) const = 0;
+    /// Whether the view shows layout aids (guides, grids) while it draws a preview state: a
+    /// layout view does in its normal screen mode, not while it previews pages, bleed or slug.
+    virtual bool16 AcceptsView(const IVokUnknown* view) const = 0;
+};

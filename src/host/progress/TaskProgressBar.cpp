@@ -1,0 +1,45 @@
+#include "host/progress/TaskProgressBar.h"
+
+namespace {
+ProgressRecord gLastBar;
+IProgressObserver* gObserver = nullptr;
+
+void Publish(const ProgressRecord& bar)
+{
+    gLastBar = bar;
+    if (gObserver)
+        gObserver->Changed(bar);
+}
+} // namespace
+
+TaskProgressBar::TaskProgressBar(const VokString& title, int32 steps, int32, int32, void*, int32)
+{
+    fRecord.title = title;
+    fRecord.totalSteps = steps;
+    Publish(fRecord);
+}
+
+TaskProgressBar::~TaskProgressBar()
+{
+    fRecord.finished = true;
+    Publish(fRecord);
+}
+
+void TaskProgressBar::DoTask(const VokString&, int32 steps)
+{
+    fRecord.doneSteps += steps;
+    ++fRecord.tasks;
+    Publish(fRecord);
+}
+
+namespace Progress {
+const ProgressRecord& LastBar()
+{
+    return gLastBar;
+}
+
+void SetObserver(IProgressObserver* observer)
+{
+    gObserver = observer;
+}
+} // namespace Progress

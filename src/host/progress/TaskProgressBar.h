@@ -1,0 +1,48 @@
+#pragma once
+// Progress of long work. The host has no window to show it in: each bar is recorded, and an
+// observer that the program installs (standard error, when that is a terminal) sees it too.
+
+#include "host/base/Types.h"
+#include "host/base/VokString.h"
+
+/// One bar as it stands: its title key, its steps, and how far it has got.
+struct ProgressRecord {
+    VokString title;
+    int32 totalSteps = 0;
+    int32 doneSteps = 0;
+    /// How many times DoTask was called.
+    int32 tasks = 0;
+    bool finished = false;
+};
+
+/// Told of every bar: when it opens, at each task and when it closes.
+class IProgressObserver {
+public:
+    virtual ~IProgressObserver() = default;
+    virtual void Changed(const ProgressRecord& bar) = 0;
+};
+
+/// A bar for the life of the object; closes on every way out of the work.
+class TaskProgressBar {
+public:
+    /// The title is a string key that the host translates; the further arguments (a range
+    /// start, a step size, a parent window and flags) have no meaning without a window.
+    TaskProgressBar(const VokString& title, int32 steps, int32 rangeStart = 0, int32 stepSize = 1,
+        void* parentWindow = nullptr, int32 flags = 0);
+    ~TaskProgressBar();
+    TaskProgressBar(const TaskProgressBar&) = delete;
+    TaskProgressBar& operator=(const TaskProgressBar&) = delete;
+
+    /// Advances the bar by steps; text names the task, empty for none.
+    void DoTask(const VokString& text, int32 steps);
+
+private:
+    ProgressRecord fRecord;
+};
+
+namespace Progress {
+/// The last bar opened, as it stands or as it closed.
+const ProgressRecord& LastBar();
+/// Replaces the observer; nullptr for none. The caller keeps it alive while it is set.
+void SetObserver(IProgressObserver* observer);
+} // namespace Progress

@@ -1,0 +1,304 @@
+#include "host/base/ErrorUtils.h"
+#include "host/cmd/CmdUtils.h"
+#include "host/cmd/SequenceCmd.h"
+#include "host/data/IBoolData.h"
+#include "host/db/IDataBase.h"
+#include "host/items/IHierarchy.h"
+#include "host/items/ITransform.h"
+#include "host/items/TransformCmds.h"
+#include "host/masters/IDuplicatedItemMap.h"
+#include "host/masters/IDuplicationState.h"
+#include "host/masters/IMasterItemLink.h"
+#include "host/masters/IMasterOverrideUtils.h"
+#include "host/session/ISession.h"
+#include "host/subject/ISubject.h"
+#include "host/subject/ListLazyNotificationData.h"
+#include "host/utils/IPageStructureUtils.h"
+#include "host/utils/ISpreadAttributeUtils.h"
+#include "host/utils/ISpreadLinkUtils.h"
+#include "host/utils/UtilsBoss.h"
+#include "module/commands/duplicate/DuplicateSpreadSignal.h"
+#include "module/commands/duplicate/DuplicationSteps.h"
+#include "module/commands/duplicate/LayerCopying.h"
+#include "module/commands/duplicate/MasterItemLinks.h"
+#include "module/commands/spreads/SpreadCommandUtils.h"
+#include "module/interfaces/IDuplicateSpreadCmdData.h"
+#include "module/interfaces/ISpread.h"
+#include "module/interfaces/ISpreadList.h"
+#include "module/interfaces/ids/DuplicateCmdIDs.h"
+#include "module/plugin/ImplementationRegistration.h"
+
+namespace {
+
+/// The spread values a spread has until the host sets its own.
+constexpr int32 kDefaultFirstAttribute = 0;
+constexpr int32 kDefaultSecondAttribute = 40;
+/// The master item links are carried into another document only for a single copy.
+constexpr uint32 kSingleCopy = 1;
+
+/// Gives the target the source's placement (when it has one of its own) and restacks the
+/// spreads from the first, so that the target takes its place among them again.
+ErrorCode CopySpreadTransform(const UIDRef& source, const UIDRef& target)
+{
+    InterfacePtr<ITransform> transform(source);
+    if (!transform)
+        return kNoError;
+    const VokMatrix m = transform->GetInnerToParentMatrix();
+    if (m.IsIdentity())
+        return kNoError;
+    const ErrorCode set = RunCommand(kTransformItemsCmdBoss, [&](ICommand& cmd) {
+        cmd.SetItemList(UIDList(target.GetDataBase(), {target.GetUID()}));
+        CmdUtils::DataOf<ITransformMatrixData>(&cmd)->SetTransform(Transform::ParentCoordinates(), {},
+            {Transform::TransformKind::kReplace, m, Transform::kAllParts}, kTransformMovesLockedItems);
+    });
+    if (set != kNoError)
+        return set;
+    return RestackSpreads(UIDList(target.GetDataBase(), {target.GetUID()}), 0);
+}
+
+void CopySpreadAttributes(const UIDRef& source, const UIDRef& target)
+{
+    InterfacePtr<ISpreadAttributeUtils> attributes = QueryUtils<ISpreadAttributeUtils>();
+    if (!attributes)
+        return;
+    ClassID cls = kInvalidClass;
+    int32 first = kDefaultFirstAttribute;
+    int32 second = kDefaultSecondAttribute;
+    attributes->GetSpreadAttributes(source, cls, first, second);
+    attributes->SetSpreadAttributes(UIDList(target.GetDataBase(), {target.GetUID()}), cls, first, second);
+}
+
+int32 BindingOf(IDataBase* db)
+{
+    InterfacePtr<IPageStructureUtils> structure = QueryUtils<IPageStructureUtils>();
+    return structure ? structure->GetDocumentBinding(db) : kLeftToRightBinding;
+}
+
+/// Whether the spread's pages run from left to right; a spread of one page does.
+bool RunsRightward(const ISpread& spread, IDataBase* db)
+{
+    const int32 n = spread.CountPages();
+    return n < 2
+        || PageLeftEdge({db, spread.GetPageUIDAt(0)}) <= PageLeftEdge({db, spread.GetPageUIDAt(n - 1)});
+}
+
+UID ItemPage(IDataBase* db, UID item)
+{
+    InterfacePtr<IPageStructureUtils> structure = QueryUtils<IPageStructureUtils>();
+    InterfacePtr<IHierarchy> node(db, item);
+    return structure && node ? structure->GetItemPageUID(node.get(), kTrue) : kInvalidUID;
+}
+
+/// The document keeps a map of what was copied into it, and wants it kept.
+InterfacePtr<IDuplicatedItemMap> QueryEnabledItemMap(IDataBase* db)
+{
+    InterfacePtr<IMasterOverrideUtils> overrides = QueryUtils<IMasterOverrideUtils>();
+    if (!overrides || !overrides->IsItemMapEnabled(db))
+        return {};
+    return InterfacePtr<IDuplicatedItemMap>(db, db->GetRootUID());
+}
+
+/// Deletes the target's own items, layer by layer, after cutting the links of any master
+/// items among them to their overrides.
+ErrorCode DeleteTargetItems(const ISpread& spread, const UIDRef& target)
+{
+    LayerTracker tracker(target);
+    DeleteManipulator deleter(&tracker);
+    CollectLayerCommands(spread, tracker, deleter);
+    InterfacePtr<IMasterOverrideUtils> overrides = QueryUtils<IMasterOverrideUtils>();
+    for (const InterfacePtr<ICommand>& cmd : deleter.GetCommands()) {
+        const UIDList& items = cmd->GetItemList();
+        for (int32 j = items.Length() - 1; overrides && j >= 0; --j)
+            overrides->DetachOverrides(target.GetDataBase(), items.At(j), kInvalidUID);
+        if (CmdUtils::ProcessCommand(cmd.get()) != kNoError)
+            return ErrorUtils::VokGetGlobalErrorCode();
+    }
+    return kNoError;
+}
+
+/// A copy command's copies paired with their sources; empty when they do not pair up.
+bool CopiesPairUp(const UIDList& copies, const UIDList& sources)
+{
+    return !copies.IsEmpty() && copies.Length() == sources.Length();
+}
+
+} // namespace
+
+/// Copies the items of one spread onto another of as many pages, with what belongs to the
+/// spread and its pages (placement, masters, binding location, master item links), then lets
+/// the duplicate-spread responders copy the pages' own attributes.
+class DuplicateSpreadCmd final : public SequenceCmd {
+public:
+    explicit DuplicateSpreadCmd(Boss* boss)
+        : SequenceCmd(boss)
+    {
+    }
+
+    void SetUpTarget() override
+    {
+        IDataBase* db = Data<IDuplicateSpreadCmdData>().GetTarget()->GetDataBase();
+        if (db)
+            SetTarget({db, db->GetRootUID()});
+    }
+
+    VokString CreateName() override { return VokString("kDuplicateSpreadCmd", true); }
+
+    void DoNotify() override
+    {
+        const UIDRef target = *Data<IDuplicateSpreadCmdData>().GetTarget();
+        InterfacePtr<ISubject> subject = QueryDocumentSubject(target.GetDataBase());
+        if (!subject)
+            return;
+        ListLazyNotificationData<UID> added;
+        added.ItemAdded(target.GetUID());
+        subject->ModelChange(kDuplicateSpreadCmdBoss, ISpreadList::kIID, this, &added);
+    }
+
+    void Execute() override
+    {
+        Sequence sequence = BeginSequence();
+        const IDuplicateSpreadCmdData& request = Data<IDuplicateSpreadCmdData>();
+        const UIDRef source = *request.GetSource();
+        const UIDRef target = *request.GetTarget();
+        InterfacePtr<ISpread> from = QuerySpreadOf(source);
+        InterfacePtr<ISpread> to = QuerySpreadOf(target);
+        if (!from || !to) {
+            ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
+            return;
+        }
+        IDataBase* sourceDb = source.GetDataBase();
+        IDataBase* targetDb = target.GetDataBase();
+
+        if (CopySpreadTransform(source, target) != kNoError)
+            return;
+        CopySpreadAttributes(source, target);
+        DocumentFillingMode filling(targetDb);
+        if (from->CountPages() != to->CountPages()) {
+            ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
+            return;
+        }
+
+        // In a document bound the other way, whose spreads run the other way, the source's first
+        // page lines up with the target's last.
+        const bool mirrored = BindingOf(targetDb) != BindingOf(sourceDb)
+            && RunsRightward(*from, sourceDb) != RunsRightward(*to, targetDb);
+        const UID targetReference = to->GetPageUIDAt(mirrored ? to->CountPages() - 1 : 0);
+        const VokReal dx
+            = PageLeftEdge({targetDb, targetReference}) - PageLeftEdge({sourceDb, from->GetPageUIDAt(0)});
+
+        DuplicationScope duplication(sourceDb, targetDb);
+        InterfacePtr<IDuplicatedItemMap> itemMap = QueryEnabledItemMap(targetDb);
+        InterfacePtr<IBoolData> replace(this, IBoolData::kIID);
+        if (itemMap && replace && replace->Get() && DeleteTargetItems(*to, target) != kNoError)
+            return;
+
+        DuplicatedItemMap working = itemMap ? *itemMap->GetItemMap() : DuplicatedItemMap{};
+        DuplicatedItemMap written = working;
+        const bool transferLinks = itemMap && *request.GetCount() == kSingleCopy && sourceDb != targetDb;
+
+        InterfacePtr<IBoolData> pageAreaOnly(this, IID_IPAGEAREAONLYDATA);
+        LayerTracker tracker(target);
+        DuplicateManipulator copier(&tracker, pageAreaOnly ? pageAreaOnly->Get() : kFalse);
+        CollectLayerCommands(*from, tracker, copier);
+        const LayerCommands& copies = copier.GetCommands();
+        for (std::size_t i = 0; i < copies.size(); ++i) {
+            if (CmdUtils::ProcessCommand(copies[i].get()) != kNoError)
+                return;
+            if (!transferLinks)
+                continue;
+            const UIDList& made = copies[i]->GetItemList();
+            const UIDList& sources = copier.GetSourceLists()[i];
+            if (CopiesPairUp(made, sources)) {
+                for (int32 j = 0; j < made.Length(); ++j) {
+                    const UID newItem = made.At(j);
+                    const UID sourceItem = sources.At(j);
+                    const UID newPage = ItemPage(targetDb, newItem);
+                    const UID sourcePage = ItemPage(sourceDb, sourceItem);
+                    ReplaceEarlierCopy(targetDb, sourceItem, newItem, working);
+                    if (replace && !replace->Get())
+                        MapOverridesOnTarget(sourceDb, sourcePage, sourceItem, target, working);
+                    RecordInItemMap(written, {sourcePage, sourceItem}, {newPage, newItem});
+                }
+            }
+            itemMap->SetItemMap(written);
+        }
+
+        if (CopySpreadLink(source, target) != kNoError)
+            return;
+        if (MoveCopiesOnto(target, dx) != kNoError)
+            return;
+        if (CopyMasters(*from, *to, sourceDb, targetDb) != kNoError)
+            return;
+        CopyBindingLocation(source, target);
+
+        SendDuplicateSpreadSignal(this, UIDList(sourceDb, {source.GetUID()}),
+            UIDList(targetDb, {target.GetUID()}), request.GetFlag());
+        if (ErrorUtils::VokGetGlobalErrorCode() != kNoError)
+            return;
+        filling.End();
+
+        // Now that the masters are in place, the copied overrides are linked to the copies of
+        // their master items.
+        if (!transferLinks)
+            return;
+        for (std::size_t i = 0; i < copies.size(); ++i) {
+            const UIDList& made = copies[i]->GetItemList();
+            const UIDList& sources = copier.GetSourceLists()[i];
+            if (!CopiesPairUp(made, sources))
+                continue;
+            for (int32 j = 0; j < made.Length(); ++j) {
+                const UID newItem = made.At(j);
+                const UID sourceItem = sources.At(j);
+                if (!targetDb->IsValidUID(newItem))
+                    continue;
+                const UID newPage = ItemPage(targetDb, newItem);
+                InterfacePtr<IMasterItemLink> sourceLink(sourceDb, sourceItem);
+                InterfacePtr<IMasterItemLink> newLink(targetDb, newItem);
+                if (sourceLink && newLink) {
+                    MasterLinkList links;
+                    sourceLink->GetLinkList(links);
+                    newLink->SetLinkList(links);
+                }
+                ReplaceEarlierCopy(targetDb, sourceItem, newItem, working);
+                LinkToCopiedMaster(sourceDb, target, sourceItem, newPage, newItem, written);
+            }
+            itemMap->SetItemMap(written);
+        }
+    }
+
+private:
+    /// A source linked to an object that this duplication copied is linked to that copy.
+    static ErrorCode CopySpreadLink(const UIDRef& source, const UIDRef& target)
+    {
+        InterfacePtr<ISpreadLinkUtils> links = QueryUtils<ISpreadLinkUtils>();
+        InterfacePtr<IDuplicationState> state(GetExecutionContextSession(), IDuplicationState::kIID);
+        if (!links || !state)
+            return kNoError;
+        const UIDRef linked = links->GetLinkedObject(source, kFalse);
+        if (linked.GetUID() == kInvalidUID)
+            return kNoError;
+        const UID copy = state->FindCopy(source.GetDataBase(), target.GetDataBase(), linked.GetUID());
+        if (copy != kInvalidUID)
+            links->SetLinkedObject(target, {target.GetDataBase(), copy});
+        return ErrorUtils::VokGetGlobalErrorCode();
+    }
+
+    /// Each page shows its source page's master. Into another document a master that cannot
+    /// be applied is passed over, unless the request itself was malformed.
+    static ErrorCode CopyMasters(
+        const ISpread& from, const ISpread& to, IDataBase* sourceDb, IDataBase* targetDb)
+    {
+        for (int32 i = 0; i < from.CountPages(); ++i) {
+            const ErrorCode result
+                = CopyPageMaster({sourceDb, from.GetPageUIDAt(i)}, {targetDb, to.GetPageUIDAt(i)});
+            if (result == kNoError)
+                continue;
+            if (sourceDb == targetDb || result == kGenericFailure)
+                return result;
+            ErrorUtils::VokSetGlobalErrorCode(kNoError);
+        }
+        return kNoError;
+    }
+};
+
+REGISTER_IMPLEMENTATION(DuplicateSpreadCmd, kDuplicateSpreadCmdImpl);

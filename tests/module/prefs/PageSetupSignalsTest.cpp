@@ -1,0 +1,128 @@
+// What the page setup command tells others about a document's change: its responders learn
+// which databases objects are copied between, and observers of the document's geometry hear
+// that every page changed size.
+
+#include "host/cmd/CmdUtils.h"
+#include "host/document/IDocumentNode.h"
+#include "host/items/IGeometry.h"
+#include "host/masters/IDuplicationState.h"
+#include "host/om/IObjectModel.h"
+#include "host/prefs/Preferences.h"
+#include "host/services/ITarvServiceProvider.h"
+#include "host/session/ISession.h"
+#include "host/signals/CResponder.h"
+#include "host/signals/IResponder.h"
+#include "host/signals/SignalIDs.h"
+#include "host/subject/IModelChangeUtils.h"
+#include "host/subject/ISubject.h"
+#include "module/interfaces/IDocSetupCmdData.h"
+#include "module/interfaces/IPageSetupPrefs.h"
+#include "module/interfaces/ids/PrefsIDs.h"
+#include "tests/support/AppFixture.h"
+#include "tests/support/SpreadFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+/// The source and target of the duplication state each time a set-up signal reached it.
+std::vector<std::pair<IDataBase*, IDataBase*>> gSeen;
+
+class DuplicationStateResponder final : public CResponder {
+public:
+    explicit DuplicationStateResponder(Boss* boss)
+        : CResponder(boss)
+    {
+    }
+    void Respond(ISignalMgr*) override
+    {
+        InterfacePtr<IDuplicationState> state(GetExecutionContextSession(), IDuplicationState::kIID);
+        gSeen.emplace_back(state->GetSource(), state->GetTarget());
+    }
+};
+
+/// Counts the document's geometry changes of the whole document.
+class GeometryObserver final : public IObserver {
+public:
+    IVokUnknown* QueryInterface(VokIID iid) const override
+    {
+        return iid == IObserver::kIID ? const_cast<GeometryObserver*>(this) : nullptr;
+    }
+    void AddRef() const override { }
+    void Release() const override { }
+    void Update(ClassID change, ISubject*, VokIID, void*) override
+    {
+        if (change == kDocumentGeometryChangedMessage)
+            ++fChanges;
+    }
+    int32 fChanges = 0;
+};
+
+class PageSetupSignalsTest : public AppTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        const ClassID cls{0x7f0b61};
+        const ImplementationID impl{0x7f0b61};
+        TheObjectModel().AddImplementation(kInvalidPlugin, impl, &CreateInPlace<DuplicationStateResponder>,
+            &DestroyInPlace<DuplicationStateResponder>, &SizeOfImplementation<DuplicationStateResponder>,
+            nullptr, nullptr, nullptr);
+        const BossEntry entries[]
+            = {{ITarvServiceProvider::kIID, kResponderServiceProviderImpl}, {IResponder::kIID, impl}};
+        TheObjectModel().AddClass(cls, kInvalidClass, entries);
+        ResponderServices::Declare(cls, {kDocSetupWillChangeSignal, kDocSetupDidChangeSignal});
+    }
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        gSeen.clear();
+        fDoc.AddSpread({{0, 0, 612, 792}});
+    }
+
+    ErrorCode Change(const VokPageSize& size, int32 intent)
+    {
+        InterfacePtr<IDocumentNode> node(fDoc.DataBase(), fDoc.Document());
+        InterfacePtr<IPageSetupPrefs> p = QueryPreferences<IPageSetupPrefs>(node.get());
+        return RunCommand(kSetPageSetupPrefsCmdBoss, [&](ICommand& cmd) {
+            auto* data = CmdUtils::DataOf<IDocSetupCmdData>(&cmd);
+            data->Set({fDoc.DataBase(), fDoc.Document()}, size, int16(p->GetPageCount()),
+                int16(p->GetPagesPerSpread()), p->GetWideOrientation(), p->GetBinding(),
+                p->GetBindingOption());
+            data->SetBleed(p->GetBleed());
+            data->SetUniformBleed(p->GetUniformBleed());
+            data->SetSlug(p->GetSlug());
+            data->SetUniformSlug(p->GetUniformSlug());
+            data->SetIntent(intent);
+        });
+    }
+
+    SpreadFixture fDoc;
+};
+
+TEST_F(PageSetupSignalsTest, RespondersSeeTheApplicationAndTheDocumentAsSourceAndTarget)
+{
+    ASSERT_EQ(Change({612, 792}, 1), kNoError);
+    IDataBase* app = GetExecutionContextSession()->GetDefaultsDataBase();
+    const std::pair<IDataBase*, IDataBase*> pair{app, fDoc.DataBase()};
+    EXPECT_EQ(gSeen, (std::vector{pair, pair}));
+    // Afterwards the state is what it was.
+    InterfacePtr<IDuplicationState> state(GetExecutionContextSession(), IDuplicationState::kIID);
+    EXPECT_EQ(state->GetSource(), nullptr);
+    EXPECT_EQ(state->GetTarget(), nullptr);
+}
+
+TEST_F(PageSetupSignalsTest, OnlyAChangeOfSizeTellsTheDocumentsGeometryObservers)
+{
+    InterfacePtr<ISubject> subject(fDoc.DataBase(), fDoc.Document());
+    GeometryObserver observer;
+    subject->AttachObserver(&observer, IGeometry::kIID);
+    ASSERT_EQ(Change({612, 792}, 1), kNoError);
+    EXPECT_EQ(observer.fChanges, 0);
+    ASSERT_EQ(Change({500, 700}, 1), kNoError);
+    EXPECT_EQ(observer.fChanges, 1);
+    subject->DetachObserver(&observer, IGeometry::kIID);
+}
+
+} // namespace
