@@ -19,7 +19,6 @@
 #include "host/swatches/ISwatchColors.h"
 #include "host/utils/UtilsBoss.h"
 #include "host/views/IViewPrefs.h"
-#include "module/interfaces/IApplyMasterCmdData.h"
 #include "module/interfaces/ids/NewDocResponderIDs.h"
 #include "module/interfaces/ids/PageCommandIDs.h"
 #include "module/interfaces/ids/PageModelIDs.h"
@@ -36,9 +35,6 @@ QUIRE_BOSS_TABLE("87-setup",
                 {ITarvServiceProvider::kIID, kResponderServiceProviderImpl},
                 {IResponder::kIID, kSpreadNewDocResponderImpl},
             }},
-        // The new-spread commands carry the master their new pages take.
-        {kNewSpreadCmdBoss, kInvalidClass, {{IApplyMasterCmdData::kIID, kApplyMasterCmdDataImpl}}},
-        {kPrivateInsertSpreadCmdBoss, kInvalidClass, {{IApplyMasterCmdData::kIID, kApplyMasterCmdDataImpl}}},
         {kDeleteMasterSpreadCmdBoss, kInvalidClass, {{ICommand::kIID, kDeleteMasterSpreadCmdImpl}}},
         // Sections go with their first page.
         {kDocBoss, kInvalidClass, {{IID_ISECTIONPAGESOBSERVER, kSectionPagesObserverImpl}}},

@@ -33,3 +33,7 @@ namespace ApplicationScriptMethod {
 inline constexpr ScriptID kUndo = FourCC("undo");
 inline constexpr ScriptID kRedo = FourCC("redo");
 } // namespace ApplicationScriptMethod
+
+namespace ApplicationScriptProperty {
+inline constexpr ScriptID kPageSizes = FourCC("pszs");
+} // namespace ApplicationScriptProperty

@@ -3,6 +3,12 @@
 #include "host/om/HostImplementations.h"
 #include "host/scripting/CScript.h"
 #include "host/scripting/CScriptProvider.h"
+#include "host/scripting/ScriptErrors.h"
+#include "host/services/IServiceLookup.h"
+#include "host/services/ITarvServiceProvider.h"
+#include "host/session/ISession.h"
+#include "module/interfaces/IPageSizes.h"
+#include "module/interfaces/ids/PageSizeIDs.h"
 
 namespace {
 
@@ -18,11 +24,43 @@ public:
     }
 };
 
+/// The names of the preset page sizes of the locale in force, in the order of their lists.
+ScriptData PageSizeNames()
+{
+    ScriptData::List names;
+    InterfacePtr<IServiceLookup> lookup(GetExecutionContextSession());
+    for (int32 p = 0; lookup && p < lookup->CountProviders(kPageSizeListsService); ++p) {
+        InterfacePtr<ITarvServiceProvider> provider(lookup->QueryProviderAt(kPageSizeListsService, p));
+        InterfacePtr<IPageSizes> list(provider);
+        for (int32 i = 0; list && i < list->CountPageSizes(); ++i) {
+            VokString name;
+            list->GetPageSizeName(i, name);
+            names.emplace_back();
+            names.back().SetString(name);
+        }
+    }
+    ScriptData value;
+    value.SetList(std::move(names));
+    return value;
+}
+
 /// What the application itself answers: undo and redo, which give the name of the step
-/// they take back, or nothing when there is none.
+/// they take back, or nothing when there is none; and the page sizes scripts may name.
 class ApplicationScriptProvider final : public RepresentScriptProvider {
 public:
     using RepresentScriptProvider::RepresentScriptProvider;
+
+    ErrorCode AccessProperty(ScriptID property, IScriptRequestData* request, IScript* target) override
+    {
+        if (property != ApplicationScriptProperty::kPageSizes)
+            return RepresentScriptProvider::AccessProperty(property, request, target);
+        if (!request->IsGetAccess()) {
+            request->ReportError(kScriptReadOnlyPropertyError, property, {});
+            return kScriptReadOnlyPropertyError;
+        }
+        request->AddReturnValue(target, property, PageSizeNames());
+        return kNoError;
+    }
 
     ErrorCode HandleMethod(ScriptID method, IScriptRequestData* request, IScript* target) override
     {

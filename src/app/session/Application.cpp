@@ -1,6 +1,8 @@
 #include "app/session/Application.h"
 
 #include "app/resources/BossTables.h"
+#include "app/scriptobjects/OpenDocuments.h"
+#include "app/session/AppServices.h"
 #include "app/session/SessionWorkspace.h"
 #include "host/db/Transaction.h"
 #include "host/m2m/M2M.h"
@@ -57,10 +59,15 @@ std::unique_ptr<Application> Application::Start(const ApplicationOptions& option
             throw StartupError(
                 "two classes share the implementation ID " + std::to_string(conflicts.front().Get()));
         WLocaleSetting::SetLocale(options.locale);
+        AppServices::SetSettingsFolder(options.settingsFolder);
+        AppServices::SetDocumentFiles(options.documentFiles);
+        AppServices::SetFileDrawing(options.fileDrawing);
         if (!MakeSessionWorkspace(*state->session))
             throw StartupError("the application's workspace cannot be made");
         state->defaults->SetModified(false);
     } catch (...) {
+        AppServices::SetDocumentFiles(nullptr);
+        AppServices::SetFileDrawing(nullptr);
         SetExecutionContextSession(nullptr);
         throw;
     }
@@ -74,6 +81,9 @@ Application::Application(std::unique_ptr<State> state)
 
 Application::~Application()
 {
+    OpenDocuments::CloseAll();
+    AppServices::SetDocumentFiles(nullptr);
+    AppServices::SetFileDrawing(nullptr);
     UtilsBoss::ReleaseUtils();
     M2M::RemoveAllListeners();
     Transaction::SetEndHook({});

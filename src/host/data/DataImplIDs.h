@@ -36,3 +36,6 @@ inline constexpr ImplementationID kBoolListDataImpl{0x10045};
 
 /// IBindingSideData, starting unset; not stored.
 inline constexpr ImplementationID kBindingSideDataImpl{0x10890};
+/// ISpreadBindingLocation carried by a command (the location to give new spreads), starting
+/// unset; not stored.
+inline constexpr ImplementationID kBindingLocationDataImpl{0x10b80};

@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr int32 kMaxMasterSteps = 64;
-
 template <class T> void SortUnique(std::vector<T>& v)
 {
     std::sort(v.begin(), v.end());
@@ -66,7 +64,7 @@ bool ResolveFollowMaster(const UIDRef& page, int32& policy)
         && (!first || !first->IsMasterApplied()))
         return false;
     UID current = page.GetUID();
-    for (int32 step = 0; step < kMaxMasterSteps; ++step) {
+    for (int32 step = 0; step < kMaxMasterChainLength; ++step) {
         InterfacePtr<IPageMasterInfo> info(db, current, IPageMasterInfo::kIID);
         if (!info || info->GetMasterSpreadUID() == kInvalidUID)
             return true;

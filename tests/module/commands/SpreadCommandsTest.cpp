@@ -368,7 +368,7 @@ TEST_F(SpreadCommandsTest, RefusedDeletionsLeaveTheDocumentAsItWas)
     };
     const Refused cases[] = {
         {d.SpreadsOf("abd"), kGenericFailure},
-        {d.SpreadsOf("aa"), kGenericFailure},
+        {d.SpreadsOf("aa"), kPageOrSpreadDeletePendingError},
         {UIDList(d.db(), {d.notation.Page("a")}), kGenericFailure},
         {UIDList(d.db(), {d.SpreadOf("a"), kInvalidUID}), kGenericFailure},
         {d.SpreadsOf("ad"), kDeletionBlockedError},
@@ -539,6 +539,15 @@ TEST_F(SpreadCommandsTest, ItemsMoveOntoTheTargetsLayersOfTheirDocumentLayersInS
     EXPECT_EQ(moveTo(UIDRef(other.db(), other.made[0])), kGenericFailure);
     EXPECT_EQ(moveTo(UIDRef(d.db(), d.notation.Page("a"))), kGenericFailure);
     EXPECT_EQ(StoredBytes(*d.db()), moved);
+
+    // A frame's content goes only with its frame.
+    const UID inner = d.fixture.AddChild(upper, kFrameItemBoss);
+    const StoredDocument holding = StoredBytes(*d.db());
+    EXPECT_EQ(
+        d.Run(kMoveToSpreadCmdBoss, UIDList(d.db(), {lower, inner}),
+            [&](ICommand& cmd) { CmdUtils::DataOf<ITargetRefData>(&cmd)->Set(UIDRef(d.db(), d.made[0])); }),
+        kCantMoveItemsToSpreadError);
+    EXPECT_EQ(StoredBytes(*d.db()), holding);
 }
 
 } // namespace

@@ -28,6 +28,7 @@
 #include "host/subject/ListLazyNotificationData.h"
 #include "host/utils/IPageStructureUtils.h"
 #include "host/utils/UtilsBoss.h"
+#include "module/commands/insert/NewSpreadRequest.h"
 #include "module/interfaces/IApplyMasterCmdData.h"
 #include "module/interfaces/IColumns.h"
 #include "module/interfaces/ILayoutObject.h"
@@ -63,7 +64,7 @@ namespace {
 /// without pages, page bounds or transforms of their own.
 void RequestNewSpreads(INewSpreadCmdData* data, const UIDRef& owner, int32 count, int32 position)
 {
-    data->Set(owner, count, position, 0, 0, nullptr, nullptr, nullptr, kVokPageSizeNeighbor);
+    FillNewSpreadCmdData(data, owner, count, position, 0, 0, kVokPageSizeNeighbor, nullptr);
 }
 
 void FailWithLimit(ErrorCode code, const char* key, int32 limit)
@@ -108,6 +109,15 @@ void TakeOutPages(const UIDList& pages)
 }
 
 } // namespace
+
+void FillNewSpreadCmdData(INewSpreadCmdData* data, const UIDRef& owner, int32 count, int32 position,
+    uint32 option, int32 pagesPerSpread, const VokPageSize& pageSize, const VokMatrix* spreadMatrix)
+{
+    const std::vector<VokMatrix> matrices
+        = spreadMatrix ? std::vector<VokMatrix>{*spreadMatrix} : std::vector<VokMatrix>{};
+    data->Set(owner, count, position, option, pagesPerSpread, nullptr, nullptr,
+        spreadMatrix ? &matrices : nullptr, pageSize);
+}
 
 class PrivateNewPageCmd final : public Command {
 public:

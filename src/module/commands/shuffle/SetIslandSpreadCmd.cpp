@@ -11,6 +11,7 @@
 #include "module/interfaces/ISpreadList.h"
 #include "module/interfaces/ids/ShuffleCommandIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
+#include "module/spread/ScopedPagePlacements.h"
 
 #include <algorithm>
 
@@ -80,10 +81,14 @@ public:
             SetIslandFlags(spreads, kFalse);
             return;
         }
-        // The spread before may take pages from the first one that stops being an island.
+        // The spread before may take pages from the first one that stops being an island. The
+        // items of pages that change side stay on their pages.
         const int32 first = std::max(LowestSpreadIndex(list.get(), spreads) - 1, 0);
+        ScopedPagePlacements placements(spreads.GetDataBase(), first);
         SetIslandFlags(spreads, kFalse);
-        ShufflePagesFrom(list.get(), first);
+        if (ShufflePagesFrom(list.get(), first) == kNoError
+            && ErrorUtils::VokGetGlobalErrorCode() == kNoError)
+            placements.Apply();
     }
 
     // Announced as the public command's change, naming the listed spreads of the document.

@@ -2,6 +2,7 @@
 // deleted, missing ones appended in the size of their neighbour and under the layout policy of
 // the spread's last page.
 
+#include "host/base/ErrorUtils.h"
 #include "host/cmd/CmdUtils.h"
 #include "host/cmd/SequenceCmd.h"
 #include "host/data/IBoolData.h"
@@ -59,8 +60,13 @@ public:
 
     void Execute() override
     {
-        Sequence sequence = BeginSequence();
         const int32 wanted = Data<IInt32ValueData>().Get();
+        // A count below zero names no page to keep.
+        if (wanted < 0) {
+            ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
+            return;
+        }
+        Sequence sequence = BeginSequence();
         const UIDList spreads = GetItemList();
         // A spread that fails keeps the error in the sequence; the others still change.
         for (UID uid : spreads) {

@@ -5,10 +5,12 @@
 #include "host/data/IInt32ValueData.h"
 #include "host/data/ITargetRefData.h"
 #include "host/db/IDataBase.h"
+#include "host/items/IContentHolder.h"
 #include "host/items/IDocumentLayer.h"
 #include "host/items/IHierarchy.h"
 #include "host/items/ISpreadLayerLink.h"
 #include "module/interfaces/ISpread.h"
+#include "module/interfaces/ids/PageModelErrorCodes.h"
 #include "module/interfaces/ids/SpreadCommandIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
 
@@ -49,6 +51,15 @@ public:
         if (sorted.IsEmpty())
             return;
         IDataBase* db = sorted.GetDataBase();
+        // The content of an item goes only along with the item that holds it.
+        for (UID uid : sorted) {
+            InterfacePtr<IHierarchy> item(db, uid);
+            InterfacePtr<IHierarchy> parent(item->QueryParent());
+            if (InterfacePtr<IContentHolder>(parent.get(), IContentHolder::kIID)) {
+                ErrorUtils::VokSetGlobalErrorCode(kCantMoveItemsToSpreadError);
+                return;
+            }
+        }
         InterfacePtr<IHierarchy> first(db, sorted.First());
         InterfacePtr<ISpread> source(db, first->GetRootUID());
         const UIDRef targetRef = Data<ITargetRefData>().GetRef();

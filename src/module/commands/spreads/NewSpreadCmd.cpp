@@ -3,6 +3,7 @@
 #include "host/cmd/SequenceCmd.h"
 #include "host/data/IInt32ValueData.h"
 #include "host/document/IDocumentNode.h"
+#include "host/items/ISpreadBindingLocation.h"
 #include "host/prefs/Preferences.h"
 #include "host/subject/ISubject.h"
 #include "module/commands/spreads/SpreadCommandUtils.h"
@@ -15,8 +16,18 @@
 #include "module/interfaces/ids/SpreadCommandIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
 
-/// Inserts spreads through the private insert command, then restacks the spreads from the
-/// first new one on. Its item list then holds the new spreads.
+namespace {
+int32 DocumentPagesPerSpread(IDataBase* db)
+{
+    InterfacePtr<IDocumentNode> document(QueryDocumentNode(db));
+    InterfacePtr<IPageSetupPrefs> setup = QueryPreferences<IPageSetupPrefs>(document.get());
+    return setup ? setup->GetPagesPerSpread() : 0;
+}
+} // namespace
+
+/// Inserts spreads through the private insert command, gives the ones with pages their
+/// binding location, then restacks the spreads from the first new one on. Its item list then
+/// holds the new spreads.
 class NewSpreadCmd final : public SequenceCmd {
 public:
     explicit NewSpreadCmd(Boss* boss)
@@ -48,29 +59,26 @@ public:
             ->Set(request.GetSpreadList(), request.GetSpreadCount(), request.GetPosition(),
                 request.GetOption(), request.GetPagesPerSpread(), request.GetPageBounds(),
                 request.GetPageTransforms(), request.GetSpreadTransforms(), request.GetPageSize());
+        const IApplyMasterCmdData& master = Data<IApplyMasterCmdData>();
+        auto* insertMaster = CmdUtils::DataOf<IApplyMasterCmdData>(insert.get());
+        insertMaster->Set(master.GetMaster(), master.GetOption());
+        insertMaster->SetSecondOption(master.GetSecondOption());
         CmdUtils::DataOf<ISetLayoutPolicyCmdData>(insert.get())
             ->SetLayoutPolicy(Data<ISetLayoutPolicyCmdData>().GetLayoutPolicy());
-        const auto* master = CmdUtils::DataOf<IApplyMasterCmdData>(this);
-        if (auto* to = CmdUtils::DataOf<IApplyMasterCmdData>(insert.get()); master && to) {
-            to->Set(master->GetMaster(), master->GetOption());
-            to->SetSecondOption(master->GetSecondOption());
-        }
         if (CmdUtils::ProcessCommand(insert.get()) != kNoError)
             return;
         const UIDList created = insert->GetItemList();
 
-        // Spreads made with pages take their binding location from them.
-        InterfacePtr<IDocumentNode> document(QueryDocumentNode(db));
-        InterfacePtr<IPageSetupPrefs> setup = QueryPreferences<IPageSetupPrefs>(document.get());
-        if (request.GetPagesPerSpread() != 0 && setup && setup->GetPagesPerSpread() >= 1
-            && RunCommand(kSetBindingLocationCmdBoss,
-                   [&](ICommand& cmd) {
-                       cmd.SetItemList(created);
-                       if (auto* value = CmdUtils::DataOf<IInt32ValueData>(&cmd))
-                           value->Set(kComputedBindingLocation);
-                   })
-                != kNoError)
-            return;
+        // Spreads that were given pages take the binding location asked for.
+        if (request.GetPagesPerSpread() != 0 && DocumentPagesPerSpread(db) >= 1) {
+            const int32 location = Data<ISpreadBindingLocation>().Get();
+            const ErrorCode bound = RunCommand(kSetBindingLocationCmdBoss, [&](ICommand& cmd) {
+                cmd.SetItemList(created);
+                CmdUtils::DataOf<IInt32ValueData>(&cmd)->Set(location);
+            });
+            if (bound != kNoError)
+                return;
+        }
 
         // With -1 exactly the new spreads at the end are restacked; otherwise all from the first new one.
         if (RestackSpreads(created, request.GetPosition()) != kNoError)

@@ -5,6 +5,7 @@
 #include "host/db/IDataBase.h"
 #include "host/document/IDocumentNode.h"
 #include "host/items/IGeometry.h"
+#include "host/items/IHierarchy.h"
 #include "host/items/IIslandSpreadData.h"
 #include "host/items/ITransform.h"
 #include "host/layers/LayerIDs.h"
@@ -17,7 +18,6 @@
 #include "module/interfaces/IPageCmdData.h"
 #include "module/interfaces/IPageSetupPrefs.h"
 #include "module/interfaces/ISetLayoutPolicyCmdData.h"
-#include "module/interfaces/IShuffleCmdData.h"
 #include "module/interfaces/ISpreadList.h"
 #include "module/interfaces/ids/PageCommandIDs.h"
 #include "module/interfaces/ids/PageModelIDs.h"
@@ -58,8 +58,8 @@ InterfacePtr<IPageSetupPrefs> PageSetupOf(IDataBase* db)
 } // namespace
 
 /// Makes the new spread objects, links them into the spread list at the position, gives them
-/// the scale of their neighbours, their layers and, when asked, their pages and master. After
-/// a failure the list is as before.
+/// the scale of their neighbours, their layers, their pages and the master for those pages.
+/// After a failure the list is as before.
 class PrivateInsertSpreadCmd final : public Command {
 public:
     explicit PrivateInsertSpreadCmd(Boss* boss)
@@ -107,13 +107,48 @@ public:
 
         RunCommand(kAddSpreadLayersCmdBoss, [&](ICommand& cmd) { cmd.SetItemList(inserted); });
 
-        const int32 perSpread = request.GetPagesPerSpread() == kDocumentPagesPerSpread && setup
-            ? setup->GetPagesPerSpread()
-            : request.GetPagesPerSpread();
-        if (ErrorUtils::VokGetGlobalErrorCode() != kNoError
-            || (perSpread >= 1 && !FillWithPages(inserted, perSpread, request))) {
-            DiscardCreated(*spreads);
+        // The pages of each new spread, and then their master.
+        int32 pages = request.GetPagesPerSpread();
+        if (pages == -1 && setup)
+            pages = setup->GetPagesPerSpread();
+        const IApplyMasterCmdData& master = Data<IApplyMasterCmdData>();
+        const bool hasMaster = master.GetMaster().GetUID() != kInvalidUID;
+        UIDList newPages(db);
+        if (pages >= 1) {
+            for (UID spread : fCreated) {
+                InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kPrivateNewPageCmdBoss));
+                if (!cmd) {
+                    ErrorUtils::VokSetGlobalErrorCode(kCommandNotCreatedError);
+                    break;
+                }
+                CmdUtils::DataOf<IPageCmdData>(cmd.get())->Set(UIDRef(db, spread), pages, -1,
+                    request.GetPageBounds(), request.GetPageTransforms(), request.GetPageSize());
+                CmdUtils::DataOf<IBoolData>(cmd.get())->Set(kFalse);
+                CmdUtils::DataOf<ISetLayoutPolicyCmdData>(cmd.get())->SetLayoutPolicy(
+                    Data<ISetLayoutPolicyCmdData>().GetLayoutPolicy());
+                if (CmdUtils::ProcessCommand(cmd.get()) != kNoError)
+                    break;
+                newPages.Append(cmd->GetItemList());
+            }
+        }
+
+        if (ErrorUtils::VokGetGlobalErrorCode() != kNoError) {
+            DiscardCreated(*spreads, newPages);
             return;
+        }
+        if (hasMaster && !newPages.IsEmpty()) {
+            const ErrorCode assigned = RunCommand(kAssignMasterCmdBoss, [&](ICommand& cmd) {
+                auto* data = CmdUtils::DataOf<IApplyMasterCmdData>(&cmd);
+                data->Set(master.GetMaster(), master.GetOption());
+                data->SetSecondOption(master.GetSecondOption());
+                cmd.SetItemList(newPages);
+            });
+            if (assigned != kNoError) {
+                if (ErrorUtils::VokGetGlobalErrorCode() == kNoError)
+                    ErrorUtils::VokSetGlobalErrorCode(assigned);
+                DiscardCreated(*spreads, newPages);
+                return;
+            }
         }
         SetItemList(inserted);
         InvalidatePagesFrom(db, fFirstChanged);
@@ -148,44 +183,19 @@ private:
         return transform ? transform->GetInnerToParentMatrix() : VokMatrix{};
     }
 
-    /// Gives each new spread its pages, then the master asked for; false when a command
-    /// failed, its error set.
-    bool FillWithPages(const UIDList& inserted, int32 count, const INewSpreadCmdData& request)
-    {
-        IDataBase* db = inserted.GetDataBase();
-        UIDList pages(db);
-        for (UID spread : inserted) {
-            InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kPrivateNewPageCmdBoss));
-            if (!cmd) {
-                ErrorUtils::VokSetGlobalErrorCode(kCommandNotCreatedError);
-                return false;
-            }
-            CmdUtils::DataOf<IPageCmdData>(cmd.get())->Set(UIDRef(db, spread), count, -1,
-                request.GetPageBounds(), request.GetPageTransforms(), request.GetPageSize());
-            if (auto* fill = CmdUtils::DataOf<IBoolData>(cmd.get()))
-                fill->Set(kFalse);
-            if (auto* policy = CmdUtils::DataOf<ISetLayoutPolicyCmdData>(cmd.get()))
-                policy->SetLayoutPolicy(Data<ISetLayoutPolicyCmdData>().GetLayoutPolicy());
-            if (CmdUtils::ProcessCommand(cmd.get()) != kNoError)
-                return false;
-            pages.Append(cmd->GetItemList());
-        }
-        const auto* master = CmdUtils::DataOf<IApplyMasterCmdData>(this);
-        if (!master || master->GetMaster().GetUID() == kInvalidUID || pages.IsEmpty())
-            return true;
-        return RunCommand(kAssignMasterCmdBoss, [&](ICommand& cmd) {
-            if (auto* data = CmdUtils::DataOf<IApplyMasterCmdData>(&cmd)) {
-                data->Set(master->GetMaster(), master->GetOption());
-                data->SetSecondOption(master->GetSecondOption());
-            }
-            cmd.SetItemList(pages);
-        }) == kNoError;
-    }
-
-    // Takes the new spreads out of the list again and deletes them.
-    void DiscardCreated(ISpreadList& spreads)
+    // Takes the new spreads out of the list again and deletes them with the pages made for
+    // them, so that no page is left without its spread.
+    void DiscardCreated(ISpreadList& spreads, const UIDList& pages)
     {
         IDataBase* db = GetTarget().GetDataBase();
+        for (UID page : pages) {
+            if (db->GetClass(page) == kInvalidClass)
+                continue;
+            if (InterfacePtr<IHierarchy> node(db, page); node)
+                if (InterfacePtr<IHierarchy> parent(node->QueryParent()); parent)
+                    parent->Remove(node.get());
+            db->DeleteObject(page);
+        }
         for (UID spread : fCreated) {
             const int32 index = spreads.FindSpreadIndex(spread);
             if (index >= 0)

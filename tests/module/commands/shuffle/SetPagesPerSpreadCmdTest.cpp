@@ -75,6 +75,14 @@ TEST_F(SetPagesPerSpreadCmdTest, SpreadsGainOrLosePagesAtTheirEnd)
         ASSERT_EQ(SetPagesPerSpread(spreads, c.count), kNoError);
         EXPECT_EQ(notation.Describe(), c.after);
     }
+
+    // A count below zero names no page to keep: refused, nothing changes.
+    fDoc = std::make_unique<SpreadFixture>();
+    PageSideNotation notation(*fDoc);
+    const std::vector<UID> spreads = notation.Build("[a|b]");
+    const StoredDocument before = StoredBytes(*DB());
+    EXPECT_EQ(SetPagesPerSpread(spreads, -1), kGenericFailure);
+    EXPECT_EQ(StoredBytes(*DB()), before);
 }
 
 TEST_F(SetPagesPerSpreadCmdTest, NewPagesTakeTheLastPagesLayoutPolicyAndUndoGivesTheSpreadsBack)
