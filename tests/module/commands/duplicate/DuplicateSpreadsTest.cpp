@@ -159,14 +159,17 @@ struct Doc : SpreadFixture {
 
 /// A spread's items as a reader compares them: for each layer that holds items, its name and
 /// kind, then each item in stacking order with its bounds from the left-top corner of the
-/// page it lies on, the pages counted from the left.
-std::string Describe(const Doc& doc, UID spread)
+/// page it lies on, the pages counted from the left, or in their order (which runs from the
+/// right in a spread bound right to left).
+std::string Describe(const Doc& doc, UID spread, bool inPageOrder = false)
 {
     InterfacePtr<ISpread> s = doc.Spread(spread);
     std::vector<VokRect> pages;
     for (int32 i = 0; i < s->CountPages(); ++i)
         pages.push_back(doc.Bounds(s->GetPageUIDAt(i)));
-    std::sort(pages.begin(), pages.end(), [](const VokRect& a, const VokRect& b) { return a.left < b.left; });
+    if (!inPageOrder)
+        std::sort(
+            pages.begin(), pages.end(), [](const VokRect& a, const VokRect& b) { return a.left < b.left; });
 
     std::ostringstream out;
     InterfacePtr<IHierarchy> node(doc.db(), spread);
@@ -313,7 +316,8 @@ TEST_F(DuplicateSpreadsTest, ACopyHasItsSourcesItemsLayersAndMastersAndOneUndoTa
         // Spreads of another number of pages than the document's stay as they are.
         EXPECT_EQ(InterfacePtr<IIslandSpreadData>(target.db(), copy)->Get() != kFalse,
             c.otherDocument && c.targetPerSpread != c.perSpread);
-        EXPECT_EQ(Describe(target, copy), Describe(source, spread));
+        // Each page keeps its items; a document bound the other way lays the pages out its way.
+        EXPECT_EQ(Describe(target, copy, true), Describe(source, spread, true));
         EXPECT_EQ(target.CountMasters(), mastersBefore + (c.otherDocument ? 1 : 0));
         for (int32 i = 0; i < pages; ++i) {
             const UID master = MasterOf(target, target.PageOf(copy, i));
