@@ -5,13 +5,16 @@
 #include "host/db/Transaction.h"
 #include "host/document/IDocumentNode.h"
 #include "host/items/IItemBoundsUtils.h"
+#include "host/items/TransformCmds.h"
 #include "host/prefs/Preferences.h"
 #include "host/utils/UtilsBoss.h"
 #include "module/interfaces/IDocSetupCmdData.h"
 #include "module/interfaces/ILayoutConstraints.h"
 #include "module/interfaces/ILayoutObject.h"
+#include "module/interfaces/ILayoutSnapshotData.h"
 #include "module/interfaces/IPageSetupPrefs.h"
 #include "module/interfaces/ISpread.h"
+#include "module/interfaces/ids/LayoutAdaptIDs.h"
 #include "module/interfaces/ids/PageAttributeCmdIDs.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/SpreadFixture.h"
@@ -98,6 +101,32 @@ TEST_F(PageResizeRulesTest, TheNewSizeRunsThePagesRuleAndOneUndoTakesItBack)
         ASSERT_TRUE(UndoHistory::Undo()) << c.what;
         EXPECT_EQ(InSpread(fPage), pageBefore) << c.what;
         EXPECT_EQ(InSpread(frame), frameBefore) << c.what;
+    }
+}
+
+TEST_F(PageResizeRulesTest, ReturningToASnapshotsSizeRestoresIt)
+{
+    using Mode = ILayoutSnapshotData::LayoutSnapshotBlendingMode;
+    InterfacePtr<ILayoutObject>(DB(), fPage)->SetLayoutPolicy(Policy::kLayoutPolicyObjectBased);
+    const UID frame = Frame({100, 100, 200, 200});
+    ASSERT_EQ(
+        RunCommand(kSnapshotLayoutCmdBoss, [&](ICommand& cmd) { cmd.SetItemList(UIDList(DB(), {fPage})); }),
+        kNoError);
+    for (int32 mode :
+        {Mode::kSnapshotBlendingNearest, Mode::kSnapshotBlendingLinear, Mode::kSnapshotBlendingFull}) {
+        InterfacePtr<ILayoutSnapshotData>(DB(), fPage)->SetBlendingMode(mode);
+        ASSERT_EQ(SetSize({900, 700}), kNoError) << "mode " << mode;
+        // Moved at the other size: the snapshot, not the way back, puts it in place again.
+        ASSERT_EQ(RunCommand(kTransformItemsCmdBoss,
+                      [&](ICommand& cmd) {
+                          cmd.SetItemList(UIDList(DB(), {frame}));
+                          CmdUtils::DataOf<ITransformMatrixData>(&cmd)->SetTransform(
+                              Transform::SpreadCoordinates(), {},
+                              {Transform::TransformKind::kConcatenate, VokMatrix::Translation(50, 70), 0}, 0);
+                      }),
+            kNoError);
+        ASSERT_EQ(SetSize({600, 800}), kNoError) << "mode " << mode;
+        EXPECT_EQ(OnPage(frame), (VokRect{100, 100, 200, 200})) << "mode " << mode;
     }
 }
 
