@@ -37,7 +37,8 @@ constexpr ScriptEnumName kRelativeTo[] = {{"page", FourCC("ENgt")}, {"margin", F
 constexpr ScriptEnumName kRulerOrigins[]
     = {{"spread", FourCC("RCSo")}, {"page", FourCC("RCPo")}, {"spine", FourCC("RCSp")}};
 constexpr ScriptEnumName kUnits[] = {{"points", FourCC("zpoi")}, {"picas", FourCC("zpic")},
-    {"inches", FourCC("zinc")}, {"millimeters", FourCC("zmil")}, {"centimeters", FourCC("zcen")}};
+    {"inches", FourCC("zinc")}, {"millimeters", FourCC("zmil")}, {"centimeters", FourCC("zcen")},
+    {"pixels", FourCC("zpix")}, {"custom", FourCC("zcst")}};
 constexpr ScriptEnumName kDrawModes[] = {{"normal", FourCC("DMno")}, {"preview", FourCC("DMpv")},
     {"bleed", FourCC("DMbl")}, {"slug", FourCC("DMsl")}};
 constexpr ScriptEnumName kConstraints[]

@@ -298,7 +298,7 @@ private:
         const VokPageSize size = prefs->GetPageSize();
         if (request->IsGetAccess()) {
             ScriptData value;
-            value.SetUnit(width ? size.width : size.height, context, target, unit);
+            value.SetUnit(width ? size.OutputWidth() : size.OutputHeight(), context, target, unit);
             Answer(request, target, property, value);
             return kNoError;
         }
@@ -362,7 +362,8 @@ private:
             return kScriptMissingObjectError;
         if (request->IsGetAccess()) {
             ScriptData value;
-            value.SetInt32(prefs->GetPageCount());
+            // Among several properties the count reads 1, as scripts that read it so expect.
+            value.SetInt32(IsMultiProperty(request) ? 1 : prefs->GetPageCount());
             Answer(request, target, kPageCount, value);
             return kNoError;
         }

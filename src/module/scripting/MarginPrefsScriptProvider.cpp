@@ -5,6 +5,8 @@
 #include "host/scripting/CScriptProvider.h"
 #include "host/scripting/ScriptErrors.h"
 #include "host/scripting/ScriptingIDs.h"
+#include "host/utils/IShuffleGateUtils.h"
+#include "host/utils/UtilsBoss.h"
 #include "module/interfaces/IColumnPrefs.h"
 #include "module/interfaces/IColumnPrefsCmdData.h"
 #include "module/interfaces/IColumns.h"
@@ -256,7 +258,7 @@ private:
             InterfacePtr<IPageSetupPrefs> setup = level.Prefs<IPageSetupPrefs>();
             if (!setup)
                 return kGenericFailure;
-            height = setup->GetPageSize().height;
+            height = setup->GetPageSize().OutputHeight();
         }
         if (m.top + m.bottom + 1.0 > height + 1e-8)
             return kScriptBadValueError;
@@ -488,8 +490,10 @@ private:
         if (level.kind == Level::kNone)
             return kGenericFailure;
         const ScriptInfo::RequestContext& context = request->GetContext();
+        const bool multi = IsMultiProperty(request);
+        // Edges are plain numbers for scripts before measures were given, as read and as set.
         const bool plainReals = context.GetVersion() < ScriptInfo::kTov3ScriptVersion
-            || (context.GetVersion() == ScriptInfo::kTov3ScriptVersion && IsMultiProperty(request));
+            || (context.GetVersion() == ScriptInfo::kTov3ScriptVersion && multi);
         if (request->IsGetAccess()) {
             if (level.kind != Level::kPage)
                 return kScriptInapplicablePropertyError;
@@ -518,11 +522,15 @@ private:
             error = value.GetList(list);
         if (error != kNoError)
             return error;
+        InterfacePtr<IShuffleGateUtils> gate = QueryUtils<IShuffleGateUtils>();
+        const bool plainSet = multi
+            ? gate && gate->GetFormatVersion(context) <= ScriptInfo::kTov3ScriptVersion
+            : context.GetVersion() < ScriptInfo::kTov3ScriptVersion;
         std::vector<VokReal> edges;
         edges.reserve(list.size());
         for (const ScriptData& item : list) {
             VokReal edge = 0;
-            if (ErrorCode e = item.GetUnit(edge, context, target, ScriptData::kHorizontalUnit, plainReals);
+            if (ErrorCode e = item.GetUnit(edge, context, target, ScriptData::kHorizontalUnit, plainSet);
                 e != kNoError)
                 return e;
             edges.push_back(edge);
@@ -533,13 +541,12 @@ private:
         for (std::size_t i = 1; i < edges.size(); ++i)
             if (edges[i] < edges[i - 1])
                 return ReportBadValue(request, kColumnPositions, edges[i]);
-        const bool gathered = IsMultiProperty(request);
-        if (!gathered)
+        if (!multi)
             if (ErrorCode e = ReadCurrentSettings(request, target); e != kNoError)
                 return e;
         fPositions.insert(fPositions.end(), edges.begin(), edges.end());
         fPositionsPending = kTrue;
-        return gathered ? kNoError : ApplyColumnPositions(request, target);
+        return multi ? kNoError : ApplyColumnPositions(request, target);
     }
 
     ErrorCode AccessCustomColumns(IScriptRequestData* request, IScript* target)

@@ -62,9 +62,23 @@ int32 UnitIndex(ScriptID property)
     return -1;
 }
 
-std::array<ClassID*, 6> UnitsOf(ILayoutViewPrefs::Values& v)
+/// The unit of the view preferences at that place of the view command.
+ClassID UnitAt(const ILayoutViewPrefs& prefs, int32 index)
 {
-    return {&v.horizontalUnit, &v.verticalUnit, &v.typeUnit, &v.textSizeUnit, &v.printUnit, &v.strokeUnit};
+    switch (index) {
+    case 0:
+        return prefs.GetHorizontalUnit();
+    case 1:
+        return prefs.GetVerticalUnit();
+    case 2:
+        return prefs.GetTuntUnit();
+    case 3:
+        return prefs.GetTsntUnit();
+    case 4:
+        return prefs.GetPdntUnit();
+    default:
+        return prefs.GetSuntUnit();
+    }
 }
 
 /// Locales in which a document's view settings also become the application's.
@@ -137,9 +151,10 @@ private:
         return process(UIDRef{});
     }
 
-    static std::array<ClassID, 6> CurrentUnits(const ILayoutViewPrefs::Values& v)
+    static std::array<ClassID, 6> CurrentUnits(const ILayoutViewPrefs& p)
     {
-        return {v.horizontalUnit, v.verticalUnit, v.typeUnit, v.textSizeUnit, v.printUnit, v.strokeUnit};
+        return {p.GetHorizontalUnit(), p.GetVerticalUnit(), p.GetTuntUnit(), p.GetTsntUnit(), p.GetPdntUnit(),
+            p.GetSuntUnit()};
     }
 
     ErrorCode AccessUnit(ScriptID property, IScriptRequestData* request, IScript* target)
@@ -151,11 +166,12 @@ private:
             return kScriptMissingObjectError;
         const int32 index = UnitIndex(property);
         const bool ruler = index <= 1;
-        ILayoutViewPrefs::Values values = prefs->GetValues();
-        VokReal& increment = index == 0 ? values.horizontalIncrement : values.verticalIncrement;
+        VokReal horizontalIncrement = prefs->GetHorizontalCustomIncrement();
+        VokReal verticalIncrement = prefs->GetVerticalCustomIncrement();
+        VokReal& increment = index == 0 ? horizontalIncrement : verticalIncrement;
         const bool old = IsOldScript(request);
         if (request->IsGetAccess()) {
-            const ClassID unit = *UnitsOf(values)[std::size_t(index)];
+            const ClassID unit = UnitAt(*prefs, index);
             ScriptData value;
             // Old scripts know the custom ruler unit by its increment alone.
             if (old && ruler && unit == kCustomRulerUnitBoss) {
@@ -175,7 +191,7 @@ private:
             return kNoError;
         ErrorCode ignored = kNoError;
         const ScriptData value = RequestValue(request, property, ignored);
-        ScriptID wanted;
+        ScriptID wanted = kInvalidScriptID;
         InterfacePtr<IUnitOfMeasure> unit;
         VokReal number = kUnchangedReal;
         if (value.GetEnumeration(wanted) != kNoError) {
@@ -205,7 +221,7 @@ private:
         if (number != kUnchangedReal)
             increment = number;
         InterfacePtr<IDocumentNode> document = QueryOwningDocument(prefs.get());
-        return WriteView(request, document.get(), units, values.horizontalIncrement, values.verticalIncrement,
+        return WriteView(request, document.get(), units, horizontalIncrement, verticalIncrement,
             kUnchangedReal, kUnchangedReal);
     }
 
@@ -214,12 +230,13 @@ private:
         InterfacePtr<ILayoutViewPrefs> prefs = Prefs<ILayoutViewPrefs>(request, target);
         if (!prefs)
             return kGenericFailure;
-        ILayoutViewPrefs::Values values = prefs->GetValues();
         const bool horizontal = property == kHorizontalIncrement;
-        const ClassID unit = horizontal ? values.horizontalUnit : values.verticalUnit;
+        const ClassID unit = horizontal ? prefs->GetHorizontalUnit() : prefs->GetVerticalUnit();
         if (!IsMultiProperty(request) && unit != kCustomRulerUnitBoss)
             return kScriptInapplicablePropertyError;
-        VokReal& increment = horizontal ? values.horizontalIncrement : values.verticalIncrement;
+        VokReal horizontalIncrement = prefs->GetHorizontalCustomIncrement();
+        VokReal verticalIncrement = prefs->GetVerticalCustomIncrement();
+        VokReal& increment = horizontal ? horizontalIncrement : verticalIncrement;
         if (request->IsGetAccess()) {
             ScriptData value;
             value.SetVokReal(increment);
@@ -235,8 +252,8 @@ private:
         if (!Within(increment, kMinCustomIncrement, kMaxCustomIncrement))
             return ReportBadValue(request, property, increment);
         InterfacePtr<IDocumentNode> document = QueryOwningDocument(prefs.get());
-        return WriteView(request, document.get(), CurrentUnits(values), values.horizontalIncrement,
-            values.verticalIncrement, values.keyIncrement, values.pointsPerInch);
+        return WriteView(request, document.get(), CurrentUnits(*prefs), horizontalIncrement,
+            verticalIncrement, prefs->GetCursorKeyIncrement(), prefs->GetPointsPerInch());
     }
 
     ErrorCode AccessViewReal(ScriptID property, IScriptRequestData* request, IScript* target)
@@ -246,8 +263,7 @@ private:
             return kGenericFailure;
         const ScriptInfo::RequestContext& context = request->GetContext();
         const bool key = property == kKeyIncrement;
-        ILayoutViewPrefs::Values values = prefs->GetValues();
-        VokReal& field = key ? values.keyIncrement : values.pointsPerInch;
+        VokReal field = key ? prefs->GetCursorKeyIncrement() : prefs->GetPointsPerInch();
         if (request->IsGetAccess()) {
             ScriptData value;
             if (key)
@@ -268,8 +284,10 @@ private:
         if (key ? !Within(field, 0.00099999, 100.00000001) : !Within(field, 59.99999999, 80.00000001))
             return ReportBadValue(request, property, field);
         InterfacePtr<IDocumentNode> document = QueryOwningDocument(prefs.get());
-        return WriteView(request, document.get(), CurrentUnits(values), values.horizontalIncrement,
-            values.verticalIncrement, values.keyIncrement, key ? kUnchangedReal : values.pointsPerInch);
+        // A new key step leaves the resolution unchanged; a new resolution re-sends the key step.
+        return WriteView(request, document.get(), CurrentUnits(*prefs), prefs->GetHorizontalCustomIncrement(),
+            prefs->GetVerticalCustomIncrement(), key ? field : prefs->GetCursorKeyIncrement(),
+            key ? kUnchangedReal : field);
     }
 
     ErrorCode AccessRulerOrigin(IScriptRequestData* request, IScript* target)

@@ -73,6 +73,60 @@ protected:
     std::unique_ptr<LuaEngine> fEngine;
 };
 
+// Every name of the preference objects reads on the application and on a document, and takes
+// back the value it read; a page's margins likewise.
+TEST_F(PrefsScriptTest, EveryPreferenceNameTakesBackWhatItReads)
+{
+    Run(R"(
+        local names = {
+            setup = { "page_size", "page_width", "page_height", "orientation", "facing_pages", "binding",
+                "page_count", "start_page_number", "intent", "bleed_uniform", "bleed_top", "bleed_bottom",
+                "bleed_inside", "bleed_outside", "slug_uniform", "slug_top", "slug_bottom", "slug_inside",
+                "slug_outside", "allow_shuffle", "reshuffle_spreads", "master_text_frame",
+                "primary_text_frame", "column_color", "column_direction", "column_guides_locked",
+                "margin_color", "oprb", "suol" },
+            margins = { "top", "bottom", "left", "right", "column_count", "column_gutter", "column_direction" },
+            guide_prefs = { "in_back", "shown", "locked", "view_threshold", "color", "snap" },
+            grid_prefs = { "shown", "in_back", "horizontal_spacing", "vertical_spacing",
+                "horizontal_subdivisions", "vertical_subdivisions", "color", "snap", "baseline_shown",
+                "baseline_increment", "baseline_start", "baseline_view_threshold", "baseline_relative_to",
+                "baseline_color" },
+            pasteboard_prefs = { "color", "background_color", "bleed_color", "slug_color", "flag",
+                "vertical_margin", "margins" },
+            view_prefs = { "horizontal_unit", "vertical_unit", "type_unit", "text_size_unit", "print_unit",
+                "stroke_unit", "line_unit", "key_increment", "points_per_inch", "ruler_origin",
+                "rulers_shown", "frame_edges_shown", "snap_zone" },
+        }
+        local function same(a, b)
+            if type(a) ~= "table" then return a == b end
+            if #a ~= #b then return false end
+            for i = 1, #a do if a[i] ~= b[i] then return false end end
+            return true
+        end
+        local function roundTrip(o, where, list)
+            for _, name in ipairs(list) do
+                local value = o[name]
+                assert(value ~= nil, where .. "." .. name .. " reads nothing")
+                local ok, e = pcall(function() o[name] = value end)
+                assert(ok, where .. "." .. name .. ": " .. tostring(ok or e.message))
+                assert(same(o[name], value), where .. "." .. name .. " reads back otherwise")
+            end
+        end
+        for level, owner in pairs{ app = app, doc = doc } do
+            for object, list in pairs(names) do roundTrip(owner[object], level .. "." .. object, list) end
+            -- The custom ruler unit, and its increments while the rulers use it.
+            local v = owner.view_prefs
+            local h, vu = v.horizontal_unit, v.vertical_unit
+            v.horizontal_unit, v.vertical_unit = "custom", "custom"
+            roundTrip(v, level .. ".view_prefs", { "horizontal_unit", "horizontal_increment", "vertical_increment" })
+            v.horizontal_unit, v.vertical_unit = h, vu
+        end
+        roundTrip(doc.pages[2].margins, "page.margins", names.margins)
+        roundTrip(doc.pages[2].margins, "page.margins", { "column_positions" })
+        assert(doc.pages[2].margins.custom_columns == false)
+    )");
+}
+
 TEST_F(PrefsScriptTest, GuidePrefsAreReadAndSetOnTheirOwnLevel)
 {
     Run(R"(
@@ -202,7 +256,7 @@ TEST_F(PrefsScriptTest, PageSetupSetsGoThroughTheSetupCommandAndKeepTheRest)
         s.page_count = 5
         assert(#doc.pages == 5 and s.page_count == 5)
         local both = s:get{ "page_count", "page_size" }
-        assert(both.page_count == 5, "read among several properties, the count is still the count")
+        assert(both.page_count == 1 and both.page_size == "A5", "read among several properties, the count is 1")
         s.binding = "right_to_left"
         assert(s.binding == "right_to_left")
         s.intent = "web"
@@ -330,6 +384,35 @@ TEST_F(PrefsScriptTest, PageMarginsAndColumnsAreThePagesOwnAfterASet)
     Run("assert(doc.pages[1].margins.top == 36, 'a failing set of several changes nothing')");
 }
 
+// Before version 3 column edges are plain numbers; a version-3 script gives them so among
+// several properties, and may give lengths with a unit alone.
+TEST_F(PrefsScriptTest, ColumnPositionsTakeLengthsWithAUnitFromVersionThree)
+{
+    struct Case {
+        FormatID version;
+        bool single;
+        bool several;
+    };
+    const Case cases[] = {
+        {ScriptInfo::kTov2ScriptVersion, false, false},
+        {ScriptInfo::kTov3ScriptVersion, true, false},
+        {ScriptInfo::kTov5ScriptVersion, true, true},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<LuaEngine> engine = Engine(c.version);
+        engine->SetGlobalObject("doc", InterfacePtr<IScript>(Document(), Document()->GetRootUID()).get());
+        auto expect = [](bool taken, const char* statement) {
+            return std::string(taken ? "" : "fails(0x770d, function() ") + statement + (taken ? "" : " end)");
+        };
+        Run("local m = doc.pages[1].margins\n"
+                + expect(c.single, "m.column_positions = { 0, '100pt', 112, 212 }") + "\n"
+                + expect(c.several, "m:set{ top = 36, column_positions = { 0, '1in', 84, 200 } }") + "\n"
+                + "m.column_positions = { 0, 90, 102, 250 }\n"
+                + "assert(m.column_positions[4] == 250 and m.custom_columns == true)",
+            engine.get());
+    }
+}
+
 TEST_F(PrefsScriptTest, DocumentMarginsAreCheckedAgainstTheDocumentsOwnPageHeight)
 {
     Run(R"(
@@ -357,6 +440,8 @@ TEST_F(PrefsScriptTest, ViewPrefsTakeUnitsTheyServeAndValuesInRange)
         v.snap_zone = 36
         v.vertical_unit = "millimeters"
         v.stroke_unit = "picas"
+        v.text_size_unit = "pixels"
+        assert(v.text_size_unit == "pixels")
         assert(v.vertical_unit == "millimeters" and v.line_unit == "picas" and app.view_prefs.vertical_unit == "points")
         v.key_increment = 0.001
         v.points_per_inch = 72
@@ -381,6 +466,8 @@ TEST_F(PrefsScriptTest, ViewPrefsTakeUnitsTheyServeAndValuesInRange)
         {"doc.view_prefs.key_increment = 0.0005", kScriptBadValueError},
         {"doc.view_prefs.horizontal_unit = 12", kScriptBadParameterError},
         {"doc.view_prefs.type_unit = 'inches'", kGenericFailure},
+        {"doc.view_prefs.type_unit = 'custom'", kScriptBadParameterError},
+        {"doc.view_prefs.stroke_unit = 'custom'", kScriptBadParameterError},
         {"local x = doc.view_prefs.horizontal_increment", kScriptInapplicablePropertyError},
     };
     for (const Case& c : cases)
