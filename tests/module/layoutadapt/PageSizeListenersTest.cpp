@@ -24,6 +24,7 @@
 #include "host/prefs/Preferences.h"
 #include "host/session/ISession.h"
 #include "host/subject/ISubject.h"
+#include "host/subject/ListLazyNotificationData.h"
 #include "host/utils/IPageStructureUtils.h"
 #include "host/utils/UtilsBoss.h"
 #include "module/commands/PasteboardBounds.h"
@@ -34,6 +35,7 @@
 #include "module/interfaces/IPageSetupPrefs.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
+#include "module/interfaces/ids/ListenerIDs.h"
 #include "module/interfaces/ids/PageAttributeCmdIDs.h"
 #include "module/interfaces/ids/PrefsIDs.h"
 #include "module/interfaces/ids/SpreadCommandIDs.h"
@@ -463,6 +465,81 @@ TEST_F(PageSizeListenersTest, BetweenSuspendAndResumeSpreadsKeepTheirPagesWhereT
     }
     EXPECT_EQ(Bounds(left), (VokRect{-712, -396, 0, 396}));
     EXPECT_EQ(Bounds(right), kRightPage);
+}
+
+/// Hears, on the document, the spread layers announced as changed, one list per announcement.
+class ChangedLayersObserver final : public IObserver {
+public:
+    explicit ChangedLayersObserver(ISubject* document)
+        : fDocument(document)
+    {
+        fDocument->AttachObserver(this, kSpreadLayersProtocol);
+    }
+    ~ChangedLayersObserver() override { fDocument->DetachObserver(this, kSpreadLayersProtocol); }
+    IVokUnknown* QueryInterface(VokIID iid) const override
+    {
+        return iid == IObserver::kIID ? const_cast<ChangedLayersObserver*>(this) : nullptr;
+    }
+    void AddRef() const override { }
+    void Release() const override { }
+    void Update(ClassID change, ISubject*, VokIID, void*) override
+    {
+        EXPECT_EQ(change, kSpreadLayersChangedChange);
+    }
+    void LazyUpdate(ISubject*, VokIID, const LazyNotificationData* data) override
+    {
+        const auto* list = dynamic_cast<const ListLazyNotificationData<UID>*>(data);
+        ASSERT_TRUE(list);
+        fHeard.push_back(list->GetChanged());
+    }
+
+    std::vector<std::vector<UID>> fHeard;
+
+private:
+    ISubject* fDocument;
+};
+
+TEST_F(PageSizeListenersTest, ItemsComingAndGoingAnnounceEachChangedSpreadLayerOnce)
+{
+    const UID spread = fSpreads->GetSpreadUIDAt(1);
+    const UID content = fDoc.SpreadLayer(spread, fDoc.PagesLayer(), false);
+    const UID guides = fDoc.SpreadLayer(spread, fDoc.PagesLayer(), true);
+    InterfacePtr<ISubject> document(DB(), fDoc.Document());
+    RecordingObserver pages(document.get(), kSpreadPagesProtocol);
+    {
+        ChangedLayersObserver heard(document.get());
+        {
+            CmdUtils::AutoUndoSequencePtr step(DB());
+            fDoc.AddFrame(guides, {0, 0, 10, 10});
+            fDoc.AddFrame(content, {0, 0, 10, 10});
+            fDoc.AddFrame(content, {20, 20, 30, 30});
+        }
+        ASSERT_EQ(heard.fHeard.size(), 1u);
+        std::vector<UID> expected{content, guides};
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(heard.fHeard[0], expected);
+    }
+    EXPECT_TRUE(pages.fHeard.empty());
+
+    // A new page is announced as a change of the spread's pages, except while the hierarchy
+    // listener is suspended; its layer is announced all the same.
+    for (const bool suspended : {true, false}) {
+        ChangedLayersObserver heard(document.get());
+        pages.fHeard.clear();
+        {
+            CmdUtils::AutoUndoSequencePtr step(DB());
+            if (suspended)
+                M2M::Send(UIDRef(DB(), Page(1, 0)), kM2MSuspendMessage);
+            fDoc.AddPage(spread, {612, -396, 1224, 396});
+        }
+        if (suspended) {
+            CmdUtils::AutoUndoSequencePtr step(DB());
+            M2M::Send(UIDRef(DB(), Page(1, 0)), kM2MResumeMessage);
+        }
+        ASSERT_EQ(heard.fHeard.size(), 1u) << suspended;
+        EXPECT_EQ(heard.fHeard[0], std::vector<UID>{content}) << suspended;
+        EXPECT_EQ(pages.fHeard.size(), suspended ? 0u : 1u) << suspended;
+    }
 }
 
 TEST_F(PageSizeListenersTest, WhatAPageListenerKeepsStreamsBackAsItWasAndRefusesBadCounts)
