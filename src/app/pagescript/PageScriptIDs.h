@@ -1,0 +1,6 @@
+#pragma once
+// IDs of the application's part of the page and spread script methods.
+
+#include "host/base/IDs.h"
+
+inline constexpr ImplementationID kScriptCoordinateUtilsImpl{0x20c80};

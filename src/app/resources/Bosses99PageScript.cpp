@@ -1,0 +1,10 @@
+#include "app/pagescript/PageScriptIDs.h"
+#include "app/resources/BossTables.h"
+#include "host/scripting/IScriptCoordinateUtils.h"
+#include "host/utils/UtilsBoss.h"
+
+// The utilities and host commands behind the page and spread script methods.
+QUIRE_BOSS_TABLE("99-pagescript",
+    {
+        {kUtilsBoss, kInvalidClass, {{IScriptCoordinateUtils::kIID, kScriptCoordinateUtilsImpl}}},
+    });
