@@ -4,3 +4,4 @@
 #include "host/base/IDs.h"
 
 inline constexpr ImplementationID kScriptCoordinateUtilsImpl{0x20c80};
+inline constexpr ImplementationID kMoveMasterSpreadCmdImpl{0x20c81};

@@ -1,5 +1,9 @@
 #include "app/pagescript/PageScriptIDs.h"
 #include "app/resources/BossTables.h"
+#include "host/cmd/ICommand.h"
+#include "host/data/DataImplIDs.h"
+#include "host/data/ITargetRefData.h"
+#include "host/masters/MasterCommandIDs.h"
 #include "host/scripting/IScriptCoordinateUtils.h"
 #include "host/utils/UtilsBoss.h"
 
@@ -7,4 +11,6 @@
 QUIRE_BOSS_TABLE("99-pagescript",
     {
         {kUtilsBoss, kInvalidClass, {{IScriptCoordinateUtils::kIID, kScriptCoordinateUtilsImpl}}},
+        {kMoveMasterSpreadCmdBoss, kInvalidClass,
+            {{ICommand::kIID, kMoveMasterSpreadCmdImpl}, {ITargetRefData::kIID, kTargetRefDataImpl}}},
     });

@@ -266,6 +266,10 @@ const ScriptName kNames[] = {
     {T::kMasterSpread, "page_count", FourCC("PagC"), K::kProperty},
     {T::kMasterSpread, "pages", T::kPage, K::kElements, T::kPage},
     {T::kMasterSpread, "add", ScriptMethod::kCreate, K::kMethod, {}, {}, kColl},
+    // The spread provider deletes, moves and duplicates master spreads too.
+    {T::kMasterSpread, "delete", ScriptMethod::kDelete, K::kMethod, T::kSpread, {}, kObj},
+    {T::kMasterSpread, "move", ScriptMethod::kMove, K::kMethod, T::kSpread, {}, kObj},
+    {T::kMasterSpread, "duplicate", ScriptMethod::kDuplicate, K::kMethod, T::kSpread, {}, kObj},
     {T::kMasterSpread, "draw", AppScriptCode::kDraw, K::kMethod, kDrawing, {}, kObjNoStep},
     {T::kMasterSpread, "zoom", FourCC("DRzm"), K::kParameter},
     {T::kMasterSpread, "mode", FourCC("DRmd"), K::kParameter, {}, kDrawModes},
