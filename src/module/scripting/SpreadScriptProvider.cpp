@@ -342,6 +342,8 @@ private:
 
     static ClassID DuplicateCommandOf(ScriptID source, ScriptID reference)
     {
+        if (source == Code::kSpreadType && reference == Code::kMasterSpreadType)
+            return kCreateMasterFromSpreadCmdBoss;
         if (source == Code::kSpreadType
             && (reference == Code::kSpreadType || reference == Code::kDocumentType))
             return kCreateSpreadFromSpreadCmdBoss;

@@ -12,7 +12,8 @@ namespace {
 
 /// A facing-pages document 1[a] 2[bc] 3[de], its spreads labelled by number and its pages by
 /// letter, with the masters A and B; and a second document `other`, ?[?] ?[?]. `spreads(d)`
-/// and `masters(d)` write them out, "?" for what has no label (new objects and copies).
+/// writes a document's spreads, "?" for what has no label (new objects and copies);
+/// `masters(d)` the prefix letters of its masters.
 class SpreadScriptMethodsTest : public AppTest {
 protected:
     void SetUp() override
@@ -38,7 +39,7 @@ protected:
             end
             function masters(d)
                 local s = ""
-                for _, m in ipairs((d or doc).masters) do s = s .. m.name:sub(-1) end
+                for _, m in ipairs((d or doc).masters) do s = s .. m.name:sub(1, 1) end
                 return s
             end
         )");
@@ -137,6 +138,9 @@ TEST_F(SpreadScriptMethodsTest, MastersMoveDuplicateAndDeleteAmongTheMasters)
         {"A:duplicate{at = 'end', reference = other}", "masters(other) == 'A' and masters() == 'AB'"},
         {"A:move{at = 'end', reference = other}", "masters(other) == 'A' and masters() == 'B'"},
         {"A:delete()", "masters() == 'B' and spreads() == '1[a]2[bc]3[de]'"},
+        {"doc.spreads[2]:duplicate{at = 'before', reference = B}",
+            "masters() == 'ACB' and result == doc.masters[2] and result.name == 'C-Master' and #result.pages "
+            "== 2"},
     });
 }
 
