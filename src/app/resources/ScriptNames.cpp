@@ -38,7 +38,8 @@ constexpr ScriptEnumName kRelativeTo[] = {{"page", FourCC("ENgt")}, {"margin", F
 constexpr ScriptEnumName kRulerOrigins[]
     = {{"spread", FourCC("RCSo")}, {"page", FourCC("RCPo")}, {"spine", FourCC("RCSp")}};
 constexpr ScriptEnumName kUnits[] = {{"points", FourCC("zpoi")}, {"picas", FourCC("zpic")},
-    {"inches", FourCC("zinc")}, {"millimeters", FourCC("zmil")}, {"centimeters", FourCC("zcen")}};
+    {"inches", FourCC("zinc")}, {"millimeters", FourCC("zmil")}, {"centimeters", FourCC("zcen")},
+    {"pixels", FourCC("zpix")}, {"custom", FourCC("zcst")}};
 constexpr ScriptEnumName kDrawModes[] = {{"normal", FourCC("DMno")}, {"preview", FourCC("DMpv")},
     {"bleed", FourCC("DMbl")}, {"slug", FourCC("DMsl")}};
 constexpr ScriptEnumName kConstraints[]
@@ -223,8 +224,11 @@ const ScriptName kNames[] = {
     {T::kPreset, "margin_right", FourCC("marr"), K::kProperty},
     {T::kPreset, "column_count", FourCC("colc"), K::kProperty},
     {T::kPreset, "column_gutter", FourCC("colg"), K::kProperty},
+    {T::kPreset, "master_text_frame", FourCC("MsTx"), K::kProperty},
+    {T::kPreset, "primary_text_frame", FourCC("PrTx"), K::kProperty},
     {T::kPreset, "delete", ScriptMethod::kDelete, K::kMethod, {}, {}, kObj},
     {T::kPreset, "duplicate", ScriptMethod::kDuplicate, K::kMethod, {}, {}, kObj},
+    {T::kPreset, "add", ScriptMethod::kCreate, K::kMethod, {}, {}, kColl},
 
     // Answered by the application.
     {T::kApplication, "documents", T::kDocument, K::kElements, T::kDocument},
@@ -236,9 +240,10 @@ const ScriptName kNames[] = {
         kObj | ScriptNameFlag::kNoTransaction},
     {T::kApplication, "redo", ApplicationScriptMethod::kRedo, K::kMethod, {}, {},
         kObj | ScriptNameFlag::kNoTransaction},
-    {T::kApplication, "save_defaults", FourCC("svdf"), K::kMethod, {}, {}, kObj},
+    {T::kApplication, "save_defaults", ApplicationScriptMethod::kSaveDefaults, K::kMethod, {}, {},
+        kObjNoStep},
 
-    {T::kDocument, "preset", FourCC("prst"), K::kParameter},
+    {T::kDocument, "preset", AppScriptCode::kPreset, K::kParameter},
     {T::kDocument, "add", ScriptMethod::kCreate, K::kMethod, {}, {}, kColl | ScriptNameFlag::kNoTransaction,
         kDocumentAddTypes},
     {T::kDocument, "pages", T::kPage, K::kElements, T::kPage},

@@ -1,4 +1,6 @@
 #include "app/resources/ScriptClassIDs.h"
+#include "app/session/AppServices.h"
+#include "app/session/StoredDefaults.h"
 #include "host/db/Transaction.h"
 #include "host/om/HostImplementations.h"
 #include "host/scripting/CScript.h"
@@ -64,6 +66,8 @@ public:
 
     ErrorCode HandleMethod(ScriptID method, IScriptRequestData* request, IScript* target) override
     {
+        if (method == ApplicationScriptMethod::kSaveDefaults)
+            return SaveDefaults(request, method);
         if (method != ApplicationScriptMethod::kUndo && method != ApplicationScriptMethod::kRedo)
             return RepresentScriptProvider::HandleMethod(method, request, target);
         const bool undo = method == ApplicationScriptMethod::kUndo;
@@ -75,6 +79,25 @@ public:
         ScriptData value;
         value.SetString(name);
         request->AddReturnValue(target, method, value);
+        return kNoError;
+    }
+
+private:
+    /// The application's preferences and presets into the settings folder.
+    static ErrorCode SaveDefaults(IScriptRequestData* request, ScriptID method)
+    {
+        const IDocumentFiles* files = AppServices::DocumentFiles();
+        ISession* session = GetExecutionContextSession();
+        if (!files || !session || AppServices::SettingsFolder().empty()) {
+            request->ReportError(kGenericFailure, method, "the program has no settings folder to save to");
+            return kGenericFailure;
+        }
+        const DocumentFileResult saved
+            = StoredDefaults::Save(*files, *session, StoredDefaults::FilePath(AppServices::SettingsFolder()));
+        if (!saved) {
+            request->ReportError(kGenericFailure, method, saved.error);
+            return kGenericFailure;
+        }
         return kNoError;
     }
 };

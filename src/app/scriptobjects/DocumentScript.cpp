@@ -16,6 +16,7 @@
 #include "host/services/IServiceLookup.h"
 #include "host/services/ITarvServiceProvider.h"
 #include "host/session/ISession.h"
+#include "host/styles/IGenStlEdtListMgr.h"
 #include "host/utils/UtilsBoss.h"
 #include "module/interfaces/IColumnPrefs.h"
 #include "module/interfaces/IMarginPrefs.h"
@@ -123,6 +124,8 @@ public:
     ErrorCode Read()
     {
         NewDocOptionValues& v = fValues;
+        if (ErrorCode e = Preset(); e != kNoError)
+            return e;
         if (ErrorCode e = PageSize(); e != kNoError)
             return e;
         if (ErrorCode e = Length(Code::kPageWidth, v.pageSize.width, ScriptData::kHorizontalUnit);
@@ -189,6 +192,49 @@ private:
         return fRequest->GetRequestValue(code, fValue) == kNoError && !fValue.IsEmpty() ? &fValue : nullptr;
     }
     ErrorCode Wrong(ScriptID code, ErrorCode error) { return Fail(fRequest, error, code, {}); }
+
+    /// A preset named by the request gives every setting it holds, in place of the
+    /// application's preferences.
+    ErrorCode Preset()
+    {
+        const ScriptData* given = Given(Code::kPreset);
+        if (!given)
+            return kNoError;
+        VokString name;
+        if (given->GetString(name) != kNoError)
+            return Wrong(Code::kPreset, kScriptBadParameterError);
+        InterfacePtr<IGenStlEdtListMgr> list(GetExecutionContextSession()->GetWorkspaceRef());
+        const int32 index = list ? list->GetStyleIndexByName(name) : -1;
+        if (index < 0)
+            return Fail(fRequest, kScriptBadValueError, Code::kPreset,
+                "no preset is called \"" + name.GetText() + "\"; see app.presets");
+        const UIDRef preset = list->GetNthStyleRef(index);
+        InterfacePtr<IPageSetupPrefs> setup(preset);
+        InterfacePtr<IMarginPrefs> margins(preset);
+        InterfacePtr<IColumnPrefs> columns(preset);
+        if (!setup || !margins || !columns)
+            return Fail(
+                fRequest, kScriptMissingObjectError, Code::kPreset, "the preset has lost its settings");
+        NewDocOptionValues& v = fValues;
+        v.pageSize = setup->GetPageSize();
+        v.wideOrientation = setup->GetWideOrientation();
+        v.pageCount = setup->GetPageCount();
+        v.pagesPerSpread = setup->GetPagesPerSpread();
+        v.startPageNumber = setup->GetStartPageNumber();
+        v.binding = setup->GetBinding();
+        v.intent = setup->GetIntent();
+        v.bleed = setup->GetBleed();
+        v.uniformBleed = setup->GetUniformBleed();
+        v.slug = setup->GetSlug();
+        v.uniformSlug = setup->GetUniformSlug();
+        v.horizontalPixelScale = setup->GetHorizontalPixelScale();
+        v.verticalPixelScale = setup->GetVerticalPixelScale();
+        margins->GetMargins(&v.margins.left, &v.margins.top, &v.margins.right, &v.margins.bottom);
+        v.columnCount = columns->GetColumnCount();
+        v.columnGutter = columns->GetGutter();
+        v.columnDirection = columns->GetDirection();
+        return kNoError;
+    }
 
     ErrorCode PageSize()
     {

@@ -37,6 +37,8 @@ namespace AppScriptCode {
 inline constexpr ScriptID kDrawingType = FourCC("cDrw");
 
 inline constexpr ScriptID kOpen = FourCC("open");
+/// The preset a new document is made from.
+inline constexpr ScriptID kPreset = FourCC("prst");
 inline constexpr ScriptID kSave = FourCC("save");
 inline constexpr ScriptID kClose = FourCC("clos");
 inline constexpr ScriptID kDraw = FourCC("draw");

@@ -4,6 +4,7 @@
 #include "app/scriptobjects/OpenDocuments.h"
 #include "app/session/AppServices.h"
 #include "app/session/SessionWorkspace.h"
+#include "app/session/StoredDefaults.h"
 #include "host/db/Transaction.h"
 #include "host/m2m/M2M.h"
 #include "host/om/HostIDs.h"
@@ -80,6 +81,14 @@ std::unique_ptr<Application> Application::Start(const ApplicationOptions& option
         AppServices::SetFileDrawing(options.fileDrawing);
         if (!MakeSessionWorkspace(*state->session))
             throw StartupError("the application's workspace cannot be made");
+        const std::filesystem::path stored = StoredDefaults::FilePath(options.settingsFolder);
+        std::error_code missing;
+        if (!options.settingsFolder.empty() && options.documentFiles
+            && std::filesystem::exists(stored, missing))
+            if (DocumentFileResult read
+                = StoredDefaults::Restore(*options.documentFiles, *state->session, stored);
+                !read)
+                throw StartupError("cannot read the saved defaults: " + read.error);
         state->defaults->SetModified(false);
     } catch (...) {
         AppServices::SetDocumentFiles(nullptr);

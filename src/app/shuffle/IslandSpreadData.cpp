@@ -37,6 +37,11 @@ public:
     }
 
     bool16 IsGateSet() const override { return kFalse; }
+    /// Scripts are read in the format of the version they run as.
+    FormatID GetFormatVersion(const ScriptInfo::RequestContext& context) const override
+    {
+        return context.GetVersion();
+    }
 };
 
 } // namespace

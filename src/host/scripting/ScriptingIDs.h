@@ -12,6 +12,8 @@ inline constexpr ClassID kPrefsScriptObjectBoss{0x770a};
 
 /// Matches every object type in lookups of names and providers.
 inline constexpr ScriptID kAnyObjectType{0};
+/// No script code: what an enumeration holds before a value is read into it.
+inline constexpr ScriptID kInvalidScriptID{0};
 
 /// Properties that the bases answer for every object.
 namespace ScriptProperty {

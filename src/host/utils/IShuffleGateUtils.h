@@ -4,12 +4,15 @@
 
 #include "host/base/Types.h"
 #include "host/om/IVokUnknown.h"
+#include "host/scripting/ScriptInfo.h"
 
 class IShuffleGateUtils : public IVokUnknown {
 public:
     static constexpr VokIID kIID{0x1b409};
 
     virtual bool16 IsGateSet() const = 0;
+    /// The version of the scripting format that the context's scripts are written for.
+    virtual FormatID GetFormatVersion(const ScriptInfo::RequestContext& context) const = 0;
 };
 
 /// On a document's root: whether the document takes part in a gated feature.
@@ -18,4 +21,6 @@ public:
     static constexpr VokIID kIID{0xab0e};
 
     virtual bool16 IsEnabled() const = 0;
+    /// Held while the document is open, not stored; true for a new or opened document.
+    virtual void SetEnabled(bool16 enabled) = 0;
 };

@@ -36,6 +36,14 @@ public:
     virtual void SetValues(const Values& values) = 0;
     ClassID GetHorizontalUnit() const { return GetValues().horizontalUnit; }
     ClassID GetVerticalUnit() const { return GetValues().verticalUnit; }
+    ClassID GetTuntUnit() const { return GetValues().typeUnit; }
+    ClassID GetTsntUnit() const { return GetValues().textSizeUnit; }
+    ClassID GetPdntUnit() const { return GetValues().printUnit; }
+    ClassID GetSuntUnit() const { return GetValues().strokeUnit; }
+    VokReal GetHorizontalCustomIncrement() const { return GetValues().horizontalIncrement; }
+    VokReal GetVerticalCustomIncrement() const { return GetValues().verticalIncrement; }
+    VokReal GetCursorKeyIncrement() const { return GetValues().keyIncrement; }
+    VokReal GetPointsPerInch() const { return GetValues().pointsPerInch; }
 };
 
 /// Sets the view preferences of the workspace of its data's target: the document's, or the

@@ -226,8 +226,6 @@ public:
             return;
         fModel.pagesPerSpread = options.pagesPerSpread;
         fModel.binding = options.binding;
-        if (Spreads()->CountSpreads() == 0)
-            MakePages(options.pageCount);
         // The model starts from the document as it was made.
         for (int32 i = 0; i < Spreads()->CountSpreads(); ++i) {
             const UID spread = Spreads()->GetSpreadUIDAt(i);
@@ -267,25 +265,6 @@ public:
     {
         return QueryUtils<IItemBoundsUtils>()->GetItemBounds(
             {DB(), item}, Transform::SpreadCoordinates(), Geometry::BoundsKind::kPath);
-    }
-
-    /// A document made without spreads gets them here: a first spread with one page, then
-    /// the other pages filling spreads after it.
-    void MakePages(int32 count)
-    {
-        InterfacePtr<ICommand> spread(CmdUtils::CreateCommand(kNewSpreadCmdBoss));
-        CmdUtils::DataOf<INewSpreadCmdData>(spread.get())
-            ->Set(Document(), 1, 0, 0, 1, nullptr, nullptr, nullptr, kVokPageSizeDefault);
-        ASSERT_EQ(CmdUtils::ProcessCommand(spread.get()), kNoError);
-        if (count < 2)
-            return;
-        ASSERT_EQ(RunCommand(kNewPageCmdBoss,
-                      [&](ICommand& cmd) {
-                          CmdUtils::DataOf<IPageCmdData>(&cmd)->Set(
-                              {DB(), SpreadAt(0)}, count - 1, -1, nullptr, nullptr, kVokPageSizeDefault);
-                          CmdUtils::DataOf<IBoolData>(&cmd)->Set(kTrue);
-                      }),
-            kNoError);
     }
 
     IDataBase* DB() const { return fDataBase.get(); }
@@ -779,7 +758,11 @@ TEST_P(RandomEditTest, TheDocumentFollowsThePlainModelAndUndoesToItsFirstBytes)
     options.pageCount = start.pages;
     Edits e(start.seed, options);
     ASSERT_TRUE(e.DB());
-    ASSERT_GT(e.CountSpreads(), 0);
+    // The document starts as the new-document responders made it.
+    int32 made = 0;
+    for (const ModelSpread& spread : e.fModel.spreads)
+        made += int32(spread.pages.size());
+    ASSERT_EQ(made, start.pages);
     ASSERT_EQ(e.Compare(), "") << "as made: " << Describe(e.fModel);
 
     const StoredDocument first = StoredBytes(*e.DB());

@@ -4,10 +4,12 @@
 #include "module/commands/SetPageSizeCmd.h"
 #include "host/base/ErrorUtils.h"
 #include "host/cmd/CmdUtils.h"
+#include "host/data/IInt32ValueData.h"
 #include "host/db/Transaction.h"
 #include "host/document/IDocumentNode.h"
 #include "host/items/IGeometry.h"
 #include "host/items/IItemBoundsUtils.h"
+#include "host/items/TransformCmds.h"
 #include "host/prefs/Preferences.h"
 #include "host/subject/ISubject.h"
 #include "host/utils/UtilsBoss.h"
@@ -161,6 +163,23 @@ TEST_F(SetPageSizeCmdTest, ASpreadWithNothingBesideItsPagesLeavesItsItemsAlone)
     EXPECT_EQ(StoredBytes(*DB()), before);
     ASSERT_TRUE(UndoHistory::Redo());
     EXPECT_EQ(InSpread(PageAt(fSpread, 1)), (VokRect{0, -306, 792, 306}));
+}
+
+TEST_F(SetPageSizeCmdTest, ALockedItemKeepsItsPlaceAndTheItemsAfterItStillGoBack)
+{
+    // The frontmost item is put back first, at its distance from the nearest corner of the
+    // pages: 38 right of them and 104 below them.
+    const UID free = fDoc.AddFrame(fLayer, {650, 500, 750, 600});
+    const UID locked = fDoc.AddFrame(fLayer, {650, 346, 750, 446});
+    ASSERT_EQ(RunCommand(kLockItemsCmdBoss,
+                  [&](ICommand& cmd) {
+                      CmdUtils::DataOf<IInt32ValueData>(&cmd)->Set(kLockItems);
+                      cmd.SetItemList(UIDList(DB(), {locked}));
+                  }),
+        kNoError);
+    ASSERT_EQ(SetSize({500, 900}), kNoError);
+    EXPECT_EQ(InSpread(locked), (VokRect{650, 346, 750, 446}));
+    EXPECT_EQ(InSpread(free), (VokRect{538, 554, 638, 654}));
 }
 
 TEST_F(SetPageSizeCmdTest, TheSameSizePutsItemsBackWhereTheyWere)

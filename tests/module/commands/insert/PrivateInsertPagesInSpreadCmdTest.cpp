@@ -4,11 +4,14 @@
 #include "host/cmd/CmdUtils.h"
 #include "host/data/IUIDListData.h"
 #include "host/db/Transaction.h"
+#include "host/document/IDocumentNode.h"
 #include "host/items/IGeometry.h"
+#include "host/items/IPaperColorData.h"
 #include "host/items/IPersistUIDData.h"
 #include "host/items/ITransform.h"
 #include "host/masters/IDocMasterSpreads.h"
 #include "host/subject/ISubject.h"
+#include "host/swatches/ISwatchColors.h"
 #include "module/interfaces/IPageCmdData.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
@@ -94,6 +97,13 @@ TEST_F(PrivateInsertPagesTest, GivenPlacesAreTakenAndFurtherSpreadsFillFromTheir
         InterfacePtr<ITransform>(DB(), frame)->GetInnerToParentMatrix(), VokMatrix::Translation(700, 10));
     InterfacePtr<IPersistUIDData> label(DB(), made[0], IID_IPAGECOLORLABEL);
     EXPECT_EQ(label->GetUID(), UID{1});
+    // Every new page is shown in the document's paper swatch.
+    InterfacePtr<IDocumentNode> document(QueryDocumentNode(DB()));
+    InterfacePtr<IWorkspaceSwatchData> swatches(document->GetWorkspaceRef(), IWorkspaceSwatchData::kIID);
+    ASSERT_NE(swatches->GetReservedSwatchA(), kInvalidUID);
+    for (int32 i = 0; i < made.Length(); ++i)
+        EXPECT_EQ(
+            InterfacePtr<IPaperColorData>(DB(), made[i])->GetPaperColorUID(), swatches->GetReservedSwatchA());
 }
 
 TEST_F(PrivateInsertPagesTest, MasterPagesTakeTheMastersLabelAndAreAnnouncedAsMasterChanges)
