@@ -66,20 +66,6 @@ bool ParseLocale(const std::string& text, Locale& out)
     return true;
 }
 
-/// Long work as one line on standard error, rewritten at each step.
-class TerminalProgress final : public IProgressObserver {
-public:
-    void Changed(const ProgressRecord& bar) override
-    {
-        VokString title = bar.title;
-        title.Translate();
-        std::cerr << "\r" << title.GetText() << " " << bar.doneSteps << "/" << bar.totalSteps;
-        if (bar.finished)
-            std::cerr << "\n";
-        std::cerr.flush();
-    }
-};
-
 std::filesystem::path DefaultSettingsFolder()
 {
     return Platform::UserSettingsFolder() / "quire";
@@ -115,7 +101,7 @@ int Run(const RunOptions& options)
         std::cerr << "quire: the page module " << module.string() << " does not exist\n";
         return options.module.empty() ? kExitScriptError : kExitUsage;
     }
-    TerminalProgress progress;
+    StreamProgress progress(std::cerr);
     const bool showProgress = isatty(STDERR_FILENO) != 0;
     if (showProgress)
         Progress::SetObserver(&progress);

@@ -116,6 +116,15 @@ ErrorCode DeleteTargetItems(const ISpread& spread, const UIDRef& target)
     return kNoError;
 }
 
+/// Every copy that the processed copy commands made.
+UIDList MadeCopies(const LayerCommands& copies)
+{
+    UIDList made;
+    for (const InterfacePtr<ICommand>& cmd : copies)
+        made.Append(cmd->GetItemList());
+    return made;
+}
+
 /// A copy command's copies paired with their sources; empty when they do not pair up.
 bool CopiesPairUp(const UIDList& copies, const UIDList& sources)
 {
@@ -204,11 +213,9 @@ public:
         for (std::size_t i = 0; i < copies.size(); ++i) {
             if (CmdUtils::ProcessCommand(copies[i].get()) != kNoError)
                 return;
-            if (!transferLinks)
-                continue;
             const UIDList& made = copies[i]->GetItemList();
             const UIDList& sources = copier.GetSourceLists()[i];
-            if (CopiesPairUp(made, sources)) {
+            if (transferLinks && CopiesPairUp(made, sources)) {
                 for (int32 j = 0; j < made.Length(); ++j) {
                     const UID newItem = made.At(j);
                     const UID sourceItem = sources.At(j);
@@ -220,12 +227,13 @@ public:
                     RecordInItemMap(written, {sourcePage, sourceItem}, {newPage, newItem});
                 }
             }
-            itemMap->SetItemMap(written);
+            if (itemMap)
+                itemMap->SetItemMap(written);
         }
 
         if (CopySpreadLink(source, target) != kNoError)
             return;
-        if (MoveCopiesOnto(target, dx) != kNoError)
+        if (MoveCopiesOnto(target, MadeCopies(copies), dx) != kNoError)
             return;
         if (CopyMasters(*from, *to, sourceDb, targetDb) != kNoError)
             return;

@@ -314,11 +314,18 @@ TEST_F(DuplicateSpreadsTest, ACopyHasItsSourcesItemsLayersAndMastersAndOneUndoTa
         EXPECT_EQ(InterfacePtr<IIslandSpreadData>(target.db(), copy)->Get() != kFalse,
             c.otherDocument && c.targetPerSpread != c.perSpread);
         EXPECT_EQ(Describe(target, copy), Describe(source, spread));
+        // The copy's pages run in the reading order of its document.
+        if (pages == 2) {
+            const bool rightward
+                = target.Bounds(target.PageOf(copy, 0)).left < target.Bounds(target.PageOf(copy, 1)).left;
+            EXPECT_EQ(rightward, (c.otherDocument ? c.targetBinding : c.sourceBinding) == 0);
+        }
         EXPECT_EQ(target.CountMasters(), mastersBefore + (c.otherDocument ? 1 : 0));
         for (int32 i = 0; i < pages; ++i) {
             const UID master = MasterOf(target, target.PageOf(copy, i));
-            EXPECT_GE(
-                InterfacePtr<IDocMasterSpreads>(target.db(), target.Document())->FindMasterSpread(master), 0);
+            EXPECT_GE(InterfacePtr<IDocMasterSpreads>(target.db(), target.Document())
+                          ->FindMasterSpreadIndex(master),
+                0);
             InterfacePtr<IMasterSpreadNaming> naming(target.db(), master);
             ASSERT_TRUE(naming);
             EXPECT_EQ(naming->GetName().GetText(), "A-Master");
@@ -430,6 +437,24 @@ TEST_F(DuplicateSpreadsTest, SpreadsSharingAMasterBringItOnceInOneStepWithProgre
     // The copies are known, for later duplications that refer to them.
     EXPECT_EQ(
         DuplicationState().FindCopy(source.db(), target.db(), spreads.At(2)), target.SpreadAt(before + 2));
+}
+
+// What the program shows on a terminal while pages are duplicated: one line, rewritten at
+// each step, ended when the work is done.
+TEST_F(DuplicateSpreadsTest, DuplicatingPagesShowsItsProgressAsOneLine)
+{
+    Doc doc(3, 2, 0);
+    std::ostringstream shown;
+    StreamProgress terminal(shown);
+    Progress::SetObserver(&terminal);
+    const ErrorCode result = CreateFrom(kCreatePageFromPageCmdBoss,
+        UIDList(doc.db(), {doc.PageOf(doc.SpreadAt(1), 0), doc.SpreadAt(0)}), doc);
+    Progress::SetObserver(nullptr);
+
+    ASSERT_EQ(result, kNoError);
+    EXPECT_EQ(shown.str(),
+        "\rDuplicating pages 0/4\rDuplicating pages 1/4\rDuplicating pages 2/4\rDuplicating pages 3/4"
+        "\rDuplicating pages 4/4\rDuplicating pages 4/4\n");
 }
 
 // A spread linked to another that the same duplication copied is linked to that copy.
