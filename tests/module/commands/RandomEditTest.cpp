@@ -170,6 +170,10 @@ struct Model {
         Number(numbers, opens);
         bool previousIsland = from > 0 && spreads[std::size_t(from - 1)].island;
         std::vector<ModelSpread> out(spreads.begin(), spreads.begin() + from);
+        // The number runs on from the first page's, page by page; only where pages are grouped
+        // does a section's first page set it to its own.
+        int32 n = flat.empty() ? 1 : numbers[std::size_t(before)];
+        auto odd = [](int32 number) { return number % 2 == 1; };
         std::size_t i = 0;
         while (i < flat.size()) {
             const ModelSpread& holder = spreads[std::size_t(flat[i].spread)];
@@ -181,26 +185,35 @@ struct Model {
                 record.island = holder.island;
                 if (holder.binding)
                     location = count < *holder.binding ? count : *holder.binding;
+                n += count;
             } else if (pagesPerSpread == 1) {
                 if (holder.binding)
                     location = *holder.binding > 1 ? 1 : *holder.binding;
+                n += 1;
             } else {
                 // A section's odd first page stands alone on the right, and so does an odd page
                 // after an island; a page pairs with the next unless that one lies on another
                 // island or starts a section of an even number or with a prefix.
                 const std::size_t at = std::size_t(before) + i;
-                const bool odd = numbers[at] % 2 == 1;
-                if (odd && (opens[at] || previousIsland)) {
+                if (opens[at])
+                    n = numbers[at];
+                if (odd(n) && (opens[at] || previousIsland)) {
                     location = 0;
+                    n += 1;
                 } else {
                     location = 1;
+                    n += 1;
                     const bool next = i + 1 < flat.size();
                     const SectionStart* nextOpens = next ? opens[at + 1] : nullptr;
+                    if (nextOpens)
+                        n = numbers[at + 1];
                     if (next
                         && !(flat[i + 1].spread != flat[i].spread
                             && spreads[std::size_t(flat[i + 1].spread)].island)
-                        && !(nextOpens && (numbers[at + 1] % 2 == 0 || nextOpens->labelled)))
+                        && !(nextOpens && (!odd(n) || nextOpens->labelled))) {
                         count = 2;
+                        n += 1;
+                    }
                 }
             }
             for (int32 k = 0; k < count; ++k)
@@ -237,6 +250,7 @@ struct Model {
     }
 };
 
+/// The spreads with their pages by position, a section's first page marked with '§'.
 std::string Describe(const Model& m)
 {
     std::ostringstream out;
@@ -244,7 +258,7 @@ std::string Describe(const Model& m)
     for (const ModelSpread& s : m.spreads) {
         out << '[';
         for (std::size_t k = 0; k < s.pages.size(); ++k)
-            out << (k ? " " : "") << n++;
+            out << (k ? " " : "") << (m.sections.count(s.pages[k]) ? "§" : "") << n++;
         out << ']' << (s.island ? "*" : "") << ' ';
     }
     return out.str();
@@ -466,6 +480,13 @@ public:
             order.push_back(pageList->GetPageUIDAt(i));
         if (order != fModel.Order())
             diff << "page list order; ";
+        if (!diff.str().empty()) {
+            diff << "sections start on pages";
+            for (std::size_t i = 0; i < order.size(); ++i)
+                if (SectionOn(order[i]))
+                    diff << " " << i + 1;
+            diff << "; ";
+        }
         return diff.str();
     }
 
@@ -559,6 +580,8 @@ Outcome DeletePages(Edits& e)
     }
     const bool redistribute = e.Chance(70);
     Outcome o{"delete " + std::to_string(count) + " pages" + (redistribute ? " regrouping" : "")};
+    for (UID page : doomed)
+        o.what += " " + std::to_string(std::find(order.begin(), order.end(), page) - order.begin() + 1);
 
     int32 lowest = m.CountPages();
     for (UID page : doomed)
@@ -1118,7 +1141,8 @@ TEST_P(RandomEditTest, TheDocumentsFollowThePlainModelsAndUndoToTheirFirstBytes)
             FAIL() << "after step " << i << " (" << what << "): " << diff
                    << (otherDiff.empty() ? "" : " other document: " + otherDiff)
                    << "\nbefore: " << Describe(before) << "\nmodel:  " << Describe(e.fModel)
-                   << "\nother:  " << Describe(other.fModel) << "\nsteps:" << steps;
+                   << "\nother before: " << Describe(otherBefore) << "\nother:  " << Describe(other.fModel)
+                   << "\nsteps:" << steps;
         }
     }
 
