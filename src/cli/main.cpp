@@ -3,7 +3,9 @@
 // Exit status: 0; 1 for a script error, with "file:line: message (code)" on standard error;
 // 2 for bad usage.
 
+#include "adapters/cairo/CairoFileDrawing.h"
 #include "adapters/lua/LuaEngine.h"
+#include "adapters/sqlite/SQLiteDocumentFiles.h"
 #include "app/session/Application.h"
 #include "host/platform/Platform.h"
 #include "host/progress/TaskProgressBar.h"
@@ -114,7 +116,13 @@ int Run(const RunOptions& options)
         }
     } reset{showProgress};
     try {
-        std::unique_ptr<Application> app = Application::Start({.modulePath = module});
+        const std::unique_ptr<IDocumentFiles> files = CreateSQLiteDocumentFiles();
+        const std::unique_ptr<IFileDrawing> drawing = MakeCairoFileDrawing();
+        std::unique_ptr<Application> app = Application::Start({.modulePath = module,
+            .locale = {uint8(locale.featureSet), uint8(locale.variant), uint16(locale.language)},
+            .settingsFolder = options.settings,
+            .documentFiles = files.get(),
+            .fileDrawing = drawing.get()});
         ScriptRunResult result;
         {
             LuaEngine engine(kScriptVersions[std::size_t(options.scriptVersion - 1)]);

@@ -308,7 +308,9 @@ int ObjectMethod(lua_State* L)
     Parameters parameters;
     ReadParameters(L, 2, method, type, parameters);
     ScriptList targets{InterfacePtr<IScript>(self, IScript::kIID)};
-    return PushResults(L, Checked(L, DispatcherOf(L).Call(method, type, targets, std::move(parameters))));
+    const ScriptID answering = method.elementType != ScriptID{} ? method.elementType : type;
+    return PushResults(
+        L, Checked(L, DispatcherOf(L).Call(method, answering, targets, std::move(parameters))));
 }
 
 bool TakesTargets(const ScriptName& method)

@@ -5,6 +5,7 @@
 #include "app/document/CreateDocument.h"
 #include "app/document/NewDocument.h"
 #include "app/resources/DocumentClassIDs.h"
+#include "app/scriptobjects/OpenDocuments.h"
 #include "host/base/ErrorUtils.h"
 #include "host/cmd/CmdUtils.h"
 #include "host/cmd/Command.h"
@@ -99,6 +100,16 @@ public:
         }
         fDocument = std::move(db);
         SendCreatedSignal(UIDRef(fDocument.get(), root), options);
+        if (ErrorUtils::VokGetGlobalErrorCode() == kNoError)
+            SetItemList(UIDList(UIDRef(fDocument.get(), root)));
+    }
+
+    // A document that a command made for another command (its item list names it) is not
+    // claimed by CreateDocument: the application keeps it open.
+    ~CreateDocumentCmd() override
+    {
+        if (fDocument && !GetItemList().IsEmpty())
+            OpenDocuments::Add(std::move(fDocument));
     }
 
     VokString CreateName() override { return VokString("New Document"); }

@@ -8,6 +8,8 @@
 #include "host/document/IDocumentNode.h"
 #include "host/items/IGeometry.h"
 #include "host/items/IItemBoundsUtils.h"
+#include "host/m2m/M2M.h"
+#include "host/om/Boss.h"
 #include "host/om/CVokUnknown.h"
 #include "host/om/HostImplementations.h"
 #include "host/om/InterfacePtr.h"
@@ -99,6 +101,10 @@ public:
             return;
         subject->Change(
             pageChanged ? kPageGeometryChangedMessage : kSpreadGeometryChangedMessage, IGeometry::kIID);
+        // The spread's listeners take a page's new bounds into the spread's own.
+        if (pageChanged)
+            if (const Boss* boss = ::GetBoss(spread))
+                M2M::Send(*boss, M2MMessageID{kPageGeometryChangedMessage.Get()});
     }
 
     void NoteDocumentChange(const IDocumentNode* document, int32) const override

@@ -32,4 +32,9 @@ inline constexpr ScriptID kGuide = FourCC("guid");
 namespace ApplicationScriptMethod {
 inline constexpr ScriptID kUndo = FourCC("undo");
 inline constexpr ScriptID kRedo = FourCC("redo");
+inline constexpr ScriptID kSaveDefaults = FourCC("svdf");
 } // namespace ApplicationScriptMethod
+
+namespace ApplicationScriptProperty {
+inline constexpr ScriptID kPageSizes = FourCC("pszs");
+} // namespace ApplicationScriptProperty

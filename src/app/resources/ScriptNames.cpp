@@ -1,6 +1,7 @@
 #include "app/scripting/ScriptNames.h"
 
 #include "app/resources/ScriptClassIDs.h"
+#include "app/scriptobjects/ScriptObjectIDs.h"
 #include "host/scripting/ScriptingIDs.h"
 
 namespace {
@@ -10,6 +11,10 @@ namespace T = ScriptObjectType;
 constexpr uint32 kObj = ScriptNameFlag::kOnObject;
 constexpr uint32 kColl = ScriptNameFlag::kOnCollection;
 constexpr uint32 kBoth = kObj | kColl;
+// Methods that make, open, write or close documents run outside any transaction: they are not
+// in the application's history.
+constexpr uint32 kObjNoStep = kObj | ScriptNameFlag::kNoTransaction;
+constexpr ScriptID kDrawing = AppScriptCode::kDrawingType;
 
 constexpr ScriptEnumName kLocations[] = {{"beginning", ScriptLocation::kBeginning},
     {"end", ScriptLocation::kEnd}, {"before", ScriptLocation::kBefore}, {"after", ScriptLocation::kAfter}};
@@ -217,43 +222,54 @@ const ScriptName kNames[] = {
     {T::kPreset, "margin_right", FourCC("marr"), K::kProperty},
     {T::kPreset, "column_count", FourCC("colc"), K::kProperty},
     {T::kPreset, "column_gutter", FourCC("colg"), K::kProperty},
+    {T::kPreset, "master_text_frame", FourCC("MsTx"), K::kProperty},
+    {T::kPreset, "primary_text_frame", FourCC("PrTx"), K::kProperty},
     {T::kPreset, "delete", ScriptMethod::kDelete, K::kMethod, {}, {}, kObj},
     {T::kPreset, "duplicate", ScriptMethod::kDuplicate, K::kMethod, {}, {}, kObj},
+    {T::kPreset, "add", ScriptMethod::kCreate, K::kMethod, {}, {}, kColl},
 
     // Answered by the application.
     {T::kApplication, "documents", T::kDocument, K::kElements, T::kDocument},
     {T::kApplication, "presets", T::kPreset, K::kElements, T::kPreset},
-    {T::kApplication, "page_sizes", FourCC("pszs"), K::kProperty},
+    {T::kApplication, "page_sizes", ApplicationScriptProperty::kPageSizes, K::kProperty},
     QUIRE_PREFERENCE_OBJECTS(T::kApplication),
-    {T::kApplication, "open", FourCC("open"), K::kMethod, {}, {}, kObj},
+    {T::kApplication, "open", AppScriptCode::kOpen, K::kMethod, T::kDocument, {}, kObjNoStep},
     {T::kApplication, "undo", ApplicationScriptMethod::kUndo, K::kMethod, {}, {},
         kObj | ScriptNameFlag::kNoTransaction},
     {T::kApplication, "redo", ApplicationScriptMethod::kRedo, K::kMethod, {}, {},
         kObj | ScriptNameFlag::kNoTransaction},
-    {T::kApplication, "save_defaults", FourCC("svdf"), K::kMethod, {}, {}, kObj},
+    {T::kApplication, "save_defaults", ApplicationScriptMethod::kSaveDefaults, K::kMethod, {}, {},
+        kObjNoStep},
 
-    {T::kDocument, "preset", FourCC("prst"), K::kParameter},
-    {T::kDocument, "add", ScriptMethod::kCreate, K::kMethod, {}, {}, kColl, kDocumentAddTypes},
+    {T::kDocument, "preset", AppScriptCode::kPreset, K::kParameter},
+    {T::kDocument, "add", ScriptMethod::kCreate, K::kMethod, {}, {}, kColl | ScriptNameFlag::kNoTransaction,
+        kDocumentAddTypes},
     {T::kDocument, "pages", T::kPage, K::kElements, T::kPage},
     {T::kDocument, "spreads", T::kSpread, K::kElements, T::kSpread},
     {T::kDocument, "masters", T::kMasterSpread, K::kElements, T::kMasterSpread},
     {T::kDocument, "sections", T::kSection, K::kElements, T::kSection},
     QUIRE_PREFERENCE_OBJECTS(T::kDocument),
-    {T::kDocument, "save", FourCC("save"), K::kMethod, {}, {}, kObj},
-    {T::kDocument, "close", FourCC("clos"), K::kMethod, {}, {}, kObj},
-    {T::kDocument, "draw", FourCC("draw"), K::kMethod, {}, {}, kObj},
-    {T::kDocument, "pages_in", FourCC("pgin"), K::kMethod, {}, {}, kObj},
-    {T::kDocument, "page_range", FourCC("pgrg"), K::kMethod, {}, {}, kObj},
+    {T::kDocument, "save", AppScriptCode::kSave, K::kMethod, {}, {}, kObjNoStep},
+    {T::kDocument, "close", AppScriptCode::kClose, K::kMethod, {}, {}, kObjNoStep},
+    {T::kDocument, "draw", AppScriptCode::kDraw, K::kMethod, {}, {}, kObjNoStep},
+    {T::kDocument, "pages_in", AppScriptCode::kPagesIn, K::kMethod, {}, {}, kObj},
+    {T::kDocument, "page_range", AppScriptCode::kPageRange, K::kMethod, {}, {}, kObj},
 
-    {T::kSpread, "draw", FourCC("draw"), K::kMethod, {}, {}, kObj},
+    {T::kSpread, "draw", AppScriptCode::kDraw, K::kMethod, kDrawing, {}, kObjNoStep},
     {T::kSpread, "zoom", FourCC("DRzm"), K::kParameter},
     {T::kSpread, "mode", FourCC("DRmd"), K::kParameter, {}, kDrawModes},
     {T::kSpread, "output", FourCC("DRou"), K::kParameter},
     {T::kMasterSpread, "name", FourCC("pnam"), K::kProperty},
+    {T::kMasterSpread, "index", ScriptProperty::kIndex, K::kProperty},
+    {T::kMasterSpread, "transform", FourCC("ITra"), K::kProperty},
+    {T::kMasterSpread, "binding_location", FourCC("BnLc"), K::kProperty},
+    {T::kMasterSpread, "island", FourCC("ilnd"), K::kProperty},
+    {T::kMasterSpread, "allow_shuffle", FourCC("Shfl"), K::kProperty},
+    {T::kMasterSpread, "show_master_items", FourCC("smsi"), K::kProperty},
     {T::kMasterSpread, "page_count", FourCC("PagC"), K::kProperty},
     {T::kMasterSpread, "pages", T::kPage, K::kElements, T::kPage},
     {T::kMasterSpread, "add", ScriptMethod::kCreate, K::kMethod, {}, {}, kColl},
-    {T::kMasterSpread, "draw", FourCC("draw"), K::kMethod, {}, {}, kObj},
+    {T::kMasterSpread, "draw", AppScriptCode::kDraw, K::kMethod, kDrawing, {}, kObjNoStep},
     {T::kMasterSpread, "zoom", FourCC("DRzm"), K::kParameter},
     {T::kMasterSpread, "mode", FourCC("DRmd"), K::kParameter, {}, kDrawModes},
     {T::kMasterSpread, "output", FourCC("DRou"), K::kParameter},
@@ -264,7 +280,7 @@ const ScriptName kNames[] = {
     {T::kSection, "style", FourCC("ssty"), K::kProperty, {}, kNumberingStyles},
     {T::kSection, "add", ScriptMethod::kCreate, K::kMethod, {}, {}, kColl},
 
-    {T::kPage, "master", FourCC("pmas"), K::kProperty},
+    {T::kPage, "master", AppScriptCode::kMaster, K::kProperty, AppScriptCode::kPageItemsType},
     {T::kPage, "frames", T::kFrame, K::kElements, T::kFrame},
     {T::kPage, "guides", T::kGuide, K::kElements, T::kGuide},
     QUIRE_PREFERENCE_OBJECTS(T::kPage),
@@ -275,6 +291,7 @@ const ScriptName kNames[] = {
     {T::kFrame, "horizontal_constraint", FourCC("hcon"), K::kProperty, {}, kConstraints},
     {T::kFrame, "vertical_constraint", FourCC("vcon"), K::kProperty, {}, kConstraints},
     {T::kFrame, "add", ScriptMethod::kCreate, K::kMethod, {}, {}, kColl},
+    {T::kFrame, "label", ScriptProperty::kLabel, K::kParameter},
 
     {T::kGuide, "orientation", FourCC("gori"), K::kProperty, {}, kDirections},
     {T::kGuide, "position", FourCC("gpos"), K::kProperty},
@@ -286,6 +303,15 @@ const ScriptName kNames[] = {
 
 const ScriptProviderName kProviders[] = {
     {T::kApplication, kApplicationScriptProviderBoss},
+    {T::kDocument, kDocumentScriptProviderBoss},
+    {T::kSpread, kSpreadScriptProviderBoss},
+    {T::kMasterSpread, kMasterScriptProviderBoss},
+    {T::kPage, kPageScriptProviderBoss},
+    {T::kSection, kSectionScriptProviderBoss},
+    {T::kFrame, kFrameScriptProviderBoss},
+    {T::kGuide, kGuideScriptProviderBoss},
+    {kDrawing, kDrawingScriptProviderBoss},
+    {AppScriptCode::kPageItemsType, kPageItemsScriptProviderBoss},
 };
 
 [[maybe_unused]] const bool kNamesAdded = ScriptNames::Add(kNames);

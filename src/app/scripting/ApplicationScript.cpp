@@ -1,8 +1,16 @@
 #include "app/resources/ScriptClassIDs.h"
+#include "app/session/AppServices.h"
+#include "app/session/StoredDefaults.h"
 #include "host/db/Transaction.h"
 #include "host/om/HostImplementations.h"
 #include "host/scripting/CScript.h"
 #include "host/scripting/CScriptProvider.h"
+#include "host/scripting/ScriptErrors.h"
+#include "host/services/IServiceLookup.h"
+#include "host/services/ITarvServiceProvider.h"
+#include "host/session/ISession.h"
+#include "module/interfaces/IPageSizes.h"
+#include "module/interfaces/ids/PageSizeIDs.h"
 
 namespace {
 
@@ -18,14 +26,48 @@ public:
     }
 };
 
+/// The names of the preset page sizes of the locale in force, in the order of their lists.
+ScriptData PageSizeNames()
+{
+    ScriptData::List names;
+    InterfacePtr<IServiceLookup> lookup(GetExecutionContextSession());
+    for (int32 p = 0; lookup && p < lookup->CountProviders(kPageSizeListsService); ++p) {
+        InterfacePtr<ITarvServiceProvider> provider(lookup->QueryProviderAt(kPageSizeListsService, p));
+        InterfacePtr<IPageSizes> list(provider);
+        for (int32 i = 0; list && i < list->CountPageSizes(); ++i) {
+            VokString name;
+            list->GetPageSizeName(i, name);
+            names.emplace_back();
+            names.back().SetString(name);
+        }
+    }
+    ScriptData value;
+    value.SetList(std::move(names));
+    return value;
+}
+
 /// What the application itself answers: undo and redo, which give the name of the step
-/// they take back, or nothing when there is none.
+/// they take back, or nothing when there is none; and the page sizes scripts may name.
 class ApplicationScriptProvider final : public RepresentScriptProvider {
 public:
     using RepresentScriptProvider::RepresentScriptProvider;
 
+    ErrorCode AccessProperty(ScriptID property, IScriptRequestData* request, IScript* target) override
+    {
+        if (property != ApplicationScriptProperty::kPageSizes)
+            return RepresentScriptProvider::AccessProperty(property, request, target);
+        if (!request->IsGetAccess()) {
+            request->ReportError(kScriptReadOnlyPropertyError, property, {});
+            return kScriptReadOnlyPropertyError;
+        }
+        request->AddReturnValue(target, property, PageSizeNames());
+        return kNoError;
+    }
+
     ErrorCode HandleMethod(ScriptID method, IScriptRequestData* request, IScript* target) override
     {
+        if (method == ApplicationScriptMethod::kSaveDefaults)
+            return SaveDefaults(request, method);
         if (method != ApplicationScriptMethod::kUndo && method != ApplicationScriptMethod::kRedo)
             return RepresentScriptProvider::HandleMethod(method, request, target);
         const bool undo = method == ApplicationScriptMethod::kUndo;
@@ -37,6 +79,25 @@ public:
         ScriptData value;
         value.SetString(name);
         request->AddReturnValue(target, method, value);
+        return kNoError;
+    }
+
+private:
+    /// The application's preferences and presets into the settings folder.
+    static ErrorCode SaveDefaults(IScriptRequestData* request, ScriptID method)
+    {
+        const IDocumentFiles* files = AppServices::DocumentFiles();
+        ISession* session = GetExecutionContextSession();
+        if (!files || !session || AppServices::SettingsFolder().empty()) {
+            request->ReportError(kGenericFailure, method, "the program has no settings folder to save to");
+            return kGenericFailure;
+        }
+        const DocumentFileResult saved
+            = StoredDefaults::Save(*files, *session, StoredDefaults::FilePath(AppServices::SettingsFolder()));
+        if (!saved) {
+            request->ReportError(kGenericFailure, method, saved.error);
+            return kGenericFailure;
+        }
         return kNoError;
     }
 };

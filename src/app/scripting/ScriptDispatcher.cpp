@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -134,23 +135,45 @@ ScriptOutcome ScriptDispatcher::NoProvider(ScriptID objectType, std::string_view
         {}};
 }
 
+namespace {
+// The object type whose provider answers a property of the target: the name's own, for
+// names that another provider answers, else the target's.
+ScriptID AnsweringType(const ScriptName* entry, ScriptID targetType)
+{
+    return entry->elementType != ScriptID{} ? entry->elementType : targetType;
+}
+} // namespace
+
 ScriptOutcome ScriptDispatcher::Get(IScript* target, std::span<const ScriptName* const> properties)
 {
     if (ScriptOutcome dead = CheckAlive(target); dead.Failed())
         return dead;
     const ScriptID type = target->GetObjectTypeID();
-    InterfacePtr<IScriptProvider> provider = Provider(type);
-    if (!provider)
-        return NoProvider(type, properties.empty() ? "" : properties[0]->name);
-    ScriptRequest request(ScriptRequest::Access::kGet, Context(properties.size() > 1));
-    for (const ScriptName* p : properties)
-        request.AddRequestProperty(p->code);
-    if (ErrorCode error = provider->AccessProperties(&request, target); error != kNoError)
-        return FailureOf(error, type, properties.empty() ? ScriptID{} : properties[0]->code, &request);
     ScriptOutcome outcome;
-    for (const ScriptName* p : properties) {
-        const ScriptData* value = request.FindAnswer(p->code);
-        outcome.values.push_back(value ? *value : ScriptData{});
+    outcome.values.resize(properties.size());
+    std::vector<bool> done(properties.size(), false);
+    // One request for the properties of each answering provider.
+    for (std::size_t first = 0; first < properties.size(); ++first) {
+        if (done[first])
+            continue;
+        const ScriptID answering = AnsweringType(properties[first], type);
+        InterfacePtr<IScriptProvider> provider = Provider(answering);
+        if (!provider)
+            return NoProvider(answering, properties[first]->name);
+        std::vector<std::size_t> group;
+        for (std::size_t i = first; i < properties.size(); ++i)
+            if (!done[i] && AnsweringType(properties[i], type) == answering) {
+                group.push_back(i);
+                done[i] = true;
+            }
+        ScriptRequest request(ScriptRequest::Access::kGet, Context(group.size() > 1));
+        for (std::size_t i : group)
+            request.AddRequestProperty(properties[i]->code);
+        if (ErrorCode error = provider->AccessProperties(&request, target); error != kNoError)
+            return FailureOf(error, type, properties[first]->code, &request);
+        for (std::size_t i : group)
+            if (const ScriptData* value = request.FindAnswer(properties[i]->code))
+                outcome.values[i] = *value;
     }
     return outcome;
 }
@@ -163,22 +186,45 @@ ScriptOutcome ScriptDispatcher::Set(
     const ScriptID type = target->GetObjectTypeID();
     if (values.empty())
         return {};
-    InterfacePtr<IScriptProvider> provider = Provider(type);
-    if (!provider)
-        return NoProvider(type, values[0].first->name);
     std::stable_sort(values.begin(), values.end(), [](const auto& a, const auto& b) {
         return ScriptNames::OrderOf(a.first) < ScriptNames::OrderOf(b.first);
     });
-    ScriptRequest request(ScriptRequest::Access::kSet, Context(values.size() > 1));
-    for (auto& [entry, value] : values)
-        request.AddRequestValue(entry->code, std::move(value));
+    // Runs of properties that one provider answers, in the order of the tables.
+    struct Run {
+        InterfacePtr<IScriptProvider> provider;
+        std::unique_ptr<ScriptRequest> request;
+        ScriptID firstCode;
+    };
+    std::vector<Run> runs;
+    ScriptID runType{};
+    for (auto& [entry, value] : values) {
+        const ScriptID answering = AnsweringType(entry, type);
+        if (runs.empty() || answering != runType) {
+            InterfacePtr<IScriptProvider> provider = Provider(answering);
+            if (!provider)
+                return NoProvider(answering, entry->name);
+            runs.push_back({provider,
+                std::make_unique<ScriptRequest>(ScriptRequest::Access::kSet, Context(values.size() > 1)),
+                entry->code});
+            runType = answering;
+        }
+        runs.back().request->AddRequestValue(entry->code, std::move(value));
+    }
     std::string thrown;
     const std::string stepName = "Set " + std::string(values[0].first->name);
-    const ErrorCode error
-        = RunAsOneStep(stepName, thrown, [&] { return provider->AccessProperties(&request, target); });
+    const Run* failed = nullptr;
+    const ErrorCode error = RunAsOneStep(stepName, thrown, [&] {
+        for (const Run& run : runs)
+            if (ErrorCode e = run.provider->AccessProperties(run.request.get(), target); e != kNoError) {
+                failed = &run;
+                return e;
+            }
+        return kNoError;
+    });
     if (error == kNoError)
         return {};
-    ScriptOutcome failure = FailureOf(error, type, values[0].first->code, &request);
+    ScriptOutcome failure = failed ? FailureOf(error, type, failed->firstCode, failed->request.get())
+                                   : FailureOf(error, type, values[0].first->code, nullptr);
     if (!thrown.empty())
         failure.message += " " + thrown;
     return failure;
@@ -205,7 +251,11 @@ ScriptOutcome ScriptDispatcher::Call(const ScriptName& method, ScriptID provider
     else
         error = RunAsOneStep(method.name, thrown, work);
     if (error != kNoError) {
-        ScriptOutcome failure = FailureOf(error, providerType, method.code, &request);
+        // A method that another provider answers is still the target's to the script.
+        const ScriptID namedType = method.elementType != ScriptID{} && !targets.empty() && targets[0]
+            ? targets[0]->GetObjectTypeID()
+            : providerType;
+        ScriptOutcome failure = FailureOf(error, namedType, method.code, &request);
         if (!thrown.empty())
             failure.message += " " + thrown;
         return failure;

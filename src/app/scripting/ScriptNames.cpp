@@ -92,6 +92,7 @@ const ScriptName* ScriptNames::FindParameter(
 const ScriptName* ScriptNames::FindCode(ScriptID objectType, ScriptID code)
 {
     const ScriptName* any = nullptr;
+    const ScriptName* other = nullptr;
     for (const ScriptName* n : TheRegistry().names) {
         if (n->code != code || n->kind == ScriptNameKind::kObjectType)
             continue;
@@ -99,8 +100,12 @@ const ScriptName* ScriptNames::FindCode(ScriptID objectType, ScriptID code)
             return n;
         if (!any && (n->objectType == kAnyObjectType || n->kind == ScriptNameKind::kParameter))
             any = n;
+        // A name that another object type's provider gives, or a property of another type
+        // taken as a parameter.
+        if (!other)
+            other = n;
     }
-    return any;
+    return any ? any : other;
 }
 
 std::string ScriptNames::TypeName(ScriptID objectType)

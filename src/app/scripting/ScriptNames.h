@@ -42,7 +42,8 @@ struct ScriptName {
     std::string_view name;
     ScriptID code;
     ScriptNameKind kind;
-    /// Elements and singletons: their object type.
+    /// Elements and singletons: their object type. Methods: the object type whose provider
+    /// answers the method, when it is not the object's own.
     ScriptID elementType{};
     /// The names of an enumeration's values, for properties and parameters that take one.
     std::span<const ScriptEnumName> enums{};

@@ -1,7 +1,10 @@
 #include "app/session/Application.h"
 
 #include "app/resources/BossTables.h"
+#include "app/scriptobjects/OpenDocuments.h"
+#include "app/session/AppServices.h"
 #include "app/session/SessionWorkspace.h"
+#include "app/session/StoredDefaults.h"
 #include "host/db/Transaction.h"
 #include "host/m2m/M2M.h"
 #include "host/om/HostIDs.h"
@@ -9,6 +12,7 @@
 #include "host/om/InterfacePtr.h"
 #include "host/platform/Platform.h"
 #include "host/utils/UtilsBoss.h"
+#include "module/interfaces/ISpread.h"
 #include "module/interfaces/ids/PageModelIDs.h"
 
 struct Application::State {
@@ -34,6 +38,20 @@ IPlugIn* LoadPlugInModule(const std::filesystem::path& file, PluginID id)
     return plugIn;
 }
 
+namespace {
+/// The page module's listeners hear every change from now on; what they collect about pages
+/// is processed before what they collect about spreads, and that before the rest.
+void AttachModelListeners()
+{
+    M2M::SetProcessingRank([](ClassID cls) {
+        if (cls == kPageBoss)
+            return 0;
+        return TheObjectModel().ClassHasInterface(cls, ISpread::kIID) ? 1 : 2;
+    });
+    M2M::AttachDeclaredListeners();
+}
+} // namespace
+
 std::unique_ptr<Application> Application::Start(const ApplicationOptions& options)
 {
     if (GetExecutionContextSession())
@@ -56,11 +74,25 @@ std::unique_ptr<Application> Application::Start(const ApplicationOptions& option
         if (const auto conflicts = TheObjectModel().GetConflicts(); !conflicts.empty())
             throw StartupError(
                 "two classes share the implementation ID " + std::to_string(conflicts.front().Get()));
+        AttachModelListeners();
         WLocaleSetting::SetLocale(options.locale);
+        AppServices::SetSettingsFolder(options.settingsFolder);
+        AppServices::SetDocumentFiles(options.documentFiles);
+        AppServices::SetFileDrawing(options.fileDrawing);
         if (!MakeSessionWorkspace(*state->session))
             throw StartupError("the application's workspace cannot be made");
+        const std::filesystem::path stored = StoredDefaults::FilePath(options.settingsFolder);
+        std::error_code missing;
+        if (!options.settingsFolder.empty() && options.documentFiles
+            && std::filesystem::exists(stored, missing))
+            if (DocumentFileResult read
+                = StoredDefaults::Restore(*options.documentFiles, *state->session, stored);
+                !read)
+                throw StartupError("cannot read the saved defaults: " + read.error);
         state->defaults->SetModified(false);
     } catch (...) {
+        AppServices::SetDocumentFiles(nullptr);
+        AppServices::SetFileDrawing(nullptr);
         SetExecutionContextSession(nullptr);
         throw;
     }
@@ -74,6 +106,9 @@ Application::Application(std::unique_ptr<State> state)
 
 Application::~Application()
 {
+    OpenDocuments::CloseAll();
+    AppServices::SetDocumentFiles(nullptr);
+    AppServices::SetFileDrawing(nullptr);
     UtilsBoss::ReleaseUtils();
     M2M::RemoveAllListeners();
     Transaction::SetEndHook({});

@@ -11,10 +11,18 @@
 #include <memory>
 #include <stdexcept>
 
+class IDocumentFiles;
+class IFileDrawing;
+
 struct ApplicationOptions {
     std::filesystem::path modulePath;
     /// The locale that the application's preferences take their defaults from.
     VokLocaleId locale = {};
+    /// The user's settings folder (AppServices::SettingsFolder); empty for none.
+    std::filesystem::path settingsFolder = {};
+    /// Adapters, not owned; they must outlive the application. nullptr leaves them out.
+    const IDocumentFiles* documentFiles = nullptr;
+    const IFileDrawing* fileDrawing = nullptr;
 };
 
 /// Raised when the application cannot start, with a message for the user.

@@ -1,10 +1,16 @@
 #include "app/resources/AppClassIDs.h"
 #include "app/resources/DocumentClassIDs.h"
+#include "app/resources/PresetClassIDs.h"
 #include "app/session/SessionWorkspace.h"
+#include "host/cmd/CmdUtils.h"
 #include "host/db/IDataBase.h"
 #include "host/om/CVokUnknown.h"
 #include "host/om/HostImplementations.h"
+#include "host/om/IObjectModel.h"
+#include "host/om/InterfacePtr.h"
 #include "host/session/ISession.h"
+#include "host/signals/ISignalMgr.h"
+#include "host/signals/IWorkspaceSignalData.h"
 
 namespace {
 
@@ -34,7 +40,28 @@ private:
 
 bool MakeSessionWorkspace(ISession& session)
 {
-    return static_cast<Session&>(session).MakeWorkspace();
+    if (!static_cast<Session&>(session).MakeWorkspace())
+        return false;
+    SendNewWorkspaceSignal(session.GetWorkspaceRef());
+    return true;
+}
+
+void SendNewWorkspaceSignal(const UIDRef& workspace)
+{
+    InterfacePtr<ISignalMgr> mgr(
+        static_cast<ISignalMgr*>(CreateObject(kWorkspaceSignalMgrBoss, ISignalMgr::kIID)));
+    InterfacePtr<IWorkspaceSignalData> data(mgr.get(), IWorkspaceSignalData::kIID);
+    if (!mgr || !data)
+        return;
+    // What the responders make belongs to the new workspace, not to the undo history.
+    CmdUtils::AutoUndoSequencePtr sequence(workspace.GetDataBase());
+    data->Set(workspace);
+    mgr->SetSignal(kNewWorkspaceSignal);
+    mgr->CollectResponders();
+    while (mgr->CountPendingResponders() > 0)
+        if (mgr->CallNextResponder() != kNoError)
+            break;
+    mgr->EndSignal();
 }
 
 HOST_IMPLEMENTATION(Session, kSessionImpl);

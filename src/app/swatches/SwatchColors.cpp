@@ -3,6 +3,7 @@
 
 #include "app/swatches/SwatchColorIDs.h"
 #include "host/db/IVokStream.h"
+#include "host/document/IDocumentNode.h"
 #include "host/om/CVokUnknown.h"
 #include "host/om/HostImplementations.h"
 #include "host/om/InterfacePtr.h"
@@ -256,6 +257,15 @@ public:
         for (int32 n = 2; Taken(*swatches, candidate); ++n)
             candidate = name + " " + std::to_string(n);
         return VokString(candidate);
+    }
+
+    UIDRef GetDefaultSwatchRef(IDataBase* db) const override
+    {
+        InterfacePtr<IDocumentNode> document(db ? QueryDocumentNode(db) : nullptr);
+        InterfacePtr<IWorkspaceSwatchData> swatches(document
+                ? InterfacePtr<IWorkspaceSwatchData>(document->GetWorkspaceRef(), IWorkspaceSwatchData::kIID)
+                : InterfacePtr<IWorkspaceSwatchData>());
+        return UIDRef(db, swatches ? swatches->GetReservedSwatchA() : kInvalidUID);
     }
 
 private:

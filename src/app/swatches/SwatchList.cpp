@@ -8,8 +8,12 @@
 #include "host/om/CVokUnknown.h"
 #include "host/om/HostImplementations.h"
 #include "host/om/InterfacePtr.h"
+#include "host/scripting/IScriptRequestData.h"
+#include "host/scripting/IScriptSupportUtils.h"
+#include "host/scripting/ScriptErrors.h"
 #include "host/swatches/ISwatchList.h"
 #include "host/swatches/ISwatchUtils.h"
+#include "host/utils/UtilsBoss.h"
 
 namespace {
 
@@ -162,6 +166,61 @@ public:
     {
         auto pale = [factor](VokReal v) { return v + (1 - v) * factor; };
         return {pale(c.red), pale(c.green), pale(c.blue)};
+    }
+
+    ErrorCode AddColorReturnValue(IScriptRequestData* request, IScript* target, ScriptID property, UID color,
+        int32 index) const override
+    {
+        InterfacePtr<ISwatchList> list = ListOf(request, target);
+        if (!list)
+            return kScriptMissingObjectError;
+        const UIDRef swatch
+            = color != kInvalidUID ? UIDRef(::GetDataBase(list.get()), color) : list->GetSwatchRefAt(index);
+        InterfacePtr<ISwatchPaint> paint(swatch);
+        if (!paint)
+            return kScriptMissingObjectError;
+        ScriptData value;
+        value.SetString(paint->GetName());
+        request->AddReturnValue(target, property, value);
+        return kNoError;
+    }
+
+    ErrorCode GetColorRequestValue(
+        IScriptRequestData* request, IScript* target, ScriptID property, UID& out) const override
+    {
+        out = kInvalidUID;
+        ScriptData value;
+        VokString name;
+        if (ErrorCode error = request->GetRequestValue(property, value); error != kNoError)
+            return error;
+        if (ErrorCode error = value.GetString(name); error != kNoError) {
+            request->ReportError(error, property, "a colour is given by its swatch's name");
+            return error;
+        }
+        InterfacePtr<ISwatchList> list = ListOf(request, target);
+        if (!list)
+            return kScriptMissingObjectError;
+        for (int32 i = 0; i < list->CountSwatches(); ++i) {
+            InterfacePtr<ISwatchPaint> paint(list->GetSwatchRefAt(i));
+            if (paint && paint->GetName().GetText() == name.GetText()) {
+                out = list->GetSwatchRefAt(i).GetUID();
+                return kNoError;
+            }
+        }
+        request->ReportError(
+            kScriptBadParameterError, property, "no swatch is named \"" + name.GetText() + "\"");
+        return kScriptBadParameterError;
+    }
+
+private:
+    // The swatches of the document the target belongs to, else the application's.
+    static InterfacePtr<ISwatchList> ListOf(const IScriptRequestData* request, const IScript* target)
+    {
+        InterfacePtr<IScriptSupportUtils> utils = QueryUtils<IScriptSupportUtils>();
+        InterfacePtr<IScript> owner
+            = utils ? utils->QueryScriptOwner(target, request->GetContext()) : InterfacePtr<IScript>();
+        InterfacePtr<IDocumentNode> document(owner, IDocumentNode::kIID);
+        return InterfacePtr<ISwatchList>(QueryWorkspaceSwatchList(document.get()));
     }
 };
 

@@ -195,6 +195,13 @@ public:
         return best != kInvalidUID || onlyOverlapping ? best : nearest;
     }
 
+    void UpdateDataBase(IDataBase* document) const override
+    {
+        InterfacePtr<IPageList> pages(document, document ? document->GetRootUID() : kInvalidUID);
+        if (pages)
+            pages->InvalidatePagesFrom(0);
+    }
+
 private:
     static VokRect PageRectInSpread(const UIDRef& page)
     {

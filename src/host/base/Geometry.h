@@ -131,8 +131,11 @@ struct VokPageSize {
 
     /// True for the special sizes and for sizes without area.
     bool OutputIsEmpty() const { return kind != PageSizeKind::kReal || width <= 0 || height <= 0; }
+    VokReal OutputWidth() const { return width; }
+    VokReal OutputHeight() const { return height; }
     bool OutputIsWide() const { return width > height; }
-    VokPageSize Rotated() const { return {height, width, verticalScale, horizontalScale}; }
+    /// Turned a quarter: width and height, and their scales, exchanged.
+    VokPageSize Rotated() const { return {OutputHeight(), OutputWidth(), verticalScale, horizontalScale}; }
     /// (width, height): the size the page is designed at, whatever its resolution.
     VokPoint DesignDimensions() const { return {width, height}; }
 

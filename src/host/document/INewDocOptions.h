@@ -27,6 +27,8 @@ struct NewDocOptionValues {
     VokReal columnGutter = 12.0;
     /// 0 columns side by side, 1 columns stacked.
     int32 columnDirection = 0;
+    bool16 marginGuidesShown = kTrue;
+    bool16 masterTextFrame = kFalse;
     bool16 skipInitialSpread = kFalse;
 };
 

@@ -34,3 +34,24 @@ public:
     /// where the page has no grid of its own.
     virtual void ApplyGridPrefs(const ILayoutGridPrefs* prefs, bool16 replace) = 0;
 };
+
+/// Brings a page's layout grid in line with the page after it changed; counts the times it
+/// was asked, since no other component of this application draws the grid.
+class ILayoutGridRefresh : public IVokUnknown {
+public:
+    static constexpr VokIID kIID{0xcd04};
+
+    virtual void Refresh() = 0;
+    virtual int32 CountRefreshes() const = 0;
+};
+
+/// Which layout grid governs a page.
+class ILayoutGridUtils : public IVokUnknown {
+public:
+    static constexpr VokIID kIID{0xcd25};
+
+    /// The interface iid of the page whose grid governs page: the page itself when it has a
+    /// grid of its own or no master, else, along its master chain, the first master page
+    /// that has one or has no master. A counted reference; nullptr for a nil page.
+    virtual IVokUnknown* QueryGoverningGrid(const IVokUnknown* page, VokIID iid) const = 0;
+};

@@ -66,6 +66,8 @@ public:
         /// Posts the current message to target with kind.
         virtual void Post(const IVokUnknown* target, int32 kind) = 0;
         virtual void PostWithID(const IVokUnknown* target, int32 kind, M2MMessageID id) = 0;
+        /// True when the current message reached the object by a post, not as a change.
+        virtual bool16 IsPostedMessage() const = 0;
     };
 
     /// Kept by the host for one object; destroyed by the host.

@@ -122,6 +122,13 @@ public:
 
     void Post(const UIDRef& target, int32 kind, M2MMessageID id, const UIDRef& about)
     {
+        const bool wasPosting = std::exchange(fPosting, true);
+        PostNow(target, kind, id, about);
+        fPosting = wasPosting;
+    }
+
+    void PostNow(const UIDRef& target, int32 kind, M2MMessageID id, const UIDRef& about)
+    {
         Boss* boss = target.GetDataBase() ? target.GetDataBase()->FindBoss(target.GetUID()) : nullptr;
         if (!boss)
             return;
@@ -164,6 +171,7 @@ private:
             , fObject(object)
             , fClass(cls)
             , fMessage(message)
+            , fPosted(d.fPosting)
         {
         }
         IDataBase* GetDataBase() const override { return fObject.GetDataBase(); }
@@ -175,12 +183,14 @@ private:
         {
             fDispatcher.Post(GetUIDRef(target), kind, id, fMessage.target);
         }
+        bool16 IsPostedMessage() const override { return fPosted ? kTrue : kFalse; }
 
     private:
         Dispatcher& fDispatcher;
         UIDRef fObject;
         ClassID fClass;
         IM2MMessageListener::Message fMessage;
+        bool fPosted;
     };
 
     int32 Rank(ClassID cls) const { return fRank ? fRank(cls) : 0; }
@@ -256,6 +266,7 @@ private:
     std::vector<Pending> fPending;
     std::map<std::tuple<IDataBase*, uint32, int32>, std::size_t> fIndex;
     std::function<int32(ClassID)> fRank;
+    bool fPosting = false;
 };
 
 Dispatcher& D()
@@ -295,9 +306,39 @@ M2M::Tap M2M::SetTap(Tap tap)
     return std::exchange(TheTap(), std::move(tap));
 }
 
+void M2M::Post(const UIDRef& target, int32 kind, M2MMessageID id)
+{
+    if (Transaction::IsOpen())
+        D().Post(target, kind, id, target);
+}
+
 void M2M::AddListener(const IVokUnknown* listener)
 {
     D().AddListener(listener);
+}
+
+namespace {
+std::vector<ClassID>& DeclaredListenerClasses()
+{
+    static std::vector<ClassID> classes;
+    return classes;
+}
+} // namespace
+
+bool M2M::DeclareListenerClasses(std::initializer_list<ClassID> classes)
+{
+    auto& declared = DeclaredListenerClasses();
+    declared.insert(declared.end(), classes.begin(), classes.end());
+    return true;
+}
+
+void M2M::AttachDeclaredListeners()
+{
+    for (ClassID cls : DeclaredListenerClasses()) {
+        InterfacePtr<IVokUnknown> listener(CreateObject(cls, IM2MMessageListener::kIID));
+        if (listener)
+            AddListener(listener.get());
+    }
 }
 
 void M2M::RemoveAllListeners()

@@ -4,6 +4,7 @@
 #include "host/m2m/IM2MMessageListener.h"
 
 #include <functional>
+#include <initializer_list>
 
 class Boss;
 
@@ -16,8 +17,16 @@ void Send(const UIDRef& object, M2MMessageID id);
 /// Watches every message sent, inside a transaction or not; answers the tap it replaces.
 using Tap = std::function<void(const UIDRef& object, M2MMessageID id)>;
 Tap SetTap(Tap tap);
+/// Posts a message about target to target itself, as a listener's helper does: kind 3 matches
+/// list 4, kind 1 or 2 list 3, kind 0 list 1. Heard only inside a transaction.
+void Post(const UIDRef& target, int32 kind, M2MMessageID id);
 /// Hands a listener boss to the host; it hears messages from then on.
 void AddListener(const IVokUnknown* listener);
+/// Declares boss classes that carry IM2MMessageListener, for AttachDeclaredListeners. Returns
+/// true, so that a static initializer can call it.
+bool DeclareListenerClasses(std::initializer_list<ClassID> classes);
+/// Makes one boss of each declared class whose implementations are registered and adds it.
+void AttachDeclaredListeners();
 void RemoveAllListeners();
 /// The order in which objects' data are processed: lower first (pages, spreads, the document).
 void SetProcessingRank(std::function<int32(ClassID)> rank);

@@ -2,6 +2,7 @@
 
 #include "host/db/IDataBase.h"
 #include "host/db/IVokStream.h"
+#include "host/scripting/ScriptWorkspace.h"
 
 IDataBase* CScript::GetDataBase(const ScriptInfo::RequestContext&) const
 {
@@ -18,6 +19,8 @@ bool16 CScript::HasBeenDeleted(const ScriptInfo::RequestContext&) const
     IDataBase* db = CVokUnknown<IScript>::GetDataBase();
     if (!db || GetUID() == kInvalidUID)
         return kFalse;
+    if (ScriptWorkspace::IsClosed(db))
+        return kTrue;
     return db->FindBoss(GetUID()) == fBoss ? kFalse : kTrue;
 }
 

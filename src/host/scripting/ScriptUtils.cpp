@@ -20,6 +20,12 @@ ScriptWorkspace::DocumentFinder& TheDocumentFinder()
     return finder;
 }
 
+ScriptWorkspace::ClosedTest& TheClosedTest()
+{
+    static ScriptWorkspace::ClosedTest test;
+    return test;
+}
+
 constexpr std::array kLocations{
     ScriptLocation::kAfter, ScriptLocation::kBefore, ScriptLocation::kBeginning, ScriptLocation::kEnd};
 
@@ -157,4 +163,15 @@ UIDRef ScriptWorkspace::FindWorkspace(IDataBase* db)
         return session->GetWorkspaceRef();
     const auto& finder = TheDocumentFinder();
     return finder ? finder(db) : kInvalidUIDRef;
+}
+
+void ScriptWorkspace::SetClosedTest(ClosedTest test)
+{
+    TheClosedTest() = std::move(test);
+}
+
+bool ScriptWorkspace::IsClosed(const IDataBase* db)
+{
+    const auto& test = TheClosedTest();
+    return db && test && test(db);
 }

@@ -13,4 +13,9 @@ using DocumentFinder = std::function<UIDRef(IDataBase* db)>;
 void SetDocumentFinder(DocumentFinder finder);
 /// kInvalidUIDRef when the database has none.
 UIDRef FindWorkspace(IDataBase* db);
+
+/// Answers whether a document database has been closed: its objects count as deleted.
+using ClosedTest = std::function<bool(const IDataBase* db)>;
+void SetClosedTest(ClosedTest test);
+bool IsClosed(const IDataBase* db);
 } // namespace ScriptWorkspace

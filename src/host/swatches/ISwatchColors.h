@@ -96,4 +96,7 @@ public:
     /// unique: followed by a number when a swatch of the workspace has the name already.
     virtual VokString MakeColorName(const IWorkspaceSwatchData* swatches, int32 model,
         const std::vector<VokReal>& components, bool16 unique) const = 0;
+    /// The swatch a new page of the database's document is shown in: its paper swatch
+    /// (reserved swatch A); kInvalidUID in a database without a document.
+    virtual UIDRef GetDefaultSwatchRef(IDataBase* db) const = 0;
 };

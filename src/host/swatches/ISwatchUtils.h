@@ -6,6 +6,8 @@
 #include "host/swatches/ISwatchPaint.h"
 
 class IDocumentNode;
+class IScript;
+class IScriptRequestData;
 class ISwatchList;
 
 class ISwatchUtils : public IVokUnknown {
@@ -21,6 +23,16 @@ public:
     virtual RGBColor GetSwatchRGB(const UIDRef& swatch) const = 0;
     /// The colour moved towards white by factor (0 keeps it, 1 gives white).
     virtual RGBColor GetPaleRGB(const RGBColor& color, VokReal factor) const = 0;
+
+    /// Scripts name colours by their swatch's name, in the swatch list of the workspace the
+    /// target belongs to. Appends the colour under the property: the swatch of that UID, or,
+    /// for kInvalidUID, the one at index in that list; kScriptMissingObjectError for neither.
+    virtual ErrorCode AddColorReturnValue(
+        IScriptRequestData* request, IScript* target, ScriptID property, UID color, int32 index) const = 0;
+    /// The swatch that the request's value for the property names. A value that is no name
+    /// and a name that no swatch has are reported to the request; out is then kInvalidUID.
+    virtual ErrorCode GetColorRequestValue(
+        IScriptRequestData* request, IScript* target, ScriptID property, UID& out) const = 0;
 };
 
 /// The swatch list of a workspace: the document's for a document, else the application's.

@@ -73,4 +73,7 @@ public:
     /// earlier page). An item that meets no page: kInvalidUID when onlyOverlapping, else the
     /// page whose centre is nearest to the item's.
     virtual UID GetItemPageUID(const IHierarchy* item, bool16 onlyOverlapping) const = 0;
+    /// Brings the document's page structure up to date after pages were moved with the
+    /// session's option off: its page list is built again when next asked.
+    virtual void UpdateDataBase(IDataBase* document) const = 0;
 };

@@ -18,4 +18,6 @@ public:
     static constexpr VokIID kIID{0xab0e};
 
     virtual bool16 IsEnabled() const = 0;
+    /// Held while the document is open, not stored; true for a new or opened document.
+    virtual void SetEnabled(bool16 enabled) = 0;
 };

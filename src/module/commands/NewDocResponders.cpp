@@ -7,6 +7,8 @@
 #include "host/signals/CResponder.h"
 #include "host/signals/IDocSignalData.h"
 #include "host/signals/ISignalMgr.h"
+#include "host/swatches/ISwatchUtils.h"
+#include "host/utils/UtilsBoss.h"
 #include "module/interfaces/IColumnPrefs.h"
 #include "module/interfaces/IColumnPrefsCmdData.h"
 #include "module/interfaces/IMarginPrefs.h"
@@ -16,6 +18,14 @@
 #include "module/plugin/ImplementationRegistration.h"
 
 namespace {
+
+/// The index in the application's swatch list of the swatch a guide colour names; -1 when it
+/// names none there.
+int32 ApplicationSwatchIndex(const UIDRef& color)
+{
+    InterfacePtr<ISwatchUtils> swatches = QueryUtils<ISwatchUtils>();
+    return swatches ? swatches->FindSwatchIndex(color.GetUID(), nullptr) : -1;
+}
 
 /// The new-document options that the signal carries; nullptr when it carries none.
 InterfacePtr<INewDocOptions> OptionsOf(const IDocSignalData& data)
@@ -44,7 +54,7 @@ public:
             VokReal left = 0, top = 0, right = 0, bottom = 0;
             options->GetMargins(&left, &top, &right, &bottom);
             InterfacePtr<IMarginPrefs> app = QuerySessionPreferences<IMarginPrefs>();
-            const int32 color = app ? app->GetColorIndex() : -1;
+            const int32 color = app ? ApplicationSwatchIndex(app->GetColor()) : -1;
             if (auto* margins = CmdUtils::DataOf<IMarginPrefsCmdData>(cmd.get()); margins) {
                 margins->Set(document, left, top, right, bottom, color);
                 CmdUtils::ProcessCommand(cmd.get());
@@ -55,7 +65,7 @@ public:
             VokReal gutter = 0;
             options->GetColumnGutter(gutter);
             InterfacePtr<IColumnPrefs> app = QuerySessionPreferences<IColumnPrefs>();
-            const int32 color = app ? app->GetColorIndex() : -1;
+            const int32 color = app ? ApplicationSwatchIndex(app->GetColor()) : -1;
             if (auto* columns = CmdUtils::DataOf<IColumnPrefsCmdData>(cmd.get()); columns) {
                 columns->Set(document, options->GetColumnCount(), gutter, options->GetColumnDirection(),
                     color, kBool16Unchanged);

@@ -4,7 +4,6 @@
 #include "host/cmd/CmdUtils.h"
 #include "host/cmd/Command.h"
 #include "host/commands/CommandIDs.h"
-#include "host/commands/IBoundsCmdData.h"
 #include "host/db/IDataBase.h"
 #include "host/document/IDocumentNode.h"
 #include "host/document/IWorkspaceNode.h"
@@ -132,18 +131,15 @@ void RecordPageItemPositions(const ISpread& spread, PlacementMap& placements, Of
     placements[spreadUID].emplace(spreadUID, offPages);
 }
 
-// Moves the item by delta in spread coordinates: its bounds there, shifted.
+// Moves the item by delta in spread coordinates; a locked item stays where it is.
 ErrorCode MoveItemBy(const UIDRef& item, const VokPoint& delta)
 {
-    VokRect b = ItemBounds(item);
-    b.left += delta.x;
-    b.right += delta.x;
-    b.top += delta.y;
-    b.bottom += delta.y;
-    return RunCommand(kTransformBoundsCmdBoss, [&](ICommand& cmd) {
+    return RunCommand(kTransformItemsCmdBoss, [&](ICommand& cmd) {
         cmd.SetItemList(UIDList(item));
-        if (auto* data = CmdUtils::DataOf<IBoundsCmdData>(&cmd))
-            data->Set({b}, Transform::SpreadCoordinates(), Geometry::BoundsKind::kPath);
+        if (auto* options = CmdUtils::DataOf<ITransformCmdOptionsData>(&cmd))
+            options->SetOptions(0, 0, Transform::SpreadCoordinates());
+        if (auto* data = CmdUtils::DataOf<ITransformMatrixData>(&cmd))
+            data->SetTransform(Transform::SpreadCoordinates(), {}, MakeTranslationTransformParam(delta), 0);
     });
 }
 
@@ -175,7 +171,13 @@ void RestorePageItemPositions(IDataBase* db, const PlacementMap& placements, con
                 const VokPoint delta{target.x - current.x, target.y - current.y};
                 if (std::abs(delta.x) < kRealTolerance && std::abs(delta.y) < kRealTolerance)
                     continue;
-                if (MoveItemBy(UIDRef(db, item), delta) != kNoError)
+                const ErrorCode moved = MoveItemBy(UIDRef(db, item), delta);
+                // A locked item keeps its place; the items after it still go back to theirs.
+                if (moved == kLockedItemsOnlyError) {
+                    ErrorUtils::VokSetGlobalErrorCode(kNoError);
+                    continue;
+                }
+                if (moved != kNoError)
                     return;
             }
         }
@@ -189,8 +191,8 @@ bool MarginsFit(IDataBase* db, UID page, const VokPageSize& size)
         return true;
     VokRect m;
     margins->GetMarginRectForSide(&m, kTrue);
-    return m.left + m.right <= size.width + kRealTolerance
-        && m.top + m.bottom <= size.height + kRealTolerance;
+    return m.left + m.right <= size.OutputWidth() + kRealTolerance
+        && m.top + m.bottom <= size.OutputHeight() + kRealTolerance;
 }
 
 } // namespace
@@ -292,8 +294,8 @@ public:
         const VokPageSize* size = data ? data->GetPageSize() : nullptr;
         if (!limits || !size || !data->GetTarget())
             return kFalse;
-        const VokReal w = size->width;
-        const VokReal h = size->height;
+        const VokReal w = size->OutputWidth();
+        const VokReal h = size->OutputHeight();
         if (!std::isfinite(w) || !std::isfinite(h))
             return kFalse;
         if (limits->GetMinPageWidth() - kRealTolerance > w || w > limits->GetMaxPageWidth() + kRealTolerance)
@@ -343,8 +345,8 @@ private:
             if (!geometry)
                 continue;
             const VokRect r = geometry->GetPathBoundingBox();
-            if (std::abs(r.Width() - oldSize.width) >= kRealTolerance
-                || std::abs(r.Height() - oldSize.height) >= kRealTolerance)
+            if (std::abs(r.Width() - oldSize.OutputWidth()) >= kRealTolerance
+                || std::abs(r.Height() - oldSize.OutputHeight()) >= kRealTolerance)
                 continue;
             const VokMatrix toSpread = InnerToSpread(db, page);
             Transform::TransformOrigin origin;
@@ -354,8 +356,8 @@ private:
                 = toSpread.IsInvertible() ? toSpread.Inverse().Transform(VokPoint{0, 0}) : VokPoint{};
             ItemResizeRecord record;
             record.kind = ItemResizeRecord::kSetSize;
-            record.width = newSize.width;
-            record.height = newSize.height;
+            record.width = newSize.OutputWidth();
+            record.height = newSize.OutputHeight();
             record.space = Transform::InnerCoordinates();
             if (bounds.ResizeItems(UIDList(db, {page}), Transform::InnerCoordinates(),
                     Geometry::BoundsKind::kPath, origin, record)

@@ -2,6 +2,7 @@
 // Small pieces of the page size command that the layout rules share.
 
 #include "host/base/Geometry.h"
+#include "host/items/TransformCmds.h"
 
 #include <cmath>
 
@@ -16,4 +17,10 @@ inline VokPoint GetRelativePointInRect(const VokRect& rect, const VokPoint& poin
     if (std::isnan(out.y))
         out.y = 0;
     return out;
+}
+
+/// The transform record that moves an item by the point's x and y.
+inline ItemTransformRecord MakeTranslationTransformParam(const VokPoint& by)
+{
+    return {Transform::TransformKind::kConcatenate, VokMatrix::Translation(by.x, by.y), 0};
 }

@@ -12,7 +12,7 @@ public:
     static constexpr VokIID kIID{0x515};
 
     enum Binding : int32 { kLeftToRight = 0, kRightToLeft = 1 };
-    enum Intent : int32 { kPrintIntent = 0, kWebIntent = 1, kDigitalIntent = 2 };
+    enum Intent : int32 { kPrintIntent = 0, kWebIntent = 1, kOvelIntent = 2 };
 
     virtual void SetPageSize(const VokPageSize& size) = 0;
     virtual VokPageSize GetPageSize() const = 0;

@@ -15,13 +15,12 @@
 
 #include <set>
 
-namespace {
-
-// Axis-parallel rectangles stay axis-parallel: no shear, and a rotation only by quarter turns.
 bool PreservesBoxes(const VokMatrix& m)
 {
     return (RealEqual(m.b, 0) && RealEqual(m.c, 0)) || (RealEqual(m.a, 0) && RealEqual(m.d, 0));
 }
+
+namespace {
 
 VokRect PageBounds(const IGeometry& page)
 {

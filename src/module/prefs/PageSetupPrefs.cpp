@@ -607,7 +607,7 @@ public:
     void DoNotify() override
     {
         auto* data = CmdUtils::DataOf<IDocSetupCmdData>(this);
-        if (data && !fTargetIsPrefsObject)
+        if (data && Prefs::IsValidTarget(*data->GetTarget()))
             NoteSpreads(data->GetTarget()->GetDataBase());
         if (data)
             Prefs::NotifyTargetWorkspace(
@@ -848,7 +848,9 @@ private:
     /// Every spread and then every master spread of the document may look different now.
     static void NoteSpreads(IDataBase* db)
     {
-        InterfacePtr<IDocumentItemNotifier> notifier(db, db ? db->GetRootUID() : kInvalidUID);
+        if (!db)
+            return;
+        InterfacePtr<IDocumentItemNotifier> notifier(db, db->GetRootUID());
         if (!notifier)
             return;
         const M2MMessageID kSpreadLooksChangedMessage{kPageGeometryChangedMessage.Get()};

@@ -64,7 +64,7 @@ bool IsColorKindThatFollowsTheModel(int32 kind)
 }
 
 /// The document's profile becomes a copy of itself under the name.
-void ReplaceProfileWithCopyNamed(
+void SetDocumentProfileCopyNamed(
     const IPreflightUtils& utils, IDataBase* db, const IPreflightProfile& profile, const VokString& name)
 {
     InterfacePtr<IPreflightProfile> copy(utils.CopyProfile(&profile));
@@ -86,11 +86,11 @@ void SwapPreflightProfile(IDataBase* db, int32 oldIntent, int32 newIntent)
         return;
     InterfacePtr<IIntentProfileUtils> intents = QueryUtils<IIntentProfileUtils>();
     const VokString digital = intents ? intents->GetProfileName() : VokString();
-    constexpr int32 kDigital = IPageSetupPrefs::kDigitalIntent;
+    constexpr int32 kDigital = IPageSetupPrefs::kOvelIntent;
     if (oldIntent != kDigital && newIntent == kDigital && profile->GetName() == kDefaultProfileName)
-        ReplaceProfileWithCopyNamed(*utils, db, *profile, digital);
+        SetDocumentProfileCopyNamed(*utils, db, *profile, digital);
     else if (oldIntent == kDigital && newIntent != kDigital && profile->GetName() == digital)
-        ReplaceProfileWithCopyNamed(*utils, db, *profile, kDefaultProfileName);
+        SetDocumentProfileCopyNamed(*utils, db, *profile, kDefaultProfileName);
 }
 
 class PageSetupNewDocResponder final : public CResponder {
@@ -178,15 +178,12 @@ private:
         const UIDRef document = ::GetUIDRef(&node);
         if (SetUnits(node, intent, isNew) != kNoError)
             return;
-        if (intent == IPageSetupPrefs::kDigitalIntent
-            && RunCommand(kIntentTwoSetupCmdBoss,
-                   [&](ICommand& cmd) {
-                       if (auto* d = CmdUtils::DataOf<IIntentTwoSetupCmdData>(&cmd)) {
-                           d->Set(IPageSetupPrefs::kDigitalIntent);
-                           d->SetTarget(document);
-                       }
-                   })
-                != kNoError)
+        if (intent == IPageSetupPrefs::kOvelIntent && RunCommand(kIntentTwoSetupCmdBoss, [&](ICommand& cmd) {
+                if (auto* d = CmdUtils::DataOf<IIntentTwoSetupCmdData>(&cmd)) {
+                    d->Set(IPageSetupPrefs::kOvelIntent);
+                    d->SetTarget(document);
+                }
+            }) != kNoError)
             return;
         ErrorCode r = RunCommand(kSetPreviewModeCmdBoss, [&](ICommand& cmd) {
             if (auto* d = CmdUtils::DataOf<IPreviewModeCmdData>(&cmd))

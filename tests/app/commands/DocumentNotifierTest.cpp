@@ -36,8 +36,9 @@ TEST(DocumentItemNotifierTest, SendsTheIDAsAMessageAboutTheObject)
         notifier->NoteResized(UIDRef(doc.DataBase(), spread));
         notifier->NoteItem(UIDRef(doc.DataBase(), UID{9999}), M2MMessageID{0x57c});
         notifier->NoteObject(nullptr, M2MMessageID{0x57c});
+        // What the listeners do about these at the end of the transaction is not the notifier's.
+        M2M::SetTap(before);
     }
-    M2M::SetTap(before);
     const std::vector<Sent> expected{{{doc.DataBase(), frame}, M2MMessageID{0x57c}},
         {{doc.DataBase(), spread}, MessageOfInterface(IGeometry::kIID)}};
     EXPECT_EQ(sent, expected);

@@ -1,11 +1,13 @@
 #include "app/document/CreateDocument.h"
 #include "host/base/ErrorUtils.h"
 #include "host/cmd/CmdUtils.h"
+#include "host/data/IBoolData.h"
 #include "host/data/IInt32ValueData.h"
 #include "host/db/Transaction.h"
 #include "host/document/IDocumentNode.h"
 #include "host/document/IOverlapObserver.h"
 #include "host/items/IGeometry.h"
+#include "host/items/IIslandSpreadData.h"
 #include "host/items/IPersistUIDData.h"
 #include "host/items/ISpreadBindingLocation.h"
 #include "host/om/IObjectModel.h"
@@ -23,7 +25,9 @@
 #include "module/interfaces/IMarginPrefs.h"
 #include "module/interfaces/IPageSetupPrefs.h"
 #include "module/interfaces/ISpread.h"
+#include "module/interfaces/ISpreadList.h"
 #include "module/interfaces/ids/PrefsIDs.h"
+#include "module/interfaces/ids/ShuffleCommandIDs.h"
 #include "module/interfaces/ids/SpreadIDs.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/SpreadFixture.h"
@@ -246,6 +250,45 @@ TEST_F(CreateDocumentTest, PageSetupCommandChangesTheBindingInOneUndoStep)
     EXPECT_EQ(UndoHistory::CountUndoSteps(), 1);
     ASSERT_TRUE(UndoHistory::Undo());
     EXPECT_EQ(setup->GetBinding(), 0);
+}
+
+TEST_F(CreateDocumentTest, PageSetupCommandClearsIslandSpreadsBeforeRedistributingUnlessToldToKeepThem)
+{
+    for (const bool keep : {true, false}) {
+        NewDocOptionValues options;
+        options.pageCount = 5;
+        std::unique_ptr<IDataBase> db = CreateDocument(options);
+        ASSERT_TRUE(db);
+        InterfacePtr<ISpreadList> spreads(db.get(), db->GetRootUID());
+        const auto layout = [&] {
+            std::string out;
+            for (int32 i = 0; i < spreads->CountSpreads(); ++i) {
+                const UID spread = spreads->GetSpreadUIDAt(i);
+                out += (i ? " " : "") + std::to_string(InterfacePtr<ISpread>(db.get(), spread)->CountPages())
+                    + (InterfacePtr<IIslandSpreadData>(db.get(), spread)->Get() ? "i" : "");
+            }
+            return out;
+        };
+        ASSERT_EQ(layout(), "1 2 2");
+        ASSERT_EQ(RunCommand(kSetIslandSpreadCmdBoss,
+                      [&](ICommand& cmd) {
+                          CmdUtils::DataOf<IBoolData>(&cmd)->Set(kTrue);
+                          cmd.SetItemList(UIDList(db.get(), {spreads->GetSpreadUIDAt(1)}));
+                      }),
+            kNoError);
+
+        InterfacePtr<IDocumentNode> node(QueryDocumentNode(db.get()));
+        InterfacePtr<IPageSetupPrefs> p = QueryPreferences<IPageSetupPrefs>(node.get());
+        ASSERT_EQ(RunCommand(kSetPageSetupPrefsCmdBoss,
+                      [&](ICommand& cmd) {
+                          CmdUtils::DataOf<IDocSetupCmdData>(&cmd)->Set(UIDRef(db.get(), db->GetRootUID()),
+                              p->GetPageSize(), int16(p->GetPageCount()), 1, p->GetWideOrientation(),
+                              p->GetBinding(), p->GetBindingOption());
+                          CmdUtils::DataOf<IBoolData>(&cmd)->Set(keep ? kTrue : kFalse);
+                      }),
+            kNoError);
+        EXPECT_EQ(layout(), keep ? "1 2i 1 1" : "1 1 1 1 1") << keep;
+    }
 }
 
 TEST_F(CreateDocumentTest, PageSetupCommandRenumbersTheFirstSection)

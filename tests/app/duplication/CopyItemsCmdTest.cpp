@@ -124,9 +124,11 @@ TEST_F(CopyItemsCmdTest, AMasterSpreadIsMadeInAnotherDocumentWithItsPagesLayersA
 {
     SpreadFixture source;
     const UID extra = source.AddDocumentLayer("Extra");
-    const UID master = source.AddMasterSpread({{0, 0, 300, 400}, {300, 0, 600, 400}});
+    // Laid out as a document's masters are, about the spread's origin, where the new master
+    // keeps it.
+    const UID master = source.AddMasterSpread({{-300, -200, 0, 200}, {0, -200, 300, 200}});
     InterfacePtr<IMasterSpreadNaming>(source.DataBase(), master)->SetPrefix(VokString("B"));
-    const UID item = source.AddFrame(source.SpreadLayer(master, extra, false), {320, 10, 400, 90});
+    const UID item = source.AddFrame(source.SpreadLayer(master, extra, false), {20, -190, 100, -110});
     SpreadFixture target;
     IDataBase* db = target.DataBase();
     const int32 layersBefore = InterfacePtr<ILayerList>(db, db->GetRootUID())->CountLayers();

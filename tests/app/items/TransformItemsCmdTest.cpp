@@ -128,8 +128,9 @@ TEST_F(TransformItemsCmdTest, LockedItemsStayUnlessPagesTravelWithTheirItems)
     EXPECT_EQ(InSpread(free), (VokRect{5, 7, 15, 17}));
     EXPECT_EQ(InSpread(locked), (VokRect{20, 7, 30, 17}));
     EXPECT_TRUE(IsLocked(locked));
-    // Pages travel too.
+    // Pages travel too; seen before their spread centres its pages on its origin again.
     const UID page = fDoc->Spread(fSpread)->GetPageUIDAt(0);
+    TransactionScope step("Move a page", UndoMode::kRegular);
     EXPECT_EQ(Move({page}, 100, 0, kTransformMovesLockedItems), kNoError);
     EXPECT_EQ(InSpread(page), (VokRect{100, 0, 712, 792}));
 }

@@ -135,6 +135,9 @@ TEST_F(ItemShiftingTest, RemovingAPageClosesTheGapFromTheSmallerSide)
             Frame(name, {x * W, 100, x * W + 100, 200});
         const auto before = Lefts();
 
+        // Seen as the page command that calls it leaves the spread, before the spread lays its
+        // pages out again.
+        TransactionScope step("Remove a page", UndoMode::kRegular);
         UIDList out(fDoc->DataBase());
         ShiftItemsForRemovedPage(spread.get(), c.remove, &out);
         EXPECT_EQ(Names(out), c.out) << c.what;
@@ -152,6 +155,7 @@ TEST_F(ItemShiftingTest, TheRemovedPageListsEachLayerTopDown)
     Frame("low", {W + 10, 10, W + 50, 50});
     Frame("high", {W + 20, 20, W + 60, 60});
     Name(fDoc->AddGuide(Guides(), true, 300, W, 2 * W), "guide");
+    TransactionScope step("Remove a page", UndoMode::kRegular);
     UIDList out(fDoc->DataBase());
     ShiftItemsForRemovedPage(spread.get(), 1, &out);
     EXPECT_EQ(Names(out), "p1 high low guide");
@@ -190,6 +194,7 @@ TEST_F(ItemShiftingTest, InsertingPagesOpensRoomFromTheSmallerSide)
             Frame(name, {x * W, 100, x * W + 100, 200});
         const auto before = Lefts();
 
+        TransactionScope step("Insert pages", UndoMode::kRegular);
         EXPECT_EQ(ShiftItemsForInsertedPages(spread.get(), c.at, {W, H}), c.region) << c.what;
         std::map<std::string, VokReal> expected = before;
         for (const char* name : c.moving)
@@ -206,6 +211,7 @@ TEST_F(ItemShiftingTest, StackedPagesMoveDownAndASpreadWithoutPagesOpensEverywhe
     Frame("top", {0, 0, 100, 100});
     const UID below = Frame("below", {0, 2.5 * H, 100, 2.5 * H + 100});
     const UID right = Frame("right", {2 * W, 0, 2 * W + 100, 100});
+    TransactionScope step("Insert pages", UndoMode::kRegular);
     EXPECT_EQ(ShiftItemsForInsertedPages(spread.get(), 1, {W, H}), (VokRect{-kInf, H, kInf, 2 * H}));
     EXPECT_EQ(Bounds(spread->GetPageUIDAt(1)).top, 2 * H);
     EXPECT_EQ(Bounds(below).top, 3.5 * H);
@@ -243,18 +249,21 @@ TEST_F(ItemShiftingTest, ShiftingASpreadMovesPagesAndLockedItemsAndIsUndoneExact
     ASSERT_TRUE(UndoHistory::Undo());
     const StoredDocument stored = StoredBytes(*fDoc->DataBase());
     {
+        // Seen before the spread centres its pages on its origin again.
         TransactionScope step("Shift", UndoMode::kRegular);
         ShiftSpreadItems({fDoc->DataBase(), fSpread}, {30, 40});
+        for (const auto& [name, left] : Lefts())
+            EXPECT_NEAR(left, before.at(name) + 30, 1e-6) << name;
+        EXPECT_NEAR(Bounds(guide).top, -60, 1e-6);
+        EXPECT_EQ(Bounds(locked), (VokRect{40, 50, 80, 90}));
+        EXPECT_TRUE(IsLocked(locked));
     }
-    for (const auto& [name, left] : Lefts())
-        EXPECT_NEAR(left, before.at(name) + 30, 1e-6) << name;
-    EXPECT_NEAR(Bounds(guide).top, -60, 1e-6);
-    EXPECT_TRUE(IsLocked(locked));
+    const VokRect shifted = Bounds(locked);
 
     ASSERT_TRUE(UndoHistory::Undo());
     EXPECT_TRUE(StoredBytes(*fDoc->DataBase()) == stored);
     ASSERT_TRUE(UndoHistory::Redo());
-    EXPECT_EQ(Bounds(locked), (VokRect{40, 50, 80, 90}));
+    EXPECT_EQ(Bounds(locked), shifted);
 }
 
 TEST_F(ItemShiftingTest, LockedItemsFollowARemovedPageAndStayLocked)
@@ -269,10 +278,10 @@ TEST_F(ItemShiftingTest, LockedItemsFollowARemovedPageAndStayLocked)
         TransactionScope step("Remove", UndoMode::kRegular);
         UIDList out(fDoc->DataBase());
         ShiftItemsForRemovedPage(spread.get(), 1, &out);
+        // The left side had fewer entries and moved right.
+        EXPECT_NEAR(Bounds(a).left, W + 10, 1e-6);
+        EXPECT_NEAR(Bounds(c).left, 2 * W + 10, 1e-6);
     }
-    // The left side had fewer entries and moved right.
-    EXPECT_NEAR(Bounds(a).left, W + 10, 1e-6);
-    EXPECT_NEAR(Bounds(c).left, 2 * W + 10, 1e-6);
     EXPECT_TRUE(IsLocked(c));
     ASSERT_TRUE(UndoHistory::Undo());
     EXPECT_TRUE(StoredBytes(*fDoc->DataBase()) == stored);
@@ -286,9 +295,9 @@ TEST_F(ItemShiftingTest, LockedItemsFollowARemovedPageAndStayLocked)
     {
         TransactionScope step("Insert", UndoMode::kRegular);
         ShiftItemsForInsertedPages(spread.get(), 2, {W, H});
+        EXPECT_NEAR(Bounds(beyond).left, 4 * W, 1e-6);
     }
     EXPECT_EQ(UndoHistory::CountUndoSteps(), steps + 1);
-    EXPECT_NEAR(Bounds(beyond).left, 4 * W, 1e-6);
     EXPECT_TRUE(IsLocked(beyond));
     ASSERT_TRUE(UndoHistory::Undo());
     EXPECT_NEAR(Bounds(beyond).left, 3 * W, 1e-6);

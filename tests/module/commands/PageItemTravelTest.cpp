@@ -25,6 +25,8 @@
 #include "tests/support/SpreadFixture.h"
 #include "tests/support/StoredBytes.h"
 
+#include <optional>
+
 namespace {
 
 /// Two one-page spreads. The source's page carries two frames and a ruler guide; the target
@@ -87,6 +89,8 @@ TEST_F(PageItemTravelTest, EntriesLandOnTheTargetsLayersMovedByTheOffsetInTheirS
     const VokRect lowerBefore = t.Bounds(t.lower);
     const StoredDocument before = StoredBytes(*t.db());
 
+    // Seen as the command leaves them, before the target lays its pages out again.
+    std::optional<TransactionScope> step(std::in_place, "Add items", UndoMode::kRegular);
     ASSERT_EQ(t.Add(t.target, {5, 500}), kNoError);
 
     const UID content = t.fixture.SpreadLayer(t.target, t.layer, false);
@@ -99,6 +103,7 @@ TEST_F(PageItemTravelTest, EntriesLandOnTheTargetsLayersMovedByTheOffsetInTheirS
         (VokRect{
             lowerBefore.left + 5, lowerBefore.top + 500, lowerBefore.right + 5, lowerBefore.bottom + 500}));
     EXPECT_EQ(t.Owner(t.guide), t.target);
+    step.reset();
     const StoredDocument after = StoredBytes(*t.db());
 
     ASSERT_TRUE(UndoHistory::Undo());
@@ -112,6 +117,7 @@ TEST_F(PageItemTravelTest, WithinItsSpreadAZeroOffsetKeepsTransformsAndTheGuides
     Travel t;
     const VokRect upperBefore = t.Bounds(t.upper);
 
+    TransactionScope step("Add items", UndoMode::kRegular);
     ASSERT_EQ(t.Add(t.source, {1e-9, -1e-9}), kNoError);
 
     EXPECT_EQ(t.Parent(t.upper), t.fixture.SpreadLayer(t.source, t.layer, false));

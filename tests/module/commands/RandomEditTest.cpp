@@ -277,8 +277,6 @@ public:
             return;
         fModel.pagesPerSpread = options.pagesPerSpread;
         fModel.binding = options.binding;
-        if (Spreads()->CountSpreads() == 0)
-            MakePages(options.pageCount);
         // The model starts from the document as it was made.
         for (int32 i = 0; i < Spreads()->CountSpreads(); ++i) {
             const UID spread = Spreads()->GetSpreadUIDAt(i);
@@ -370,25 +368,6 @@ public:
     {
         return QueryUtils<IItemBoundsUtils>()->GetItemBounds(
             {DB(), item}, Transform::SpreadCoordinates(), Geometry::BoundsKind::kPath);
-    }
-
-    /// A document made without spreads gets them here: a first spread with one page, then
-    /// the other pages filling spreads after it.
-    void MakePages(int32 count)
-    {
-        InterfacePtr<ICommand> spread(CmdUtils::CreateCommand(kNewSpreadCmdBoss));
-        CmdUtils::DataOf<INewSpreadCmdData>(spread.get())
-            ->Set(Document(), 1, 0, 0, 1, nullptr, nullptr, nullptr, kVokPageSizeDefault);
-        ASSERT_EQ(CmdUtils::ProcessCommand(spread.get()), kNoError);
-        if (count < 2)
-            return;
-        ASSERT_EQ(RunCommand(kNewPageCmdBoss,
-                      [&](ICommand& cmd) {
-                          CmdUtils::DataOf<IPageCmdData>(&cmd)->Set(
-                              {DB(), SpreadAt(0)}, count - 1, -1, nullptr, nullptr, kVokPageSizeDefault);
-                          CmdUtils::DataOf<IBoolData>(&cmd)->Set(kTrue);
-                      }),
-            kNoError);
     }
 
     IDataBase* DB() const { return fDataBase.get(); }
@@ -850,12 +829,19 @@ Outcome Binding(Edits& e)
 }
 
 /// Checks the items that are new on the target spread (those not in before): each must lie on
-/// a page, and each page as many as the source page at the same place from the left holds
-/// frames. Follows them as frames of the page they lie on. Answers what differs.
+/// a page, and each page as many as its source page holds frames: the page at the same place
+/// from the left, or with byIndex the page of the same index. Follows them as frames of the
+/// page they lie on. Answers what differs.
 std::string FollowCopies(const Edits& from, const std::vector<UID>& sourcePages, Edits& into, UID target,
-    const std::vector<UID>& before)
+    const std::vector<UID>& before, bool byIndex)
 {
-    const std::vector<UID> targetPages = into.PagesFromLeft(target);
+    std::vector<UID> targetPages = into.PagesFromLeft(target);
+    if (byIndex) {
+        InterfacePtr<ISpread> spread(into.DB(), target);
+        targetPages.clear();
+        for (int32 k = 0; k < spread->CountPages(); ++k)
+            targetPages.push_back(spread->GetPageUIDAt(k));
+    }
     std::vector<int32> expected(targetPages.size(), 0);
     for (std::size_t k = 0; k < sourcePages.size() && k < expected.size(); ++k)
         expected[k] = from.FramesOn(sourcePages[k]);
@@ -922,7 +908,6 @@ Outcome DuplicateSpread(Edits& e)
     const UID spread = e.SpreadAt(s);
     Outcome o{"duplicate spread " + std::to_string(s) + (&into == &e ? "" : " into the other document")};
     const int32 location = LocationOf(e, spread);
-    const std::vector<UID> sourcePages = e.PagesFromLeft(spread);
     InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kCreateSpreadFromSpreadCmdBoss));
     cmd->SetItemList(UIDList(e.DB(), {spread}));
     CmdUtils::DataOf<IObjectRefData>(cmd.get())->Set(into.Document(), nullptr);
@@ -943,8 +928,9 @@ Outcome DuplicateSpread(Edits& e)
         o.problem = "the copy has " + std::to_string(made.pages.size()) + " pages";
     into.fModel.spreads.push_back(made);
     CopySections(e, source.pages, into, copy);
+    // A copy into a document bound the other way is laid out that way, each page with its items.
     if (o.problem.empty())
-        o.problem = FollowCopies(e, sourcePages, into, copy, {});
+        o.problem = FollowCopies(e, source.pages, into, copy, {}, true);
     return o;
 }
 
@@ -986,7 +972,7 @@ Outcome DuplicatePage(Edits& e)
     into.fModel.spreads.push_back(made);
     CopySections(e, {page}, into, copy);
     if (o.problem.empty())
-        o.problem = FollowCopies(e, {page}, into, copy, {});
+        o.problem = FollowCopies(e, {page}, into, copy, {}, true);
     return o;
 }
 
@@ -1010,7 +996,6 @@ Outcome DuplicateOntoSpread(Edits& e)
     Outcome o{"duplicate spread " + std::to_string(s) + " onto spread " + std::to_string(t)
         + (&into == &e ? "" : " of the other document") + (replace ? " replacing its items" : "")};
     const int32 location = LocationOf(e, spread);
-    const std::vector<UID> sourcePages = e.PagesFromLeft(spread);
     const std::vector<UID> before = replace ? std::vector<UID>{} : into.ItemsOn(target);
     o.answered = RunCommand(kDuplicateSpreadCmdBoss, [&](ICommand& cmd) {
         CmdUtils::DataOf<IDuplicateSpreadCmdData>(&cmd)->Set({e.DB(), spread}, {into.DB(), target});
@@ -1027,7 +1012,7 @@ Outcome DuplicateOntoSpread(Edits& e)
     }
     into.fModel.spreads[std::size_t(t)].binding = StoredLocation(location, int32(count));
     CopySections(e, e.fModel.spreads[std::size_t(s)].pages, into, target);
-    o.problem = FollowCopies(e, sourcePages, into, target, before);
+    o.problem = FollowCopies(e, e.fModel.spreads[std::size_t(s)].pages, into, target, before, true);
     return o;
 }
 
@@ -1094,6 +1079,11 @@ TEST_P(RandomEditTest, TheDocumentsFollowThePlainModelsAndUndoToTheirFirstBytes)
     e.fOther = &other;
     other.fOther = &e;
     ASSERT_GT(e.CountSpreads(), 0);
+    // The document starts as the new-document responders made it.
+    int32 made = 0;
+    for (const ModelSpread& spread : e.fModel.spreads)
+        made += int32(spread.pages.size());
+    ASSERT_EQ(made, start.pages);
     ASSERT_EQ(e.Compare(), "") << "as made: " << Describe(e.fModel);
     ASSERT_EQ(other.Compare(), "") << "as made: " << Describe(other.fModel);
 

@@ -4,10 +4,12 @@
 #include "module/commands/SetPageSizeCmd.h"
 #include "host/base/ErrorUtils.h"
 #include "host/cmd/CmdUtils.h"
+#include "host/data/IInt32ValueData.h"
 #include "host/db/Transaction.h"
 #include "host/document/IDocumentNode.h"
 #include "host/items/IGeometry.h"
 #include "host/items/IItemBoundsUtils.h"
+#include "host/items/TransformCmds.h"
 #include "host/prefs/Preferences.h"
 #include "host/subject/ISubject.h"
 #include "host/utils/UtilsBoss.h"
@@ -40,8 +42,9 @@ protected:
             fSetup->SetPageSize({612, 792});
             fSetup->SetWideOrientation(kFalse);
         }
-        // A facing spread with its spine at x = 0, and a spread with one page of its own size.
-        fSpread = fDoc.AddSpread({{-612, 0, 0, 792}, {0, 0, 612, 792}});
+        // A facing spread laid out as a document's are, its spine on the origin and its pages
+        // centred on it; and a spread with one page of its own size.
+        fSpread = fDoc.AddSpread({{-612, -396, 0, 396}, {0, -396, 612, 396}});
         fCustom = fDoc.AddSpread({{0, 0, 400, 400}});
         fLayer = fDoc.SpreadLayer(fSpread, fDoc.DocumentLayers().front(), false);
     }
@@ -114,9 +117,9 @@ TEST_F(SetPageSizeCmdTest, MarginsThatWouldNotFitRefuseTheSize)
 TEST_F(SetPageSizeCmdTest, PagesOfTheOldSizeGrowFromTheSpreadOriginAndItemsKeepTheirPlaces)
 {
     // On the right page, beside it, and below both pages.
-    const UID onPage = fDoc.AddFrame(fLayer, {256, 346, 356, 446});
-    const UID beside = fDoc.AddFrame(fLayer, {650, 346, 750, 446});
-    const UID below = fDoc.AddFrame(fLayer, {-50, 900, 50, 1000});
+    const UID onPage = fDoc.AddFrame(fLayer, {256, -50, 356, 50});
+    const UID beside = fDoc.AddFrame(fLayer, {650, -50, 750, 50});
+    const UID below = fDoc.AddFrame(fLayer, {-50, 504, 50, 604});
     const UID master = fDoc.AddMasterSpread({{-612, 0, 0, 792}, {0, 0, 300, 300}});
     RecordingObserver heard(InterfacePtr<ISubject>(fDocNode, ISubject::kIID).get(), IGeometry::kIID);
     InterfacePtr<ISubject> workspace(fDocNode->GetWorkspaceRef(), ISubject::kIID);
@@ -124,17 +127,19 @@ TEST_F(SetPageSizeCmdTest, PagesOfTheOldSizeGrowFromTheSpreadOriginAndItemsKeepT
     RecordingObserver zeroPoint(workspace.get(), IZeroPointPrefs::kIID);
 
     ASSERT_EQ(SetSize({500, 900}), kNoError);
-    EXPECT_EQ(InSpread(PageAt(fSpread, 0)), (VokRect{-500, 0, 0, 900}));
-    EXPECT_EQ(InSpread(PageAt(fSpread, 1)), (VokRect{0, 0, 500, 900}));
+    EXPECT_EQ(InSpread(PageAt(fSpread, 0)), (VokRect{-500, -450, 0, 450}));
+    EXPECT_EQ(InSpread(PageAt(fSpread, 1)), (VokRect{0, -450, 500, 450}));
     EXPECT_EQ(Own(PageAt(fCustom, 0)), (VokRect{0, 0, 400, 400}));
-    EXPECT_EQ(InSpread(PageAt(master, 0)), (VokRect{-500, 0, 0, 900}));
-    EXPECT_EQ(InSpread(PageAt(master, 1)), (VokRect{0, 0, 300, 300}));
+    // Where the master's pages end up is the master spread's own arrangement.
+    EXPECT_EQ(Own(PageAt(master, 0)).Width(), 500);
+    EXPECT_EQ(Own(PageAt(master, 0)).Height(), 900);
+    EXPECT_EQ(Own(PageAt(master, 1)), (VokRect{0, 0, 300, 300}));
 
     // Its relative place on the page; its distance from the page's nearest edge point,
     // which moves with the page; and below the pages, 108 under the new bottom.
-    EXPECT_EQ(InSpread(onPage), (VokRect{200, 400, 300, 500}));
-    EXPECT_EQ(InSpread(beside), (VokRect{538, 400, 638, 500}));
-    EXPECT_EQ(InSpread(below), (VokRect{-50, 1008, 50, 1108}));
+    EXPECT_EQ(InSpread(onPage), (VokRect{200, -50, 300, 50}));
+    EXPECT_EQ(InSpread(beside), (VokRect{538, -50, 638, 50}));
+    EXPECT_EQ(InSpread(below), (VokRect{-50, 558, 50, 658}));
 
     EXPECT_EQ(fSetup->GetPageSize(), (VokPageSize{500, 900}));
     EXPECT_FALSE(fSetup->GetWideOrientation());
@@ -148,24 +153,41 @@ TEST_F(SetPageSizeCmdTest, PagesOfTheOldSizeGrowFromTheSpreadOriginAndItemsKeepT
 
 TEST_F(SetPageSizeCmdTest, ASpreadWithNothingBesideItsPagesLeavesItsItemsAlone)
 {
-    const UID onPage = fDoc.AddFrame(fLayer, {256, 346, 356, 446});
+    const UID onPage = fDoc.AddFrame(fLayer, {256, -50, 356, 50});
     const StoredDocument before = StoredBytes(*DB());
     ASSERT_EQ(SetSize({792, 612}), kNoError);
-    EXPECT_EQ(InSpread(onPage), (VokRect{256, 346, 356, 446}));
+    EXPECT_EQ(InSpread(onPage), (VokRect{256, -50, 356, 50}));
     EXPECT_TRUE(fSetup->GetWideOrientation());
 
     ASSERT_TRUE(UndoHistory::Undo());
     EXPECT_EQ(StoredBytes(*DB()), before);
     ASSERT_TRUE(UndoHistory::Redo());
-    EXPECT_EQ(InSpread(PageAt(fSpread, 1)), (VokRect{0, 0, 792, 612}));
+    EXPECT_EQ(InSpread(PageAt(fSpread, 1)), (VokRect{0, -306, 792, 306}));
+}
+
+TEST_F(SetPageSizeCmdTest, ALockedItemKeepsItsPlaceAndTheItemsAfterItStillGoBack)
+{
+    // The frontmost item is put back first, at its distance from the nearest corner of the
+    // pages: 38 right of them and 104 below them.
+    const UID free = fDoc.AddFrame(fLayer, {650, 500, 750, 600});
+    const UID locked = fDoc.AddFrame(fLayer, {650, 346, 750, 446});
+    ASSERT_EQ(RunCommand(kLockItemsCmdBoss,
+                  [&](ICommand& cmd) {
+                      CmdUtils::DataOf<IInt32ValueData>(&cmd)->Set(kLockItems);
+                      cmd.SetItemList(UIDList(DB(), {locked}));
+                  }),
+        kNoError);
+    ASSERT_EQ(SetSize({500, 900}), kNoError);
+    EXPECT_EQ(InSpread(locked), (VokRect{650, 346, 750, 446}));
+    EXPECT_EQ(InSpread(free), (VokRect{538, 554, 638, 654}));
 }
 
 TEST_F(SetPageSizeCmdTest, TheSameSizePutsItemsBackWhereTheyWere)
 {
-    const UID beside = fDoc.AddFrame(fLayer, {650, 346, 750, 446});
+    const UID beside = fDoc.AddFrame(fLayer, {650, -50, 750, 50});
     ASSERT_EQ(SetSize({612, 792}), kNoError);
-    EXPECT_EQ(InSpread(beside), (VokRect{650, 346, 750, 446}));
-    EXPECT_EQ(InSpread(PageAt(fSpread, 0)), (VokRect{-612, 0, 0, 792}));
+    EXPECT_EQ(InSpread(beside), (VokRect{650, -50, 750, 50}));
+    EXPECT_EQ(InSpread(PageAt(fSpread, 0)), (VokRect{-612, -396, 0, 396}));
 }
 
 TEST(RelativePointInRect, ZeroWidthGivesZeroAndOtherDivisionsStayInfinite)

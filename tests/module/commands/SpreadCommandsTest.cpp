@@ -8,6 +8,7 @@
 #include "host/data/IInt32ValueData.h"
 #include "host/data/ITargetRefData.h"
 #include "host/data/IUIDListData.h"
+#include "host/db/Transaction.h"
 #include "host/items/IHierarchy.h"
 #include "host/items/IIslandSpreadData.h"
 #include "host/items/IItemBoundsUtils.h"
@@ -161,6 +162,8 @@ TEST_F(SpreadCommandsTest, RestackingFromMinusOneMovesOnlyTheLastSpreadsOfTheIte
 {
     Scattered d;
     const VokMatrix first = InterfacePtr<ITransform>(d.db(), d.made[0])->GetInnerToParentMatrix();
+    // Seen before the document restacks all its spreads at the end of the transaction.
+    TransactionScope step("Restack", UndoMode::kRegular);
     ASSERT_EQ(d.Restack(UIDList(d.db(), {d.made[1], d.made[2]}), -1), kNoError);
 
     EXPECT_EQ(InterfacePtr<ITransform>(d.db(), d.made[0])->GetInnerToParentMatrix(), first);
@@ -173,6 +176,8 @@ TEST_F(SpreadCommandsTest, RestackingAnnouncesTheRestackedSpreadsAndTouchesNothi
     Scattered d;
     InterfacePtr<ISubject> subject(d.db(), d.fixture.Document());
     {
+        // What the command announces, before the document restacks all its spreads.
+        TransactionScope step("Restack", UndoMode::kRegular);
         RecordingObserver heard(subject.get(), ISpreadList::kIID);
         ASSERT_EQ(d.Restack(UIDList(d.db(), {d.made[0]}), 1), kNoError);
         ASSERT_EQ(heard.fHeard.size(), 1u);

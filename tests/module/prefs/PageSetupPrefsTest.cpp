@@ -128,11 +128,11 @@ TEST_F(AppTest, ThePageSetupCommandMayTargetAPreferencesObject)
     ASSERT_EQ(RunFilled(kSetPageSetupPrefsCmdBoss,
                   [&](ICommand& cmd) {
                       FillFrom(DataOn<IDocSetupCmdData>(cmd), {}, *target);
-                      DataOn<IDocSetupCmdData>(cmd).SetIntent(IPageSetupPrefs::kDigitalIntent);
+                      DataOn<IDocSetupCmdData>(cmd).SetIntent(IPageSetupPrefs::kOvelIntent);
                       DataOn<ITargetRefData>(cmd).Set(::GetUIDRef(target.get()));
                   }),
         kNoError);
-    EXPECT_EQ(target->GetIntent(), IPageSetupPrefs::kDigitalIntent);
+    EXPECT_EQ(target->GetIntent(), IPageSetupPrefs::kOvelIntent);
     EXPECT_EQ(AppPrefs<IPageSetupPrefs>()->GetIntent(), IPageSetupPrefs::kPrintIntent);
     UndoHistory::Clear();
 }

@@ -296,11 +296,11 @@ TEST_F(AppTest, ForwardingPreferencesReadAndChangeTheApplications)
         TransactionScope change("through the forwarders", UndoMode::kRegular);
         margins->SetMargins(1, 2, 3, 4);
         columns->SetColumnCount(4);
-        setup->SetIntent(IPageSetupPrefs::kDigitalIntent);
+        setup->SetIntent(IPageSetupPrefs::kOvelIntent);
     }
     EXPECT_EQ(MarginsOf(*AppPrefs<IMarginPrefs>()), (VokRect{1, 2, 3, 4}));
     EXPECT_EQ(AppPrefs<IColumnPrefs>()->GetColumnCount(), 4);
-    EXPECT_EQ(AppPrefs<IPageSetupPrefs>()->GetIntent(), IPageSetupPrefs::kDigitalIntent);
+    EXPECT_EQ(AppPrefs<IPageSetupPrefs>()->GetIntent(), IPageSetupPrefs::kOvelIntent);
     EXPECT_EQ(MarginsOf(*doc.Prefs<IMarginPrefs>()), (VokRect{36, 36, 36, 36}));
     ASSERT_TRUE(UndoHistory::Undo());
     EXPECT_EQ(columns->GetColumnCount(), 1);

@@ -182,15 +182,15 @@ TEST_F(IntentFittingTest, TheDigitalIntentSwapsTheDefaultProfileForItsOwnAndBack
     const VokString digital = QueryUtils<IIntentProfileUtils>()->GetProfileName();
     ASSERT_EQ(ProfileName(), VokString("kDefaultProfileName"));
 
-    ASSERT_EQ(SetIntent(IPageSetupPrefs::kDigitalIntent), kNoError);
+    ASSERT_EQ(SetIntent(IPageSetupPrefs::kOvelIntent), kNoError);
     EXPECT_EQ(ProfileName(), digital);
-    EXPECT_EQ(OnWorkspace<IIntentTwoSetupData>()->GetIntent(), IPageSetupPrefs::kDigitalIntent);
+    EXPECT_EQ(OnWorkspace<IIntentTwoSetupData>()->GetIntent(), IPageSetupPrefs::kOvelIntent);
     EXPECT_EQ(OnWorkspace<ILayoutViewPrefs>()->GetHorizontalUnit(), kPixelsUnitBoss);
     ASSERT_EQ(SetIntent(IPageSetupPrefs::kPrintIntent), kNoError);
     EXPECT_EQ(ProfileName(), VokString("kDefaultProfileName"));
 
     // A profile renamed meanwhile, or a fixed one, stays.
-    ASSERT_EQ(SetIntent(IPageSetupPrefs::kDigitalIntent), kNoError);
+    ASSERT_EQ(SetIntent(IPageSetupPrefs::kOvelIntent), kNoError);
     InterfacePtr<IPreflightProfile> profile(QueryUtils<IPreflightUtils>()->QueryDocumentProfile(fDoc.get()));
     {
         CmdUtils::AutoUndoSequencePtr editing(fDoc.get());
@@ -203,7 +203,7 @@ TEST_F(IntentFittingTest, TheDigitalIntentSwapsTheDefaultProfileForItsOwnAndBack
         profile->SetName(VokString("kDefaultProfileName"));
         profile->SetFixed(kTrue);
     }
-    ASSERT_EQ(SetIntent(IPageSetupPrefs::kDigitalIntent), kNoError);
+    ASSERT_EQ(SetIntent(IPageSetupPrefs::kOvelIntent), kNoError);
     EXPECT_EQ(ProfileName(), VokString("kDefaultProfileName"));
 }
 

@@ -11,11 +11,14 @@
 #include "host/masters/IDocMasterSpreads.h"
 #include "host/masters/IPageMasterInfo.h"
 #include "host/masters/MasterCommandIDs.h"
+#include "host/sections/ISectionCmdData.h"
 #include "host/sections/ISectionCollection.h"
 #include "module/interfaces/IApplyMasterCmdData.h"
+#include "module/interfaces/IShuffleCmdData.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
 #include "module/interfaces/ids/PageDeleteMoveIDs.h"
+#include "module/interfaces/ids/ShuffleCommandIDs.h"
 #include "module/interfaces/ids/SpreadCommandIDs.h"
 #include "module/interfaces/ids/SpreadIDs.h"
 #include "tests/support/AppFixture.h"
@@ -23,6 +26,8 @@
 #include "tests/support/StoredBytes.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -179,6 +184,61 @@ TEST_F(SpreadDeletionChainTest, ASectionGoesWithItsFirstPageOrWithTheSpreadThatH
     ASSERT_TRUE(UndoHistory::Undo());
     EXPECT_EQ(StoredBytes(*DB()), before);
     EXPECT_EQ(sections->CountSections(), 3);
+}
+
+/// The page count of each spread, in order: "1 2 1".
+std::string PagesPerSpread(IDataBase* db)
+{
+    InterfacePtr<ISpreadList> spreads(db, db->GetRootUID());
+    std::string out;
+    for (int32 i = 0; i < spreads->CountSpreads(); ++i) {
+        InterfacePtr<ISpread> spread(db, spreads->GetSpreadUIDAt(i));
+        out += (i ? " " : "") + std::to_string(spread->CountPages());
+    }
+    return out;
+}
+
+TEST_F(AppTest, DeletingTheSpreadThatStartsASectionRemovesTheSectionAndRegroupsThePages)
+{
+    NewDocOptionValues options;
+    options.pageCount = 7;
+    std::unique_ptr<IDataBase> db = CreateDocument(options);
+    ASSERT_TRUE(db);
+    ASSERT_EQ(PagesPerSpread(db.get()), "1 2 2 2");
+    InterfacePtr<ISpreadList> spreads(db.get(), db->GetRootUID());
+    InterfacePtr<ISpread> third(db.get(), spreads->GetSpreadUIDAt(2));
+    const UID fifth = third->GetPageUIDAt(1);
+
+    // A section numbered from 2 at the fifth page starts a spread of its own: the fourth page
+    // stays alone before it.
+    ASSERT_EQ(RunCommand(kSectionCmdBoss,
+                  [&](ICommand& cmd) {
+                      CmdUtils::DataOf<ISectionCmdData>(&cmd)->Set(UIDRef(db.get(), db->GetRootUID()), fifth,
+                          2, VokString(), VokString(), NumberingStyle::kArabic, kFalse, 0);
+                  }),
+        kNoError);
+    ASSERT_EQ(RunCommand(kShufflePagesCmdBoss,
+                  [&](ICommand& cmd) {
+                      CmdUtils::DataOf<IShuffleCmdData>(&cmd)->Set(
+                          UIDRef(db.get(), spreads->GetSpreadUIDAt(0)),
+                          UIDRef(db.get(), spreads->GetSpreadUIDAt(spreads->CountSpreads() - 1)), -1);
+                  }),
+        kNoError);
+    ASSERT_EQ(PagesPerSpread(db.get()), "1 2 1 2 1");
+    InterfacePtr<ISectionCollection> sections(db.get(), db->GetRootUID());
+    ASSERT_EQ(sections->CountSections(), 2);
+    const StoredDocument before = StoredBytes(*db);
+
+    // Its section goes while the spread is announced, so the pages after it pair up again.
+    ASSERT_EQ(RunCommand(kDeleteSpreadCmdBoss,
+                  [&](ICommand& cmd) { cmd.SetItemList(UIDList(db.get(), {spreads->GetSpreadUIDAt(3)})); }),
+        kNoError);
+    EXPECT_EQ(sections->CountSections(), 1);
+    EXPECT_EQ(PagesPerSpread(db.get()), "1 2 2");
+
+    ASSERT_TRUE(UndoHistory::Undo());
+    EXPECT_EQ(StoredBytes(*db), before);
+    EXPECT_EQ(PagesPerSpread(db.get()), "1 2 1 2 1");
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "host/om/HostIDs.h"
 #include "host/om/IObjectModel.h"
 #include "host/services/ITarvServiceProvider.h"
+#include "host/session/ISession.h"
 #include "host/signals/CResponder.h"
 #include "host/signals/ISignalMgr.h"
 #include "host/signals/SignalIDs.h"
@@ -244,32 +245,16 @@ TEST_F(SpreadUtilsDocTest, TheCurrentSpreadFallsBackToTheFirstSpread)
     EXPECT_EQ(out, kInvalidUIDRef);
 }
 
-/// A workspace's preset list, as far as finding it goes.
-class TestPresetList final : public CVokUnknown<IGenStlEdtListMgr> {
-public:
-    explicit TestPresetList(Boss* boss)
-        : CVokUnknown<IGenStlEdtListMgr>(boss)
-    {
-    }
-};
-
 TEST_F(SpreadUtilsDocTest, APresetListIsFoundOnlyWhereAWorkspaceHasOne)
 {
-    constexpr ClassID kTestListOwnerBoss{0x7e0120};
-    constexpr ImplementationID kTestPresetListImpl{0x7e0121};
-    if (!TheObjectModel().IsClassDefined(kTestListOwnerBoss)) {
-        TheObjectModel().AddImplementation(kHostPluginID, kTestPresetListImpl, &CreateInPlace<TestPresetList>,
-            &DestroyInPlace<TestPresetList>, &SizeOfImplementation<TestPresetList>, nullptr, nullptr,
-            nullptr);
-        const BossEntry entries[] = {{IGenStlEdtListMgr::kIID, kTestPresetListImpl}};
-        TheObjectModel().AddClass(kTestListOwnerBoss, kInvalidClass, entries);
-    }
-    const UID owner = DB()->NewObject(kTestListOwnerBoss);
-
-    InterfacePtr<IGenStlEdtListMgr> found(fUtils->QueryPresetListManager({DB(), owner}));
-    EXPECT_EQ(::GetUID(found.get()), owner);
+    const UIDRef appWorkspace = GetExecutionContextSession()->GetWorkspaceRef();
+    InterfacePtr<IGenStlEdtListMgr> found(fUtils->QueryPresetListManager(appWorkspace));
+    ASSERT_TRUE(found);
+    EXPECT_EQ(::GetUID(found.get()), appWorkspace.GetUID());
+    // No UID names the application's list.
+    InterfacePtr<IGenStlEdtListMgr> byDefault(fUtils->QueryPresetListManager({DB(), kInvalidUID}));
+    EXPECT_EQ(byDefault.get(), found.get());
     EXPECT_FALSE(InterfacePtr<IGenStlEdtListMgr>(fUtils->QueryPresetListManager({DB(), fDoc->Document()})));
-    EXPECT_FALSE(InterfacePtr<IGenStlEdtListMgr>(fUtils->QueryPresetListManager({DB(), kInvalidUID})));
 }
 
 TEST_F(SpreadUtilsDocTest, PageSizesTakeTheScalesOfWhatThePageIsPlacedWith)

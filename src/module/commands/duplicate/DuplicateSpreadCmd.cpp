@@ -131,6 +131,35 @@ bool CopiesPairUp(const UIDList& copies, const UIDList& sources)
     return !copies.IsEmpty() && copies.Length() == sources.Length();
 }
 
+/// Moves each copy onto the target page of the index of its source's page, for spreads whose
+/// pages run opposite ways; copies of items on no page move by elsewhere.
+ErrorCode MoveCopiesPageByPage(const ISpread& from, const ISpread& to, const UIDRef& target,
+    IDataBase* sourceDb, const LayerCommands& copies, const std::vector<UIDList>& sources, VokReal elsewhere)
+{
+    IDataBase* targetDb = target.GetDataBase();
+    const int32 n = from.CountPages();
+    std::vector<UIDList> perPage(std::size_t(n) + 1, UIDList(targetDb));
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        const UIDList& made = copies[i]->GetItemList();
+        if (i >= sources.size() || !CopiesPairUp(made, sources[i])) {
+            perPage[std::size_t(n)].Append(made);
+            continue;
+        }
+        for (int32 j = 0; j < made.Length(); ++j) {
+            const int32 k = from.FindPageIndex(ItemPage(sourceDb, sources[i].At(j)));
+            perPage[std::size_t(k >= 0 && k < n ? k : n)].Append(made.At(j));
+        }
+    }
+    for (int32 k = 0; k <= n; ++k) {
+        const VokReal dx = k < n
+            ? PageLeftEdge({targetDb, to.GetPageUIDAt(k)}) - PageLeftEdge({sourceDb, from.GetPageUIDAt(k)})
+            : elsewhere;
+        if (const ErrorCode moved = MoveCopiesOnto(target, perPage[std::size_t(k)], dx); moved != kNoError)
+            return moved;
+    }
+    return kNoError;
+}
+
 } // namespace
 
 /// Copies the items of one spread onto another of as many pages, with what belongs to the
@@ -233,7 +262,12 @@ public:
 
         if (CopySpreadLink(source, target) != kNoError)
             return;
-        if (MoveCopiesOnto(target, MadeCopies(copies), dx) != kNoError)
+        // Between spreads that run opposite ways each page's copies go onto the page of the
+        // same index, as the page's master and margins do.
+        const ErrorCode moved = mirrored
+            ? MoveCopiesPageByPage(*from, *to, target, sourceDb, copies, copier.GetSourceLists(), dx)
+            : MoveCopiesOnto(target, MadeCopies(copies), dx);
+        if (moved != kNoError)
             return;
         if (CopyMasters(*from, *to, sourceDb, targetDb) != kNoError)
             return;

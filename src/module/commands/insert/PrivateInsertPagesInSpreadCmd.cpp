@@ -8,6 +8,7 @@
 #include "host/document/IDocumentNode.h"
 #include "host/items/IGeometry.h"
 #include "host/items/IHierarchy.h"
+#include "host/items/IPaperColorData.h"
 #include "host/items/IPersistUIDData.h"
 #include "host/items/ITransform.h"
 #include "host/items/Transform.h"
@@ -17,6 +18,8 @@
 #include "host/prefs/Preferences.h"
 #include "host/subject/ISubject.h"
 #include "host/subject/ListLazyNotificationData.h"
+#include "host/swatches/ISwatchColors.h"
+#include "host/utils/UtilsBoss.h"
 #include "module/commands/ItemShifting.h"
 #include "module/interfaces/IPageCmdData.h"
 #include "module/interfaces/IPageList.h"
@@ -139,6 +142,8 @@ public:
 
         UIDList created(fDataBase);
         created.Reserve(count * spreads.Length());
+        InterfacePtr<ISwatchListUtils> swatches = QueryUtils<ISwatchListUtils>();
+        const UID paperSwatch = swatches ? swatches->GetDefaultSwatchRef(fDataBase).GetUID() : kInvalidUID;
         for (UID spreadUID : spreads) {
             InterfacePtr<ISpread> spread(fDataBase, spreadUID);
             InterfacePtr<IHierarchy> container(spread ? spread->QueryPageContainer() : nullptr);
@@ -151,6 +156,8 @@ public:
                                                                     : kFollowMasterColorLabel;
             for (int32 j = 0; j < count; ++j) {
                 const UID page = fDataBase->NewObject(kPageBoss);
+                if (InterfacePtr<IPaperColorData> paper(fDataBase, page); paper && paperSwatch != kInvalidUID)
+                    paper->SetPaperColorUID(paperSwatch);
                 if (InterfacePtr<IPersistUIDData> pageLabel(fDataBase, page, IID_IPAGECOLORLABEL); pageLabel)
                     pageLabel->SetUID(label);
 

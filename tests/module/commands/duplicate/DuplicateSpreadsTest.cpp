@@ -159,14 +159,17 @@ struct Doc : SpreadFixture {
 
 /// A spread's items as a reader compares them: for each layer that holds items, its name and
 /// kind, then each item in stacking order with its bounds from the left-top corner of the
-/// page it lies on, the pages counted from the left.
-std::string Describe(const Doc& doc, UID spread)
+/// page it lies on, the pages counted from the left, or in their order (which runs from the
+/// right in a spread bound right to left).
+std::string Describe(const Doc& doc, UID spread, bool inPageOrder = false)
 {
     InterfacePtr<ISpread> s = doc.Spread(spread);
     std::vector<VokRect> pages;
     for (int32 i = 0; i < s->CountPages(); ++i)
         pages.push_back(doc.Bounds(s->GetPageUIDAt(i)));
-    std::sort(pages.begin(), pages.end(), [](const VokRect& a, const VokRect& b) { return a.left < b.left; });
+    if (!inPageOrder)
+        std::sort(
+            pages.begin(), pages.end(), [](const VokRect& a, const VokRect& b) { return a.left < b.left; });
 
     std::ostringstream out;
     InterfacePtr<IHierarchy> node(doc.db(), spread);
@@ -313,7 +316,8 @@ TEST_F(DuplicateSpreadsTest, ACopyHasItsSourcesItemsLayersAndMastersAndOneUndoTa
         // Spreads of another number of pages than the document's stay as they are.
         EXPECT_EQ(InterfacePtr<IIslandSpreadData>(target.db(), copy)->Get() != kFalse,
             c.otherDocument && c.targetPerSpread != c.perSpread);
-        EXPECT_EQ(Describe(target, copy), Describe(source, spread));
+        // Each page keeps its items; a document bound the other way lays the pages out its way.
+        EXPECT_EQ(Describe(target, copy, true), Describe(source, spread, true));
         // The copy's pages run in the reading order of its document.
         if (pages == 2) {
             const bool rightward
@@ -524,8 +528,8 @@ TEST_F(DuplicateSpreadsTest, AFailureHalfWayLeavesBothDocumentsAsTheyWere)
     EXPECT_EQ(DuplicationState().GetSource(), nullptr);
 }
 
-// A spread copied into a spread whose pages run the other way: each item lands on the page
-// at the same place, so that the copies stand where the sources stood.
+// A spread copied into a spread whose pages run the other way: each item lands on the page of
+// the same index, at the same place on it.
 TEST_F(DuplicateSpreadsTest, IntoASpreadRunningTheOtherWayTheCopiesKeepTheirPlaces)
 {
     Doc source(5, 2, 0);
@@ -542,8 +546,7 @@ TEST_F(DuplicateSpreadsTest, IntoASpreadRunningTheOtherWayTheCopiesKeepTheirPlac
             }),
         kNoError);
 
-    EXPECT_EQ(Describe(target, to), Describe(source, from));
-    EXPECT_EQ(Describe(target, to), "Layer 1: p0(20,30,60,60) p1(100,200,140,230);");
+    EXPECT_EQ(Describe(target, to, true), "Layer 1: p0(20,30,60,60) p1(100,200,140,230);");
 }
 
 TEST_F(DuplicateSpreadsTest, AMissingSpreadOrAnotherPageCountIsRefused)

@@ -3,11 +3,15 @@
 
 #include "host/cmd/CmdUtils.h"
 #include "host/data/IUIDListData.h"
+#include "host/db/Transaction.h"
+#include "host/document/IDocumentNode.h"
 #include "host/items/IGeometry.h"
+#include "host/items/IPaperColorData.h"
 #include "host/items/IPersistUIDData.h"
 #include "host/items/ITransform.h"
 #include "host/masters/IDocMasterSpreads.h"
 #include "host/subject/ISubject.h"
+#include "host/swatches/ISwatchColors.h"
 #include "module/interfaces/IPageCmdData.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
@@ -73,6 +77,8 @@ TEST_F(PrivateInsertPagesTest, GivenPlacesAreTakenAndFurtherSpreadsFillFromTheir
     CmdUtils::DataOf<IPageCmdData>(cmd.get())->Set(
         kInvalidUIDRef, 2, 1, &bounds, &transforms, VokPageSize(400, 600));
     CmdUtils::DataOf<IUIDListData>(cmd.get())->Set(UIDList(DB(), {first, second}));
+    // Seen as the command leaves them, before the spreads lay their pages out again.
+    TransactionScope step("Insert pages", UndoMode::kRegular);
     ASSERT_EQ(CmdUtils::ProcessCommand(cmd.get()), kNoError);
 
     const UIDList& made = cmd->GetItemList();
@@ -91,6 +97,13 @@ TEST_F(PrivateInsertPagesTest, GivenPlacesAreTakenAndFurtherSpreadsFillFromTheir
         InterfacePtr<ITransform>(DB(), frame)->GetInnerToParentMatrix(), VokMatrix::Translation(700, 10));
     InterfacePtr<IPersistUIDData> label(DB(), made[0], IID_IPAGECOLORLABEL);
     EXPECT_EQ(label->GetUID(), UID{1});
+    // Every new page is shown in the document's paper swatch.
+    InterfacePtr<IDocumentNode> document(QueryDocumentNode(DB()));
+    InterfacePtr<IWorkspaceSwatchData> swatches(document->GetWorkspaceRef(), IWorkspaceSwatchData::kIID);
+    ASSERT_NE(swatches->GetReservedSwatchA(), kInvalidUID);
+    for (int32 i = 0; i < made.Length(); ++i)
+        EXPECT_EQ(
+            InterfacePtr<IPaperColorData>(DB(), made[i])->GetPaperColorUID(), swatches->GetReservedSwatchA());
 }
 
 TEST_F(PrivateInsertPagesTest, MasterPagesTakeTheMastersLabelAndAreAnnouncedAsMasterChanges)
@@ -110,6 +123,7 @@ TEST_F(PrivateInsertPagesTest, MasterPagesTakeTheMastersLabelAndAreAnnouncedAsMa
     CmdUtils::DataOf<IPageCmdData>(cmd.get())->Set(
         kInvalidUIDRef, 1, 1, nullptr, nullptr, kVokPageSizeDefault);
     CmdUtils::DataOf<IUIDListData>(cmd.get())->Set(UIDList(DB(), {master}));
+    TransactionScope step("Insert pages", UndoMode::kRegular);
     ASSERT_EQ(CmdUtils::ProcessCommand(cmd.get()), kNoError);
 
     const UID page = cmd->GetItemList().First();

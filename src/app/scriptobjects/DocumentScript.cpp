@@ -1,0 +1,488 @@
+#include "app/document/CreateDocument.h"
+#include "app/resources/ScriptClassIDs.h"
+#include "app/scriptobjects/OpenDocuments.h"
+#include "app/scriptobjects/ScriptObjectIDs.h"
+#include "app/session/AppServices.h"
+#include "app/views/FileDrawing.h"
+#include "host/base/ErrorUtils.h"
+#include "host/db/IDataBase.h"
+#include "host/om/HostImplementations.h"
+#include "host/prefs/Preferences.h"
+#include "host/scripting/CScript.h"
+#include "host/scripting/CScriptProvider.h"
+#include "host/scripting/IScriptSupportUtils.h"
+#include "host/scripting/ScriptErrors.h"
+#include "host/scripting/ScriptingIDs.h"
+#include "host/services/IServiceLookup.h"
+#include "host/services/ITarvServiceProvider.h"
+#include "host/session/ISession.h"
+#include "host/styles/IGenStlEdtListMgr.h"
+#include "host/utils/UtilsBoss.h"
+#include "module/interfaces/IColumnPrefs.h"
+#include "module/interfaces/IMarginPrefs.h"
+#include "module/interfaces/IPageList.h"
+#include "module/interfaces/IPageSetupPrefs.h"
+#include "module/interfaces/IPageSizes.h"
+#include "module/interfaces/ids/PageSizeIDs.h"
+
+#include <optional>
+#include <string>
+
+namespace {
+
+namespace Code = AppScriptCode;
+
+/// A document as scripts see it; its parent is the application.
+class DocumentScript final : public CScript {
+public:
+    using CScript::CScript;
+
+    ScriptID GetObjectTypeID() const override { return ScriptObjectType::kDocument; }
+    IVokUnknown* QueryParentObject(VokIID iid, const ScriptInfo::RequestContext& context) const override
+    {
+        InterfacePtr<IScriptSupportUtils> utils = QueryUtils<IScriptSupportUtils>();
+        InterfacePtr<IScript> app = utils ? utils->QueryTopLevelScript(context) : InterfacePtr<IScript>();
+        return app ? app->QueryInterface(iid) : nullptr;
+    }
+};
+
+/// Says what went wrong, for the request's sentence, and answers the code.
+ErrorCode Fail(IScriptRequestData* request, ErrorCode error, ScriptID about, std::string detail)
+{
+    request->ReportError(error, about, std::move(detail));
+    return error;
+}
+
+ErrorCode ReadPath(IScriptRequestData* request, ScriptID method, std::string& out)
+{
+    ScriptData value;
+    VokString text;
+    if (request->GetRequestValue(ScriptMethod::kDirectParameter, value) != kNoError
+        || value.GetString(text) != kNoError || text.IsEmpty())
+        return Fail(request, kScriptBadParameterError, method, "give the file's path as a string");
+    out = text.GetText();
+    return kNoError;
+}
+
+InterfacePtr<IScript> DocumentObject(IDataBase* db)
+{
+    return db ? InterfacePtr<IScript>(db, db->GetRootUID()) : InterfacePtr<IScript>();
+}
+
+/// The preset page size of that name, in the lists of the locale now in force.
+std::optional<VokPageSize> FindPageSize(const std::string& name)
+{
+    InterfacePtr<IServiceLookup> lookup(GetExecutionContextSession());
+    if (!lookup)
+        return std::nullopt;
+    for (int32 p = 0; p < lookup->CountProviders(kPageSizeListsService); ++p) {
+        InterfacePtr<ITarvServiceProvider> provider(lookup->QueryProviderAt(kPageSizeListsService, p));
+        InterfacePtr<IPageSizes> list(provider);
+        for (int32 i = 0; list && i < list->CountPageSizes(); ++i) {
+            VokString entry;
+            list->GetPageSizeName(i, entry);
+            if (entry.GetText() == name) {
+                VokPageSize size;
+                list->GetPageSizeAt(size, i);
+                return size;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+/// The options of a new document: the application's preferences, then what the request gives.
+class NewDocumentReader {
+public:
+    explicit NewDocumentReader(IScriptRequestData* request)
+        : fRequest(request)
+    {
+        if (InterfacePtr<IPageSetupPrefs> setup = QuerySessionPreferences<IPageSetupPrefs>()) {
+            fValues.pageSize = setup->GetPageSize();
+            fValues.wideOrientation = setup->GetWideOrientation();
+            fValues.pageCount = setup->GetPageCount();
+            fValues.pagesPerSpread = setup->GetPagesPerSpread();
+            fValues.startPageNumber = setup->GetStartPageNumber();
+            fValues.binding = setup->GetBinding();
+            fValues.intent = setup->GetIntent();
+            fValues.bleed = setup->GetBleed();
+            fValues.uniformBleed = setup->GetUniformBleed();
+            fValues.slug = setup->GetSlug();
+            fValues.uniformSlug = setup->GetUniformSlug();
+        }
+        if (InterfacePtr<IMarginPrefs> margins = QuerySessionPreferences<IMarginPrefs>())
+            margins->GetMargins(
+                &fValues.margins.left, &fValues.margins.top, &fValues.margins.right, &fValues.margins.bottom);
+        if (InterfacePtr<IColumnPrefs> columns = QuerySessionPreferences<IColumnPrefs>()) {
+            fValues.columnCount = columns->GetColumnCount();
+            fValues.columnGutter = columns->GetGutter();
+            fValues.columnDirection = columns->GetDirection();
+        }
+    }
+
+    /// kNoError, or the code of the first value that is wrong, reported.
+    ErrorCode Read()
+    {
+        NewDocOptionValues& v = fValues;
+        if (ErrorCode e = Preset(); e != kNoError)
+            return e;
+        if (ErrorCode e = PageSize(); e != kNoError)
+            return e;
+        if (ErrorCode e = Length(Code::kPageWidth, v.pageSize.width, ScriptData::kHorizontalUnit);
+            e != kNoError)
+            return e;
+        if (ErrorCode e = Length(Code::kPageHeight, v.pageSize.height, ScriptData::kVerticalUnit);
+            e != kNoError)
+            return e;
+        if (ErrorCode e
+            = Enum(Code::kOrientation, [&](ScriptID c) { v.wideOrientation = c == Code::kLandscape; });
+            e != kNoError)
+            return e;
+        if (ErrorCode e = Flag(Code::kFacingPages, [&](bool16 f) { v.pagesPerSpread = f ? 2 : 1; });
+            e != kNoError)
+            return e;
+        if (ErrorCode e = Enum(Code::kBinding,
+                [&](ScriptID c) {
+                    v.binding = c == Code::kLeftToRight ? 0 : c == Code::kRightToLeft ? 1 : -1;
+                });
+            e != kNoError)
+            return e;
+        if (ErrorCode e = Whole(Code::kPageCount, v.pageCount); e != kNoError)
+            return e;
+        if (ErrorCode e = Whole(Code::kStartPageNumber, v.startPageNumber); e != kNoError)
+            return e;
+        if (ErrorCode e = Enum(Code::kIntent,
+                [&](ScriptID c) {
+                    v.intent = c == Code::kIntentWeb ? 1 : c == Code::kIntentDigital ? 2 : 0;
+                });
+            e != kNoError)
+            return e;
+        if (ErrorCode e = Edges(Code::kBleedUniform,
+                {Code::kBleedTop, Code::kBleedBottom, Code::kBleedInside, Code::kBleedOutside}, v.bleed,
+                v.uniformBleed);
+            e != kNoError)
+            return e;
+        if (ErrorCode e = Edges(Code::kSlugUniform,
+                {Code::kSlugTop, Code::kSlugBottom, Code::kSlugInside, Code::kSlugOutside}, v.slug,
+                v.uniformSlug);
+            e != kNoError)
+            return e;
+        for (auto [code, side, unit] :
+            {std::tuple{Code::kMarginTop, &v.margins.top, ScriptData::kVerticalUnit},
+                std::tuple{Code::kMarginBottom, &v.margins.bottom, ScriptData::kVerticalUnit},
+                std::tuple{Code::kMarginLeft, &v.margins.left, ScriptData::kHorizontalUnit},
+                std::tuple{Code::kMarginRight, &v.margins.right, ScriptData::kHorizontalUnit}})
+            if (ErrorCode e = Length(code, *side, unit); e != kNoError)
+                return e;
+        if (ErrorCode e = Whole(Code::kColumnCount, v.columnCount); e != kNoError)
+            return e;
+        if (ErrorCode e = Length(Code::kColumnGutter, v.columnGutter, ScriptData::kHorizontalUnit);
+            e != kNoError)
+            return e;
+        return Enum(
+            Code::kColumnDirection, [&](ScriptID c) { v.columnDirection = c == Code::kVertical ? 1 : 0; });
+    }
+
+    const NewDocOptionValues& Values() const { return fValues; }
+
+private:
+    const ScriptData* Given(ScriptID code)
+    {
+        fValue.Clear();
+        return fRequest->GetRequestValue(code, fValue) == kNoError && !fValue.IsEmpty() ? &fValue : nullptr;
+    }
+    ErrorCode Wrong(ScriptID code, ErrorCode error) { return Fail(fRequest, error, code, {}); }
+
+    /// A preset named by the request gives every setting it holds, in place of the
+    /// application's preferences.
+    ErrorCode Preset()
+    {
+        const ScriptData* given = Given(Code::kPreset);
+        if (!given)
+            return kNoError;
+        VokString name;
+        if (given->GetString(name) != kNoError)
+            return Wrong(Code::kPreset, kScriptBadParameterError);
+        InterfacePtr<IGenStlEdtListMgr> list(GetExecutionContextSession()->GetWorkspaceRef());
+        const int32 index = list ? list->GetStyleIndexByName(name) : -1;
+        if (index < 0)
+            return Fail(fRequest, kScriptBadValueError, Code::kPreset,
+                "no preset is called \"" + name.GetText() + "\"; see app.presets");
+        const UIDRef preset = list->GetNthStyleRef(index);
+        InterfacePtr<IPageSetupPrefs> setup(preset);
+        InterfacePtr<IMarginPrefs> margins(preset);
+        InterfacePtr<IColumnPrefs> columns(preset);
+        if (!setup || !margins || !columns)
+            return Fail(
+                fRequest, kScriptMissingObjectError, Code::kPreset, "the preset has lost its settings");
+        NewDocOptionValues& v = fValues;
+        v.pageSize = setup->GetPageSize();
+        v.wideOrientation = setup->GetWideOrientation();
+        v.pageCount = setup->GetPageCount();
+        v.pagesPerSpread = setup->GetPagesPerSpread();
+        v.startPageNumber = setup->GetStartPageNumber();
+        v.binding = setup->GetBinding();
+        v.intent = setup->GetIntent();
+        v.bleed = setup->GetBleed();
+        v.uniformBleed = setup->GetUniformBleed();
+        v.slug = setup->GetSlug();
+        v.uniformSlug = setup->GetUniformSlug();
+        v.horizontalPixelScale = setup->GetHorizontalPixelScale();
+        v.verticalPixelScale = setup->GetVerticalPixelScale();
+        margins->GetMargins(&v.margins.left, &v.margins.top, &v.margins.right, &v.margins.bottom);
+        v.columnCount = columns->GetColumnCount();
+        v.columnGutter = columns->GetGutter();
+        v.columnDirection = columns->GetDirection();
+        return kNoError;
+    }
+
+    ErrorCode PageSize()
+    {
+        const ScriptData* given = Given(Code::kPageSize);
+        if (!given)
+            return kNoError;
+        VokString name;
+        if (given->GetString(name) != kNoError)
+            return Wrong(Code::kPageSize, kScriptBadParameterError);
+        std::optional<VokPageSize> size = FindPageSize(name.GetText());
+        if (!size)
+            return Fail(fRequest, kScriptBadValueError, Code::kPageSize,
+                "no page size is called \"" + name.GetText() + "\"; see app.page_sizes");
+        fValues.pageSize = *size;
+        return kNoError;
+    }
+    ErrorCode Length(ScriptID code, VokReal& out, ScriptData::UnitType unit)
+    {
+        const ScriptData* given = Given(code);
+        if (!given)
+            return kNoError;
+        const ScriptInfo::RequestContext& context = fRequest->GetContext();
+        const ErrorCode e = given->GetUnit(out, context, nullptr, unit);
+        return e == kNoError ? kNoError : Wrong(code, e);
+    }
+    ErrorCode Whole(ScriptID code, int32& out)
+    {
+        const ScriptData* given = Given(code);
+        if (!given)
+            return kNoError;
+        const ErrorCode e = given->GetInt32(out);
+        return e == kNoError ? kNoError : Wrong(code, e);
+    }
+    template <class Take> ErrorCode Flag(ScriptID code, Take take)
+    {
+        const ScriptData* given = Given(code);
+        bool16 flag = kFalse;
+        if (!given)
+            return kNoError;
+        if (ErrorCode e = given->GetBoolean(flag); e != kNoError)
+            return Wrong(code, e);
+        take(flag);
+        return kNoError;
+    }
+    template <class Take> ErrorCode Enum(ScriptID code, Take take)
+    {
+        const ScriptData* given = Given(code);
+        ScriptID value;
+        if (!given)
+            return kNoError;
+        if (ErrorCode e = given->GetEnumeration(value); e != kNoError)
+            return Wrong(code, e);
+        take(value);
+        return kNoError;
+    }
+    /// Bleed or slug: top, bottom, inside and outside; inside is the rectangle's left.
+    ErrorCode Edges(
+        ScriptID uniformCode, std::initializer_list<ScriptID> codes, VokRect& edges, bool16& uniform)
+    {
+        if (ErrorCode e = Flag(uniformCode, [&](bool16 f) { uniform = f; }); e != kNoError)
+            return e;
+        const ScriptID* c = codes.begin();
+        VokReal* sides[] = {&edges.top, &edges.bottom, &edges.left, &edges.right};
+        for (int i = 0; i < 4; ++i)
+            if (ErrorCode e
+                = Length(c[i], *sides[i], i < 2 ? ScriptData::kVerticalUnit : ScriptData::kHorizontalUnit);
+                e != kNoError)
+                return e;
+        return kNoError;
+    }
+
+    IScriptRequestData* fRequest;
+    ScriptData fValue;
+    NewDocOptionValues fValues;
+};
+
+/// The application's documents: making, opening, saving, closing and drawing them, and the
+/// page ranges of their pages.
+class DocumentScriptProvider final : public RepresentScriptProvider {
+public:
+    using RepresentScriptProvider::RepresentScriptProvider;
+
+    int32 GetNumObjects(const IScriptRequestData*, IScript* parent) override
+    {
+        return parent && parent->GetObjectTypeID() == ScriptObjectType::kApplication ? OpenDocuments::Count()
+                                                                                     : 0;
+    }
+
+    ErrorCode AppendNthObject(const IScriptRequestData*, IScript* parent, int32 n, ScriptList& out) override
+    {
+        if (!parent || parent->GetObjectTypeID() != ScriptObjectType::kApplication)
+            return kScriptMissingObjectError;
+        out.push_back(DocumentObject(OpenDocuments::At(n)));
+        return kNoError;
+    }
+
+    ErrorCode HandleMethod(ScriptID method, IScriptRequestData* request, IScript* target) override
+    {
+        if (method == ScriptMethod::kCreate)
+            return Add(request, target);
+        if (method == Code::kOpen)
+            return Open(request, target);
+        IDataBase* db = target->GetDataBase(request->GetContext());
+        if (!db || target->GetObjectTypeID() != ScriptObjectType::kDocument)
+            return RepresentScriptProvider::HandleMethod(method, request, target);
+        if (method == Code::kSave)
+            return Save(request, method, db);
+        if (method == Code::kClose)
+            return OpenDocuments::Close(db) ? kNoError : Fail(request, kScriptTargetDeletedError, method, {});
+        if (method == Code::kDraw)
+            return Draw(request, method, db);
+        if (method == Code::kPagesIn)
+            return PagesIn(request, target, method, db);
+        if (method == Code::kPageRange)
+            return PageRange(request, target, method, db);
+        return RepresentScriptProvider::HandleMethod(method, request, target);
+    }
+
+private:
+    static void Answer(IScriptRequestData* request, IScript* target, ScriptID method, const ScriptData& value)
+    {
+        request->AddReturnValue(target, method, value);
+    }
+
+    ErrorCode Add(IScriptRequestData* request, IScript* app)
+    {
+        NewDocumentReader reader(request);
+        if (ErrorCode e = reader.Read(); e != kNoError)
+            return e;
+        std::unique_ptr<IDataBase> db = CreateDocument(reader.Values());
+        const ErrorCode error = ErrorUtils::VokGetGlobalErrorCode();
+        ErrorUtils::VokClearGlobalErrorCode();
+        if (!db)
+            return Fail(request, kScriptBadValueError, ScriptMethod::kCreate,
+                "the page set-up, margins or columns are outside their limits (error " + std::to_string(error)
+                    + ")");
+        ScriptData value;
+        value.SetObject(DocumentObject(OpenDocuments::Add(std::move(db))));
+        Answer(request, app, ScriptMethod::kCreate, value);
+        return kNoError;
+    }
+
+    ErrorCode Open(IScriptRequestData* request, IScript* app)
+    {
+        std::string path;
+        if (ErrorCode e = ReadPath(request, Code::kOpen, path); e != kNoError)
+            return e;
+        const IDocumentFiles* files = AppServices::DocumentFiles();
+        if (!files)
+            return Fail(request, kGenericFailure, Code::kOpen, "this program cannot open document files");
+        DocumentFileResult result;
+        std::unique_ptr<IDataBase> db = OpenDocument(*files, path, result);
+        if (!db)
+            return Fail(request, kGenericFailure, Code::kOpen, result.error);
+        IDataBase* opened = OpenDocuments::Add(std::move(db));
+        OpenDocuments::SetPath(opened, path);
+        ScriptData value;
+        value.SetObject(DocumentObject(opened));
+        Answer(request, app, Code::kOpen, value);
+        return kNoError;
+    }
+
+    ErrorCode Save(IScriptRequestData* request, ScriptID method, IDataBase* db)
+    {
+        std::string path;
+        if (ErrorCode e = ReadPath(request, method, path); e != kNoError)
+            return e;
+        const IDocumentFiles* files = AppServices::DocumentFiles();
+        if (!files)
+            return Fail(request, kGenericFailure, method, "this program cannot write document files");
+        if (DocumentFileResult result = files->Save(*db, path); !result)
+            return Fail(request, kGenericFailure, method, result.error);
+        db->SetModified(false);
+        OpenDocuments::SetPath(db, path);
+        return kNoError;
+    }
+
+    ErrorCode Draw(IScriptRequestData* request, ScriptID method, IDataBase* db)
+    {
+        std::string path;
+        if (ErrorCode e = ReadPath(request, method, path); e != kNoError)
+            return e;
+        const IFileDrawing* drawing = AppServices::FileDrawing();
+        if (!drawing)
+            return Fail(request, kGenericFailure, method, "this program cannot draw files");
+        if (std::string error = drawing->DrawDocument(db, path); !error.empty())
+            return Fail(request, kGenericFailure, method, error);
+        return kNoError;
+    }
+
+    /// The pages that a range such as "1-3,6" names, in the order it names them.
+    ErrorCode PagesIn(IScriptRequestData* request, IScript* target, ScriptID method, IDataBase* db)
+    {
+        ScriptData value;
+        VokString text;
+        if (request->GetRequestValue(ScriptMethod::kDirectParameter, value) != kNoError
+            || value.GetString(text) != kNoError)
+            return Fail(
+                request, kScriptBadParameterError, method, "give the range as a string such as \"1-3,6\"");
+        InterfacePtr<IPageList> pages(db, db->GetRootUID());
+        if (!pages)
+            return kScriptMissingObjectError;
+        UIDList found(db);
+        if (const int32 status = pages->ParsePageRange(text, &found, kPageNameStyleDefault);
+            status != kPageRangeOK)
+            return Fail(request, kScriptBadValueError, method,
+                "\"" + text.GetText() + "\" names no pages of the document");
+        ScriptData::List list;
+        for (int32 i = 0; i < found.Length(); ++i) {
+            list.emplace_back();
+            list.back().SetObject(InterfacePtr<IScript>(db, found[i]));
+        }
+        ScriptData answer;
+        answer.SetList(std::move(list));
+        Answer(request, target, method, answer);
+        return kNoError;
+    }
+
+    /// The text of a list of pages: "1-3, 6".
+    ErrorCode PageRange(IScriptRequestData* request, IScript* target, ScriptID method, IDataBase* db)
+    {
+        ScriptData value;
+        ScriptData::List given;
+        if (request->GetRequestValue(ScriptMethod::kDirectParameter, value) != kNoError
+            || value.GetList(given) != kNoError)
+            return Fail(request, kScriptBadParameterError, method, "give a list of pages");
+        InterfacePtr<IPageList> pages(db, db->GetRootUID());
+        if (!pages)
+            return kScriptMissingObjectError;
+        UIDList list(db);
+        for (const ScriptData& item : given) {
+            InterfacePtr<IScript> page;
+            if (item.GetObject(page) != kNoError || !page
+                || page->GetObjectTypeID() != ScriptObjectType::kPage || ::GetDataBase(page.get()) != db
+                || pages->FindPageIndex(::GetUID(page.get())) < 0)
+                return Fail(request, kScriptBadParameterError, method, "give pages of this document");
+            list.Append(::GetUID(page.get()));
+        }
+        VokString text;
+        pages->FormatPageRange(list, text, kFalse, kFalse, 0, kTrue, kFalse);
+        ScriptData answer;
+        answer.SetString(text);
+        Answer(request, target, method, answer);
+        return kNoError;
+    }
+};
+
+} // namespace
+
+HOST_PERSIST_IMPLEMENTATION(DocumentScript, kDocumentScriptImpl);
+HOST_IMPLEMENTATION(DocumentScriptProvider, kDocumentScriptProviderImpl);

@@ -1,0 +1,443 @@
+#include "app/items/ItemClassIDs.h"
+#include "app/resources/ScriptClassIDs.h"
+#include "app/scriptobjects/ScriptObjectIDs.h"
+#include "host/cmd/CmdUtils.h"
+#include "host/commands/CommandIDs.h"
+#include "host/commands/IBoundsCmdData.h"
+#include "host/data/IInt32ValueData.h"
+#include "host/db/IDataBase.h"
+#include "host/items/IGeometry.h"
+#include "host/items/IGuideItemData.h"
+#include "host/items/IHierarchy.h"
+#include "host/items/IItemLockData.h"
+#include "host/items/ISpreadLayerLink.h"
+#include "host/items/ITransform.h"
+#include "host/items/TransformCmds.h"
+#include "host/layers/ILayerList.h"
+#include "host/masters/IPageMasterInfo.h"
+#include "host/masters/MasterCommandIDs.h"
+#include "host/om/HostImplementations.h"
+#include "host/scripting/CScript.h"
+#include "host/scripting/CScriptProvider.h"
+#include "host/scripting/ScriptErrors.h"
+#include "host/scripting/ScriptingIDs.h"
+#include "module/interfaces/IApplyMasterCmdData.h"
+#include "module/interfaces/ISpread.h"
+
+#include <array>
+#include <set>
+#include <vector>
+
+namespace {
+
+namespace Code = AppScriptCode;
+
+ErrorCode Fail(IScriptRequestData* request, ErrorCode error, ScriptID about, std::string detail = {})
+{
+    request->ReportError(error, about, std::move(detail));
+    return error;
+}
+
+InterfacePtr<IScript> ObjectOf(IDataBase* db, UID uid)
+{
+    return db && uid != kInvalidUID ? InterfacePtr<IScript>(db, uid) : InterfacePtr<IScript>();
+}
+
+/// The page's rectangle in its spread's coordinates.
+VokRect PageRectInSpread(IDataBase* db, UID page)
+{
+    InterfacePtr<IGeometry> geometry(db, page);
+    InterfacePtr<ITransform> transform(db, page);
+    if (!geometry || !transform)
+        return {};
+    return transform->GetInnerToSpreadMatrix().Transform(geometry->GetPathBoundingBox());
+}
+
+UID OwningSpread(IDataBase* db, UID item)
+{
+    InterfacePtr<IHierarchy> node(db, item);
+    return node ? node->GetOwningSpreadUID() : kInvalidUID;
+}
+
+/// The spread layer of the document's first content layer in the spread: content or guides.
+UID SpreadLayerOf(IDataBase* db, UID spread, bool guide)
+{
+    InterfacePtr<ILayerList> layers(db, db->GetRootUID());
+    InterfacePtr<ISpread> s(db, spread);
+    if (!layers || !s || layers->CountLayers() < 2)
+        return kInvalidUID;
+    InterfacePtr<IVokUnknown> documentLayer(db, layers->GetLayerUID(1), IID_ICONTROLLINGUNKNOWN);
+    InterfacePtr<ISpreadLayerLink> link(
+        s->QuerySpreadLayerFor(documentLayer.get(), nullptr, guide ? kTrue : kFalse));
+    return link ? ::GetUID(link.get()) : kInvalidUID;
+}
+
+/// The items of the page's spread that lie most on the page, of that class, bottom first.
+std::vector<UID> ItemsOnPage(IDataBase* db, UID page, ClassID cls)
+{
+    std::vector<UID> items;
+    const UID spreadUID = OwningSpread(db, page);
+    InterfacePtr<ISpread> spread
+        = spreadUID != kInvalidUID ? InterfacePtr<ISpread>(db, spreadUID) : InterfacePtr<ISpread>();
+    const int32 index = spread ? spread->FindPageIndex(page) : -1;
+    if (index < 0)
+        return items;
+    const int32 n = spread->CountPages();
+    UIDList onPage(db);
+    std::vector<UIDList*> lists(std::size_t(n + 1), nullptr);
+    lists[std::size_t(index)] = &onPage;
+    spread->CollectItemsPerPage(lists.data(), kFalse, -1, kFalse);
+    const std::set<UID> found(onPage.begin(), onPage.end());
+    InterfacePtr<IHierarchy> root(db, spreadUID);
+    for (int32 l = 0; root && l < root->GetChildCount(); ++l) {
+        InterfacePtr<IHierarchy> layer(root->QueryChild(l));
+        for (int32 i = 0; layer && i < layer->GetChildCount(); ++i) {
+            const UID item = layer->GetChildUID(i);
+            if (found.count(item) && db->GetClass(item) == cls)
+                items.push_back(item);
+        }
+    }
+    return items;
+}
+
+/// A rectangle as scripts write it: {top, left, bottom, right}.
+ScriptData RectValue(const VokRect& r)
+{
+    ScriptData::List sides(4);
+    const std::array<VokReal, 4> values{r.top, r.left, r.bottom, r.right};
+    for (std::size_t i = 0; i < values.size(); ++i)
+        sides[i].SetVokReal(values[i]);
+    ScriptData value;
+    value.SetList(std::move(sides));
+    return value;
+}
+
+ErrorCode ReadRect(IScriptRequestData* request, ScriptID code, VokRect& out)
+{
+    ScriptData value;
+    ScriptData::List sides;
+    if (request->GetRequestValue(code, value) != kNoError || value.GetList(sides) != kNoError
+        || sides.size() != 4)
+        return Fail(request, kScriptBadParameterError, code, "give {top, left, bottom, right}");
+    std::array<VokReal, 4> v{};
+    for (std::size_t i = 0; i < v.size(); ++i)
+        if (ErrorCode e = sides[i].GetUnit(v[i], request->GetContext(), nullptr,
+                i % 2 ? ScriptData::kHorizontalUnit : ScriptData::kVerticalUnit);
+            e != kNoError)
+            return Fail(request, e, code);
+    out = VokRect{v[1], v[0], v[3], v[2]};
+    if (out.right < out.left || out.bottom < out.top)
+        return Fail(request, kScriptBadValueError, code,
+            "the bottom lies above the top or the right left of the left");
+    return kNoError;
+}
+
+/// A frame or ruler guide as scripts see it; its parent is the page it lies on.
+template <ScriptID Type, ClassID Cls> class PageItemScript final : public CScript {
+public:
+    using CScript::CScript;
+
+    ScriptID GetObjectTypeID() const override { return Type; }
+    IVokUnknown* QueryParentObject(VokIID iid, const ScriptInfo::RequestContext& context) const override
+    {
+        IDataBase* db = GetDataBase(context);
+        const UID page = PageOf(db, GetUID());
+        return db && page != kInvalidUID ? InterfacePtr<IVokUnknown>(db, page, iid).forget() : nullptr;
+    }
+
+    static UID PageOf(IDataBase* db, UID item)
+    {
+        if constexpr (Cls == kGuideItemBoss) {
+            InterfacePtr<IGuideItemData> guide(db, item);
+            return guide && guide->IsPageGuide() ? guide->GetOwnerSpread() : kInvalidUID;
+        } else {
+            InterfacePtr<ISpread> spread(db, OwningSpread(db, item));
+            for (int32 i = 0; spread && i < spread->CountPages(); ++i) {
+                const std::vector<UID> items = ItemsOnPage(db, spread->GetPageUIDAt(i), Cls);
+                if (std::find(items.begin(), items.end(), item) != items.end())
+                    return spread->GetPageUIDAt(i);
+            }
+            return kInvalidUID;
+        }
+    }
+};
+
+using FrameScript = PageItemScript<ScriptObjectType::kFrame, kFrameItemBoss>;
+using GuideScript = PageItemScript<ScriptObjectType::kGuide, kGuideItemBoss>;
+
+/// What the application answers of a page: its master.
+class PageItemsScriptProvider final : public CScriptProvider {
+public:
+    using CScriptProvider::CScriptProvider;
+
+    ErrorCode AccessProperty(ScriptID property, IScriptRequestData* request, IScript* target) override
+    {
+        if (property != Code::kMaster)
+            return CScriptProvider::AccessProperty(property, request, target);
+        IDataBase* db = target->GetDataBase(request->GetContext());
+        InterfacePtr<IPageMasterInfo> info{target};
+        if (!info)
+            return kScriptMissingObjectError;
+        if (request->IsGetAccess()) {
+            ScriptData value;
+            value.SetObject(ObjectOf(db, info->GetMasterSpreadUID()));
+            request->AddReturnValue(target, property, value);
+            return kNoError;
+        }
+        ScriptData value;
+        InterfacePtr<IScript> master;
+        request->GetRequestValue(property, value);
+        if (!value.IsEmpty()
+            && (value.GetObject(master) != kNoError || !master
+                || master->GetObjectTypeID() != ScriptObjectType::kMasterSpread
+                || master->GetDataBase(request->GetContext()) != db))
+            return Fail(
+                request, kScriptBadParameterError, property, "give a master of the page's document, or nil");
+        const UID masterUID = master ? ::GetUID(master.get()) : kInvalidUID;
+        const ErrorCode error = RunCommand(kAssignMasterCmdBoss, [&](ICommand& cmd) {
+            cmd.SetItemList(UIDList(GetUIDRef(target)));
+            CmdUtils::DataOf<IApplyMasterCmdData>(&cmd)->Set(UIDRef(db, masterUID), 0);
+        });
+        return error == kNoError ? kNoError
+                                 : Fail(request, error, property, "the master would depend on its own page");
+    }
+};
+
+/// The frames of a page, bottom first.
+class FrameScriptProvider final : public RepresentScriptProvider {
+public:
+    using RepresentScriptProvider::RepresentScriptProvider;
+
+    int32 GetNumObjects(const IScriptRequestData* request, IScript* parent) override
+    {
+        return int32(Items(request, parent).size());
+    }
+    ErrorCode AppendNthObject(
+        const IScriptRequestData* request, IScript* parent, int32 n, ScriptList& out) override
+    {
+        const std::vector<UID> items = Items(request, parent);
+        out.push_back(n >= 0 && n < int32(items.size())
+                ? ObjectOf(parent->GetDataBase(request->GetContext()), items[std::size_t(n)])
+                : InterfacePtr<IScript>());
+        return kNoError;
+    }
+
+    ErrorCode HandleMethod(ScriptID method, IScriptRequestData* request, IScript* target) override
+    {
+        if (method != ScriptMethod::kCreate || target->GetObjectTypeID() != ScriptObjectType::kPage)
+            return RepresentScriptProvider::HandleMethod(method, request, target);
+        IDataBase* db = target->GetDataBase(request->GetContext());
+        VokRect bounds;
+        if (ErrorCode e = ReadRect(request, Code::kFrameBounds, bounds); e != kNoError)
+            return e;
+        ScriptData labelValue;
+        VokString label;
+        if (request->GetRequestValue(ScriptProperty::kLabel, labelValue) == kNoError && !labelValue.IsEmpty()
+            && labelValue.GetString(label) != kNoError)
+            return Fail(request, kScriptBadParameterError, ScriptProperty::kLabel);
+        const UID page = ::GetUID(target);
+        const UID layerUID = SpreadLayerOf(db, OwningSpread(db, page), false);
+        InterfacePtr<IHierarchy> layer
+            = layerUID != kInvalidUID ? InterfacePtr<IHierarchy>(db, layerUID) : InterfacePtr<IHierarchy>();
+        if (!layer)
+            return Fail(
+                request, kScriptMissingObjectError, method, "the page's spread has no layer for frames");
+        const VokRect pageRect = PageRectInSpread(db, page);
+        const UID frame = db->NewObject(kFrameItemBoss);
+        InterfacePtr<IHierarchy> node(db, frame);
+        InterfacePtr<IGeometry> geometry(db, frame);
+        InterfacePtr<ITransform> transform(db, frame);
+        InterfacePtr<IScript> object = ObjectOf(db, frame);
+        if (!node || !geometry || !transform || !object)
+            return Fail(request, kScriptMissingObjectError, method);
+        layer->AddChild(node.get());
+        geometry->SetPathBoundingBox(VokRect{0, 0, bounds.Width(), bounds.Height()});
+        transform->SetInnerToParentMatrix(
+            VokMatrix::Translation(pageRect.left + bounds.left, pageRect.top + bounds.top));
+        if (!label.IsEmpty())
+            object->SetScriptLabel(label);
+        ScriptData value;
+        value.SetObject(object);
+        request->AddReturnValue(target, method, value);
+        return kNoError;
+    }
+
+    ErrorCode AccessProperty(ScriptID property, IScriptRequestData* request, IScript* target) override
+    {
+        IDataBase* db = target->GetDataBase(request->GetContext());
+        const UID frame = ::GetUID(target);
+        if (property == Code::kFrameBounds && request->IsSetAccess()) {
+            VokRect bounds;
+            if (ErrorCode e = ReadRect(request, property, bounds); e != kNoError)
+                return e;
+            const UID page = FrameScript::PageOf(db, frame);
+            const VokRect p = page != kInvalidUID ? PageRectInSpread(db, page) : VokRect{};
+            const VokRect inSpread{
+                p.left + bounds.left, p.top + bounds.top, p.left + bounds.right, p.top + bounds.bottom};
+            return RunCommand(kTransformBoundsCmdBoss, [&](ICommand& cmd) {
+                cmd.SetItemList(UIDList(GetUIDRef(target)));
+                CmdUtils::DataOf<IBoundsCmdData>(&cmd)->Set(
+                    {inSpread}, Transform::SpreadCoordinates(), Geometry::BoundsKind::kPath);
+            });
+        }
+        if (property == Code::kFrameBounds || property == Code::kFramePage) {
+            if (!request->IsGetAccess())
+                return Fail(request, kScriptReadOnlyPropertyError, property);
+            const UID page = FrameScript::PageOf(db, frame);
+            ScriptData value;
+            if (property == Code::kFramePage)
+                value.SetObject(ObjectOf(db, page));
+            else {
+                InterfacePtr<IGeometry> geometry(db, frame);
+                InterfacePtr<ITransform> transform(db, frame);
+                const VokRect inSpread
+                    = transform->GetInnerToSpreadMatrix().Transform(geometry->GetPathBoundingBox());
+                const VokRect pageRect = page != kInvalidUID ? PageRectInSpread(db, page) : VokRect{};
+                value = RectValue(VokRect{inSpread.left - pageRect.left, inSpread.top - pageRect.top,
+                    inSpread.right - pageRect.left, inSpread.bottom - pageRect.top});
+            }
+            request->AddReturnValue(target, property, value);
+            return kNoError;
+        }
+        if (property == Code::kFrameLocked) {
+            InterfacePtr<IItemLockData> lock(db, frame);
+            if (!lock)
+                return kScriptMissingObjectError;
+            if (request->IsGetAccess()) {
+                ScriptData value;
+                value.SetBoolean(lock->IsLocked());
+                request->AddReturnValue(target, property, value);
+                return kNoError;
+            }
+            ScriptData value;
+            bool16 locked = kFalse;
+            if (request->GetRequestValue(property, value) != kNoError || value.GetBoolean(locked) != kNoError)
+                return Fail(request, kScriptBadParameterError, property);
+            return RunCommand(kLockItemsCmdBoss, [&](ICommand& cmd) {
+                cmd.SetItemList(UIDList(GetUIDRef(target)));
+                CmdUtils::DataOf<IInt32ValueData>(&cmd)->Set(locked ? kLockItems : kUnlockItems);
+            });
+        }
+        return RepresentScriptProvider::AccessProperty(property, request, target);
+    }
+
+private:
+    std::vector<UID> Items(const IScriptRequestData* request, IScript* parent) const
+    {
+        if (!parent || parent->GetObjectTypeID() != ScriptObjectType::kPage)
+            return {};
+        return ItemsOnPage(parent->GetDataBase(request->GetContext()), ::GetUID(parent), kFrameItemBoss);
+    }
+};
+
+/// The ruler guides of a page.
+class GuideScriptProvider final : public RepresentScriptProvider {
+public:
+    using RepresentScriptProvider::RepresentScriptProvider;
+
+    int32 GetNumObjects(const IScriptRequestData* request, IScript* parent) override
+    {
+        return int32(Guides(request, parent).size());
+    }
+    ErrorCode AppendNthObject(
+        const IScriptRequestData* request, IScript* parent, int32 n, ScriptList& out) override
+    {
+        const std::vector<UID> guides = Guides(request, parent);
+        out.push_back(n >= 0 && n < int32(guides.size())
+                ? ObjectOf(parent->GetDataBase(request->GetContext()), guides[std::size_t(n)])
+                : InterfacePtr<IScript>());
+        return kNoError;
+    }
+
+    ErrorCode HandleMethod(ScriptID method, IScriptRequestData* request, IScript* target) override
+    {
+        if (method != ScriptMethod::kCreate || target->GetObjectTypeID() != ScriptObjectType::kPage)
+            return RepresentScriptProvider::HandleMethod(method, request, target);
+        IDataBase* db = target->GetDataBase(request->GetContext());
+        ScriptData value;
+        ScriptID orientation = Code::kHorizontal;
+        if (request->GetRequestValue(Code::kGuideOrientation, value) == kNoError && !value.IsEmpty()
+            && value.GetEnumeration(orientation) != kNoError)
+            return Fail(request, kScriptBadParameterError, Code::kGuideOrientation);
+        const bool horizontal = orientation != Code::kVertical;
+        VokReal position = 0;
+        value.Clear();
+        if (request->GetRequestValue(Code::kGuidePosition, value) != kNoError
+            || value.GetUnit(position, request->GetContext(), nullptr,
+                   horizontal ? ScriptData::kVerticalUnit : ScriptData::kHorizontalUnit)
+                != kNoError)
+            return Fail(request, kScriptBadParameterError, Code::kGuidePosition, "give the guide's position");
+        const UID page = ::GetUID(target);
+        const UID layerUID = SpreadLayerOf(db, OwningSpread(db, page), true);
+        InterfacePtr<IHierarchy> layer
+            = layerUID != kInvalidUID ? InterfacePtr<IHierarchy>(db, layerUID) : InterfacePtr<IHierarchy>();
+        if (!layer)
+            return Fail(
+                request, kScriptMissingObjectError, method, "the page's spread has no layer for guides");
+        const VokRect p = PageRectInSpread(db, page);
+        const UID guide = db->NewObject(kGuideItemBoss);
+        InterfacePtr<IHierarchy> node(db, guide);
+        InterfacePtr<IGuideItemData> data(db, guide);
+        InterfacePtr<IGeometry> geometry(db, guide);
+        if (!node || !data || !geometry)
+            return Fail(request, kScriptMissingObjectError, method);
+        layer->AddChild(node.get());
+        data->SetHorizontal(horizontal ? kTrue : kFalse);
+        data->SetOwnerSpread(page);
+        geometry->SetPathBoundingBox(horizontal
+                ? VokRect{p.left, p.top + position, p.right, p.top + position}
+                : VokRect{p.left + position, p.top, p.left + position, p.bottom});
+        value.SetObject(ObjectOf(db, guide));
+        request->AddReturnValue(target, method, value);
+        return kNoError;
+    }
+
+    ErrorCode AccessProperty(ScriptID property, IScriptRequestData* request, IScript* target) override
+    {
+        if (property != Code::kGuideOrientation && property != Code::kGuidePosition)
+            return RepresentScriptProvider::AccessProperty(property, request, target);
+        if (!request->IsGetAccess())
+            return Fail(request, kScriptReadOnlyPropertyError, property);
+        IDataBase* db = target->GetDataBase(request->GetContext());
+        InterfacePtr<IGuideItemData> data{target};
+        if (!data)
+            return kScriptMissingObjectError;
+        ScriptData value;
+        if (property == Code::kGuideOrientation)
+            value.SetEnumeration(data->IsHorizontal() ? Code::kHorizontal : Code::kVertical);
+        else {
+            const VokRect p = PageRectInSpread(db, data->GetOwnerSpread());
+            value.SetVokReal(data->GetPosition() - (data->IsHorizontal() ? p.top : p.left));
+        }
+        request->AddReturnValue(target, property, value);
+        return kNoError;
+    }
+
+private:
+    std::vector<UID> Guides(const IScriptRequestData* request, IScript* parent) const
+    {
+        if (!parent || parent->GetObjectTypeID() != ScriptObjectType::kPage)
+            return {};
+        IDataBase* db = parent->GetDataBase(request->GetContext());
+        const UID page = ::GetUID(parent);
+        std::vector<UID> guides;
+        InterfacePtr<IHierarchy> root(db, OwningSpread(db, page));
+        for (int32 l = 0; root && l < root->GetChildCount(); ++l) {
+            InterfacePtr<IHierarchy> layer(root->QueryChild(l));
+            for (int32 i = 0; layer && i < layer->GetChildCount(); ++i) {
+                InterfacePtr<IGuideItemData> guide(db, layer->GetChildUID(i));
+                if (guide && guide->GetOwnerSpread() == page)
+                    guides.push_back(layer->GetChildUID(i));
+            }
+        }
+        return guides;
+    }
+};
+
+} // namespace
+
+HOST_PERSIST_IMPLEMENTATION(FrameScript, kFrameScriptImpl);
+HOST_PERSIST_IMPLEMENTATION(GuideScript, kGuideScriptImpl);
+HOST_IMPLEMENTATION(PageItemsScriptProvider, kPageItemsScriptProviderImpl);
+HOST_IMPLEMENTATION(FrameScriptProvider, kFrameScriptProviderImpl);
+HOST_IMPLEMENTATION(GuideScriptProvider, kGuideScriptProviderImpl);

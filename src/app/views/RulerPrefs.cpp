@@ -1,0 +1,247 @@
+// The ruler preferences of workspaces (shown, origin), the commands that set them, and the
+// measurement units of the session.
+
+#include "app/views/RulerPrefsIDs.h"
+#include "host/base/ErrorUtils.h"
+#include "host/cmd/Command.h"
+#include "host/db/IDataBase.h"
+#include "host/db/IVokStream.h"
+#include "host/document/IDocumentNode.h"
+#include "host/om/Boss.h"
+#include "host/om/CVokUnknown.h"
+#include "host/om/HostImplementations.h"
+#include "host/om/IObjectModel.h"
+#include "host/om/InterfacePtr.h"
+#include "host/session/ISession.h"
+#include "host/subject/ISubject.h"
+#include "host/views/IRulerPrefs.h"
+#include "host/views/IViewPrefs.h"
+
+#include <array>
+
+namespace {
+
+/// The workspace of the target's document; the application's for a target without a database.
+UIDRef WorkspaceOf(const UIDRef& target)
+{
+    if (!target.GetDataBase()) {
+        ISession* session = GetExecutionContextSession();
+        return session ? session->GetWorkspaceRef() : UIDRef();
+    }
+    InterfacePtr<IDocumentNode> node(QueryDocumentNode(target.GetDataBase()));
+    return node ? node->GetWorkspaceRef() : UIDRef();
+}
+
+/// A document's workspace starts with the application's value.
+template <class I, class Get> void TakeApplicationValue(Boss* boss, Get&& get)
+{
+    ISession* session = GetExecutionContextSession();
+    if (!session || boss->GetDataBase() == session->GetDefaultsDataBase())
+        return;
+    if (InterfacePtr<I> app(session->GetWorkspaceRef(), I::kIID); app)
+        get(*app);
+}
+
+void Announce(const UIDRef& workspace, ClassID change, VokIID protocol, ICommand* cmd)
+{
+    if (InterfacePtr<ISubject> subject(workspace, ISubject::kIID); subject)
+        subject->ModelChange(change, protocol, cmd, nullptr);
+}
+
+class RulersShownPrefs final : public CVokUnknown<IRulersShownPrefs> {
+public:
+    explicit RulersShownPrefs(Boss* boss)
+        : CVokUnknown<IRulersShownPrefs>(boss)
+    {
+        TakeApplicationValue<IRulersShownPrefs>(
+            boss, [this](const IRulersShownPrefs& app) { fShown = app.IsShown(); });
+    }
+    bool16 IsShown() const override { return fShown; }
+    void SetShown(bool16 shown) override
+    {
+        if ((shown != kFalse) == (fShown != kFalse))
+            return;
+        PreDirty();
+        fShown = shown ? kTrue : kFalse;
+    }
+    void ReadWrite(IVokStream* s, ImplementationID) { s->XferBool16(fShown); }
+
+private:
+    bool16 fShown = kTrue;
+};
+
+class RulersShownCmdData final : public CVokUnknown<IRulersShownCmdData> {
+public:
+    using CVokUnknown<IRulersShownCmdData>::CVokUnknown;
+    void Set(const UIDRef& target, bool16 shown) override
+    {
+        fTarget = target;
+        fShown = shown;
+    }
+    const UIDRef& GetTarget() const override { return fTarget; }
+    bool16 GetShown() const override { return fShown; }
+
+private:
+    UIDRef fTarget;
+    bool16 fShown = kTrue;
+};
+
+/// Refuses, with error 1, a target whose workspace has no ruler preferences.
+class SetRulersShownCmd final : public Command {
+public:
+    using Command::Command;
+    VokString CreateName() override { return VokString("Show Rulers"); }
+    void SetUpTarget() override { SetTarget(WorkspaceOf(Data<IRulersShownCmdData>().GetTarget())); }
+    void Execute() override
+    {
+        InterfacePtr<IRulersShownPrefs> prefs(
+            WorkspaceOf(Data<IRulersShownCmdData>().GetTarget()), IRulersShownPrefs::kIID);
+        if (!prefs) {
+            ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
+            return;
+        }
+        prefs->SetShown(Data<IRulersShownCmdData>().GetShown());
+    }
+    void DoNotify() override
+    {
+        Announce(WorkspaceOf(Data<IRulersShownCmdData>().GetTarget()), kSetRulersShownCmdBoss,
+            IRulersShownPrefs::kIID, this);
+    }
+};
+
+class RulerCoordinatesPrefs final : public CVokUnknown<IRulerCoordinatesPrefs> {
+public:
+    explicit RulerCoordinatesPrefs(Boss* boss)
+        : CVokUnknown<IRulerCoordinatesPrefs>(boss)
+    {
+        TakeApplicationValue<IRulerCoordinatesPrefs>(
+            boss, [this](const IRulerCoordinatesPrefs& app) { fMode = app.GetMode(); });
+    }
+    int32 GetMode() const override { return fMode; }
+    void SetMode(int32 mode) override
+    {
+        if (mode == fMode)
+            return;
+        PreDirty();
+        fMode = mode;
+    }
+    void ReadWrite(IVokStream* s, ImplementationID) { s->XferInt32(fMode); }
+
+private:
+    int32 fMode = kSpreadOrigin;
+};
+
+class RulerCoordinatesCmdData final : public CVokUnknown<IRulerCoordinatesCmdData> {
+public:
+    using CVokUnknown<IRulerCoordinatesCmdData>::CVokUnknown;
+    void Set(const UIDRef& target, int32 mode) override
+    {
+        fTarget = target;
+        fMode = mode;
+    }
+    const UIDRef& GetTarget() const override { return fTarget; }
+    int32 GetMode() const override { return fMode; }
+
+private:
+    UIDRef fTarget;
+    int32 fMode = IRulerCoordinatesPrefs::kSpreadOrigin;
+};
+
+/// Refuses, with error 1, a mode other than the three and a workspace without the preference.
+class SetRulerCoordinatesCmd final : public Command {
+public:
+    using Command::Command;
+    VokString CreateName() override { return VokString("Ruler Origin"); }
+    void SetUpTarget() override { SetTarget(WorkspaceOf(Data<IRulerCoordinatesCmdData>().GetTarget())); }
+    void Execute() override
+    {
+        const int32 mode = Data<IRulerCoordinatesCmdData>().GetMode();
+        InterfacePtr<IRulerCoordinatesPrefs> prefs(
+            WorkspaceOf(Data<IRulerCoordinatesCmdData>().GetTarget()), IRulerCoordinatesPrefs::kIID);
+        if (!prefs || mode < IRulerCoordinatesPrefs::kSpreadOrigin
+            || mode > IRulerCoordinatesPrefs::kSpineOrigin) {
+            ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
+            return;
+        }
+        prefs->SetMode(mode);
+    }
+    void DoNotify() override
+    {
+        Announce(WorkspaceOf(Data<IRulerCoordinatesCmdData>().GetTarget()), kSetRulerCoordinatesCmdBoss,
+            IRulerCoordinatesPrefs::kIID, this);
+    }
+};
+
+struct UnitEntry {
+    ClassID unit;
+    int32 capabilities;
+    ScriptID scriptID;
+};
+
+// Every unit serves the rulers; type and text sizes are given in points, picas and pixels only.
+// The custom ruler unit steps by the workspace's custom increment, so it serves the rulers alone.
+constexpr std::array kUnits{
+    UnitEntry{kPointsUnitBoss, 0x3f, FourCC("zpoi")},
+    UnitEntry{kPicasUnitBoss, 0x3f, FourCC("zpic")},
+    UnitEntry{kInchesUnitBoss, 0x33, FourCC("zinc")},
+    UnitEntry{kMillimetresUnitBoss, 0x33, FourCC("zmil")},
+    UnitEntry{kCentimetresUnitBoss, 0x33, FourCC("zcen")},
+    UnitEntry{kPixelsUnitBoss, 0x3f, FourCC("zpix")},
+    UnitEntry{kCustomRulerUnitBoss, 0x03, FourCC("zcst")},
+};
+
+class UnitOfMeasure final : public CVokUnknown<IUnitOfMeasure> {
+public:
+    using CVokUnknown<IUnitOfMeasure>::CVokUnknown;
+    int32 GetCapabilities() const override
+    {
+        const UnitEntry* e = Entry();
+        return e ? e->capabilities : 0;
+    }
+    ScriptID GetScriptID(const ScriptInfo::RequestContext&) const override
+    {
+        const UnitEntry* e = Entry();
+        return e ? e->scriptID : ScriptID{};
+    }
+
+private:
+    const UnitEntry* Entry() const
+    {
+        const ClassID cls = ::GetClass(this);
+        for (const UnitEntry& e : kUnits)
+            if (e.unit == cls)
+                return &e;
+        return nullptr;
+    }
+};
+
+class MeasurementSystemList final : public CVokUnknown<IMeasurementSystemList> {
+public:
+    using CVokUnknown<IMeasurementSystemList>::CVokUnknown;
+    int32 GetIndexOfUnit(ClassID unit) const override
+    {
+        for (std::size_t i = 0; i < kUnits.size(); ++i)
+            if (kUnits[i].unit == unit)
+                return int32(i);
+        return -1;
+    }
+    int32 CountUnits() const override { return int32(kUnits.size()); }
+    IUnitOfMeasure* QueryNthUnit(int32 index) const override
+    {
+        if (index < 0 || index >= CountUnits())
+            return nullptr;
+        InterfacePtr<IVokUnknown> boss(CreateBossObject(kUnits[std::size_t(index)].unit));
+        return InterfacePtr<IUnitOfMeasure>(boss, IUnitOfMeasure::kIID).forget();
+    }
+};
+
+} // namespace
+
+HOST_PERSIST_IMPLEMENTATION(RulersShownPrefs, kRulersShownPrefsImpl);
+HOST_IMPLEMENTATION(RulersShownCmdData, kRulersShownCmdDataImpl);
+HOST_IMPLEMENTATION(SetRulersShownCmd, kSetRulersShownCmdImpl);
+HOST_PERSIST_IMPLEMENTATION(RulerCoordinatesPrefs, kRulerCoordinatesPrefsImpl);
+HOST_IMPLEMENTATION(RulerCoordinatesCmdData, kRulerCoordinatesCmdDataImpl);
+HOST_IMPLEMENTATION(SetRulerCoordinatesCmd, kSetRulerCoordinatesCmdImpl);
+HOST_IMPLEMENTATION(MeasurementSystemList, kMeasurementSystemListImpl);
+HOST_IMPLEMENTATION(UnitOfMeasure, kUnitOfMeasureImpl);

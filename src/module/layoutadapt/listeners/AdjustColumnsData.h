@@ -1,0 +1,76 @@
+#pragma once
+// What a page looked like before the first change of a transaction touched it, kept until the
+// transaction ends; then the page's columns, margins, guides, items and followers are brought
+// into line with its new size.
+
+#include "host/base/Geometry.h"
+#include "host/db/UIDRef.h"
+#include "host/items/ItemManipulator.h"
+#include "host/m2m/CM2MMessageListener.h"
+
+#include <boost/container/small_vector.hpp>
+
+class IVokStream;
+
+class ListenerAdjustColumnsData final : public CM2MMessageListener::myPrivateData {
+public:
+    /// Captures the helper's page as it stands.
+    explicit ListenerAdjustColumnsData(IM2MMessageListener::MessageHelper& helper);
+    /// Default fields, then the stream's.
+    ListenerAdjustColumnsData(const UIDRef& page, IVokStream* stream);
+
+    ErrorCode Process() override;
+    void HandleMessage(IM2MMessageListener::MessageHelper& helper) override;
+    /// oldBounds, oldMatrix, marginBox, cropRect, contentRect, parentUID, masterPageUID,
+    /// pageMatchesMaster, the column edges and the item UIDs (each an int32 count, then the
+    /// values), baseTextSize. A count that is negative or longer than the stream fails it.
+    void ReadWrite(IVokStream* stream) override;
+
+    /// Inner coordinates of the page.
+    VokRect oldBounds;
+    VokMatrix oldMatrix;
+    VokRect cropRect;
+    VokRect contentRect;
+    VokRect marginBox;
+    UID parentUID;
+    UID masterPageUID;
+    bool16 pageMatchesMaster = kFalse;
+    boost::container::small_vector<VokReal, 8> columnEdges;
+    boost::container::small_vector<UID, 8> itemUIDs;
+    VokReal baseTextSize = 0;
+
+private:
+    struct Heard {
+        bool geometry = false;
+        bool margins = false;
+        bool columns = false;
+        bool masterPlacement = false;
+        bool relayout = false;
+        bool fromMaster = false;
+        bool master = false;
+    };
+
+    void Capture(const IVokUnknown* page);
+
+    UIDRef fPage;
+    Heard fHeard;
+};
+
+/// Collects the page guides of a page that no longer meet the page, edges included.
+class DisownGuideCollector final : public ItemManipulator {
+public:
+    DisownGuideCollector(const UIDRef& page, UIDList* out);
+    bool16 Manipulate(IHierarchy* item) override;
+
+private:
+    UID fPage;
+    UIDList* fOut;
+    VokRect fPageBounds;
+    VokMatrix fPageMatrix;
+};
+
+/// Lets a walk visit the guide layers only.
+class VisitOnlyGuideLayers final : public LayerMask {
+public:
+    bool16 IsMasked(const IHierarchy* spreadLayer) const override;
+};

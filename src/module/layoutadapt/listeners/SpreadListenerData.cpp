@@ -1,0 +1,280 @@
+#include "module/layoutadapt/listeners/SpreadListenerData.h"
+
+#include "host/cmd/CmdUtils.h"
+#include "host/data/IInt32ValueData.h"
+#include "host/db/IDataBase.h"
+#include "host/db/IVokStream.h"
+#include "host/document/IDocumentNode.h"
+#include "host/items/IGeometry.h"
+#include "host/items/IHierarchy.h"
+#include "host/items/IItemBoundsUtils.h"
+#include "host/items/ISpreadLayerLink.h"
+#include "host/items/TransformCmds.h"
+#include "host/m2m/M2M.h"
+#include "host/masters/IMasterSpreadNaming.h"
+#include "host/om/InterfacePtr.h"
+#include "host/prefs/Preferences.h"
+#include "host/subject/IModelChangeUtils.h"
+#include "host/subject/ListLazyNotificationData.h"
+#include "host/utils/IPageStructureUtils.h"
+#include "host/utils/UtilsBoss.h"
+#include "module/commands/ItemShifting.h"
+#include "module/commands/PasteboardBounds.h"
+#include "module/interfaces/IPageList.h"
+#include "module/interfaces/IPageSetupPrefs.h"
+#include "module/interfaces/ISpread.h"
+#include "module/interfaces/ids/ListenerIDs.h"
+#include "module/interfaces/ids/PageModelIDs.h"
+#include "module/interfaces/ids/SpreadCommandIDs.h"
+#include "module/layoutadapt/ItemTransform.h"
+#include "module/layoutadapt/listeners/ListenerSupport.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+/// Facing pages: two to a spread.
+constexpr int32 kFacingPagesPerSpread = 2;
+
+VokRect PageBounds(IDataBase* db, UID page)
+{
+    InterfacePtr<IItemBoundsUtils> bounds = QueryUtils<IItemBoundsUtils>();
+    return bounds
+        ? bounds->GetItemBounds(UIDRef(db, page), Transform::SpreadCoordinates(), Geometry::BoundsKind::kPath)
+        : kZeroRect;
+}
+
+VokPoint LeftBottom(const VokRect& r)
+{
+    return {r.left, r.bottom};
+}
+
+ErrorCode MovePageAcross(const UIDList& pageAndItems, VokReal dx)
+{
+    return RunCommand(kTransformItemsCmdBoss, [&](ICommand& cmd) {
+        cmd.SetItemList(pageAndItems);
+        if (auto* options = CmdUtils::DataOf<ITransformCmdOptionsData>(&cmd))
+            options->SetOptions(0, 0, Transform::SpreadCoordinates());
+        if (auto* data = CmdUtils::DataOf<ITransformMatrixData>(&cmd))
+            data->SetTransform(Transform::SpreadCoordinates(), DefaultTransformOrigin(),
+                {Transform::TransformKind::kConcatenate, VokMatrix::Translation(dx, 0), 0},
+                kTransformMovesLockedItems);
+    });
+}
+
+/// The document layer of the spread layer that holds target (or that target is).
+UID LayerOf(IDataBase* db, UID target)
+{
+    InterfacePtr<IHierarchy> node(db, target);
+    for (int32 depth = 0; node && depth < 64; ++depth) {
+        if (InterfacePtr<ISpreadLayerLink> link(node.get(), ISpreadLayerLink::kIID); link)
+            return link->GetDocumentLayerUID();
+        node.reset(node->QueryParent());
+    }
+    return kInvalidUID;
+}
+
+bool IsSpreadLayer(IDataBase* db, UID uid)
+{
+    return bool(InterfacePtr<ISpreadLayerLink>(db, uid));
+}
+
+} // namespace
+
+ErrorCode ListenerArrangePagesData::Process()
+{
+    if (ArrangePagesSuspended())
+        return kNoError;
+    InterfacePtr<ISpread> spread(fSpread);
+    if (!spread)
+        return kNoError;
+    const int32 n = spread->CountPages();
+    if (n < 1)
+        return kNoError;
+    IDataBase* db = fSpread.GetDataBase();
+    InterfacePtr<IPageList> pageList(db, db->GetRootUID());
+    InterfacePtr<IDocumentNode> document(QueryDocumentNode(db));
+    SessionFlagSuspender sessionSuspended(db);
+
+    InterfacePtr<IPageSetupPrefs> setup = QueryPreferences<IPageSetupPrefs>(document.get());
+    const int32 pagesPerSpread = setup ? setup->GetPagesPerSpread() : 1;
+    const bool arranging = pagesPerSpread == kFacingPagesPerSpread;
+    InterfacePtr<IPageStructureUtils> structure = QueryUtils<IPageStructureUtils>();
+    const bool rightToLeft = structure && structure->GetDocumentBinding(db) == kRightToLeftBinding;
+
+    auto sideOf
+        = [&](int32 i) { return pageList ? pageList->GetPageSide(spread->GetPageUIDAt(i)) : kUnsidedPage; };
+    InterfacePtr<IMasterSpreadNaming> master(fSpread);
+    bool onBindingPoint = !master && sideOf(0) != kUnsidedPage && arranging;
+
+    std::vector<UIDList> perPage(std::size_t(n) + 1, UIDList(db));
+    {
+        std::vector<UIDList*> lists;
+        for (UIDList& l : perPage)
+            lists.push_back(&l);
+        spread->CollectItemsPerPage(lists.data(), kTrue, n, kTrue);
+    }
+
+    const VokRect first = PageBounds(db, spread->GetPageUIDAt(0));
+    VokPoint anchor = rightToLeft ? LeftBottom(first) : first.RightBottom();
+    VokRect all = first;
+    bool moved = false;
+    for (int32 i = 1; i < n; ++i) {
+        if (sideOf(i) == kUnsidedPage)
+            onBindingPoint = false;
+        VokRect r = PageBounds(db, spread->GetPageUIDAt(i));
+        if (arranging) {
+            // Each page abuts the one before it; only the horizontal part of the gap closes.
+            const VokPoint delta = rightToLeft ? anchor - r.RightBottom() : anchor - LeftBottom(r);
+            anchor = (rightToLeft ? LeftBottom(r) : r.RightBottom()) + delta;
+            if (std::abs(delta.x) >= kRealTolerance) {
+                WorkspaceFlagSuspender suspended(document.get());
+                if (const ErrorCode e = MovePageAcross(perPage[std::size_t(i)], delta.x))
+                    return e;
+                r.MoveBy({delta.x, 0});
+                moved = true;
+            }
+        }
+        all = Union(all, r);
+    }
+
+    const VokPoint centre = all.Center();
+    const VokPoint reference
+        = onBindingPoint ? VokPoint{GetSpreadBindingPoint(spread.get()).x, centre.y} : centre;
+    const VokPoint shift = -reference;
+    if (std::abs(shift.x) >= kRealTolerance || std::abs(shift.y) >= kRealTolerance) {
+        WorkspaceFlagSuspender suspended(document.get());
+        ShiftSpreadItems(fSpread, shift);
+        moved = true;
+    }
+    // The spread takes its pages' new places into its own bounds.
+    if (moved)
+        if (InterfacePtr<IModelChangeUtils> announce = QueryUtils<IModelChangeUtils>(); announce)
+            announce->NoteGeometryChange(spread.get(), kTrue);
+    return kNoError;
+}
+
+void ListenerArrangePagesData::HandleMessage(IM2MMessageListener::MessageHelper& helper)
+{
+    const M2MMessageID id = helper.GetMessage().id;
+    if (id == kM2MSuspendMessage)
+        ArrangePagesSuspended() = true;
+    else if (id == kM2MResumeMessage)
+        ArrangePagesSuspended() = false;
+}
+
+ErrorCode SpreadGeometryListenerData::Process()
+{
+    if (InterfacePtr<IGeometry> geometry(fSpread); geometry)
+        (void)geometry->GetPathBoundingBox();
+    return kNoError;
+}
+
+void SpreadHierarchyListenerModelData::HandleMessage(IM2MMessageListener::MessageHelper& helper)
+{
+    const IM2MMessageListener::Message& m = helper.GetMessage();
+    IDataBase* db = m.target.GetDataBase();
+    const UID target = m.target.GetUID();
+    const M2MMessageID id = m.id;
+    if (m.kind != kM2MChild && m.kind != kM2MDescendant) {
+        if (id == kPageBoundsChangedMessage)
+            layersChanged = kTrue;
+        else if (id == BindingLocationMessage())
+            RefreshSpreadPagesMasterItems(helper);
+        return;
+    }
+
+    InterfacePtr<IHierarchy> node(m.target);
+    if (node) {
+        if (id == kAddedToParentMessage || id == kRemovingFromParentMessage || id == kReorderedMessage
+            || id == kParentChangedMessage || id == kChildMovedMessage) {
+            if (const UID layer = LayerOf(db, target); layer != kInvalidUID)
+                changedLayers.push_back(layer);
+        }
+    }
+    if (id == kM2MSuspendMessage)
+        SpreadHierarchySuspended() = true;
+    else if (id == kM2MResumeMessage)
+        SpreadHierarchySuspended() = false;
+    if (!node || (layersChanged && pagesChanged))
+        return;
+    if (id == kAddedToParentMessage || id == kRemovingFromParentMessage || id == kReorderingMessage
+        || id == kReorderedChildrenMessage) {
+        if (IsSpreadLayer(db, node->GetParentUID()))
+            layersChanged = kTrue;
+        const ClassID cls = db->GetClass(target);
+        if (cls == kPageBoss || cls == kSpreadObjectBoss)
+            pagesChanged = kTrue;
+    }
+}
+
+ErrorCode SpreadHierarchyListenerModelData::Process()
+{
+    IDataBase* db = fSpread.GetDataBase();
+    InterfacePtr<IModelChangeUtils> announce = QueryUtils<IModelChangeUtils>();
+    std::sort(changedLayers.begin(), changedLayers.end());
+    changedLayers.erase(std::unique(changedLayers.begin(), changedLayers.end()), changedLayers.end());
+    if (!changedLayers.empty() && announce) {
+        ListLazyNotificationData<UID> changed;
+        for (UID layer : changedLayers)
+            changed.ItemChanged(layer);
+        announce->AnnounceDatabaseChange(
+            db, kSpreadLayersChangedChange, kSpreadLayersProtocol, nullptr, &changed);
+    }
+    if (SpreadHierarchySuspended() || (!layersChanged && !pagesChanged))
+        return kNoError;
+    InterfacePtr<ISpread> spread(fSpread);
+    if (!spread)
+        return kNoError;
+    // Bounds the spread already answers are not stored again, so that a change that leaves
+    // the spread as it was changes nothing.
+    if (layersChanged) {
+        const VokRect bounds = CalcSpreadPasteboardBounds(spread.get());
+        if (InterfacePtr<IGeometry> geometry(spread.get(), IGeometry::kIID); geometry) {
+            switch (Geometry::ResolvePreferredBounds(Geometry::BoundsKind::kPath)) {
+            case Geometry::BoundsKind::kPath:
+                if (!(geometry->GetPathBoundingBox() == bounds))
+                    geometry->SetPathBoundingBox(bounds);
+                break;
+            case Geometry::BoundsKind::kStroke:
+                if (!(geometry->GetStrokeBoundingBox() == bounds))
+                    geometry->SetStrokeBoundingBox(bounds);
+                break;
+            }
+        }
+        // The spreads after it follow the bounds it answers now, stored or not.
+        M2M::Post(UIDRef(db, db->GetRootUID()), kM2MPosted, kRestackSpreadsMessage);
+    }
+    if (pagesChanged && announce)
+        announce->AnnounceDatabaseChange(
+            db, kSpreadPagesChangedChange, kSpreadPagesProtocol, nullptr, nullptr);
+    return kNoError;
+}
+
+void SpreadHierarchyListenerModelData::ReadWrite(IVokStream* s)
+{
+    int32 count = int32(changedLayers.size());
+    if (!s->XferCount(count, int32(sizeof(uint32))))
+        count = 0;
+    if (s->IsReading()) {
+        changedLayers.clear();
+        changedLayers.resize(std::size_t(count));
+    }
+    for (UID& layer : changedLayers)
+        s->XferReference(layer);
+    s->XferBool16(layersChanged);
+    s->XferBool16(pagesChanged);
+}
+
+ErrorCode LayoutViewComposerData::Process()
+{
+    InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kAdjustSpreadTransformCmdBoss));
+    if (!cmd)
+        return kNoError;
+    cmd->SetItemList(UIDList(fDataBase));
+    if (auto* first = CmdUtils::DataOf<IInt32ValueData>(cmd.get()))
+        first->Set(0);
+    (void)CmdUtils::ProcessCommand(cmd.get());
+    return kNoError;
+}

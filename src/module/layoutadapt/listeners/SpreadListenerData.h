@@ -1,0 +1,81 @@
+#pragma once
+// What the listeners keep about a spread or the document until the transaction ends: the
+// arrangement of a spread's pages, its bounds, the announcement of changes inside it, and the
+// stacking of the document's spreads.
+
+#include "host/db/UIDRef.h"
+#include "host/m2m/CM2MMessageListener.h"
+
+#include <vector>
+
+/// Lays a spread's pages side by side again after their sizes changed, and centres them on the
+/// spread's origin (the spine on it, for facing pages).
+class ListenerArrangePagesData final : public CM2MMessageListener::myPrivateData {
+public:
+    explicit ListenerArrangePagesData(const UIDRef& spread)
+        : fSpread(spread)
+    {
+    }
+    ErrorCode Process() override;
+    void HandleMessage(IM2MMessageListener::MessageHelper& helper) override;
+
+private:
+    UIDRef fSpread;
+};
+
+/// Kept for a spread's pages layer; nothing is left to do at the end.
+class ListenerPageSpreadLayerData final : public CM2MMessageListener::myPrivateData {
+public:
+    ErrorCode Process() override { return kNoError; }
+    void HandleMessage(IM2MMessageListener::MessageHelper&) override { }
+};
+
+/// Reads the spread's bounds again; the spread answers them freshly computed, so nothing is stored.
+class SpreadGeometryListenerData final : public CM2MMessageListener::myPrivateData {
+public:
+    explicit SpreadGeometryListenerData(const UIDRef& spread)
+        : fSpread(spread)
+    {
+    }
+    ErrorCode Process() override;
+    void HandleMessage(IM2MMessageListener::MessageHelper&) override { }
+
+private:
+    UIDRef fSpread;
+};
+
+/// Collects the layers whose items changed inside a spread, announces them, and gives the
+/// spread new bounds when items came or went.
+class SpreadHierarchyListenerModelData final : public CM2MMessageListener::myPrivateData {
+public:
+    explicit SpreadHierarchyListenerModelData(const UIDRef& spread)
+        : fSpread(spread)
+    {
+    }
+    ErrorCode Process() override;
+    void HandleMessage(IM2MMessageListener::MessageHelper& helper) override;
+    /// An int32 count and that many layer references, then layersChanged and pagesChanged.
+    /// A count that is negative or longer than the stream fails it.
+    void ReadWrite(IVokStream* stream) override;
+
+    std::vector<UID> changedLayers;
+    bool16 layersChanged = kFalse;
+    bool16 pagesChanged = kFalse;
+
+private:
+    UIDRef fSpread;
+};
+
+/// Restacks the document's spreads from the first.
+class LayoutViewComposerData final : public CM2MMessageListener::myPrivateData {
+public:
+    explicit LayoutViewComposerData(IDataBase* db)
+        : fDataBase(db)
+    {
+    }
+    ErrorCode Process() override;
+    void HandleMessage(IM2MMessageListener::MessageHelper&) override { }
+
+private:
+    IDataBase* fDataBase;
+};

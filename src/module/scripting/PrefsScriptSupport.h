@@ -1,0 +1,62 @@
+#pragma once
+// What the preference script providers share: the document that owns a preference, the
+// target of the commands that change it, value conversion and reporting, and colours.
+
+#include "host/cmd/CmdUtils.h"
+#include "host/document/IDocumentNode.h"
+#include "host/om/InterfacePtr.h"
+#include "host/scripting/IScript.h"
+#include "host/scripting/IScriptRequestData.h"
+#include "host/scripting/ScriptData.h"
+
+#include <functional>
+
+namespace PrefsScript {
+/// The document whose workspace holds the preference interface; nullptr for the application's.
+InterfacePtr<IDocumentNode> QueryOwningDocument(const IVokUnknown* prefs);
+/// A preference command's target: the document, or the null reference for the application.
+UIDRef CommandTarget(const IDocumentNode* document);
+/// The object the preference object belongs to (the document or the application) as a
+/// command target.
+UIDRef OwnerTarget(const IScriptRequestData* request, const IScript* target);
+
+bool16 IsMultiProperty(const IScriptRequestData* request);
+void Answer(IScriptRequestData* request, IScript* target, ScriptID property, const ScriptData& value);
+/// The request's value for the property; error receives what reading it answered.
+ScriptData RequestValue(IScriptRequestData* request, ScriptID property, ErrorCode& error);
+
+/// Inclusive bounds; the callers give them with the tolerance already applied.
+inline bool Within(VokReal value, VokReal low, VokReal high)
+{
+    return value >= low && value <= high;
+}
+ErrorCode ReportBadValue(IScriptRequestData* request, ScriptID property, VokReal value);
+ErrorCode ReportBadCount(IScriptRequestData* request, ScriptID property, int32 value);
+ErrorCode ReportParameterError(IScriptRequestData* request, ScriptID property, ErrorCode error);
+ErrorCode ReportReadOnly(IScriptRequestData* request, ScriptID property);
+
+/// Creates the command, fills its data interface and processes it: the command's error, 0x107
+/// when it cannot be created and kGenericFailure when it lacks the data.
+template <class Data, class Fill> ErrorCode RunPrefsCommand(ClassID cls, Fill&& fill)
+{
+    InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(cls));
+    if (!cmd)
+        return kCommandNotCreatedError;
+    Data* data = CmdUtils::DataOf<Data>(cmd.get());
+    if (!data)
+        return kGenericFailure;
+    fill(*data);
+    return CmdUtils::ProcessCommand(cmd.get());
+}
+
+/// The index of the swatch in the swatch list of the document (the application's for nullptr).
+int32 SwatchIndex(UID color, const IDocumentNode* document);
+/// Appends a colour: by its UID, or for kInvalidUID by its index in the target's swatch list.
+ErrorCode AnswerColor(
+    IScriptRequestData* request, IScript* target, ScriptID property, UID color, int32 index);
+/// A colour set, inside one command sequence: the request's swatch is handed to change, whose
+/// result is the set's. A value that names no swatch, and a failing change, become the
+/// global error, so that nothing of the sequence stays.
+ErrorCode SetColor(IScriptRequestData* request, IScript* target, ScriptID property,
+    const std::function<ErrorCode(UID color)>& change);
+} // namespace PrefsScript

@@ -1,0 +1,200 @@
+#include "adapters/lua/LuaEngine.h"
+#include "host/scripting/ScriptErrors.h"
+#include "host/styles/IDefaultPresetNameData.h"
+#include "module/interfaces/IPageSetupPrefs.h"
+#include "tests/module/presets/PresetFixture.h"
+
+namespace {
+
+/// Scripts on the application's presets: `p` is a fresh copy of the first preset, facing,
+/// 612 x 792 points with margins of 36.
+class PresetScriptTest : public PresetTest {
+protected:
+    void SetUp() override
+    {
+        PresetTest::SetUp();
+        fEngine = Engine(ScriptInfo::kTov5ScriptVersion);
+        Run("p = app.presets:add{}", fEngine.get());
+    }
+    void TearDown() override
+    {
+        fEngine.reset();
+        PresetTest::TearDown();
+    }
+
+    static std::unique_ptr<LuaEngine> Engine(FormatID version)
+    {
+        auto engine = std::make_unique<LuaEngine>(version);
+        // fails(code, f): f raises the script error code.
+        engine->RunString(R"(
+            function fails(code, f)
+                local ok, e = pcall(f)
+                assert(not ok, "expected error " .. code)
+                assert(e.code == code, "expected " .. code .. ", got " .. tostring(e.code) .. ": " .. e.message)
+            end
+        )",
+            "=prelude");
+        return engine;
+    }
+
+    void Run(const std::string& source, LuaEngine* engine = nullptr)
+    {
+        const ScriptRunResult result = (engine ? engine : fEngine.get())->RunString(source, "=test");
+        EXPECT_TRUE(result.ok) << source << "\n  -> " << result.text;
+    }
+
+    std::unique_ptr<LuaEngine> fEngine;
+};
+
+TEST_F(PresetScriptTest, AddAndDuplicateMakeUniquelyNamedCopies)
+{
+    Run(R"(
+        app.presets[1].page_count = 2
+        local q = app.presets:add{}
+        assert(#app.presets == 3 and q.name ~= p.name, q.name)
+        assert(q.page_count == 2 and app.presets:add{}.page_count == 2)
+        q.name = "Poster"
+        local d = q:duplicate()
+        assert(d.name == "Poster copy" and d ~= q and d.page_count == 2, d.name)
+        assert(app.presets["Poster copy"] == d)
+        assert(app.presets["nothing of that name"] == nil)
+        assert(d.parent == app)
+        app.presets[1].page_count = 1
+    )");
+}
+
+TEST_F(PresetScriptTest, TheFirstPresetCannotBeDeleted)
+{
+    Run(R"(
+        fails(0x7799, function() app.presets[1]:delete() end)
+        local n = #app.presets
+        p:delete()
+        assert(#app.presets == n - 1)
+    )");
+}
+
+TEST_F(PresetScriptTest, PageSetUpSetsChangeOnlyTheirOwnField)
+{
+    Run(R"(
+        p:set{ bleed_uniform = false, bleed_top = 2, bleed_inside = 5 }
+        p.page_count = 12
+        assert(p.page_count == 12 and p.bleed_uniform == false and p.bleed_top == 2 and p.bleed_inside == 5)
+        p.facing_pages = false
+        assert(p.facing_pages == false and p.page_width == 612)
+        p.orientation = "landscape"
+        assert(p.orientation == "landscape" and p.page_width == 792)
+        p.start_page_number = 9
+        assert(p.start_page_number == 9)
+        p.intent = "web"
+        assert(p.intent == "web")
+        fails(0x7711, function() p.page_count = 0 end)
+        fails(0x7711, function() p.start_page_number = 1000000 end)
+        fails(1, function() p.intent = "digital" end)
+        assert(p.intent == "web" and p.page_count == 12)
+    )");
+}
+
+TEST_F(PresetScriptTest, ASetKeepsThePresetsPixelScale)
+{
+    InterfacePtr<IPageSetupPrefs> setup = Of<IPageSetupPrefs>(1);
+    setup->SetPixelScale({0.5, 0.5});
+    Run("p.facing_pages = false; p.page_width = 500");
+    EXPECT_EQ(setup->GetHorizontalPixelScale(), 0.5);
+    EXPECT_EQ(setup->GetVerticalPixelScale(), 0.5);
+    EXPECT_EQ(setup->GetPagesPerSpread(), 1);
+}
+
+TEST_F(PresetScriptTest, AValueOfTheWrongKindIsTheConversionsError)
+{
+    Run(R"(
+        fails(0x770d, function() p.facing_pages = "yes" end)
+        fails(0x770d, function() p.column_count = "two" end)
+        assert(p.facing_pages == true and p.column_count == 1)
+    )");
+}
+
+TEST_F(PresetScriptTest, UniformBleedTakesTheTopSideForNewerScripts)
+{
+    Run(R"(
+        p:set{ bleed_uniform = false, bleed_top = 2, bleed_bottom = 5, bleed_inside = 5, bleed_outside = 5 }
+        p.bleed_uniform = true
+        assert(p.bleed_bottom == 2 and p.bleed_inside == 2 and p.bleed_outside == 2)
+        p.bleed_inside = 3
+        assert(p.bleed_top == 3 and p.bleed_outside == 3)
+    )");
+    auto older = Engine(ScriptInfo::kTov2ScriptVersion);
+    Run(R"(
+        local q = app.presets[2]
+        q.slug_uniform = true
+        q.slug_top = 4
+        q.slug_inside = 3
+        assert(q.slug_top == 4 and q.slug_inside == 4 and q.slug_bottom == 4)
+    )",
+        older.get());
+}
+
+TEST_F(PresetScriptTest, PageSizesAreCheckedAgainstTheMarginsAndTheirNames)
+{
+    Run(R"(
+        p.page_size = "Custom"
+        assert(p.page_width == 612)
+        p.page_size = "A4"
+        assert(math.abs(p.page_width - 595.2756) < 0.001, p.page_width)
+        fails(0x770d, function() p.page_size = "Napkin" end)
+        fails(0x7711, function() p.page_width = 72 end)
+        fails(0x7711, function() p.page_height = 20000 end)
+        p.page_height = 500
+        assert(p.page_height == 500)
+    )");
+}
+
+TEST_F(PresetScriptTest, MarginsAndColumnsStayWithinTheirLimits)
+{
+    Run(R"(
+        p.margin_bottom = 200
+        fails(0x7711, function() p.margin_top = 600 end)
+        fails(0x7711, function() p.margin_left = 1000.5 end)
+        p.margin_top = 500
+        assert(p.margin_top == 500 and p.margin_bottom == 200)
+        fails(0x7711, function() p.column_count = 0 end)
+        fails(0x7711, function() p.column_count = 217 end)
+        fails(0x7711, function() p.column_gutter = 1441 end)
+        p:set{ column_count = 4, column_gutter = 18 }
+        assert(p.column_count == 4 and p.column_gutter == 18)
+    )");
+}
+
+TEST_F(PresetScriptTest, IntentsOutsidePrintAndWebReadAsPrint)
+{
+    Of<IPageSetupPrefs>(1)->SetIntent(2);
+    Run("assert(p.intent == 'print', p.intent)");
+}
+
+TEST_F(PresetScriptTest, TheDefaultNameIsShownTranslatedExceptInsideAMultiPropertyGet)
+{
+    Run(R"(
+        assert(app.presets[1].name == "[Default]", app.presets[1].name)
+        local got = app.presets[1]:get{ "name", "page_count" }
+        assert(got.name == "kPrSt_DefaultName", got.name)
+    )");
+}
+
+TEST_F(PresetScriptTest, ARenamedPresetBecomesTheDefaultByName)
+{
+    Run("p.name = 'Letter Flyer'");
+    EXPECT_EQ(List()->GetNthStyleName(1).GetText(), "Letter Flyer");
+    InterfacePtr<IDefaultPresetNameData> defaultName(Workspace());
+    EXPECT_EQ(defaultName->Get().GetText(), "Letter Flyer");
+    defaultName->Set(VokString("kPrSt_DefaultName"));
+}
+
+TEST_F(PresetScriptTest, TheMasterTextFrameFlagIsOneFlagUnderTwoNames)
+{
+    Run(R"(
+        assert(p.master_text_frame == false)
+        p.master_text_frame = true
+        assert(p.primary_text_frame == true and app.presets[1].master_text_frame == false)
+    )");
+}
+
+} // namespace

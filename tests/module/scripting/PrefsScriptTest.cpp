@@ -1,0 +1,431 @@
+#include "adapters/lua/LuaEngine.h"
+#include "app/scriptobjects/OpenDocuments.h"
+#include "host/db/Transaction.h"
+#include "host/document/IDocumentNode.h"
+#include "host/locale/WLocaleSetting.h"
+#include "host/prefs/Preferences.h"
+#include "host/scripting/ScriptErrors.h"
+#include "host/utils/IShuffleGateUtils.h"
+#include "module/interfaces/IGridPrefs.h"
+#include "module/interfaces/IPageSetupPrefs.h"
+#include "module/interfaces/IPasteboardPrefs.h"
+#include "module/interfaces/ISnapToPrefs.h"
+#include "tests/support/AppFixture.h"
+#include "tests/support/StoredBytes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// Scripts on the preference objects of a new document (`doc`, 612 x 792 points, three
+/// pages) and of the application.
+class PrefsScriptTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        fEngine = Engine(ScriptInfo::kTov5ScriptVersion);
+        Run("doc = app.documents:add{ page_count = 3, facing_pages = false }");
+    }
+    // The application lives through every test: what a test changed of its preferences is
+    // undone, and what is not undone the test puts back itself.
+    void TearDown() override
+    {
+        while (UndoHistory::CanUndo() && UndoHistory::Undo()) { }
+        fEngine.reset();
+        OpenDocuments::CloseAll();
+        AppTest::TearDown();
+    }
+
+    static std::unique_ptr<LuaEngine> Engine(FormatID version)
+    {
+        auto engine = std::make_unique<LuaEngine>(version);
+        // fails(code, f): f raises the script error code, and changes nothing that undo could take back.
+        engine->RunString(R"(
+            function fails(code, f)
+                local before = app:undo()
+                if before then app:redo() end
+                local ok, e = pcall(f)
+                assert(not ok, "expected error " .. code)
+                assert(e.code == code, "expected " .. code .. ", got " .. tostring(e.code) .. ": " .. e.message)
+                local after = app:undo()
+                if after then app:redo() end
+                assert(after == before, "a failing set left a step")
+            end
+        )",
+            "=prelude");
+        return engine;
+    }
+
+    void Run(const std::string& source, LuaEngine* engine = nullptr)
+    {
+        const ScriptRunResult result = (engine ? engine : fEngine.get())->RunString(source, "=test");
+        EXPECT_TRUE(result.ok) << source << "\n  -> " << result.text;
+    }
+
+    static IDataBase* Document() { return OpenDocuments::At(0); }
+    template <class T> static InterfacePtr<T> DocumentPrefs()
+    {
+        InterfacePtr<IDocumentNode> node(QueryDocumentNode(Document()));
+        return QueryPreferences<T>(node.get());
+    }
+
+    std::unique_ptr<LuaEngine> fEngine;
+};
+
+TEST_F(PrefsScriptTest, GuidePrefsAreReadAndSetOnTheirOwnLevel)
+{
+    Run(R"(
+        local g = doc.guide_prefs
+        local shown, locked, back = g.shown, g.locked, g.in_back
+        g.view_threshold = 5
+        assert(g.view_threshold == 5, "percent in and out: " .. g.view_threshold)
+        g.shown = not shown
+        assert(g.shown == not shown and g.locked == locked and g.in_back == back and g.view_threshold == 5)
+        g.color = "Red"
+        assert(g.color == "Red" and app.guide_prefs.color ~= "Red", "the document's, not the application's")
+        g.snap = false
+        assert(g.snap == false)
+        local appSnap = app.guide_prefs.snap
+        app.guide_prefs.snap = not appSnap
+        assert(app.guide_prefs.snap == not appSnap and g.snap == false)
+        app.guide_prefs.snap = appSnap
+    )");
+    for (const char* statement : {"doc.guide_prefs.view_threshold = 4.999999",
+             "doc.guide_prefs.view_threshold = 4000.001", "app.guide_prefs.view_threshold = 0"})
+        Run(std::string("fails(") + std::to_string(kScriptBadValueError) + ", function() " + statement
+            + " end)");
+}
+
+TEST_F(PrefsScriptTest, AColourThatNamesNoSwatchIsAnErrorAndChangesNothing)
+{
+    const StoredDocument before = StoredBytes(*Document());
+    for (const char* statement : {"doc.guide_prefs.color = 'Nothing'", "doc.grid_prefs.color = 'Nothing'",
+             "doc.grid_prefs.baseline_color = 'Nothing'", "doc.pasteboard_prefs.bleed_color = 'Nothing'",
+             "doc.setup.column_color = 'Nothing'", "doc.setup.margin_color = 12"})
+        Run(std::string("fails(") + std::to_string(kScriptBadParameterError) + ", function() " + statement
+            + " end)");
+    EXPECT_EQ(StoredBytes(*Document()), before);
+}
+
+TEST_F(PrefsScriptTest, PasteboardSetsKeepWhatTheyDoNotName)
+{
+    InterfacePtr<IPasteboardPrefs> prefs = DocumentPrefs<IPasteboardPrefs>();
+    ASSERT_TRUE(prefs);
+    Run(R"(
+        local p = doc.pasteboard_prefs
+        p.flag = true
+        assert(app:undo() == "Set flag") app:redo()
+        p.flag = true -- as it is: no command, no step
+        assert(app:undo() == "Set flag", "setting the current flag adds no step") app:redo()
+        local background = p.background_color
+        p.color = "Green"
+        p.vertical_margin = 0
+        assert(p.flag == true, "a colour or margin set keeps the flag")
+        assert(p.color == "Green" and p.background_color == background)
+        p.margins = { 10, 20 }
+        assert(p.margins[1] == 10 and p.margins[2] == 20)
+        p.margins = { -30, 24 }
+        assert(p.margins[1] == -30 and p.vertical_margin == 24 and p.color == "Green")
+        p.margins = 40
+    )");
+    VokReal horizontal = 0, vertical = 0;
+    prefs->GetPasteboardMargins(&horizontal, &vertical);
+    EXPECT_EQ(horizontal, -1.0) << "one length is the second margin and resets the first";
+    EXPECT_EQ(vertical, 40);
+    EXPECT_EQ(prefs->GetPasteboardFlag(), kTrue);
+    Run("fails(" + std::to_string(kScriptBadParameterError)
+        + ", function() doc.pasteboard_prefs.margins = {1, 2, 3} end)");
+    for (const char* statement :
+        {"doc.pasteboard_prefs.vertical_margin = -0.5", "doc.pasteboard_prefs.margins = {0, -1}"})
+        Run(std::string("fails(") + std::to_string(kScriptBadValueError) + ", function() " + statement
+            + " end)");
+}
+
+TEST_F(PrefsScriptTest, GridSetsChangeOneFieldAndRefuseValuesOutOfRange)
+{
+    InterfacePtr<IGridPrefs> grid = DocumentPrefs<IGridPrefs>();
+    ASSERT_TRUE(grid);
+    const VokReal horizontal = grid->GetHorizontalSpacing();
+    const int32 vSub = grid->GetVerticalSubdivisions();
+    const bool16 inBack = grid->GetInBack();
+    const UID color = grid->GetColor().GetUID();
+    Run(R"(
+        local g = doc.grid_prefs
+        g.vertical_spacing = "1in"
+        g.baseline_view_threshold = 75
+        assert(g.baseline_view_threshold == 75)
+        g.baseline_relative_to = "margin"
+        assert(g.baseline_relative_to == "margin")
+        g.baseline_increment = 1
+        g.baseline_start = 0
+        g.horizontal_subdivisions = 1000
+        g.snap = true
+        assert(g.snap == true and app.grid_prefs.snap == false, "the application keeps its own")
+    )");
+    EXPECT_EQ(grid->GetVerticalSpacing(), 72);
+    EXPECT_EQ(grid->GetHorizontalSpacing(), horizontal);
+    EXPECT_EQ(grid->GetVerticalSubdivisions(), vSub);
+    EXPECT_EQ(grid->GetInBack(), inBack);
+    EXPECT_EQ(grid->GetColor().GetUID(), color);
+    EXPECT_EQ(grid->GetHorizontalSubdivisions(), 1000);
+    for (const char* statement :
+        {"g.baseline_increment = 0.5", "g.baseline_start = -1", "g.baseline_view_threshold = 4",
+            "g.baseline_view_threshold = 4001", "g.horizontal_subdivisions = 0",
+            "g.vertical_subdivisions = 1001", "g.horizontal_spacing = 0.005"})
+        Run(std::string("local g = doc.grid_prefs fails(") + std::to_string(kScriptBadValueError)
+            + ", function() " + statement + " end)");
+}
+
+TEST_F(PrefsScriptTest, PageSetupSetsGoThroughTheSetupCommandAndKeepTheRest)
+{
+    InterfacePtr<IPageSetupPrefs> setup = DocumentPrefs<IPageSetupPrefs>();
+    ASSERT_TRUE(setup);
+    setup->SetPixelScale({2.0, 3.0});
+    Run(R"(
+        local s = doc.setup
+        s.orientation = "landscape"
+        assert(s.page_width == 792 and s.page_height == 612 and s.orientation == "landscape")
+        assert(app:undo() == "Set orientation" and s.page_width == 612) app:redo()
+        s.page_size = "A5"
+        assert(s.page_size == "A5" and s.orientation == "landscape", "a named size keeps the orientation")
+        s.page_size = "Custom" -- the custom size's name changes nothing
+        assert(s.page_size == "A5")
+        s:set{ bleed_uniform = false, bleed_top = 3, bleed_inside = "2mm" }
+        assert(s.bleed_top == 3 and math.abs(s.bleed_inside - 2 / 25.4 * 72) < 1e-9 and s.bleed_bottom == 0)
+        assert(app:undo() == "Set bleed_uniform" and s.bleed_top == 0 and s.bleed_uniform) app:redo()
+        s.slug_bottom = 0
+        s.slug_uniform = false
+        s.slug_outside = 12
+        assert(s.slug_outside == 12 and s.slug_top == 0 and s.bleed_top == 3)
+        s.start_page_number = 999999
+        s.page_count = 5
+        assert(#doc.pages == 5 and s.page_count == 5)
+        local both = s:get{ "page_count", "page_size" }
+        assert(both.page_count == 5, "read among several properties, the count is still the count")
+        s.binding = "right_to_left"
+        assert(s.binding == "right_to_left")
+        s.intent = "web"
+        assert(s.intent == "web")
+        app.setup.page_count = 4
+        assert(app.setup.page_count == 4 and s.page_count == 5)
+    )");
+    EXPECT_EQ(setup->GetHorizontalPixelScale(), 2.0) << "a set keeps the pixel scale";
+    EXPECT_EQ(setup->GetVerticalPixelScale(), 3.0);
+
+    struct Case {
+        const char* statement;
+        ErrorCode code;
+    };
+    const Case cases[] = {
+        {"doc.setup.bleed_top = -0.5", kScriptBadValueError},
+        {"doc.setup.slug_inside = -0.5", kScriptBadValueError},
+        {"doc.setup.page_count = 0", kScriptBadValueError},
+        {"doc.setup.page_count = 10000", kScriptBadValueError},
+        {"doc.setup.start_page_number = 1000000", kScriptBadValueError},
+        {"doc.setup.page_width = 0.5", kScriptBadValueError},
+        {"doc.setup.page_height = 20000", kScriptBadValueError},
+        {"doc.setup.page_size = 'No such size'", kScriptBadParameterError},
+        // A value that does not convert is an error, not a default.
+        {"doc.setup.start_page_number = 'one'", kScriptBadParameterError},
+        {"doc.setup.facing_pages = 2", kScriptBadParameterError},
+        {"doc.setup.bleed_uniform = 'yes'", kScriptBadParameterError},
+        {"doc.setup.slug_uniform = 0", kScriptBadParameterError},
+        {"doc.setup.binding = true", kScriptBadParameterError},
+        {"doc.setup.column_direction = 1", kScriptBadParameterError},
+    };
+    for (const Case& c : cases)
+        Run("fails(" + std::to_string(c.code) + ", function() " + c.statement + " end)");
+}
+
+TEST_F(PrefsScriptTest, InGatedLocalesOnlyDocumentsWithTheFeatureChangeTheirPageShapeOneByOne)
+{
+    const VokLocaleId locale = WLocaleSetting::GetLocale();
+    WLocaleSetting::SetLocale({locale.featureSet, kVariantNone, locale.language});
+    Run("doc.setup.page_width = 500");
+    InterfacePtr<IDocFeatureGateData>(Document(), Document()->GetRootUID())->SetEnabled(kFalse);
+    Run(R"(
+        fails(0x7701, function() doc.setup.page_width = 400 end)
+        fails(0x7701, function() doc.setup.orientation = "landscape" end)
+        fails(0x7701, function() doc.setup.facing_pages = true end)
+        doc.setup:set{ page_width = 400, page_height = 700 }
+        app.setup.page_width = 400
+        assert(doc.setup.page_width == 400 and app.setup.page_width == 400)
+    )");
+    std::unique_ptr<LuaEngine> old = Engine(ScriptInfo::kTov3ScriptVersion);
+    Run("fails(0x7701, function() app.setup.facing_pages = true end)", old.get());
+    WLocaleSetting::SetLocale(locale);
+    Run("app.setup.facing_pages = true", old.get());
+}
+
+TEST_F(PrefsScriptTest, LayoutColumnAndMarginSettingsOfTheSetupKeepWhatTheyDoNotName)
+{
+    Run(R"(
+        local s = doc.setup
+        s.reshuffle_spreads = true
+        s.allow_shuffle = false
+        assert(s.allow_shuffle == false and s.reshuffle_spreads == true)
+        s.primary_text_frame = true
+        assert(s.master_text_frame == true, "the two names are one flag")
+        s.column_color = "Blue"
+        s.column_guides_locked = not s.column_guides_locked
+        s.column_direction = "vertical"
+        assert(s.column_color == "Blue" and s.column_direction == "vertical")
+        assert(doc.margins.column_direction == "vertical")
+        s.margin_color = "Teal"
+        assert(s.margin_color == "Teal" and app.setup.margin_color ~= "Teal")
+        s.oprb = true
+        s.suol = true
+        assert(s.oprb and s.suol and not app.setup.oprb and not app.setup.suol, "each level has its own flags")
+        assert(app:undo() == "Set suol" and not s.suol and s.oprb) app:redo()
+        app.setup.oprb = true
+        assert(app.setup.oprb)
+    )");
+}
+
+TEST_F(PrefsScriptTest, PageMarginsAndColumnsAreThePagesOwnAfterASet)
+{
+    Run(R"(
+        local m = doc.pages[2].margins
+        local before = doc.pages[1].margins.left
+        m.top = 300
+        assert(m.top == 300 and m.bottom == 36 and m.left == before, "one margin, the others as they were")
+        m:set{ top = 300, bottom = 491 }  -- 300 + 491 + 1 = 792
+        fails(0x7711, function() m:set{ top = 300, bottom = 492 } end)
+        fails(0x7711, function() m.left = -0.5 end)
+        m.left = 400  -- left and right are not checked against the width
+        m.left = 36
+        m.column_count = 3
+        local e = m.column_positions
+        assert(#e == 6 and e[1] == 0 and e[2] == 172 and e[3] == 184 and e[6] == 540, table.concat(e, ","))
+        assert(m.custom_columns == false)
+        m.column_positions = { 0, 100, 112, 212 }
+        assert(#m.column_positions == 4 and m.custom_columns == false)
+        m.column_positions = { 0, 100, 112, 250 }
+        assert(m.column_positions[4] == 250 and m.custom_columns == true)
+        m.column_direction = "vertical"
+        assert(m.column_direction == "vertical" and m.custom_columns == false, "re-spaced evenly down the page")
+        m.column_gutter = 24
+        assert(m.column_gutter == 24 and doc.pages[1].margins.column_gutter ~= 24)
+        assert(doc.pages[1].margins.top == 36, "another page keeps its margins")
+    )");
+    struct Case {
+        const char* statement;
+        ErrorCode code;
+    };
+    const Case cases[] = {
+        {"doc.pages[1].margins.column_count = 0", kScriptBadValueError},
+        {"doc.pages[1].margins.column_count = 217", kScriptBadValueError},
+        {"doc.pages[1].margins.column_gutter = 1441", kScriptBadValueError},
+        {"doc.pages[1].margins.column_positions = {0, 100, 112}", kScriptBadParameterError},
+        {"doc.pages[1].margins.column_positions = {}", kScriptBadParameterError},
+        {"doc.pages[1].margins.column_positions = {0, 100, 90, 200}", kScriptBadValueError},
+        {"doc.pages[1].margins:set{ top = 10, column_count = 0 }", kScriptBadValueError},
+        {"doc.pages[1].margins.custom_columns = true", kScriptReadOnlyPropertyError},
+        {"local x = doc.margins.custom_columns", kScriptInapplicablePropertyError},
+        {"local x = app.margins.column_positions", kScriptInapplicablePropertyError},
+    };
+    for (const Case& c : cases)
+        Run("fails(" + std::to_string(c.code) + ", function() " + c.statement + " end)");
+    Run("assert(doc.pages[1].margins.top == 36, 'a failing set of several changes nothing')");
+}
+
+TEST_F(PrefsScriptTest, DocumentMarginsAreCheckedAgainstTheDocumentsOwnPageHeight)
+{
+    Run(R"(
+        local small = app.documents:add{ page_width = 300, page_height = 400 }
+        assert(small.setup.page_height == 400)
+        fails(0x7711, function() small.margins:set{ top = 200, bottom = 200 } end)
+        small.margins:set{ top = 199, bottom = 200 }
+        assert(small.margins.top == 199)
+        doc.setup.page_height = 1000
+        doc.margins:set{ top = 500, bottom = 400 }  -- more than the application's 792
+        assert(doc.margins.top == 500 and app.margins.top ~= 500)
+        app.margins.column_count = 4
+        assert(app.margins.column_count == 4 and doc.margins.column_count ~= 4)
+    )");
+}
+
+TEST_F(PrefsScriptTest, ViewPrefsTakeUnitsTheyServeAndValuesInRange)
+{
+    InterfacePtr<ISnapToPrefs> snap = DocumentPrefs<ISnapToPrefs>();
+    ASSERT_TRUE(snap);
+    snap->SetSnapZone(4.9);
+    Run(R"(
+        local v = doc.view_prefs
+        assert(v.snap_zone == 4, "the zone is truncated: " .. v.snap_zone)
+        v.snap_zone = 36
+        v.vertical_unit = "millimeters"
+        v.stroke_unit = "picas"
+        assert(v.vertical_unit == "millimeters" and v.line_unit == "picas" and app.view_prefs.vertical_unit == "points")
+        v.key_increment = 0.001
+        v.points_per_inch = 72
+        v.ruler_origin = "page"
+        assert(v.ruler_origin == "page" and app.view_prefs.ruler_origin == "spread")
+        v.rulers_shown = false
+        assert(app:undo() == "Set rulers_shown") app:redo()
+        v.rulers_shown = false -- as it is: no command, no step
+        assert(app:undo() == "Set rulers_shown") app:redo()
+        v.frame_edges_shown = false
+        assert(v.frame_edges_shown == false)
+    )");
+    struct Case {
+        const char* statement;
+        ErrorCode code;
+    };
+    const Case cases[] = {
+        {"doc.view_prefs.snap_zone = 0", kScriptBadValueError},
+        {"doc.view_prefs.snap_zone = 37", kScriptBadValueError},
+        {"doc.view_prefs.points_per_inch = 59", kScriptBadValueError},
+        {"doc.view_prefs.points_per_inch = 81", kScriptBadValueError},
+        {"doc.view_prefs.key_increment = 0.0005", kScriptBadValueError},
+        {"doc.view_prefs.horizontal_unit = 12", kScriptBadParameterError},
+        {"doc.view_prefs.type_unit = 'inches'", kGenericFailure},
+        {"local x = doc.view_prefs.horizontal_increment", kScriptInapplicablePropertyError},
+    };
+    for (const Case& c : cases)
+        Run("fails(" + std::to_string(c.code) + ", function() " + c.statement + " end)");
+}
+
+TEST_F(PrefsScriptTest, OldScriptsGiveTheCustomRulerUnitAsItsIncrement)
+{
+    std::unique_ptr<LuaEngine> old = Engine(ScriptInfo::kTov1ScriptVersion);
+    old->SetGlobalObject("doc", InterfacePtr<IScript>(Document(), Document()->GetRootUID()).get());
+    Run(R"(
+        local v = doc.view_prefs
+        v.horizontal_unit = 12
+        assert(v.horizontal_unit == 12, "the custom unit reads as its increment")
+        assert(v.vertical_unit == "points")
+        fails(0x7711, function() v.horizontal_unit = 3 end)
+        fails(0x770d, function() v.type_unit = 12 end)
+    )",
+        old.get());
+    Run(R"(
+        local v = doc.view_prefs
+        assert(v.horizontal_unit ~= "points" and v.horizontal_increment == 12)
+        v.horizontal_increment = 24
+        fails(0x7711, function() v.horizontal_increment = 300 end)
+        fails(0x7797, function() v.vertical_increment = 24 end)
+    )");
+}
+
+TEST_F(PrefsScriptTest, InSomeLocalesADocumentsViewSettingIsAlsoTheApplications)
+{
+    const VokLocaleId locale = WLocaleSetting::GetLocale();
+    WLocaleSetting::SetLocale({locale.featureSet, kVariantWithoutMediaSizes, locale.language});
+    Run(R"(
+        doc.view_prefs.key_increment = 2
+        assert(doc.view_prefs.key_increment == 2 and app.view_prefs.key_increment == 2)
+        doc.view_prefs:set{ key_increment = 3, points_per_inch = 70 }
+        assert(doc.view_prefs.key_increment == 3 and app.view_prefs.key_increment == 2, "several at once: the document's only")
+        app.view_prefs:set{ key_increment = 5, points_per_inch = 70 }
+        assert(app.view_prefs.key_increment == 5, "the application's own set is not lost")
+    )");
+    WLocaleSetting::SetLocale(locale);
+    Run(R"(
+        doc.view_prefs.key_increment = 4
+        assert(app.view_prefs.key_increment == 5)
+    )");
+}
+
+} // namespace
