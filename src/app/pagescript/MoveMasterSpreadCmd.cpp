@@ -24,16 +24,17 @@ public:
         InterfacePtr<IDocMasterSpreads> masters(db, db ? db->GetRootUID() : kInvalidUID);
         const UID before = Data<ITargetRefData>().GetUID();
         bool sound = masters && !items.IsEmpty()
-            && (before == kInvalidUID || masters->FindMasterSpread(before) >= 0);
+            && (before == kInvalidUID || masters->FindMasterSpreadIndex(before) >= 0);
         for (int32 i = 0; sound && i < items.Length(); ++i)
-            sound = masters->FindMasterSpread(items[i]) >= 0 && items[i] != before;
+            sound = masters->FindMasterSpreadIndex(items[i]) >= 0 && items[i] != before;
         if (!sound) {
             ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
             return;
         }
         for (UID master : items)
             masters->RemoveMasterSpread(master);
-        int32 at = before == kInvalidUID ? masters->CountMasterSpreads() : masters->FindMasterSpread(before);
+        int32 at
+            = before == kInvalidUID ? masters->CountMasterSpreads() : masters->FindMasterSpreadIndex(before);
         for (UID master : items)
             masters->InsertMasterSpread(master, at++);
     }

@@ -483,7 +483,7 @@ private:
         InterfacePtr<IHierarchy> node(db, page);
         const UID spreadUID = node ? node->GetOwningSpreadUID() : kInvalidUID;
         InterfacePtr<IDocMasterSpreads> masters(db, db->GetRootUID());
-        if (!masters || spreadUID == kInvalidUID || masters->FindMasterSpread(spreadUID) < 0)
+        if (!masters || spreadUID == kInvalidUID || masters->FindMasterSpreadIndex(spreadUID) < 0)
             return nullptr;
         InterfacePtr<IHierarchy> pages = PageContainerOf(db, spreadUID);
         const int32 index = pages ? pages->GetChildIndex(page) : -1;

@@ -104,7 +104,7 @@ public:
     int32 GetSpreadCount() const override { return fList ? fList->CountMasterSpreads() : 0; }
     int32 GetSpreadIndex(const IVokUnknown* spread) const override
     {
-        return fList && spread ? fList->FindMasterSpread(::GetUID(spread)) : -1;
+        return fList && spread ? fList->FindMasterSpreadIndex(::GetUID(spread)) : -1;
     }
 
 private:
