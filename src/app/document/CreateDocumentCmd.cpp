@@ -81,6 +81,9 @@ public:
     void Execute() override
     {
         auto& options = Data<INewDocOptions>();
+        NewDocOptionValues values = options.GetValues();
+        NewDocOptionsAdjustment::Apply(values);
+        options.SetValues(values);
         if (!AreSound(options.GetValues())) {
             ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
             return;
@@ -136,6 +139,31 @@ private:
 };
 
 } // namespace
+
+namespace {
+NewDocOptionsAdjustment* gAdjustment = nullptr;
+} // namespace
+
+NewDocOptionsAdjustment::NewDocOptionsAdjustment(std::function<void(NewDocOptionValues&)> adjust)
+    : fAdjust(std::move(adjust))
+    , fOuter(gAdjustment)
+{
+    gAdjustment = this;
+}
+
+NewDocOptionsAdjustment::~NewDocOptionsAdjustment()
+{
+    gAdjustment = fOuter;
+}
+
+void NewDocOptionsAdjustment::Apply(NewDocOptionValues& options)
+{
+    if (!gAdjustment || !gAdjustment->fAdjust)
+        return;
+    auto adjust = std::move(gAdjustment->fAdjust);
+    gAdjustment->fAdjust = nullptr;
+    adjust(options);
+}
 
 std::unique_ptr<IDataBase> CreateDocument(const NewDocOptionValues& options, std::string name)
 {

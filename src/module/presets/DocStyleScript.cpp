@@ -4,6 +4,8 @@
 
 #include "host/data/IStringValueData.h"
 #include "host/data/ITargetRefData.h"
+#include "host/db/IDataBase.h"
+#include "host/document/IDocumentNode.h"
 #include "host/scripting/CScript.h"
 #include "host/scripting/CScriptProvider.h"
 #include "host/scripting/IScriptSupportUtils.h"
@@ -519,10 +521,14 @@ private:
             if (!Within(gutter, -kTolerance, kMaxGutter + kTolerance))
                 return ReportBadValue(request, p, gutter);
         }
+        // The colour goes by its place in the swatch list the preset's colours come from.
+        IDataBase* db = ::GetDataBase(target);
+        InterfacePtr<IDocumentNode> document
+            = db ? InterfacePtr<IDocumentNode>(db, db->GetRootUID()) : InterfacePtr<IDocumentNode>();
+        const int32 swatch = SwatchIndex(columns->GetColor().GetUID(), document.get());
         return RunAimed<IColumnPrefsCmdData>(
             kSetColumnPrefsCmdBoss, ::GetUIDRef(target), [&](IColumnPrefsCmdData& data, const UIDRef& aim) {
-                data.Set(
-                    aim, count, gutter, columns->GetDirection(), columns->GetColorIndex(), kBool16Unchanged);
+                data.Set(aim, count, gutter, columns->GetDirection(), swatch, kBool16Unchanged);
             });
     }
 
