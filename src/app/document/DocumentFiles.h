@@ -40,12 +40,20 @@ struct DocumentFormat {
     const VersionID* Find(PluginID plugin) const;
 };
 
-/// The host's and the page module's present formats, with no converter.
+/// The present formats of the host, the page module and the preset editor, with no converter.
 DocumentFormat ProgramDocumentFormat();
 
 /// The answer of a save or an open: an empty error on success, else a sentence for the user.
 struct DocumentFileResult {
+    DocumentFileResult() = default;
+    DocumentFileResult(std::string message)
+        : error(std::move(message))
+    {
+    }
+
     std::string error;
+    /// After an open: the recorded format of each plug-in whose data was older than the program's.
+    std::vector<VersionID> olderFormats;
     explicit operator bool() const { return error.empty(); }
 };
 
