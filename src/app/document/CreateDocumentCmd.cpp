@@ -83,6 +83,9 @@ public:
     void Execute() override
     {
         auto& options = Data<INewDocOptions>();
+        NewDocOptionValues values = options.GetValues();
+        NewDocOptionsAdjustment::Apply(values);
+        options.SetValues(values);
         if (!AreSound(options.GetValues())) {
             ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
             return;
@@ -139,6 +142,31 @@ private:
 
 } // namespace
 
+namespace {
+NewDocOptionsAdjustment* gAdjustment = nullptr;
+} // namespace
+
+NewDocOptionsAdjustment::NewDocOptionsAdjustment(std::function<void(NewDocOptionValues&)> adjust)
+    : fAdjust(std::move(adjust))
+    , fOuter(gAdjustment)
+{
+    gAdjustment = this;
+}
+
+NewDocOptionsAdjustment::~NewDocOptionsAdjustment()
+{
+    gAdjustment = fOuter;
+}
+
+void NewDocOptionsAdjustment::Apply(NewDocOptionValues& options)
+{
+    if (!gAdjustment || !gAdjustment->fAdjust)
+        return;
+    auto adjust = std::move(gAdjustment->fAdjust);
+    gAdjustment->fAdjust = nullptr;
+    adjust(options);
+}
+
 std::unique_ptr<IDataBase> CreateDocument(const NewDocOptionValues& options, std::string name)
 {
     InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kCreateDocumentCmdBoss));
@@ -182,7 +210,8 @@ std::unique_ptr<IDataBase> OpenDocument(
     if (!db)
         return db;
     // Converted data is repaired once the document's objects can be instantiated.
-    ConversionServices::SendPhase2Signal(db.get(), result.olderFormats);
+    ConversionServices::SendPhase2Signal(
+        UIDRef(db.get(), db->GetRootUID()), result.olderFormats, ProgramDocumentFormat().versions);
     SendDocumentOpenedSignal(db.get());
     if (const int32 problems = ConversionServices::ValidateOpenedDocument(db.get()); problems > 0) {
         result.error = "cannot open " + path.string() + ": its check found " + std::to_string(problems)

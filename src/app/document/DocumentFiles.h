@@ -43,7 +43,8 @@ struct DocumentFormat {
     const VersionID* Find(PluginID plugin) const;
 };
 
-/// The host's and the page module's present formats, with the program's converter.
+/// The present formats of the host, the page module and the preset editor, with the program's
+/// converter.
 DocumentFormat ProgramDocumentFormat();
 
 /// The answer of a save or an open: an empty error on success, else a sentence for the user.

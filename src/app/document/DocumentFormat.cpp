@@ -1,13 +1,15 @@
 #include "app/document/DocumentFiles.h"
 
 #include "app/document/ProviderConverter.h"
+#include "host/styles/StyleIDs.h"
 #include "module/interfaces/ids/PageModelIDs.h"
 
 #include <algorithm>
 
 DocumentFormat ProgramDocumentFormat()
 {
-    return {.versions = {kHostFormatVersion, kPageModelFormatVersion}, .converter = &TheProgramConverter()};
+    return {.versions = {kHostFormatVersion, kPageModelFormatVersion, kPresetEditorFormatVersion},
+        .converter = &TheProgramConverter()};
 }
 
 const VersionID* DocumentFormat::Find(PluginID plugin) const

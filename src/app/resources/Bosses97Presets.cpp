@@ -3,6 +3,8 @@
 #include "app/resources/DocumentClassIDs.h"
 #include "app/resources/PresetClassIDs.h"
 #include "host/cmd/ICommand.h"
+#include "host/convert/ConversionIDs.h"
+#include "host/convert/IConversionSignalData.h"
 #include "host/data/DataImplIDs.h"
 #include "host/data/IBoolData.h"
 #include "host/data/IStringValueData.h"
@@ -35,7 +37,8 @@
 // objects, the list's commands, the new-workspace signal and its responder, the key tree.
 namespace {
 [[maybe_unused]] const bool kDeclared
-    = ResponderServices::Declare(kDocStylesNewWSResponderBoss, {kNewWorkspaceSignal});
+    = ResponderServices::Declare(kDocStylesNewWSResponderBoss, {kNewWorkspaceSignal})
+    && ResponderServices::Declare(kDocStylesPhase2ConversionBoss, {kConversionPhase2Signal});
 
 #define QUIRE_PRESET_ENTRIES                                                                                 \
     {IStringValueData::kIID, kPersistStringValueDataImpl},                                                   \
@@ -93,6 +96,13 @@ QUIRE_BOSS_TABLE("97-presets",
                 {ITarvServiceProvider::kIID, kResponderServiceProviderImpl},
                 {IResponder::kIID, kDocStylesNewWSResponderImpl},
             }},
+        {kDocStylesPhase2ConversionBoss, kInvalidClass,
+            {
+                {ITarvServiceProvider::kIID, kResponderServiceProviderImpl},
+                {IResponder::kIID, kDocStylesPhase2ConversionImpl},
+            }},
+        {kConversionSignalMgrBoss, kInvalidClass,
+            {{ISignalMgr::kIID, kSignalMgrImpl}, {IConversionSignalData::kIID, kConversionSignalDataImpl}}},
         {kWorkspaceSignalMgrBoss, kInvalidClass,
             {{ISignalMgr::kIID, kSignalMgrImpl}, {IWorkspaceSignalData::kIID, kWorkspaceSignalDataImpl}}},
         {kDocStyleScriptProviderBoss, kInvalidClass, {{IScriptProvider::kIID, kDocStyleScriptProviderImpl}}},

@@ -1,10 +1,12 @@
 #include "app/document/CreateDocument.h"
+#include "app/resources/PresetClassIDs.h"
 #include "app/resources/ScriptClassIDs.h"
 #include "app/scriptobjects/OpenDocuments.h"
 #include "app/scriptobjects/ScriptObjectIDs.h"
 #include "app/session/AppServices.h"
 #include "app/views/FileDrawing.h"
 #include "host/base/ErrorUtils.h"
+#include "host/cmd/CmdUtils.h"
 #include "host/db/IDataBase.h"
 #include "host/om/HostImplementations.h"
 #include "host/prefs/Preferences.h"
@@ -16,6 +18,7 @@
 #include "host/services/IServiceLookup.h"
 #include "host/services/ITarvServiceProvider.h"
 #include "host/session/ISession.h"
+#include "host/styles/IDefaultPresetNameData.h"
 #include "host/styles/IGenStlEdtListMgr.h"
 #include "host/utils/UtilsBoss.h"
 #include "module/interfaces/IColumnPrefs.h"
@@ -123,10 +126,19 @@ public:
     /// kNoError, or the code of the first value that is wrong, reported.
     ErrorCode Read()
     {
-        NewDocOptionValues& v = fValues;
         if (ErrorCode e = Preset(); e != kNoError)
             return e;
-        if (ErrorCode e = PageSize(); e != kNoError)
+        return ReadNames(fValues);
+    }
+
+    /// The preset the request names, when it names one.
+    const std::optional<VokString>& PresetName() const { return fPreset; }
+
+    /// Gives v what the request's names other than the preset say; the code of the first
+    /// value that is wrong, reported.
+    ErrorCode ReadNames(NewDocOptionValues& v)
+    {
+        if (ErrorCode e = PageSize(v); e != kNoError)
             return e;
         if (ErrorCode e = Length(Code::kPageWidth, v.pageSize.width, ScriptData::kHorizontalUnit);
             e != kNoError)
@@ -194,7 +206,7 @@ private:
     ErrorCode Wrong(ScriptID code, ErrorCode error) { return Fail(fRequest, error, code, {}); }
 
     /// A preset named by the request gives every setting it holds, in place of the
-    /// application's preferences.
+    /// application's preferences; the command that makes documents from presets reads it.
     ErrorCode Preset()
     {
         const ScriptData* given = Given(Code::kPreset);
@@ -204,39 +216,14 @@ private:
         if (given->GetString(name) != kNoError)
             return Wrong(Code::kPreset, kScriptBadParameterError);
         InterfacePtr<IGenStlEdtListMgr> list(GetExecutionContextSession()->GetWorkspaceRef());
-        const int32 index = list ? list->GetStyleIndexByName(name) : -1;
-        if (index < 0)
+        if (!list || list->GetStyleIndexByName(name) < 0)
             return Fail(fRequest, kScriptBadValueError, Code::kPreset,
                 "no preset is called \"" + name.GetText() + "\"; see app.presets");
-        const UIDRef preset = list->GetNthStyleRef(index);
-        InterfacePtr<IPageSetupPrefs> setup(preset);
-        InterfacePtr<IMarginPrefs> margins(preset);
-        InterfacePtr<IColumnPrefs> columns(preset);
-        if (!setup || !margins || !columns)
-            return Fail(
-                fRequest, kScriptMissingObjectError, Code::kPreset, "the preset has lost its settings");
-        NewDocOptionValues& v = fValues;
-        v.pageSize = setup->GetPageSize();
-        v.wideOrientation = setup->GetWideOrientation();
-        v.pageCount = setup->GetPageCount();
-        v.pagesPerSpread = setup->GetPagesPerSpread();
-        v.startPageNumber = setup->GetStartPageNumber();
-        v.binding = setup->GetBinding();
-        v.intent = setup->GetIntent();
-        v.bleed = setup->GetBleed();
-        v.uniformBleed = setup->GetUniformBleed();
-        v.slug = setup->GetSlug();
-        v.uniformSlug = setup->GetUniformSlug();
-        v.horizontalPixelScale = setup->GetHorizontalPixelScale();
-        v.verticalPixelScale = setup->GetVerticalPixelScale();
-        margins->GetMargins(&v.margins.left, &v.margins.top, &v.margins.right, &v.margins.bottom);
-        v.columnCount = columns->GetColumnCount();
-        v.columnGutter = columns->GetGutter();
-        v.columnDirection = columns->GetDirection();
+        fPreset = name;
         return kNoError;
     }
 
-    ErrorCode PageSize()
+    ErrorCode PageSize(NewDocOptionValues& v)
     {
         const ScriptData* given = Given(Code::kPageSize);
         if (!given)
@@ -248,7 +235,7 @@ private:
         if (!size)
             return Fail(fRequest, kScriptBadValueError, Code::kPageSize,
                 "no page size is called \"" + name.GetText() + "\"; see app.page_sizes");
-        fValues.pageSize = *size;
+        v.pageSize = *size;
         return kNoError;
     }
     ErrorCode Length(ScriptID code, VokReal& out, ScriptData::UnitType unit)
@@ -309,6 +296,7 @@ private:
     IScriptRequestData* fRequest;
     ScriptData fValue;
     NewDocOptionValues fValues;
+    std::optional<VokString> fPreset;
 };
 
 /// The application's documents: making, opening, saving, closing and drawing them, and the
@@ -364,6 +352,8 @@ private:
         NewDocumentReader reader(request);
         if (ErrorCode e = reader.Read(); e != kNoError)
             return e;
+        if (reader.PresetName())
+            return AddFromPreset(request, app, reader);
         std::unique_ptr<IDataBase> db = CreateDocument(reader.Values());
         const ErrorCode error = ErrorUtils::VokGetGlobalErrorCode();
         ErrorUtils::VokClearGlobalErrorCode();
@@ -373,6 +363,35 @@ private:
                     + ")");
         ScriptData value;
         value.SetObject(DocumentObject(OpenDocuments::Add(std::move(db))));
+        Answer(request, app, ScriptMethod::kCreate, value);
+        return kNoError;
+    }
+
+    /// The document the preset command makes, with the request's other names in place of
+    /// the preset's settings; the command keeps it open.
+    ErrorCode AddFromPreset(IScriptRequestData* request, IScript* app, NewDocumentReader& reader)
+    {
+        InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kDocNewDocUsingStyleCmdBoss));
+        auto* name = CmdUtils::DataOf<IDefaultPresetNameData>(cmd.get());
+        if (!cmd || !name)
+            return Fail(request, kCommandNotCreatedError, ScriptMethod::kCreate,
+                "this program cannot make documents from presets");
+        name->Set(*reader.PresetName());
+        ErrorCode error = kNoError;
+        {
+            NewDocOptionsAdjustment overrides([&](NewDocOptionValues& v) { reader.ReadNames(v); });
+            error = CmdUtils::ProcessCommand(cmd.get());
+        }
+        if (error == kNoError)
+            error = ErrorUtils::VokGetGlobalErrorCode();
+        ErrorUtils::VokClearGlobalErrorCode();
+        const UIDList& made = cmd->GetItemList();
+        if (error != kNoError || made.IsEmpty())
+            return Fail(request, kScriptBadValueError, ScriptMethod::kCreate,
+                "the page set-up, margins or columns are outside their limits (error " + std::to_string(error)
+                    + ")");
+        ScriptData value;
+        value.SetObject(DocumentObject(made.GetDataBase()));
         Answer(request, app, ScriptMethod::kCreate, value);
         return kNoError;
     }

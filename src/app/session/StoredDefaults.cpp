@@ -2,6 +2,7 @@
 
 #include "app/resources/AppClassIDs.h"
 #include "app/resources/DocumentClassIDs.h"
+#include "host/convert/IConversionSignalData.h"
 #include "host/db/IVokStream.h"
 #include "host/om/Boss.h"
 #include "host/om/InterfacePtr.h"
@@ -119,6 +120,8 @@ DocumentFileResult StoredDefaults::Restore(
         return undoMade("the application's preferences cannot be read back");
     for (UID uid : replaced)
         db->DeleteObject(uid);
+    // Defaults of an older format are repaired once their objects are the workspace's.
+    ConversionServices::SendPhase2Signal(live, result.olderFormats, ProgramDocumentFormat().versions);
     db->SetModified(false);
     return {};
 }

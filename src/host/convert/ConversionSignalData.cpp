@@ -12,38 +12,52 @@
 
 namespace {
 
+bool16 FindFormat(const std::vector<VersionID>& formats, PluginID plugin, FormatID& format)
+{
+    auto it = std::find_if(
+        formats.begin(), formats.end(), [&](const VersionID& v) { return v.plugin == plugin; });
+    if (it == formats.end())
+        return kFalse;
+    format = {it->major, it->minor};
+    return kTrue;
+}
+
 class ConversionSignalData final : public CVokUnknown<IConversionSignalData> {
 public:
     using CVokUnknown::CVokUnknown;
 
-    void Set(const UIDRef& document, const std::vector<VersionID>& olderFormats) override
+    void Set(const UIDRef& document, const std::vector<VersionID>& olderFormats,
+        const std::vector<VersionID>& targetFormats) override
     {
         fDocument = document;
         fFormats = olderFormats;
+        fTargets = targetFormats;
     }
     const UIDRef& GetDocumentRef() const override { return fDocument; }
     bool16 GetPluginFormat(PluginID plugin, FormatID& format) const override
     {
-        auto it = std::find_if(
-            fFormats.begin(), fFormats.end(), [&](const VersionID& v) { return v.plugin == plugin; });
-        if (it == fFormats.end())
-            return kFalse;
-        format = {it->major, it->minor};
-        return kTrue;
+        return FindFormat(fFormats, plugin, format);
+    }
+    bool16 GetTargetPluginFormat(PluginID plugin, FormatID& format) const override
+    {
+        FormatID written;
+        return FindFormat(fFormats, plugin, written) && FindFormat(fTargets, plugin, format) ? kTrue : kFalse;
     }
 
 private:
     UIDRef fDocument;
     std::vector<VersionID> fFormats;
+    std::vector<VersionID> fTargets;
 };
 
 } // namespace
 
 HOST_IMPLEMENTATION(ConversionSignalData, kConversionSignalDataImpl);
 
-void ConversionServices::SendPhase2Signal(IDataBase* db, const std::vector<VersionID>& olderFormats)
+void ConversionServices::SendPhase2Signal(const UIDRef& converted, const std::vector<VersionID>& olderFormats,
+    const std::vector<VersionID>& targetFormats)
 {
-    if (!db || olderFormats.empty())
+    if (!converted.GetDataBase() || olderFormats.empty())
         return;
     InterfacePtr<ISignalMgr> mgr(
         static_cast<ISignalMgr*>(CreateObject(kConversionSignalMgrBoss, ISignalMgr::kIID)));
@@ -51,7 +65,7 @@ void ConversionServices::SendPhase2Signal(IDataBase* db, const std::vector<Versi
     if (!mgr || !data)
         return;
     TransactionScope scope(VokString("Convert Document"), UndoMode::kNoStep);
-    data->Set(UIDRef(db, db->GetRootUID()), olderFormats);
+    data->Set(converted, olderFormats, targetFormats);
     mgr->SetSignal(kConversionPhase2Signal);
     mgr->CollectResponders();
     while (mgr->CountPendingResponders() > 0)

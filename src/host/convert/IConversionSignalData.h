@@ -13,11 +13,16 @@ class IConversionSignalData : public IVokUnknown {
 public:
     static constexpr VokIID kIID{0x18a};
 
-    virtual void Set(const UIDRef& document, const std::vector<VersionID>& olderFormats) = 0;
+    /// targetFormats: the formats the program writes, which the data now follows.
+    virtual void Set(const UIDRef& document, const std::vector<VersionID>& olderFormats,
+        const std::vector<VersionID>& targetFormats)
+        = 0;
     virtual const UIDRef& GetDocumentRef() const = 0;
     /// Whether the document holds data of the plug-in that was converted; format then holds the
     /// version that data was written in.
     virtual bool16 GetPluginFormat(PluginID plugin, FormatID& format) const = 0;
+    /// Whether the plug-in's data was converted; format then holds the version it now follows.
+    virtual bool16 GetTargetPluginFormat(PluginID plugin, FormatID& format) const = 0;
 };
 
 /// Carries ISignalMgr and IConversionSignalData.
@@ -25,7 +30,9 @@ inline constexpr ClassID kConversionSignalMgrBoss{0x11106};
 inline constexpr ImplementationID kConversionSignalDataImpl{0x1110b};
 
 namespace ConversionServices {
-/// Tells the phase-2 responders that the opened document's data of olderFormats was
-/// converted; nothing when it is empty. Adds no undo step.
-void SendPhase2Signal(IDataBase* db, const std::vector<VersionID>& olderFormats);
+/// Tells the phase-2 responders that the data of olderFormats in the object converted (a
+/// document's root, or the application's workspace whose stored defaults were read) was
+/// converted to targetFormats; nothing when olderFormats is empty. Adds no undo step.
+void SendPhase2Signal(const UIDRef& converted, const std::vector<VersionID>& olderFormats,
+    const std::vector<VersionID>& targetFormats);
 } // namespace ConversionServices

@@ -64,5 +64,6 @@ int32 CountHostImplementations()
 void RegisterHostImplementations(IObjectModel& model, PluginID host)
 {
     for (const HostImplementation& i : List())
-        model.AddImplementation(host, i.id, i.create, i.destroy, i.size, i.readWrite, nullptr, nullptr);
+        model.AddImplementation(i.plugin != kInvalidPlugin ? i.plugin : host, i.id, i.create, i.destroy,
+            i.size, i.readWrite, nullptr, nullptr);
 }

@@ -11,6 +11,8 @@ struct HostImplementation {
     DestroyImplementationFn destroy;
     SizeImplementationFn size;
     ReadWriteImplementationFn readWrite;
+    /// The plug-in whose stored format the data follows; the host's when invalid.
+    PluginID plugin = kInvalidPlugin;
 };
 
 /// Returns true, so that a static initializer can call it.
@@ -25,6 +27,13 @@ void RegisterHostImplementations(IObjectModel& model, PluginID host);
 #define HOST_IMPLEMENTATION(Class, id)                                                                       \
     [[maybe_unused]] static const bool QUIRE_HOST_CAT(kHostImpl_, __LINE__) = AddHostImplementation(         \
         {id, &CreateInPlace<Class>, &DestroyInPlace<Class>, &SizeOfImplementation<Class>, nullptr})
+
+/// Registers a host class whose data is stored through its ReadWrite in the format of plugin
+/// (a component of the host that keeps a format of its own).
+#define HOST_PERSIST_IMPLEMENTATION_OF(Class, id, plugin)                                                    \
+    [[maybe_unused]] static const bool QUIRE_HOST_CAT(kHostImpl_, __LINE__)                                  \
+        = AddHostImplementation({id, &CreateInPlace<Class>, &DestroyInPlace<Class>,                          \
+            &SizeOfImplementation<Class>, &ReadWriteImplementation<Class>, plugin})
 
 /// Registers a host class whose data is stored through its ReadWrite.
 #define HOST_PERSIST_IMPLEMENTATION(Class, id)                                                               \

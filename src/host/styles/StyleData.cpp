@@ -90,5 +90,6 @@ private:
 } // namespace
 
 HOST_IMPLEMENTATION(StyleListCmdData, kStyleListCmdDataImpl);
-HOST_PERSIST_IMPLEMENTATION(DefaultPresetNameData, kDefaultPresetNameDataImpl);
+HOST_PERSIST_IMPLEMENTATION_OF(
+    DefaultPresetNameData, kDefaultPresetNameDataImpl, kGenericPresetEditorPluginID);
 HOST_PERSIST_IMPLEMENTATION(PersistStringValueData, kPersistStringValueDataImpl);

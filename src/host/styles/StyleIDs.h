@@ -2,6 +2,12 @@
 // Implementation IDs of the host's style-list data and the key tree.
 
 #include "host/base/IDs.h"
+#include "host/om/VersionID.h"
+
+/// The host's style-list editor, whose stored data (a workspace's default preset name) has a
+/// format of its own.
+inline constexpr PluginID kGenericPresetEditorPluginID{0x16301};
+inline constexpr VersionID kPresetEditorFormatVersion{kGenericPresetEditorPluginID, 5, 8};
 
 /// IStyleListCmdData on a command; not stored.
 inline constexpr ImplementationID kStyleListCmdDataImpl{0x11000};

@@ -4,6 +4,8 @@
 
 #include "host/data/IStringValueData.h"
 #include "host/data/ITargetRefData.h"
+#include "host/db/IDataBase.h"
+#include "host/document/IDocumentNode.h"
 #include "host/scripting/CScript.h"
 #include "host/scripting/CScriptProvider.h"
 #include "host/scripting/IScriptSupportUtils.h"
@@ -131,32 +133,45 @@ public:
         case kName.value:
             return AccessPresetName(request, target);
         case kPageCount.value:
+            return AccessPageCount(request, target);
         case kStartPageNumber.value:
+            return AccessStartPageNumber(request, target);
         case kFacingPages.value:
+            return AccessFacingPages(request, target);
         case kOrientation.value:
+            return AccessOrientation(request, target);
         case kPageSize.value:
+            return AccessPageSizeName(request, target);
         case kPageWidth.value:
+            return AccessPageWidth(request, target);
         case kPageHeight.value:
+            return AccessPageHeight(request, target);
         case kIntent.value:
+            return AccessIntent(request, target);
         case kBleedTop.value:
         case kBleedBottom.value:
         case kBleedInside.value:
         case kBleedOutside.value:
         case kBleedUniform.value:
+            return AccessBleed(p, request, target);
         case kSlugTop.value:
         case kSlugBottom.value:
         case kSlugInside.value:
         case kSlugOutside.value:
         case kSlugUniform.value:
-            return AccessPageSetup(p, request, target);
+            return AccessSlug(p, request, target);
         case kColumnCount.value:
+            return AccessColumnCount(request, target);
         case kColumnGutter.value:
-            return AccessColumns(p, request, target);
+            return AccessColumnGutter(request, target);
         case kMarginTop.value:
+            return AccessMarginTop(request, target);
         case kMarginBottom.value:
+            return AccessMarginBottom(request, target);
         case kMarginLeft.value:
+            return AccessMarginLeft(request, target);
         case kMarginRight.value:
-            return AccessMargin(p, request, target);
+            return AccessMarginRight(request, target);
         case kMasterTextFrame.value:
         case kPrimaryTextFrame.value:
             return AccessMasterTextFrame(p, request, target);
@@ -238,6 +253,52 @@ private:
         if (index == 0)
             return kScriptCannotDeleteError;
         return list->DeleteNthStyle(index);
+    }
+
+    // One handler for each property or group of properties; those of one preference share
+    // the routine that reads, checks and sets it.
+    ErrorCode AccessPageCount(IScriptRequestData* r, IScript* t) { return AccessPageSetup(kPageCount, r, t); }
+    ErrorCode AccessStartPageNumber(IScriptRequestData* r, IScript* t)
+    {
+        return AccessPageSetup(kStartPageNumber, r, t);
+    }
+    ErrorCode AccessFacingPages(IScriptRequestData* r, IScript* t)
+    {
+        return AccessPageSetup(kFacingPages, r, t);
+    }
+    ErrorCode AccessOrientation(IScriptRequestData* r, IScript* t)
+    {
+        return AccessPageSetup(kOrientation, r, t);
+    }
+    ErrorCode AccessPageSizeName(IScriptRequestData* r, IScript* t)
+    {
+        return AccessPageSetup(kPageSize, r, t);
+    }
+    ErrorCode AccessPageWidth(IScriptRequestData* r, IScript* t) { return AccessPageSetup(kPageWidth, r, t); }
+    ErrorCode AccessPageHeight(IScriptRequestData* r, IScript* t)
+    {
+        return AccessPageSetup(kPageHeight, r, t);
+    }
+    ErrorCode AccessIntent(IScriptRequestData* r, IScript* t) { return AccessPageSetup(kIntent, r, t); }
+    ErrorCode AccessBleed(ScriptID p, IScriptRequestData* r, IScript* t) { return AccessPageSetup(p, r, t); }
+    ErrorCode AccessSlug(ScriptID p, IScriptRequestData* r, IScript* t) { return AccessPageSetup(p, r, t); }
+    ErrorCode AccessColumnCount(IScriptRequestData* r, IScript* t)
+    {
+        return AccessColumns(kColumnCount, r, t);
+    }
+    ErrorCode AccessColumnGutter(IScriptRequestData* r, IScript* t)
+    {
+        return AccessColumns(kColumnGutter, r, t);
+    }
+    ErrorCode AccessMarginTop(IScriptRequestData* r, IScript* t) { return AccessMargin(kMarginTop, r, t); }
+    ErrorCode AccessMarginBottom(IScriptRequestData* r, IScript* t)
+    {
+        return AccessMargin(kMarginBottom, r, t);
+    }
+    ErrorCode AccessMarginLeft(IScriptRequestData* r, IScript* t) { return AccessMargin(kMarginLeft, r, t); }
+    ErrorCode AccessMarginRight(IScriptRequestData* r, IScript* t)
+    {
+        return AccessMargin(kMarginRight, r, t);
     }
 
     /// 1 for requests that are neither a get nor a set of the codes that insist on one.
@@ -519,10 +580,14 @@ private:
             if (!Within(gutter, -kTolerance, kMaxGutter + kTolerance))
                 return ReportBadValue(request, p, gutter);
         }
+        // The colour goes by its place in the swatch list the preset's colours come from.
+        IDataBase* db = ::GetDataBase(target);
+        InterfacePtr<IDocumentNode> document
+            = db ? InterfacePtr<IDocumentNode>(db, db->GetRootUID()) : InterfacePtr<IDocumentNode>();
+        const int32 swatch = SwatchIndex(columns->GetColor().GetUID(), document.get());
         return RunAimed<IColumnPrefsCmdData>(
             kSetColumnPrefsCmdBoss, ::GetUIDRef(target), [&](IColumnPrefsCmdData& data, const UIDRef& aim) {
-                data.Set(
-                    aim, count, gutter, columns->GetDirection(), columns->GetColorIndex(), kBool16Unchanged);
+                data.Set(aim, count, gutter, columns->GetDirection(), swatch, kBool16Unchanged);
             });
     }
 

@@ -1,8 +1,10 @@
 #include "adapters/lua/LuaEngine.h"
 #include "adapters/sqlite/SQLiteDocumentFiles.h"
+#include "app/resources/PresetClassIDs.h"
 #include "app/scriptobjects/OpenDocuments.h"
 #include "app/session/AppServices.h"
 #include "app/views/FileDrawing.h"
+#include "host/cmd/CmdUtils.h"
 #include "host/db/Transaction.h"
 #include "host/document/IDocumentNode.h"
 #include "host/items/IPersistUIDData.h"
@@ -10,6 +12,9 @@
 #include "host/prefs/Preferences.h"
 #include "host/scripting/ScriptErrors.h"
 #include "host/sections/ISectionCollection.h"
+#include "host/session/ISession.h"
+#include "host/styles/IDefaultPresetNameData.h"
+#include "host/styles/IGenStlEdtListMgr.h"
 #include "module/interfaces/IColumnPrefs.h"
 #include "module/interfaces/IMarginPrefs.h"
 #include "module/interfaces/IMargins.h"
@@ -372,3 +377,57 @@ TEST_F(DocumentScriptTest, PageRangesNameAndGivePages)
 }
 
 } // namespace
+
+// A script that names a preset gets the document the preset command makes, and only the other
+// names it gives change that: the command's rules (columns across outside feature set 1, the
+// preset's own resolution) hold for both.
+TEST_F(DocumentScriptTest, ANewDocumentFromAPresetIsThePresetCommandsWithTheScriptsNamesOnTop)
+{
+    Run(R"(
+        tall = app.presets:add{}
+        tall.name = "Tall"
+        tall.page_count = 4
+        tall.start_page_number = 3
+        tall.margin_top = 50
+    )");
+    InterfacePtr<IGenStlEdtListMgr> list(GetExecutionContextSession()->GetWorkspaceRef());
+    const UIDRef preset = list->GetNthStyleRef(list->GetStyleIndexByName(VokString("Tall")));
+    InterfacePtr<IColumnPrefs>(preset)->SetDirection(IColumnPrefs::kVertical);
+    InterfacePtr<IPageSetupPrefs>(preset)->SetPixelScale({0.5, 0.5});
+
+    InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kDocNewDocUsingStyleCmdBoss));
+    CmdUtils::DataOf<IDefaultPresetNameData>(cmd.get())->Set(VokString("Tall"));
+    ASSERT_EQ(CmdUtils::ProcessCommand(cmd.get()), kNoError);
+    Run(R"(
+        app.documents:add{preset = "Tall"}
+        app.documents:add{preset = "Tall", page_count = 2, margin_top = 20}
+        tall:delete()
+    )");
+    ASSERT_EQ(OpenDocuments::Count(), 3);
+
+    struct Made {
+        int32 pages, start, direction;
+        VokReal top, scale;
+    };
+    auto made = [](int32 n) {
+        InterfacePtr<IDocumentNode> node(QueryDocumentNode(OpenDocuments::At(n)));
+        InterfacePtr<IPageSetupPrefs> setup = QueryPreferences<IPageSetupPrefs>(node.get());
+        InterfacePtr<IMarginPrefs> margins = QueryPreferences<IMarginPrefs>(node.get());
+        VokReal l, t, r, b;
+        margins->GetMargins(&l, &t, &r, &b);
+        return Made{setup->GetPageCount(), setup->GetStartPageNumber(),
+            QueryPreferences<IColumnPrefs>(node.get())->GetDirection(), t, setup->GetHorizontalPixelScale()};
+    };
+    const Made command = made(0), script = made(1), overridden = made(2);
+    EXPECT_EQ(command.pages, 4);
+    EXPECT_EQ(command.direction, IColumnPrefs::kHorizontal);
+    for (const Made& m : {script, overridden}) {
+        EXPECT_EQ(m.start, command.start);
+        EXPECT_EQ(m.direction, command.direction);
+        EXPECT_EQ(m.scale, command.scale);
+    }
+    EXPECT_EQ(script.pages, command.pages);
+    EXPECT_EQ(script.top, command.top);
+    EXPECT_EQ(overridden.pages, 2);
+    EXPECT_EQ(overridden.top, 20);
+}
