@@ -39,7 +39,7 @@ void ForEachPage(IDataBase* db, const std::function<void(UID page, UID spread)>&
     }
     if (InterfacePtr<IDocMasterSpreads> masters(db, root); masters) {
         for (int32 i = 0; i < masters->CountMasterSpreads(); ++i) {
-            const UID spread = masters->GetNthMasterSpreadUID(i);
+            const UID spread = masters->GetMasterSpreadUIDAt(i);
             ForEachPageOf(db, spread, [&](UID page) { visit(page, spread); });
         }
     }
@@ -103,7 +103,7 @@ public:
         std::vector<UID> queue{master};
         for (std::size_t next = 0; next < queue.size(); ++next) {
             const UID m = queue[next];
-            if (m == kInvalidUID || masters->FindMasterSpread(m) < 0 || out->Contains(m))
+            if (m == kInvalidUID || masters->FindMasterSpreadIndex(m) < 0 || out->Contains(m))
                 continue;
             out->Append(m);
             ForEachPageOf(db, m, [&](UID page) { queue.push_back(MasterOf(db, page)); });

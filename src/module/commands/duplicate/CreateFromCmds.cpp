@@ -112,7 +112,7 @@ uint32 OptionForSpread(const UIDRef& spread, IDataBase* target)
 bool IsMasterOfItsDocument(const UIDRef& spread)
 {
     InterfacePtr<IDocMasterSpreads> masters(spread.GetDataBase(), spread.GetDataBase()->GetRootUID());
-    return masters && masters->FindMasterSpread(spread.GetUID()) >= 0;
+    return masters && masters->FindMasterSpreadIndex(spread.GetUID()) >= 0;
 }
 
 /// The binding location of a new one-page spread: the spine beside the page on the side its

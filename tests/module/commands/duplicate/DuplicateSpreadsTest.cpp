@@ -321,8 +321,9 @@ TEST_F(DuplicateSpreadsTest, ACopyHasItsSourcesItemsLayersAndMastersAndOneUndoTa
         EXPECT_EQ(target.CountMasters(), mastersBefore + (c.otherDocument ? 1 : 0));
         for (int32 i = 0; i < pages; ++i) {
             const UID master = MasterOf(target, target.PageOf(copy, i));
-            EXPECT_GE(
-                InterfacePtr<IDocMasterSpreads>(target.db(), target.Document())->FindMasterSpread(master), 0);
+            EXPECT_GE(InterfacePtr<IDocMasterSpreads>(target.db(), target.Document())
+                          ->FindMasterSpreadIndex(master),
+                0);
             InterfacePtr<IMasterSpreadNaming> naming(target.db(), master);
             ASSERT_TRUE(naming);
             EXPECT_EQ(naming->GetName().GetText(), "A-Master");
