@@ -1,5 +1,5 @@
 # Runs the built `quire` program as a user does and checks its exit statuses and its error line.
-# -DQUIRE=<program> -DWORK=<scratch folder>
+# -DQUIRE=<program> -DWORK=<scratch folder> -DOTHER_LIBRARY=<a shared library that is no module>
 
 file(MAKE_DIRECTORY ${WORK})
 file(WRITE ${WORK}/ok.lua "assert(arg[1] == 'first' and arg[2] == '--flag')\nassert(app:undo() == nil)\napp.label = 'x'\nassert(app:undo() == 'Set label')\n")
@@ -31,4 +31,6 @@ expect_run(2 "${one_line}" run --locale 0,256,1 ok.lua)
 expect_run(2 "${one_line}" frobnicate ok.lua)
 expect_run(2 "${one_line}" run --module ${WORK}/nowhere.so ok.lua)
 expect_run(0 "^$" --help)
+# A file that is there but is no module: a text file, another shared library.
 expect_run(1 "^quire: [^\n]*fails.lua[^\n]*\n$" run --module ${WORK}/fails.lua ok.lua)
+expect_run(1 "^quire: [^\n]* is not a Quire module[^\n]*\n$" run --module ${OTHER_LIBRARY} ok.lua)
