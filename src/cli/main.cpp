@@ -7,6 +7,7 @@
 #include "adapters/lua/LuaEngine.h"
 #include "adapters/sqlite/SQLiteDocumentFiles.h"
 #include "app/session/Application.h"
+#include "host/files/FileUtils.h"
 #include "host/platform/Platform.h"
 #include "host/progress/TaskProgressBar.h"
 #include "host/scripting/ScriptInfo.h"
@@ -68,20 +69,6 @@ bool ParseLocale(const std::string& text, Locale& out)
     return true;
 }
 
-/// Long work as one line on standard error, rewritten at each step.
-class TerminalProgress final : public IProgressObserver {
-public:
-    void Changed(const ProgressRecord& bar) override
-    {
-        VokString title = bar.title;
-        title.Translate();
-        std::cerr << "\r" << title.GetText() << " " << bar.doneSteps << "/" << bar.totalSteps;
-        if (bar.finished)
-            std::cerr << "\n";
-        std::cerr.flush();
-    }
-};
-
 std::filesystem::path DefaultSettingsFolder()
 {
     return Platform::UserSettingsFolder() / "quire";
@@ -124,7 +111,9 @@ int Run(const RunOptions& options)
         std::cerr << "quire: the page module " << module.string() << Missing(module) << "\n";
         return options.module.empty() ? kExitScriptError : kExitUsage;
     }
-    TerminalProgress progress;
+    // The user's files (custom page sizes, defaults) are read from the settings folder.
+    FileUtils::SetAppRoamingDataFolder(options.settings);
+    StreamProgress progress(std::cerr);
     const bool showProgress = isatty(STDERR_FILENO) != 0;
     if (showProgress)
         Progress::SetObserver(&progress);

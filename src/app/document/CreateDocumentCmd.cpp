@@ -9,6 +9,8 @@
 #include "host/base/ErrorUtils.h"
 #include "host/cmd/CmdUtils.h"
 #include "host/cmd/Command.h"
+#include "host/convert/ConversionServices.h"
+#include "host/convert/IConversionSignalData.h"
 #include "host/db/Transaction.h"
 #include "host/om/HostImplementations.h"
 #include "host/om/IObjectModel.h"
@@ -177,8 +179,16 @@ std::unique_ptr<IDataBase> OpenDocument(
     const IDocumentFiles& files, const std::filesystem::path& path, DocumentFileResult& result)
 {
     std::unique_ptr<IDataBase> db = files.Open(path, result);
-    if (db)
-        SendDocumentOpenedSignal(db.get());
+    if (!db)
+        return db;
+    // Converted data is repaired once the document's objects can be instantiated.
+    ConversionServices::SendPhase2Signal(db.get(), result.olderFormats);
+    SendDocumentOpenedSignal(db.get());
+    if (const int32 problems = ConversionServices::ValidateOpenedDocument(db.get()); problems > 0) {
+        result.error = "cannot open " + path.string() + ": its check found " + std::to_string(problems)
+            + (problems == 1 ? " problem" : " problems");
+        return nullptr;
+    }
     return db;
 }
 

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct StoredStream {
     /// The version the file records for the plug-in of impl.
     VersionID format;
     std::vector<uint8> data;
+    /// The version the file records for every plug-in, ascending by plug-in.
+    std::span<const VersionID> documentFormats;
 };
 
 /// Brings data that an older version of its plug-in wrote to the program's present format.
@@ -40,12 +43,20 @@ struct DocumentFormat {
     const VersionID* Find(PluginID plugin) const;
 };
 
-/// The host's and the page module's present formats, with no converter.
+/// The host's and the page module's present formats, with the program's converter.
 DocumentFormat ProgramDocumentFormat();
 
 /// The answer of a save or an open: an empty error on success, else a sentence for the user.
 struct DocumentFileResult {
+    DocumentFileResult() = default;
+    DocumentFileResult(std::string message)
+        : error(std::move(message))
+    {
+    }
+
     std::string error;
+    /// After an open: the recorded format of each plug-in whose data was older than the program's.
+    std::vector<VersionID> olderFormats;
     explicit operator bool() const { return error.empty(); }
 };
 

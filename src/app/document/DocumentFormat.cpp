@@ -1,12 +1,13 @@
 #include "app/document/DocumentFiles.h"
 
+#include "app/document/ProviderConverter.h"
 #include "module/interfaces/ids/PageModelIDs.h"
 
 #include <algorithm>
 
 DocumentFormat ProgramDocumentFormat()
 {
-    return {.versions = {kHostFormatVersion, kPageModelFormatVersion}};
+    return {.versions = {kHostFormatVersion, kPageModelFormatVersion}, .converter = &TheProgramConverter()};
 }
 
 const VersionID* DocumentFormat::Find(PluginID plugin) const

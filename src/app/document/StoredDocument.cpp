@@ -143,7 +143,7 @@ DocumentFileResult ConvertStreams(StoredDocument& stored, const DocumentFormat& 
         auto cls = classes.find(s.uid);
         if (cls == classes.end())
             return Failure(DataText(s.uid, s.impl) + " has no object");
-        StoredStream stream{s.uid, cls->second, s.impl, {}, std::move(s.data)};
+        StoredStream stream{s.uid, cls->second, s.impl, {}, std::move(s.data), stored.formats};
         const PluginID plugin = TheObjectModel().GetImplementationPlugin(s.impl);
         if (plugin != kInvalidPlugin) {
             auto v = recorded.find(plugin);
@@ -213,6 +213,10 @@ std::unique_ptr<IDataBase> RestoreDocument(
         result = ConvertStreams(stored, format, streams);
     if (!result)
         return nullptr;
+    std::vector<VersionID> older;
+    for (const VersionID& v : stored.formats)
+        if (const VersionID* ours = format.Find(v.plugin); ours && ours->IsNewerThan(v))
+            older.push_back(v);
 
     auto db = CreateDataBase(std::move(name));
     DBChangesMonitorDisabler quiet(db.get());
@@ -233,5 +237,6 @@ std::unique_ptr<IDataBase> RestoreDocument(
     db->SetRootUID(stored.root);
     db->SetNextUID(stored.next);
     db->SetModified(false);
+    result.olderFormats = std::move(older);
     return db;
 }

@@ -132,13 +132,14 @@ public:
     }
     VokReal GetPosition() const override
     {
-        InterfacePtr<IGeometry> geometry(fBoss, IGeometry::kIID);
-        InterfacePtr<ITransform> transform(fBoss, ITransform::kIID);
-        if (!geometry)
-            return 0.0;
-        const VokRect line
-            = geometry->GetPathBoundingBox(transform ? transform->GetInnerToSpreadMatrix() : VokMatrix{});
+        const VokRect line = LineInSpread();
         return fHorizontal ? line.top : line.left;
+    }
+    VokPoint GetFirstEndPoint() const override { return LineInSpread().LeftTop(); }
+    VokPoint GetSecondEndPoint() const override
+    {
+        const VokRect line = LineInSpread();
+        return fHorizontal ? VokPoint{line.right, line.top} : VokPoint{line.left, line.bottom};
     }
     UID GetOwnerSpread() const override { return fOwner; }
     void SetOwnerSpread(UID owner) override
@@ -161,6 +162,16 @@ public:
     }
 
 private:
+    /// The guide's line: its geometry's bounds, in spread coordinates.
+    VokRect LineInSpread() const
+    {
+        InterfacePtr<IGeometry> geometry(fBoss, IGeometry::kIID);
+        InterfacePtr<ITransform> transform(fBoss, ITransform::kIID);
+        if (!geometry)
+            return kZeroRect;
+        return geometry->GetPathBoundingBox(transform ? transform->GetInnerToSpreadMatrix() : VokMatrix{});
+    }
+
     bool16 fHorizontal = kTrue;
     UID fOwner = kInvalidUID;
 };

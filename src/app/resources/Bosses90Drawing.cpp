@@ -2,6 +2,7 @@
 #include "app/resources/BossTables.h"
 #include "app/resources/DocumentClassIDs.h"
 #include "app/views/ItemShapeIDs.h"
+#include "app/views/ViewPrefsIDs.h"
 #include "host/drawing/DrawEvents.h"
 #include "host/drawing/DrawingIDs.h"
 #include "host/drawing/IGridExclusionList.h"
@@ -12,6 +13,7 @@
 #include "host/items/IPaperColorData.h"
 #include "host/services/IServiceLookup.h"
 #include "host/utils/UtilsBoss.h"
+#include "host/views/IViewPrefs.h"
 #include "host/views/IViewScreenMode.h"
 #include "host/views/ViewIDs.h"
 #include "module/interfaces/ids/PageModelIDs.h"
@@ -43,7 +45,6 @@ QUIRE_BOSS_TABLE("90-drawing",
         {kDrawOrderIteratorBoss, kInvalidClass, {{IDrawOrderIterator::kIID, kDrawOrderIteratorImpl}}},
         {kSessionBoss, kInvalidClass, {{IDrawOrderEvents::kIID, kDrawOrderEventsImpl}}},
         {kDocBoss, kInvalidClass, {{IDocumentDrawState::kIID, kDocumentDrawStateImpl}}},
-        {kDocWorkspaceBoss, kInvalidClass, {{IPreviewModePrefs::kIID, kPreviewModePrefsImpl}}},
         {kSessionWorkspaceBoss, kInvalidClass, {{IPreviewModePrefs::kIID, kPreviewModePrefsImpl}}},
         {kLayoutViewBoss, kInvalidClass, {{IViewScreenMode::kIID, kViewScreenModeImpl}}},
         {kUtilsBoss, kInvalidClass, {{IViewDrawUtils::kIID, kViewDrawUtilsImpl}}},

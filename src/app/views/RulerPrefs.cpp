@@ -1,5 +1,4 @@
-// The ruler preferences of workspaces (shown, origin), the commands that set them, and the
-// measurement units of the session.
+// The ruler preferences of workspaces (shown, origin) and the commands that set them.
 
 #include "app/views/RulerPrefsIDs.h"
 #include "host/base/ErrorUtils.h"
@@ -172,69 +171,6 @@ public:
     }
 };
 
-struct UnitEntry {
-    ClassID unit;
-    int32 capabilities;
-    ScriptID scriptID;
-};
-
-// Every unit serves the rulers; type and text sizes are given in points, picas and pixels only.
-// The custom ruler unit steps by the workspace's custom increment, so it serves the rulers alone.
-constexpr std::array kUnits{
-    UnitEntry{kPointsUnitBoss, 0x3f, FourCC("zpoi")},
-    UnitEntry{kPicasUnitBoss, 0x3f, FourCC("zpic")},
-    UnitEntry{kInchesUnitBoss, 0x33, FourCC("zinc")},
-    UnitEntry{kMillimetresUnitBoss, 0x33, FourCC("zmil")},
-    UnitEntry{kCentimetresUnitBoss, 0x33, FourCC("zcen")},
-    UnitEntry{kPixelsUnitBoss, 0x3f, FourCC("zpix")},
-    UnitEntry{kCustomRulerUnitBoss, 0x03, FourCC("zcst")},
-};
-
-class UnitOfMeasure final : public CVokUnknown<IUnitOfMeasure> {
-public:
-    using CVokUnknown<IUnitOfMeasure>::CVokUnknown;
-    int32 GetCapabilities() const override
-    {
-        const UnitEntry* e = Entry();
-        return e ? e->capabilities : 0;
-    }
-    ScriptID GetScriptID(const ScriptInfo::RequestContext&) const override
-    {
-        const UnitEntry* e = Entry();
-        return e ? e->scriptID : ScriptID{};
-    }
-
-private:
-    const UnitEntry* Entry() const
-    {
-        const ClassID cls = ::GetClass(this);
-        for (const UnitEntry& e : kUnits)
-            if (e.unit == cls)
-                return &e;
-        return nullptr;
-    }
-};
-
-class MeasurementSystemList final : public CVokUnknown<IMeasurementSystemList> {
-public:
-    using CVokUnknown<IMeasurementSystemList>::CVokUnknown;
-    int32 GetIndexOfUnit(ClassID unit) const override
-    {
-        for (std::size_t i = 0; i < kUnits.size(); ++i)
-            if (kUnits[i].unit == unit)
-                return int32(i);
-        return -1;
-    }
-    int32 CountUnits() const override { return int32(kUnits.size()); }
-    IUnitOfMeasure* QueryNthUnit(int32 index) const override
-    {
-        if (index < 0 || index >= CountUnits())
-            return nullptr;
-        InterfacePtr<IVokUnknown> boss(CreateBossObject(kUnits[std::size_t(index)].unit));
-        return InterfacePtr<IUnitOfMeasure>(boss, IUnitOfMeasure::kIID).forget();
-    }
-};
-
 } // namespace
 
 HOST_PERSIST_IMPLEMENTATION(RulersShownPrefs, kRulersShownPrefsImpl);
@@ -243,5 +179,3 @@ HOST_IMPLEMENTATION(SetRulersShownCmd, kSetRulersShownCmdImpl);
 HOST_PERSIST_IMPLEMENTATION(RulerCoordinatesPrefs, kRulerCoordinatesPrefsImpl);
 HOST_IMPLEMENTATION(RulerCoordinatesCmdData, kRulerCoordinatesCmdDataImpl);
 HOST_IMPLEMENTATION(SetRulerCoordinatesCmd, kSetRulerCoordinatesCmdImpl);
-HOST_IMPLEMENTATION(MeasurementSystemList, kMeasurementSystemListImpl);
-HOST_IMPLEMENTATION(UnitOfMeasure, kUnitOfMeasureImpl);

@@ -9,8 +9,6 @@ inline constexpr ImplementationID kSetRulersShownCmdImpl{0x20f02};
 inline constexpr ImplementationID kRulerCoordinatesPrefsImpl{0x20f03};
 inline constexpr ImplementationID kRulerCoordinatesCmdDataImpl{0x20f04};
 inline constexpr ImplementationID kSetRulerCoordinatesCmdImpl{0x20f05};
-inline constexpr ImplementationID kMeasurementSystemListImpl{0x20f06};
-inline constexpr ImplementationID kUnitOfMeasureImpl{0x20f07};
 
 inline constexpr ImplementationID kOprbPrefsImpl{0x20f08};
 inline constexpr ImplementationID kSetOprbPrefsCmdImpl{0x20f0a};

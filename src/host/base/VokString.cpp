@@ -1,5 +1,6 @@
 #include "host/base/VokString.h"
 
+#include <cctype>
 #include <charconv>
 #include <map>
 
@@ -59,4 +60,40 @@ double VokString::GetAsDouble() const
     if (std::from_chars(first, fText.data() + fText.size(), value).ec != std::errc{})
         return 0;
     return value;
+}
+
+int32_t VokString::GetAsInteger() const
+{
+    int32_t value = 0;
+    const char* first = fText.data();
+    while (first != fText.data() + fText.size() && *first == ' ')
+        ++first;
+    if (std::from_chars(first, fText.data() + fText.size(), value).ec != std::errc{})
+        return 0;
+    return value;
+}
+
+bool VokString::IsEqual(const VokString& o, bool caseless, bool trimmed) const
+{
+    auto trim = [trimmed](std::string_view s) {
+        if (!trimmed)
+            return s;
+        const auto first = s.find_first_not_of(" \t\r\n");
+        if (first == std::string_view::npos)
+            return std::string_view();
+        return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
+    };
+    const std::string_view a = trim(fText), b = trim(o.fText);
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (caseless) {
+            x = char(std::tolower(static_cast<unsigned char>(x)));
+            y = char(std::tolower(static_cast<unsigned char>(y)));
+        }
+        if (x != y)
+            return false;
+    }
+    return true;
 }

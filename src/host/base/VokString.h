@@ -1,6 +1,7 @@
 #pragma once
 // The host's string: UTF-8 text with a flag that says whether it is a key for translation.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,11 @@ public:
     void Translate();
     /// Replaces ^1, ^2, ... by the given parameters.
     void ReplaceParameters(const std::vector<std::string>& params);
+
+    /// Equality of the texts; caseless ignores ASCII case, trimmed white space at either end.
+    bool IsEqual(const VokString& o, bool caseless, bool trimmed) const;
+    /// The text read as a whole integer; 0 when it is none.
+    int32_t GetAsInteger() const;
 
     bool operator==(const VokString& o) const { return fText == o.fText; }
     bool operator<(const VokString& o) const { return fText < o.fText; }

@@ -16,20 +16,6 @@ public:
     virtual void SetDocumentPreview(bool16 preview) = 0;
 };
 
-/// How previews show paper, on the workspace. Not saved.
-class IPreviewModePrefs : public IVokUnknown {
-public:
-    static constexpr VokIID kIID{0x16a02};
-
-    /// kPreviewModeNormal until set.
-    virtual int32 GetMode() const = 0;
-    virtual void SetMode(int32 mode) = 0;
-};
-
-inline constexpr int32 kPreviewModeNormal = 0;
-/// Paper is shown plain white, whatever its colour.
-inline constexpr int32 kPreviewModeWhitePaper = 3;
-
 /// A utility interface (QueryUtils).
 class IViewDrawUtils : public IVokUnknown {
 public:

@@ -19,7 +19,6 @@ inline constexpr ImplementationID kGeometryPathsImpl{0x10a04};
 inline constexpr ImplementationID kViewScreenModeImpl{0x10a05};
 inline constexpr ImplementationID kViewDrawUtilsImpl{0x10a06};
 inline constexpr ImplementationID kDocumentDrawStateImpl{0x10a07};
-inline constexpr ImplementationID kPreviewModePrefsImpl{0x10a08};
 inline constexpr ImplementationID kPaperColorDataImpl{0x10a09};
 /// The exclusion list kept under IID_ICOLUMNGUIDEEXCLUSIONS and IID_IFRAMEGRIDEXCLUSIONS: stored
 /// apart from the one of kGridExclusionListImpl, since an object stores each implementation once.

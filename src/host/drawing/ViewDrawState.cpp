@@ -55,19 +55,6 @@ private:
     bool16 fDocument = kFalse;
 };
 
-class PreviewModePrefs final : public CVokUnknown<IPreviewModePrefs> {
-public:
-    explicit PreviewModePrefs(Boss* boss)
-        : CVokUnknown<IPreviewModePrefs>(boss)
-    {
-    }
-    int32 GetMode() const override { return fMode; }
-    void SetMode(int32 mode) override { fMode = mode; }
-
-private:
-    int32 fMode = kPreviewModeNormal;
-};
-
 class ViewDrawUtils final : public CVokUnknown<IViewDrawUtils> {
 public:
     explicit ViewDrawUtils(Boss* boss)
@@ -118,6 +105,5 @@ private:
 
 HOST_IMPLEMENTATION(ViewScreenMode, kViewScreenModeImpl);
 HOST_IMPLEMENTATION(DocumentDrawState, kDocumentDrawStateImpl);
-HOST_IMPLEMENTATION(PreviewModePrefs, kPreviewModePrefsImpl);
 HOST_IMPLEMENTATION(ViewDrawUtils, kViewDrawUtilsImpl);
 HOST_PERSIST_IMPLEMENTATION(PaperColorData, kPaperColorDataImpl);

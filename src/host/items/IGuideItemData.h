@@ -19,4 +19,7 @@ public:
     virtual bool16 IsPageGuide() const = 0;
     /// In spread coordinates: the y of a horizontal guide, the x of a vertical one.
     virtual VokReal GetPosition() const = 0;
+    /// The ends of the guide's line in spread coordinates: the left or top end first.
+    virtual VokPoint GetFirstEndPoint() const = 0;
+    virtual VokPoint GetSecondEndPoint() const = 0;
 };

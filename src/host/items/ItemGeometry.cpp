@@ -1,6 +1,9 @@
 #include "host/items/ItemGeometry.h"
 
+#include "host/items/IGeometry.h"
+
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -131,4 +134,18 @@ VokRect MakeIntersect(const VokRect& rect, const VokMatrix& m, const VokRect& bo
     if (r.bottom < out.top)
         out.top = r.bottom;
     return out;
+}
+
+VokPoint PageItemCentroid(const IGeometry* geometry, VokReal& weight)
+{
+    weight = 0;
+    if (!geometry)
+        return {};
+    // Item paths are rectangles: the centroid is the middle of the path's bounds.
+    const VokRect path = geometry->GetPathBoundingBox();
+    const VokReal area = path.Width() * path.Height();
+    if (!std::isfinite(area) || area <= 0)
+        return {};
+    weight = area;
+    return path.Center();
 }

@@ -19,3 +19,9 @@ VokMatrix PermuteLeftPast(const VokMatrix& r, const VokMatrix& m);
 /// bounds grown just enough to reach rect mapped by m (its bounding box): each side that the
 /// mapped rectangle lies beyond moves to its near edge. Unchanged when they already meet.
 VokRect MakeIntersect(const VokRect& rect, const VokMatrix& m, const VokRect& bounds);
+
+class IGeometry;
+
+/// The centroid of the item's path in its inner coordinates; weight gets the area it is taken
+/// over, 0 for an item without geometry or without area (its centroid is then (0, 0)).
+VokPoint PageItemCentroid(const IGeometry* geometry, VokReal& weight);

@@ -6,6 +6,7 @@
 #include "host/db/UIDRef.h"
 #include "host/om/IVokUnknown.h"
 #include "host/scripting/ScriptInfo.h"
+#include "host/units/IMeasurementSystemList.h"
 
 class IRulersShownPrefs : public IVokUnknown {
 public:
@@ -42,31 +43,4 @@ public:
     virtual void Set(const UIDRef& target, int32 mode) = 0;
     virtual const UIDRef& GetTarget() const = 0;
     virtual int32 GetMode() const = 0;
-};
-
-/// The custom ruler unit, whose step is the workspace's custom increment.
-inline constexpr ClassID kCustomRulerUnitBoss{0x10f06};
-inline constexpr ClassID kPicasUnitBoss{0x10f07};
-inline constexpr ClassID kCentimetresUnitBoss{0x10f08};
-
-/// One measurement unit, a boss of its own class.
-class IUnitOfMeasure : public IVokUnknown {
-public:
-    static constexpr VokIID kIID{0x10f00};
-    /// Where the unit may be used, one bit each: horizontal rulers 0x01, vertical rulers 0x02,
-    /// type 0x04, text size 0x08, printing 0x10, strokes 0x20.
-    virtual int32 GetCapabilities() const = 0;
-    /// The enumeration that names the unit in scripts.
-    virtual ScriptID GetScriptID(const ScriptInfo::RequestContext& context) const = 0;
-};
-
-/// On the session: the units the application knows, in a fixed order.
-class IMeasurementSystemList : public IVokUnknown {
-public:
-    static constexpr VokIID kIID{0x1203};
-    /// -1 for a class that is no unit.
-    virtual int32 GetIndexOfUnit(ClassID unit) const = 0;
-    virtual int32 CountUnits() const = 0;
-    /// Counted; nullptr outside the list.
-    virtual IUnitOfMeasure* QueryNthUnit(int32 index) const = 0;
 };

@@ -6,13 +6,7 @@
 #include "host/base/IDs.h"
 #include "host/db/UIDRef.h"
 #include "host/om/IVokUnknown.h"
-
-/// Measurement units, by the class of their unit boss.
-inline constexpr ClassID kPointsUnitBoss{0x1209};
-inline constexpr ClassID kInchesUnitBoss{0x120a};
-/// The unit of screen intents: the pixel.
-inline constexpr ClassID kPixelsUnitBoss{0x120b};
-inline constexpr ClassID kMillimetresUnitBoss{0x120c};
+#include "host/units/IMeasurementSystemList.h"
 
 /// On a workspace (the application's and each document's).
 class ILayoutViewPrefs : public IVokUnknown {

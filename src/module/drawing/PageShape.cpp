@@ -19,6 +19,7 @@
 #include "host/prefs/Preferences.h"
 #include "host/swatches/ISwatchPaint.h"
 #include "host/utils/UtilsBoss.h"
+#include "host/views/IViewPrefs.h"
 #include "module/drawing/PageDrawDecisions.h"
 #include "module/interfaces/IPageSetupPrefs.h"
 #include "module/interfaces/ids/ShapeDrawIDs.h"
@@ -100,7 +101,7 @@ public:
     /// The page's own drawing decides when it is skipped: the pre-draw event goes out first.
     void ProcessDrawShape(GraphicsData* gd, int32 flags) override
     {
-        if (!gd || !gd->port)
+        if (!gd || !gd->port || ShapeDisabled(flags))
             return;
         DrawShape(gd, flags);
         DrawHierarchy(gd, flags);
@@ -149,7 +150,7 @@ void PageShape::DrawPaperAndFrame(GraphicsData* gd, int32 flags)
                 = QueryPreferences<IPreviewModePrefs>(PageDrawing::DocumentOf(this).get());
             const bool white = options->GetOption(kWhitePaperOption, 0) != 0
                 || (IsSpreadInDocumentPreview(this) && preview
-                    && preview->GetMode() == kPreviewModeWhitePaper);
+                    && preview->GetMode() == IPreviewModePrefs::kNormalPreview);
             mode = white ? PaintMode::kWhite : PaintMode::kPreview;
         } else if (options->GetOption(kPaperHintOption, 0) != 0) {
             mode = PaintMode::kSimulated;

@@ -5,10 +5,11 @@
 #include "host/base/Geometry.h"
 #include "host/base/VokString.h"
 #include "host/om/IVokUnknown.h"
+#include "host/pagesizes/PageSizeIDs.h"
 
 class IPageSizes : public IVokUnknown {
 public:
-    static constexpr VokIID kIID{0x503};
+    static constexpr VokIID kIID = IID_IPAGESIZES;
 
     /// The document intents an entry suits, as a mask.
     enum Intent : int32 { kIntentPrint = 1, kIntentWeb = 2, kIntentTablet = 4, kIntentAll = -1 };

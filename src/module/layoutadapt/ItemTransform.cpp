@@ -12,10 +12,21 @@ Transform::TransformOrigin DefaultTransformOrigin()
     return origin;
 }
 
+Transform::TransformOrigin& MakeTransformOrigin(
+    Transform::TransformOrigin& out, const uint32& code, const VokPoint& point)
+{
+    out = {};
+    out.kind = Transform::TransformOrigin::kRelativeToBounds;
+    out.space = Transform::PasteboardCoordinates();
+    out.location = code;
+    out.point = point;
+    return out;
+}
+
 ErrorCode ApplyItemTransform(UIDList& items, const Transform::CoordinateSpace& space,
     const Transform::TransformOrigin& origin, const ItemTransformRecord& record, uint32& option)
 {
-    if (items.IsEmpty())
+    if (items.IsEmpty() || !record.matrix.IsFinite())
         return kNoError;
     InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kTransformItemsCmdBoss));
     if (!cmd)

@@ -7,8 +7,13 @@
 
 /// The origin the re-center and scale rules and the snapshot application transform about.
 Transform::TransformOrigin DefaultTransformOrigin();
+/// Fills out with an origin relative to the item's bounds of kind code (0 stroke, 1 path):
+/// point (0, 0) is their left-top corner, (1, 1) their right-bottom one. Answers out.
+Transform::TransformOrigin& MakeTransformOrigin(
+    Transform::TransformOrigin& out, const uint32& code, const VokPoint& point);
 
-/// Transforms the items by record in space about origin. An empty list makes no command; the
-/// host's answer that the items were all locked counts as success.
+/// Transforms the items by record in space about origin. An empty list, or a matrix that is
+/// not finite (the figures of a page without width or height), makes no command; the host's
+/// answer that the items were all locked counts as success.
 ErrorCode ApplyItemTransform(UIDList& items, const Transform::CoordinateSpace& space,
     const Transform::TransformOrigin& origin, const ItemTransformRecord& record, uint32& option);

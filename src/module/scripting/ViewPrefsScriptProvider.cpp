@@ -179,7 +179,7 @@ private:
                     return kGenericFailure;
                 value.SetVokReal(increment);
             } else {
-                InterfacePtr<IUnitOfMeasure> object(list->QueryNthUnit(list->GetIndexOfUnit(unit)));
+                InterfacePtr<IUnitOfMeasure> object(list->QueryUnitAt(list->GetIndexOfUnit(unit)));
                 if (!object)
                     return kGenericFailure;
                 value.SetEnumeration(object->GetScriptID(request->GetContext()));
@@ -199,11 +199,11 @@ private:
                 return ReportParameterError(request, property, kScriptBadParameterError);
             if (!Within(number, kMinCustomIncrement, kMaxCustomIncrement))
                 return kScriptBadValueError;
-            unit = InterfacePtr<IUnitOfMeasure>(
-                list->QueryNthUnit(list->GetIndexOfUnit(kCustomRulerUnitBoss)));
+            unit
+                = InterfacePtr<IUnitOfMeasure>(list->QueryUnitAt(list->GetIndexOfUnit(kCustomRulerUnitBoss)));
         } else {
             for (int32 i = 0; i < list->CountUnits() && !unit; ++i) {
-                InterfacePtr<IUnitOfMeasure> candidate(list->QueryNthUnit(i));
+                InterfacePtr<IUnitOfMeasure> candidate(list->QueryUnitAt(i));
                 if (candidate && candidate->GetScriptID(request->GetContext()) == wanted)
                     unit = candidate;
             }

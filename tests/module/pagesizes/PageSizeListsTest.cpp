@@ -1,3 +1,4 @@
+#include "app/resources/FormatsClassIDs.h"
 #include "host/base/VokString.h"
 #include "host/locale/WLocaleSetting.h"
 #include "host/om/Boss.h"
@@ -205,7 +206,10 @@ TEST_F(PageSizeListsTest, TheServiceFindsEveryListInOrder)
     ASSERT_TRUE(lookup);
     const ClassID expected[] = {kPageSizesStandardBoss, kPageSizesMetricBoss, kPageSizesMetricHalfBoss,
         kPageSizesCDBoss, kPageSizesOvelBoss, kPageSizesDynamicDocumentBoss};
-    ASSERT_EQ(lookup->CountProviders(kPageSizeListsService), int32(std::size(expected)));
+    // The custom list of the user's file comes after the built-in ones.
+    ASSERT_EQ(lookup->CountProviders(kPageSizeListsService), int32(std::size(expected)) + 1);
+    InterfacePtr<ITarvServiceProvider> custom(lookup->QueryProviderAt(kPageSizeListsService, 6));
+    EXPECT_EQ(GetClass(custom.get()), kPageSizesCustomXMLBoss);
     for (int32 i = 0; i < int32(std::size(expected)); ++i) {
         InterfacePtr<ITarvServiceProvider> provider(lookup->QueryProviderAt(kPageSizeListsService, i));
         ASSERT_TRUE(provider);
@@ -224,7 +228,7 @@ TEST_F(PageSizeListsTest, TheServiceFindsEveryListInOrder)
         EXPECT_EQ(ids, std::vector<ServiceID>{kPageSizeListsService});
         EXPECT_EQ(provider->GetInterfaceVersion(), 2);
     }
-    EXPECT_FALSE(lookup->QueryProviderAt(kPageSizeListsService, int32(std::size(expected))));
+    EXPECT_FALSE(lookup->QueryProviderAt(kPageSizeListsService, int32(std::size(expected)) + 1));
 }
 
 } // namespace

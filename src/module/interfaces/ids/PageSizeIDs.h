@@ -2,9 +2,7 @@
 // IDs of the page-size lists and the service that gathers them.
 
 #include "host/base/IDs.h"
-
-/// Every boss with a list of named page sizes (IPageSizes) provides this service.
-inline constexpr ServiceID kPageSizeListsService{0x501};
+#include "host/pagesizes/PageSizeIDs.h"
 
 // Boss classes, one for each list.
 inline constexpr ClassID kPageSizesStandardBoss{0x5f0};
@@ -22,3 +20,10 @@ inline constexpr ImplementationID kPageSizesMetricHalfImpl{0x5db};
 inline constexpr ImplementationID kPageSizesMetricImpl{0x5dc};
 inline constexpr ImplementationID kPageSizesStandardImpl{0x5de};
 inline constexpr ImplementationID kPageSizesOvelImpl{0x2222b};
+
+// The custom page sizes read from the user's file, and their readers.
+inline constexpr ImplementationID kPageSizesCustomXMLImpl{0x5c4};
+inline constexpr ImplementationID kPageSizesCustomForPagesPanelImpl{0x5c5};
+inline constexpr ImplementationID kPageSizePresetContentHandlerImpl{0x5c6};
+inline constexpr ImplementationID kPageSizeListImpl{0x2222c};
+inline constexpr ImplementationID kPageCustomSizesMigrationImpl{0x2221e};

@@ -1,0 +1,115 @@
+#include "app/document/ProviderConverter.h"
+
+#include "host/convert/ConversionServices.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+bool Before(const VersionID& a, const VersionID& b)
+{
+    return a.major != b.major ? a.major < b.major : a.minor < b.minor;
+}
+
+const VersionID* RecordedFormat(std::span<const VersionID> formats, PluginID plugin)
+{
+    auto it = std::find_if(
+        formats.begin(), formats.end(), [&](const VersionID& v) { return v.plugin == plugin; });
+    return it == formats.end() ? nullptr : &*it;
+}
+
+InterfacePtr<IConversionProvider> ProviderOf(PluginID plugin)
+{
+    for (InterfacePtr<IConversionProvider>& provider : ConversionServices::QueryConversionProviders())
+        if (provider->GetPluginID() == plugin)
+            return std::move(provider);
+    return {};
+}
+
+std::string FormatText(const VersionID& v)
+{
+    return std::to_string(v.major) + "." + std::to_string(v.minor);
+}
+
+/// The provider's rewrite of the stream; what it leaves unread follows its output.
+bool RewriteThroughProvider(IConversionProvider& provider, int32 step, StoredStream& stream, int32& rewrites)
+{
+    if (!provider.AffectsImplementation(stream.impl, stream.cls, step))
+        return true;
+    const int32 length = int32(std::min<std::size_t>(stream.data.size(), std::numeric_limits<int32>::max()));
+    IVokStream in = IVokStream::ForReading(stream.data);
+    IVokStream out = IVokStream::ForWriting();
+    ConversionIteration iteration{.rewritesBefore = rewrites++};
+    const ImplementationID impl
+        = provider.RewriteImplementationData(stream.impl, stream.cls, step, length, &in, &out, iteration);
+    if (in.Failed() || out.Failed())
+        return false;
+    std::vector<uint8> data = out.TakeBytes();
+    const std::vector<uint8>& old = in.GetBytes();
+    data.insert(data.end(), old.end() - std::ptrdiff_t(in.Remaining()), old.end());
+    stream.data = std::move(data);
+    stream.impl = impl;
+    return true;
+}
+
+} // namespace
+
+bool AppConversion::AppendNoColor(std::vector<uint8>& data)
+{
+    IVokStream out = IVokStream::ForWriting();
+    UID none = kInvalidUID;
+    out.XferReference(none);
+    const std::vector<uint8>& bytes = out.GetBytes();
+    data.insert(data.end(), bytes.begin(), bytes.end());
+    return true;
+}
+
+bool AppConversion::InsertUnitPixelScales(std::vector<uint8>& data)
+{
+    IVokStream in = IVokStream::ForReading(data);
+    VokPageSize size;
+    in.XferPageSize(size);
+    if (in.Failed())
+        return false;
+    IVokStream scales = IVokStream::ForWriting();
+    VokReal one = 1.0;
+    scales.XferReal(one);
+    scales.XferReal(one);
+    const std::vector<uint8>& bytes = scales.GetBytes();
+    data.insert(data.end() - std::ptrdiff_t(in.Remaining()), bytes.begin(), bytes.end());
+    return true;
+}
+
+bool ProviderConverter::Convert(StoredStream& stream, std::string& error) const
+{
+    int32 rewrites = 0;
+    for (const ConversionStepRule& rule : ConversionStepTable()) {
+        const VersionID* recorded = RecordedFormat(stream.documentFormats, rule.plugin);
+        if (!recorded || Before(*recorded, rule.from) || !Before(*recorded, rule.before))
+            continue;
+        bool converted = true;
+        if (rule.providerStep < 0) {
+            if (std::find(rule.impls.begin(), rule.impls.end(), stream.impl) != rule.impls.end()) {
+                converted = rule.rewrite(stream.data);
+                ++rewrites;
+            }
+        } else if (InterfacePtr<IConversionProvider> provider = ProviderOf(rule.plugin)) {
+            converted = RewriteThroughProvider(*provider, rule.providerStep, stream, rewrites);
+        } else {
+            error = "the plug-in that converts its format " + FormatText(*recorded) + " is missing";
+            return false;
+        }
+        if (!converted) {
+            error = "its data of format " + FormatText(*recorded) + " is damaged or ends early";
+            return false;
+        }
+    }
+    return true;
+}
+
+const IDocumentConverter& TheProgramConverter()
+{
+    static const ProviderConverter converter;
+    return converter;
+}

@@ -1,0 +1,41 @@
+// The steps by which an older document is brought to the present format, in the order they
+// apply. The page module's provider rewrites its own records; the application then fills in
+// what those records gained later.
+
+#include "app/document/ProviderConverter.h"
+#include "host/convert/ConversionIDs.h"
+#include "module/interfaces/ids/PageModelIDs.h"
+#include "module/interfaces/ids/PrefsIDs.h"
+
+namespace {
+
+constexpr VersionID Format(int32 major, int32 minor)
+{
+    return {kPageModelPluginID, major, minor};
+}
+
+const ConversionStepRule kConversionSteps[] = {
+    {.plugin = kPageModelPluginID, .from = Format(0, 0), .before = Format(1, 4), .providerStep = 0},
+    {.plugin = kPageModelPluginID, .from = Format(0, 0), .before = Format(1, 13), .providerStep = 1},
+    {.plugin = kPageModelPluginID, .from = Format(0, 0), .before = Format(11, 1), .providerStep = 2},
+    {.plugin = kPageModelPluginID, .from = Format(11, 1), .before = Format(11, 2), .providerStep = 3},
+    // The grid's colour became a swatch reference.
+    {.plugin = kPageModelPluginID,
+        .from = Format(0, 0),
+        .before = Format(1, 14),
+        .rewrite = &AppConversion::AppendNoColor,
+        .impls = {kSessionGridPrefsImpl, kDocGridPrefsImpl}},
+    // The page setup learnt its pixel scales.
+    {.plugin = kPageModelPluginID,
+        .from = Format(0, 0),
+        .before = Format(11, 3),
+        .rewrite = &AppConversion::InsertUnitPixelScales,
+        .impls = {kSessionPageSetupPrefsImpl, kDocPageSetupPrefsImpl}},
+};
+
+} // namespace
+
+std::span<const ConversionStepRule> ConversionStepTable()
+{
+    return kConversionSteps;
+}

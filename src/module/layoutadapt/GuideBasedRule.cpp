@@ -1,0 +1,183 @@
+// The guide-based rule: the page's ruler guides divide it into bands, and a change of the
+// page's size along an axis is shared out equally among the guides. At each guide a share is
+// inserted: what lies beyond it moves by the share, what straddles it stretches by it.
+
+#include "host/db/IDataBase.h"
+#include "host/items/IGuideItemData.h"
+#include "host/items/IItemBoundsUtils.h"
+#include "host/utils/UtilsBoss.h"
+#include "module/commands/SetPageSizeCmd.h"
+#include "module/layoutadapt/AdjustmentRules.h"
+
+#include <cmath>
+
+namespace {
+
+VokReal Dot(const VokPoint& v, const VokPoint& dir)
+{
+    return v.x * dir.x + v.y * dir.y;
+}
+/// v with its coordinate across the axis set to 0.
+VokPoint AlongAxis(const VokPoint& dir, const VokPoint& v)
+{
+    return {dir.x * v.x, dir.y * v.y};
+}
+VokPoint Scaled(const VokPoint& v, VokReal f)
+{
+    return {v.x * f, v.y * f};
+}
+bool IsTiny(const VokPoint& v)
+{
+    return std::abs(v.x) < kRealTolerance && std::abs(v.y) < kRealTolerance;
+}
+
+/// The rectangle spanned by the guide's two end points.
+VokRect GuideRect(const UIDRef& guide)
+{
+    InterfacePtr<IGuideItemData> data(guide);
+    if (!data)
+        return kZeroRect;
+    const VokPoint a = data->GetFirstEndPoint(), b = data->GetSecondEndPoint();
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+VokRect PathBounds(const UIDRef& item)
+{
+    return QueryUtils<IItemBoundsUtils>()->GetItemBounds(
+        item, Transform::SpreadCoordinates(), Geometry::BoundsKind::kPath);
+}
+
+/// The items that still name an object of the database.
+UIDList ValidItems(const UIDList& items)
+{
+    UIDList valid(items.GetDataBase());
+    IDataBase* db = items.GetDataBase();
+    for (UID uid : items)
+        if (db && uid != kInvalidUID && db->GetClass(uid) != kInvalidClass)
+            valid.Append(uid);
+    return valid;
+}
+
+struct RememberedGuide {
+    UIDRef guide;
+    VokPoint centre;
+};
+
+} // namespace
+
+ErrorCode ApplyGuideBasedRule(const UIDRef& page, const UIDList& items, const VokMatrix& matrix,
+    const VokRect& oldRect, const VokRect& newRect, const VokPoint& direction, const UIDList& guides,
+    std::vector<VokReal>& runs, bool16 adjust)
+{
+    if (guides.IsEmpty() && runs.empty())
+        return kNoError;
+    const VokPoint& dir = direction;
+    const VokPoint start = AlongAxis(dir, newRect.LeftTop() - oldRect.LeftTop());
+    VokPoint end = AlongAxis(dir, newRect.RightBottom() - oldRect.RightBottom());
+    const VokPoint growth{newRect.Width() - oldRect.Width(), newRect.Height() - oldRect.Height()};
+    const bool shrinking = Dot(growth, dir) < 0;
+
+    // Followers of a master page receive these places.
+    for (int32 k = 0; k < guides.Length(); ++k)
+        runs.push_back(Dot(GetRelativePointInRect(oldRect, GuideRect(guides.GetRef(k)).Center()), dir));
+
+    const UIDList valid = ValidItems(items);
+    std::vector<RuleSteps::ContentAnchor> anchors;
+    for (int32 i = 0; i < valid.Length(); ++i)
+        if (auto anchor = RuleSteps::ProbeContent(valid.GetRef(i)))
+            anchors.push_back(*anchor);
+
+    // The guides that lie on the master page carry its overlay along.
+    InterfacePtr<IPageMasterInfo> overlay = RuleSteps::OverlayToAdjust(page, adjust);
+    std::vector<RememberedGuide> masterGuides;
+    if (overlay) {
+        const VokRect m = RuleSteps::MasterPageRect(page, *overlay, matrix);
+        for (int32 k = 0; k < guides.Length(); ++k) {
+            const VokPoint centre = GuideRect(guides.GetRef(k)).Center();
+            const VokReal pos = Dot(GetRelativePointInRect(m, centre), dir);
+            if (pos >= 0 && pos <= 1)
+                masterGuides.push_back({guides.GetRef(k), centre});
+        }
+    }
+
+    if (!IsTiny(start)) {
+        if (const ErrorCode error = RuleSteps::Translate(guides, start); error != kNoError)
+            return error;
+        if (const ErrorCode error = RuleSteps::Translate(items, start); error != kNoError)
+            return error;
+        end = end - start;
+    }
+    if (IsTiny(end))
+        return kNoError;
+
+    const VokReal n = VokReal(runs.size());
+    const VokPoint step = Scaled(end, 1 / n);
+    const VokPoint share = Scaled(growth, 1 / n);
+    int32 next = 0;
+    for (const VokReal r : runs) {
+        UIDList moving(items.GetDataBase()), stretching(items.GetDataBase());
+        if (next >= guides.Length()) {
+            // No guide of its own: the item's place in the page before the change decides.
+            for (int32 i = 0; i < valid.Length(); ++i) {
+                VokRect b = PathBounds(valid.GetRef(i));
+                b.MoveBy(-start);
+                const VokReal far = Dot(GetRelativePointInRect(oldRect, b.RightBottom()), dir);
+                const VokReal near = Dot(GetRelativePointInRect(oldRect, b.LeftTop()), dir);
+                if (r <= far)
+                    (near <= r ? stretching : moving).Append(valid.At(i));
+            }
+        } else {
+            const VokRect g = GuideRect(guides.GetRef(next));
+            for (int32 i = 0; i < valid.Length(); ++i) {
+                const VokRect b = PathBounds(valid.GetRef(i));
+                if (Dot(b.RightBottom() - g.LeftTop(), dir) >= 0)
+                    (Dot(b.LeftTop() - g.RightBottom(), dir) <= 0 ? stretching : moving).Append(valid.At(i));
+            }
+            for (int32 k = next + 1; k < guides.Length(); ++k)
+                moving.Append(guides.At(k));
+            // A guide in the page's first half moves with its share; one in its second half stays.
+            if (r <= 0.5)
+                moving.Append(guides.At(next));
+            ++next;
+        }
+        if (const ErrorCode error = RuleSteps::Translate(moving, step); error != kNoError)
+            return error;
+        for (int32 i = 0; i < stretching.Length(); ++i) {
+            const VokRect b = PathBounds(stretching.GetRef(i));
+            const VokPoint d{b.Width(), b.Height()};
+            if (Dot(share + d, dir) > kRealTolerance && Dot(d, dir) > 0) {
+                if (const ErrorCode error = RuleSteps::Resize(stretching.GetRef(i), AlongAxis(dir, share),
+                        uint32(Geometry::BoundsKind::kPath), {0, 0});
+                    error != kNoError)
+                    return error;
+            }
+        }
+    }
+
+    if (shrinking) {
+        // Each guide goes back to its place relative to the page.
+        for (int32 k = 0; k < guides.Length() && std::size_t(k) < runs.size(); ++k) {
+            const VokPoint target = newRect.LeftTop()
+                + VokPoint{runs[std::size_t(k)] * newRect.Width(), runs[std::size_t(k)] * newRect.Height()};
+            const VokPoint delta = AlongAxis(dir, target - GuideRect(guides.GetRef(k)).Center());
+            if (const ErrorCode error = RuleSteps::Translate(UIDList(guides.GetRef(k)), delta);
+                error != kNoError)
+                return error;
+        }
+    }
+
+    for (const RuleSteps::ContentAnchor& anchor : anchors)
+        if (const ErrorCode error = RuleSteps::FollowContent(anchor, true); error != kNoError)
+            return error;
+
+    if (overlay) {
+        VokPoint sum;
+        for (const RememberedGuide& g : masterGuides)
+            sum = sum + (GuideRect(g.guide).Center() - g.centre);
+        const VokPoint move = masterGuides.empty()
+            ? VokPoint{}
+            : Scaled(AlongAxis(dir, sum), 1 / VokReal(masterGuides.size()));
+        RuleSteps::TranslateOverlay(*overlay, RuleSteps::PageToSpread(page), move);
+    }
+    return kNoError;
+}

@@ -1,0 +1,225 @@
+// The dispatcher that re-lays a page's items after the page changed size or place: the
+// page's snapshots first, then the rule of its policy, then the same for the pages that
+// follow a master page.
+
+#include "module/layoutadapt/LayoutRules.h"
+
+#include "host/cmd/CmdUtils.h"
+#include "host/commands/CommandIDs.h"
+#include "host/commands/IBoundsCmdData.h"
+#include "host/items/IGeometry.h"
+#include "host/items/IHierarchy.h"
+#include "host/items/IPageGuideUtils.h"
+#include "host/items/ITransform.h"
+#include "host/items/TransformCmds.h"
+#include "host/om/InterfacePtr.h"
+#include "host/utils/UtilsBoss.h"
+#include "module/interfaces/ILayoutObject.h"
+#include "module/interfaces/ILayoutSnapshotData.h"
+#include "module/interfaces/ISpread.h"
+#include "module/layoutadapt/AdjustmentRules.h"
+#include "module/layoutadapt/SnapshotApplication.h"
+
+#include <optional>
+
+namespace {
+
+using Policy = ILayoutObject::LayoutPolicy;
+
+/// The two axes of the guide-based rule: first down the page, then across it.
+constexpr VokPoint kDown{0, 1};
+constexpr VokPoint kAcross{1, 0};
+
+/// items without the entries of others.
+UIDList Without(const UIDList& items, const UIDList& others)
+{
+    UIDList out(items.GetDataBase());
+    for (UID uid : items)
+        if (!others.Contains(uid))
+            out.Append(uid);
+    return out;
+}
+
+/// The rectangle the scale rule scales from: the crop item's, else the snapshot's page,
+/// else the items' content, each uniformly; else the old page, stretched.
+std::pair<VokRect, int32> ScaleReference(
+    const VokRect& crop, const VokRect& snapshot, const VokRect& content, const VokRect& oldRect)
+{
+    for (const VokRect* r : {&crop, &snapshot, &content})
+        if (!r->IsEmpty())
+            return {*r, kScaleUniform};
+    return {oldRect, kScaleStretch};
+}
+
+/// What one page's rule needs; guides are the page's own, or none for a follower.
+struct RuleInput {
+    UIDRef page;
+    UIDList items;
+    VokMatrix matrix;
+    VokRect oldRect, newRect;
+    VokRect crop, snapshot, content;
+};
+
+/// The guides' relative places of the master page's runs, which its followers replay.
+struct GuideRuns {
+    std::vector<VokReal> down, across;
+};
+
+ErrorCode RunGuideRule(const RuleInput& in, const UIDList& guidesDown, const UIDList& guidesAcross,
+    GuideRuns& runs, bool16 adjust)
+{
+    const UIDList rest = Without(Without(in.items, guidesDown), guidesAcross);
+    const ErrorCode error = ApplyGuideBasedRule(
+        in.page, rest, in.matrix, in.oldRect, in.newRect, kDown, guidesDown, runs.down, adjust);
+    if (error != kNoError)
+        return error;
+    return ApplyGuideBasedRule(
+        in.page, rest, in.matrix, in.oldRect, in.newRect, kAcross, guidesAcross, runs.across, adjust);
+}
+
+/// Runs the policy's rule on one page. The master page collects its guides; its followers
+/// replay its runs.
+ErrorCode RunRule(int32 policy, const RuleInput& in, bool followsMaster, GuideRuns& runs, bool16 adjust)
+{
+    switch (policy) {
+    case ILayoutObject::kLayoutPolicyRecenter:
+        return ApplyRecenterRule(in.page, in.items, in.oldRect, in.newRect, adjust);
+    case ILayoutObject::kLayoutPolicyObjectBased:
+        return ApplyObjectBasedRule(in.page, in.items, in.oldRect, in.newRect, adjust);
+    case ILayoutObject::kLayoutPolicyScale: {
+        const auto [reference, mode] = ScaleReference(in.crop, in.snapshot, in.content, in.oldRect);
+        return ApplyScaleRule(in.page, in.items, reference, in.newRect, mode, adjust);
+    }
+    case ILayoutObject::kLayoutPolicyGuideBased: {
+        UIDList down(in.page.GetDataBase()), across(in.page.GetDataBase());
+        if (!followsMaster) {
+            if (InterfacePtr<IPageGuideUtils> guides = QueryUtils<IPageGuideUtils>(); guides)
+                guides->CollectPageGuides(in.page, in.oldRect, down, across);
+        }
+        return RunGuideRule(in, down, across, runs, adjust);
+    }
+    default:
+        return kNoError;
+    }
+}
+
+/// The items that lie on the page, by the page partition of its spread.
+UIDList ItemsOnPage(const ISpread& spread, const UIDRef& page)
+{
+    const int32 n = spread.CountPages();
+    const int32 k = spread.FindPageIndex(page.GetUID());
+    UIDList scratch(page.GetDataBase()), items(page.GetDataBase());
+    std::vector<UIDList*> lists(std::size_t(n + 1), &scratch);
+    if (k >= 0)
+        lists[std::size_t(k)] = &items;
+    spread.CollectItemsPerPage(lists.data(), kFalse, n, kTrue);
+    return items;
+}
+
+/// Gives the page its new bounds; nothing when the host offers no command for it.
+std::optional<ErrorCode> ResizePage(const UIDRef& page, const VokRect& bounds)
+{
+    InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kTransformBoundsCmdBoss));
+    if (!cmd)
+        return std::nullopt;
+    cmd->SetItemList(UIDList(page));
+    CmdUtils::DataOf<IBoundsCmdData>(cmd.get())->Set(
+        {bounds}, Transform::InnerCoordinates(), Geometry::BoundsKind::kPath);
+    if (InterfacePtr<ITransformCmdOptionsData> options(cmd); options)
+        options->SetOptions(0, 0, Transform::SpreadCoordinates());
+    return CmdUtils::ProcessCommand(cmd.get());
+}
+
+/// Resizes a page that follows the master page and runs the master page's policy on it.
+ErrorCode AdjustDependentPage(const UIDRef& page, const VokMatrix& masterToPage, int32 policy,
+    const VokRect& newBounds, const RuleInput& master, const VokRect& cropRect, const VokRect& contentRect,
+    GuideRuns& runs)
+{
+    IDataBase* db = page.GetDataBase();
+    InterfacePtr<IHierarchy> node(page);
+    InterfacePtr<ISpread> spread(db, node ? node->GetOwningSpreadUID() : kInvalidUID);
+    InterfacePtr<IGeometry> geometry(page);
+    InterfacePtr<ITransform> transform(page);
+    if (!spread || !geometry || !transform)
+        return kNoError;
+
+    const VokMatrix m = transform->GetInnerToSpreadMatrix();
+    RuleInput in;
+    in.page = page;
+    in.matrix = m;
+    in.oldRect = m.Transform(geometry->GetPathBoundingBox());
+    in.crop = m.Transform(cropRect);
+    in.content = m.Transform(contentRect);
+    in.snapshot = master.snapshot;
+    in.items = ItemsOnPage(*spread, page);
+    const VokRect pageBounds = masterToPage.Transform(newBounds);
+    in.newRect = m.Transform(pageBounds);
+
+    const std::optional<ErrorCode> resized = ResizePage(page, pageBounds);
+    if (!resized)
+        return kNoError;
+    if (*resized != kNoError)
+        return *resized;
+    if (InterfacePtr<ILayoutSnapshotData> snapshots(page); snapshots) {
+        if (const ErrorCode error
+            = ApplySnapshots(page, snapshots.get(), pageBounds, &in.oldRect, nullptr, nullptr);
+            error != kNoError)
+            return error;
+    }
+    return RunRule(policy, in, true, runs, kFalse);
+}
+
+} // namespace
+
+ErrorCode ApplyLayoutRule(const UIDRef& page, const UIDList& items, const UIDList& dependentPages,
+    const std::vector<VokMatrix>& dependentMatrices, const VokRect& oldBounds, const VokMatrix& oldMatrix,
+    const VokRect& newBounds, const VokMatrix& newMatrix, const VokRect& cropRect, const VokRect& contentRect,
+    bool fromMaster)
+{
+    InterfacePtr<ILayoutObject> layout(page);
+    if (!layout)
+        return kNoError;
+    RuleInput in;
+    in.page = page;
+    in.items = items;
+    if (!in.items.GetDataBase())
+        in.items.SetDataBase(page.GetDataBase());
+    in.matrix = oldMatrix;
+    in.oldRect = oldMatrix.Transform(oldBounds);
+    in.newRect = newMatrix.Transform(newBounds);
+    in.crop = oldMatrix.Transform(cropRect);
+    in.content = oldMatrix.Transform(contentRect);
+
+    const int32 policy = layout->GetLayoutPolicy();
+    if (policy == ILayoutObject::kLayoutPolicyOff || policy == ILayoutObject::kLayoutPolicyFollowMaster)
+        return kNoError;
+
+    // Snapshots lay the items out for the size nearest to theirs; the rule bridges the rest.
+    if (InterfacePtr<ILayoutSnapshotData> snapshots(page); snapshots) {
+        if (const ErrorCode error
+            = ApplySnapshots(page, snapshots.get(), newBounds, &in.oldRect, &in.snapshot, &in.crop);
+            error != kNoError)
+            return error;
+    }
+
+    GuideRuns runs;
+    if (const ErrorCode error = RunRule(policy, in, false, runs, fromMaster ? kFalse : kTrue);
+        error != kNoError)
+        return error;
+
+    for (int32 i = 0; i < dependentPages.Length(); ++i) {
+        const VokMatrix& masterToPage
+            = std::size_t(i) < dependentMatrices.size() ? dependentMatrices[std::size_t(i)] : VokMatrix{};
+        if (const ErrorCode error = AdjustDependentPage(
+                dependentPages.GetRef(i), masterToPage, policy, newBounds, in, cropRect, contentRect, runs);
+            error != kNoError)
+            return error;
+    }
+    return kNoError;
+}
+
+VokPoint& LerpPoint(VokPoint& out, const VokPoint& a, const VokPoint& b, VokReal t)
+{
+    out = {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+    return out;
+}

@@ -1,0 +1,153 @@
+// Reads a file of custom page sizes. Each "PageSize" element, at any depth, is one entry:
+// either its "name", "width" and "height" attributes, or the texts of its "Name", "Width",
+// "Height", "Ppi" and "Intent" children. A child that is missing keeps the previous entry's
+// value; an entry without a positive width and height is left out.
+
+#include "host/base/UnicodeClass.h"
+#include "host/om/CVokUnknown.h"
+#include "host/om/InterfacePtr.h"
+#include "host/pagesizes/IPageSizeData.h"
+#include "host/session/ISession.h"
+#include "host/units/IMeasurementSystemList.h"
+#include "host/xml/CSAXContentHandler.h"
+#include "module/interfaces/IPageSizes.h"
+#include "module/interfaces/ids/PageSizeIDs.h"
+#include "module/plugin/ImplementationRegistration.h"
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+const VokString kPageSizeElement("PageSize");
+constexpr VokReal kDefaultPpi = 72.0;
+constexpr int32 kDefaultIntent = IPageSizes::kIntentAll;
+
+/// The length in points that the first unit accepting the text gives; nothing otherwise.
+std::optional<VokReal> ParseMeasurement(const VokString& text)
+{
+    InterfacePtr<IMeasurementSystemList> units(GetExecutionContextSession());
+    if (!units)
+        return std::nullopt;
+    for (int32 i = 0; i < units->CountUnits(); ++i) {
+        InterfacePtr<IUnitOfMeasure> unit(units->QueryUnitAt(i));
+        VokReal value = 0;
+        if (unit && unit->ParseText(text, value, 0))
+            return value;
+    }
+    return std::nullopt;
+}
+
+bool Usable(const std::optional<VokReal>& length)
+{
+    return length && std::isfinite(*length) && *length > 0;
+}
+
+class PageSizePresetContentHandler final : public CSAXContentHandler {
+public:
+    using CSAXContentHandler::CSAXContentHandler;
+
+    void Characters(const VokString& text) override
+    {
+        const VokString value(std::string(UnicodeClass::TrimWhiteSpace(text.View())));
+        const std::string& element = fCurrentElement.GetText();
+        if (element == "Name")
+            fName = value;
+        else if (element == "Width")
+            fWidth = ParseMeasurement(value);
+        else if (element == "Height")
+            fHeight = ParseMeasurement(value);
+        else if (element == "Ppi")
+            fPpi = value.GetAsDouble();
+        else if (element == "Intent")
+            fIntent = value.GetAsInteger();
+    }
+
+    void StartElement(const VokString& qualifiedName, const ISAXAttributes& attributes) override
+    {
+        if (qualifiedName == kPageSizeElement) {
+            fPpi = kDefaultPpi;
+            fIntent = kDefaultIntent;
+            fFromAttributes.push_back(ReadAttributeForm(attributes));
+        }
+        fElementStack.push_back(fCurrentElement);
+        fCurrentElement = qualifiedName;
+    }
+
+    void EndElement(const VokString& qualifiedName) override
+    {
+        // An element in attribute form has given its entry already.
+        if (qualifiedName == kPageSizeElement && !fFromAttributes.empty()) {
+            const bool fromAttributes = fFromAttributes.back();
+            fFromAttributes.pop_back();
+            if (!fromAttributes)
+                Append(fName, fWidth, fHeight, fPpi, fIntent);
+        }
+        if (fElementStack.empty()) {
+            fCurrentElement.Clear();
+            return;
+        }
+        fCurrentElement = fElementStack.back();
+        fElementStack.pop_back();
+    }
+
+private:
+    bool ReadAttributeForm(const ISAXAttributes& attributes)
+    {
+        std::string name, width, height;
+        if (!attributes.GetValue("name", name) || !attributes.GetValue("width", width)
+            || !attributes.GetValue("height", height))
+            return false;
+        std::string ppi = "72", intent = "-1";
+        attributes.GetValue("ppi", ppi);
+        attributes.GetValue("intent", intent);
+        Append(VokString(name, false), ParseMeasurement(VokString(width, false)),
+            ParseMeasurement(VokString(height, false)), VokString(ppi, false).GetAsDouble(),
+            VokString(intent, false).GetAsInteger());
+        return true;
+    }
+
+    void Append(const VokString& name, const std::optional<VokReal>& width,
+        const std::optional<VokReal>& height, VokReal ppi, int32 intent)
+    {
+        if (!Usable(width) || !Usable(height))
+            return;
+        InterfacePtr<IStringListData> names(this, IStringListData::kIID);
+        InterfacePtr<IPageSizeList> sizes(this, IPageSizeList::kIID);
+        InterfacePtr<IPageSizeIntentData> intents(this, IPageSizeIntentData::kIID);
+        if (!names || !sizes || !intents)
+            return;
+        std::vector<VokString> nameList = names->GetStringList();
+        nameList.push_back(name);
+        names->SetStringList(nameList);
+        std::vector<VokPageSize> sizeList = sizes->GetPageSizes();
+        sizeList.emplace_back(*width, *height, ppi, ppi);
+        sizes->SetPageSizes(sizeList);
+        intents->AddIntent(intent);
+    }
+
+    VokString fCurrentElement;
+    std::vector<VokString> fElementStack;
+    VokString fName;
+    std::optional<VokReal> fWidth;
+    std::optional<VokReal> fHeight;
+    VokReal fPpi = kDefaultPpi;
+    int32 fIntent = kDefaultIntent;
+    /// For each open "PageSize" element, whether it gave its entry through its attributes.
+    std::vector<bool> fFromAttributes;
+};
+
+class PageSizeList final : public CVokUnknown<IPageSizeList> {
+public:
+    using CVokUnknown::CVokUnknown;
+    void SetPageSizes(const std::vector<VokPageSize>& sizes) override { fSizes = sizes; }
+    const std::vector<VokPageSize>& GetPageSizes() const override { return fSizes; }
+
+private:
+    std::vector<VokPageSize> fSizes;
+};
+
+} // namespace
+
+REGISTER_IMPLEMENTATION(PageSizePresetContentHandler, kPageSizePresetContentHandlerImpl);
+REGISTER_IMPLEMENTATION(PageSizeList, kPageSizeListImpl);

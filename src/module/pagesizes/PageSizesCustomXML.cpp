@@ -1,0 +1,86 @@
+// The custom page sizes of the user's file in the settings folder, and the migration that
+// carries that folder to a newer version of the application.
+
+#include "host/files/FileUtils.h"
+#include "host/settings/CSettingsMigration.h"
+#include "host/utils/UtilsBoss.h"
+#include "module/interfaces/ids/PageSizeIDs.h"
+#include "module/pagesizes/CPageSizesCustom.h"
+#include "module/plugin/ImplementationRegistration.h"
+
+#include <optional>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kFolderKey = "kPageSizesFolderName";
+constexpr const char* kFileKey = "CustomPageSizesFilename";
+constexpr const char* kFallbackFileName = "New Page Sizes.xml";
+
+VokString Translated(const char* key)
+{
+    VokString text = VokString::Key(key);
+    text.Translate();
+    return text;
+}
+
+/// The file the custom list is read from: the translated name, else the fallback name.
+std::optional<fs::path> CustomSizesFile()
+{
+    fs::path folder = FileUtils::GetAppRoamingDataFolder();
+    FileUtils::AppendPath(folder, Translated(kFolderKey));
+    std::error_code ec;
+    for (const VokString& name : {Translated(kFileKey), VokString(kFallbackFileName)}) {
+        const fs::path file = folder / fs::path(name.GetText());
+        if (fs::is_regular_file(file, ec))
+            return file;
+    }
+    return std::nullopt;
+}
+
+class PageSizesCustomXML final : public CPageSizesCustom {
+public:
+    using CPageSizesCustom::CPageSizesCustom;
+
+protected:
+    void LoadPageSizes() const override
+    {
+        InterfacePtr<IPageSizePresetUtils> utils = QueryUtils<IPageSizePresetUtils>();
+        if (!utils)
+            return;
+        const std::optional<fs::path> file = CustomSizesFile();
+        if (!file) {
+            fNames.clear();
+            fEntries.clear();
+            return;
+        }
+        utils->ReadCustomPageSizes(*file, fNames, fEntries);
+    }
+};
+
+class PageCustomSizesMigration final : public CSettingsMigration {
+public:
+    using CSettingsMigration::CSettingsMigration;
+
+    void AppendMigrationFolder(fs::path& source, fs::path& destination) override
+    {
+        const VokString folder = Translated(kFolderKey);
+        FileUtils::AppendPath(source, folder);
+        FileUtils::AppendPath(destination, folder);
+    }
+    bool16 IncludesSubfolders() const override { return kTrue; }
+    bool16 ReplacesExistingFiles() const override { return kFalse; }
+
+    bool16 IsFileValid(const fs::path& file) override
+    {
+        return FileUtils::GetExtension(file).IsEqual(VokString("xml"), false, false)
+            && CSettingsMigration::IsFileValid(file);
+    }
+};
+
+} // namespace
+
+REGISTER_IMPLEMENTATION(PageSizesCustomXML, kPageSizesCustomXMLImpl);
+REGISTER_IMPLEMENTATION(PageCustomSizesMigration, kPageCustomSizesMigrationImpl);
