@@ -85,6 +85,13 @@ std::filesystem::path DefaultModule()
     return program.parent_path().parent_path() / "lib" / "quire_pages.so";
 }
 
+/// Why a file the program needs cannot be read as one.
+const char* Missing(const std::filesystem::path& file)
+{
+    std::error_code ignored;
+    return std::filesystem::exists(file, ignored) ? " is not a file" : " does not exist";
+}
+
 int Run(const RunOptions& options)
 {
     Locale locale;
@@ -94,14 +101,14 @@ int Run(const RunOptions& options)
         return kExitUsage;
     }
     if (!std::filesystem::is_regular_file(options.script)) {
-        std::cerr << "quire: the script " << options.script.string() << " does not exist\n";
+        std::cerr << "quire: the script " << options.script.string() << Missing(options.script) << "\n";
         return kExitUsage;
     }
     // A module named on the command line that is not there is bad usage; a missing installed
     // one is the program's own fault.
     const std::filesystem::path module = options.module.empty() ? DefaultModule() : options.module;
     if (!std::filesystem::is_regular_file(module)) {
-        std::cerr << "quire: the page module " << module.string() << " does not exist\n";
+        std::cerr << "quire: the page module " << module.string() << Missing(module) << "\n";
         return options.module.empty() ? kExitScriptError : kExitUsage;
     }
     // The user's files (custom page sizes, defaults) are read from the settings folder.

@@ -1,6 +1,6 @@
 # Runs `quire` on scripts that make, save and open documents, as a user does: a file that is no
-# document, a path that cannot be written and a picture too large to make each give one line and
-# status 1, and leave no file.
+# document, a path that cannot be saved or drawn to and a picture too large to make each give one
+# line and status 1, and leave no file.
 # The locale of the command line decides the application's page sizes.
 # -DQUIRE=<program> -DWORK=<scratch folder>
 
@@ -11,6 +11,9 @@ file(WRITE ${WORK}/roundtrip.lua "local d = app.documents:add{page_size = 'A5'}\
 file(WRITE ${WORK}/not_a_document.lua "local d = app:open('text.quire')\n")
 file(WRITE ${WORK}/unwritable.lua "local d = app.documents:add{}\nd:save('no/such/folder/c.quire')\n")
 file(WRITE ${WORK}/locale.lua "local east = false\nfor _, name in ipairs(app.page_sizes) do east = east or name == 'B5JIS' end\nassert(east == (arg[1] == 'east'), 'the locale decides the page sizes')\n")
+file(WRITE ${WORK}/undrawable.lua "local d = app.documents:add{page_count = 3}\nd:draw('no/such/folder/d.pdf')\n")
+file(MAKE_DIRECTORY ${WORK}/taken.png)
+file(WRITE ${WORK}/taken.lua "local d = app.documents:add{}\nd.spreads[1]:draw('taken.png')\n")
 file(WRITE ${WORK}/too_large.lua "local d = app.documents:add{page_size = 'A5'}\nd.spreads[1]:draw('big.png', {zoom = 1000})\n")
 file(WRITE ${WORK}/drawn.lua "local d = app.documents:add{page_size = 'A5', page_count = 3}\nd.spreads[2]:draw('spread.png')\nd:draw('all.pdf')\n")
 file(WRITE ${WORK}/bad_option.lua "app.documents:add{page_size = 'Napkin'}\n")
@@ -36,6 +39,8 @@ foreach(saved a.quire b.quire)
 endforeach()
 expect_run(1 "^not_a_document.lua:1: [^\n]*text.quire[^\n]* \\(0x[0-9a-f]+\\)\n$" run not_a_document.lua)
 expect_run(1 "^unwritable.lua:2: [^\n]*c.quire[^\n]* \\(0x[0-9a-f]+\\)\n$" run unwritable.lua)
+expect_run(1 "^undrawable.lua:2: document.draw failed [^\n]*d.pdf[^\n]* \\(0x[0-9a-f]+\\)\n$" run undrawable.lua)
+expect_run(1 "^taken.lua:2: spread.draw failed [^\n]*taken.png[^\n]* \\(0x[0-9a-f]+\\)\n$" run taken.lua)
 expect_run(0 "^$" run drawn.lua)
 foreach(drawn spread.png all.pdf)
   if(NOT EXISTS ${WORK}/${drawn})
@@ -44,7 +49,8 @@ foreach(drawn spread.png all.pdf)
 endforeach()
 expect_run(1 "^too_large.lua:2: spread.draw failed [^\n]*pixels[^\n]* \\(0x[0-9a-f]+\\)\n$" run too_large.lua)
 expect_run(1 "^bad_option.lua:1: [^\n]*Napkin[^\n]* \\(0x7711\\)\n$" run bad_option.lua)
-file(GLOB left RELATIVE ${WORK} ${WORK}/no ${WORK}/.*quire* ${WORK}/big.png ${WORK}/.*png*)
+file(GLOB left RELATIVE ${WORK} ${WORK}/no ${WORK}/.*quire* ${WORK}/big.png ${WORK}/.*png* ${WORK}/.*pdf*
+     ${WORK}/taken.png/*)
 if(left)
   message(FATAL_ERROR "a failed save left files behind: ${left}")
 endif()

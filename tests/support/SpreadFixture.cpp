@@ -130,7 +130,7 @@ UID SpreadFixture::AddMasterSpread(const std::vector<VokRect>& pages)
 
 UID SpreadFixture::AddPage(UID spread, const VokRect& inSpread)
 {
-    const UID page = AddChild(SpreadLayer(spread, PagesLayer(), false), kPageBoss);
+    const UID page = AddChild(SpreadLayer(spread, PagesLayer(), false), kPageObjectBoss);
     Place(fDataBase.get(), page, inSpread);
     return page;
 }

@@ -558,6 +558,39 @@ void DefineMetatable(lua_State* L, const char* name, std::initializer_list<luaL_
     lua_pop(L, 1);
 }
 
+/// Turns what a script raised into a message before the stack unwinds: a value that is not
+/// text is described, with the script's position, since a line without one says nothing about
+/// where to look. Strings and the engine's own failures pass as they are.
+int DescribeError(lua_State* L)
+{
+    if (lua_type(L, 1) == LUA_TSTRING)
+        return 1;
+    if (lua_istable(L, 1) && lua_getmetatable(L, 1)) {
+        luaL_getmetatable(L, kErrorMeta);
+        const bool ours = lua_rawequal(L, -1, -2);
+        lua_pop(L, 2);
+        if (ours)
+            return 1;
+    }
+    PushWhere(L);
+    // A __tostring that fails itself fails here, inside the handler, where Lua catches it.
+    if (!luaL_callmeta(L, 1, "__tostring") || lua_type(L, -1) != LUA_TSTRING)
+        lua_pushfstring(L, "(error object is a %s value)", luaL_typename(L, 1));
+    lua_concat(L, 2);
+    return 1;
+}
+
+/// lua_pcall with DescribeError as its handler; leaves the error value, or nothing.
+int ProtectedCall(lua_State* L, int nargs)
+{
+    const int function = lua_gettop(L) - nargs;
+    lua_pushcfunction(L, &DescribeError);
+    lua_insert(L, function);
+    const int status = lua_pcall(L, nargs, 0, function);
+    lua_remove(L, function);
+    return status;
+}
+
 } // namespace
 
 LuaEngine::LuaEngine(FormatID version)
@@ -605,7 +638,7 @@ ScriptRunResult LuaEngine::RunFile(const std::filesystem::path& script, const st
         return Finish(status);
     for (const std::string& a : args)
         lua_pushstring(fLua, a.c_str());
-    return Finish(lua_pcall(fLua, int(args.size()), 0, 0));
+    return Finish(ProtectedCall(fLua, int(args.size())));
 }
 
 ScriptRunResult LuaEngine::RunString(std::string_view source, const std::string& chunkName)
@@ -613,7 +646,7 @@ ScriptRunResult LuaEngine::RunString(std::string_view source, const std::string&
     if (const int status = luaL_loadbufferx(fLua, source.data(), source.size(), chunkName.c_str(), "t");
         status != LUA_OK)
         return Finish(status);
-    return Finish(lua_pcall(fLua, 0, 0, 0));
+    return Finish(ProtectedCall(fLua, 0));
 }
 
 ScriptRunResult LuaEngine::Finish(int status)
@@ -636,7 +669,11 @@ ScriptRunResult LuaEngine::Finish(int status)
             result.text = where;
         lua_pop(fLua, 2);
     }
-    result.text += luaL_tolstring(fLua, -1, nullptr);
+    // Only text and the engine's own failures reach here, so that nothing runs unprotected.
+    if (scriptError || lua_type(fLua, -1) == LUA_TSTRING)
+        result.text += luaL_tolstring(fLua, -1, nullptr);
+    else
+        result.text += lua_pushfstring(fLua, "(error object is a %s value)", luaL_typename(fLua, -1));
     lua_pop(fLua, 2);
     return result;
 }

@@ -88,7 +88,7 @@ void ArrangeAllSpreadLayers(IDataBase* db, const ILayerList& layers)
             ArrangeSpreadLayers({db, spreads->GetSpreadUIDAt(i)}, layers);
     if (InterfacePtr<IDocMasterSpreads> masters{db, root})
         for (int32 i = 0; i < masters->CountMasterSpreads(); ++i)
-            ArrangeSpreadLayers({db, masters->GetNthMasterSpreadUID(i)}, layers);
+            ArrangeSpreadLayers({db, masters->GetMasterSpreadUIDAt(i)}, layers);
 }
 
 bool MakeDocumentLayers(IDataBase* db)

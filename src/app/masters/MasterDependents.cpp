@@ -39,7 +39,7 @@ void ForEachPage(IDataBase* db, const std::function<void(UID page, UID spread)>&
     }
     if (InterfacePtr<IDocMasterSpreads> masters(db, root); masters) {
         for (int32 i = 0; i < masters->CountMasterSpreads(); ++i) {
-            const UID spread = masters->GetNthMasterSpreadUID(i);
+            const UID spread = masters->GetMasterSpreadUIDAt(i);
             ForEachPageOf(db, spread, [&](UID page) { visit(page, spread); });
         }
     }

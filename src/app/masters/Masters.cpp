@@ -2,6 +2,7 @@
 #include "host/db/IDataBase.h"
 #include "host/db/IVokStream.h"
 #include "host/db/PersistUIDList.h"
+#include "host/items/IGeometry.h"
 #include "host/items/IHierarchy.h"
 #include "host/masters/IDocMasterSpreads.h"
 #include "host/masters/IMasterSpreadNaming.h"
@@ -34,8 +35,18 @@ public:
     }
 
     int32 CountMasterSpreads() const override { return fMasters.Length(); }
-    UID GetNthMasterSpreadUID(int32 index) const override { return fMasters.At(index); }
+    UID GetMasterSpreadUIDAt(int32 index) const override { return fMasters.At(index); }
+    IGeometry* QueryMasterSpreadAt(int32 index) const override
+    {
+        const UID uid = fMasters.At(index);
+        return uid == kInvalidUID ? nullptr : InterfacePtr<IGeometry>(fMasters.GetDataBase(), uid).forget();
+    }
     int32 FindMasterSpreadIndex(UID master) const override { return fMasters.Location(master); }
+    int32 FindMasterSpreadIndexOf(const IVokUnknown* object) const override
+    {
+        return object && ::GetDataBase(object) == fMasters.GetDataBase() ? fMasters.Location(::GetUID(object))
+                                                                         : -1;
+    }
 
     void InsertMasterSpread(UID master, int32 at) override
     {
@@ -54,7 +65,7 @@ public:
         fMasters.Remove(index);
     }
 
-    UID FindMasterSpreadByName(const VokString& prefix, const VokString& baseName) const override
+    UID FindMasterByName(const VokString& prefix, const VokString& baseName) const override
     {
         for (UID uid : fMasters) {
             InterfacePtr<IMasterSpreadNaming> naming(GetDataBase(), uid);

@@ -32,7 +32,7 @@ QUIRE_BOSS_TABLE("10-spread",
                 {IVisitorHelper::kIID, kSpreadVisitorHelperImpl},
                 {IScriptLabel::kIID, kScriptLabelImpl},
             }},
-        {kPageBoss, kInvalidClass,
+        {kPageObjectBoss, kInvalidClass,
             {
                 {IHierarchy::kIID, kHierarchyNodeImpl},
                 {IGeometry::kIID, kPageGeometryImpl},

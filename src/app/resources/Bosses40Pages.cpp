@@ -25,7 +25,7 @@ QUIRE_BOSS_TABLE("40-pages",
             }},
         {kSectionBoss, kInvalidClass, {{ISectionInfo::kIID, kSectionInfoImpl}}},
         {kMasterSpreadBoss, kSpreadObjectBoss, {{IMasterSpreadNaming::kIID, kMasterSpreadNamingImpl}}},
-        {kPageBoss, kInvalidClass,
+        {kPageObjectBoss, kInvalidClass,
             {
                 {IPageMasterInfo::kIID, kPageMasterInfoImpl},
                 {IPageItemRefresh::kIID, kPagePageItemRefreshImpl},

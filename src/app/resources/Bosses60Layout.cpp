@@ -8,7 +8,7 @@
 // Pages and master pages carry their layout policy.
 QUIRE_BOSS_TABLE("60-layout",
     {
-        {kPageBoss, kInvalidClass, {{ILayoutObject::kIID, kLayoutObjectImpl}}},
+        {kPageObjectBoss, kInvalidClass, {{ILayoutObject::kIID, kLayoutObjectImpl}}},
         {kSetLayoutPolicyCmdBoss, kInvalidClass,
             {
                 {ICommand::kIID, kSetLayoutPolicyCmdImpl},

@@ -28,7 +28,7 @@ QUIRE_BOSS_TABLE("65-snapshots",
                 {IItemHiddenData::kIID, kItemHiddenDataImpl},
                 {IFrameContentData::kIID, kFrameContentDataImpl},
             }},
-        {kPageBoss, kInvalidClass, {{ILayoutSnapshotData::kIID, kLayoutSnapshotDataImpl}}},
+        {kPageObjectBoss, kInvalidClass, {{ILayoutSnapshotData::kIID, kLayoutSnapshotDataImpl}}},
         // The base text size that scales snapshot keys comes from the paragraph styles.
         {kDocWorkspaceBoss, kInvalidClass, {{IStyleNameTable::kIID, kStyleNameTableImpl}}},
         {kParagraphStyleBoss, kInvalidClass,

@@ -65,7 +65,7 @@ QUIRE_BOSS_TABLE("80-newpage",
             }},
 
         {kDocBoss, kInvalidClass, {{ILayoutAssignment::kIID, kDocLayoutAssignmentImpl}}},
-        {kPageBoss, kInvalidClass,
+        {kPageObjectBoss, kInvalidClass,
             {
                 {IPageLayoutAssignment::kIID, kPageLayoutAssignmentImpl},
                 {IPageLayoutGrid::kIID, kPageLayoutGridImpl},

@@ -81,6 +81,6 @@ QUIRE_BOSS_TABLE("82-pageattrs",
                 {IDocSetupCmdData::kIID, kDocSetupCmdDataImpl},
             }},
 
-        {kPageBoss, kInvalidClass, {{IOptionalPageData::kIID, kPersistOptionalPageDataImpl}}},
+        {kPageObjectBoss, kInvalidClass, {{IOptionalPageData::kIID, kPersistOptionalPageDataImpl}}},
         {kUtilsBoss, kInvalidClass, {{IPageItemListUtils::kIID, kPageItemListUtilsImpl}}},
     });

@@ -25,7 +25,7 @@
 // spreads, and the command bosses with the start values of their data.
 QUIRE_BOSS_TABLE("82-page-delete-move",
     {
-        {kPageBoss, kInvalidClass,
+        {kPageObjectBoss, kInvalidClass,
             {
                 {IScrapItem::kIID, kPagePageItemScrapImpl},
                 {IDeletionMarkData::kIID, kDeletionMarkDataImpl},

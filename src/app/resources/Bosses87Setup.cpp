@@ -75,5 +75,5 @@ QUIRE_BOSS_TABLE("87-setup",
                 {IPreflightUtils::kIID, kPreflightUtilsImpl},
                 {IIntentProfileUtils::kIID, kIntentProfileUtilsImpl},
             }},
-        {kPageBoss, kInvalidClass, {{ISpreadChangeHook::kIID, kSpreadChangeHookImpl}}},
+        {kPageObjectBoss, kInvalidClass, {{ISpreadChangeHook::kIID, kSpreadChangeHookImpl}}},
     });

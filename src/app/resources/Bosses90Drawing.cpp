@@ -29,7 +29,7 @@ QUIRE_BOSS_TABLE("90-drawing",
                 {IID_ICOLUMNGUIDEEXCLUSIONS, kColumnGuideExclusionListImpl},
                 {IID_IFRAMEGRIDEXCLUSIONS, kFrameGridExclusionListImpl},
             }},
-        {kPageBoss, kInvalidClass,
+        {kPageObjectBoss, kInvalidClass,
             {
                 {IShape::kIID, kPageShapeImpl},
                 {IPaperColorData::kIID, kPaperColorDataImpl},

@@ -16,7 +16,7 @@
 // answer them, and the host commands that spread scripts run.
 QUIRE_BOSS_TABLE("91-scripting",
     {
-        {kPageBoss, kInvalidClass, {{IScript::kIID, kPageScriptImpl}}},
+        {kPageObjectBoss, kInvalidClass, {{IScript::kIID, kPageScriptImpl}}},
         {kSpreadObjectBoss, kInvalidClass,
             {
                 {IScript::kIID, kSpreadScriptImpl},

@@ -27,7 +27,7 @@ QUIRE_BOSS_TABLE("94-listeners",
                 {IOptionFlag::kIID, kOptionFlagImpl},
             }},
         {kSessionWorkspaceBoss, kInvalidClass, {{ISessionOptionFlag::kIID, kSessionOptionFlagImpl}}},
-        {kPageBoss, kInvalidClass, {{ILayoutGridRefresh::kIID, kLayoutGridRefreshImpl}}},
+        {kPageObjectBoss, kInvalidClass, {{ILayoutGridRefresh::kIID, kLayoutGridRefreshImpl}}},
         {kUtilsBoss, kInvalidClass, {{ILayoutGridUtils::kIID, kLayoutGridUtilsImpl}}},
     });
 

@@ -62,7 +62,8 @@ ErrorCode ReadPath(IScriptRequestData* request, ScriptID method, std::string& ou
     VokString text;
     if (request->GetRequestValue(ScriptMethod::kDirectParameter, value) != kNoError
         || value.GetString(text) != kNoError || text.IsEmpty())
-        return Fail(request, kScriptBadParameterError, method, "give the file's path as a string");
+        return Fail(
+            request, kScriptBadParameterError, method, "give the file's path as a string that is not empty");
     out = text.GetText();
     return kNoError;
 }

@@ -33,7 +33,8 @@ public:
         VokString path;
         if (request->GetRequestValue(ScriptMethod::kDirectParameter, value) != kNoError
             || value.GetString(path) != kNoError || path.IsEmpty())
-            return Fail(request, kScriptBadParameterError, method, "give the file's path as a string");
+            return Fail(request, kScriptBadParameterError, method,
+                "give the file's path as a string that is not empty");
         DrawFileOptions options;
         if (request->GetRequestValue(Code::kZoom, value) == kNoError && !value.IsEmpty()) {
             if (ErrorCode e = value.GetVokReal(options.zoom); e != kNoError)

@@ -106,7 +106,7 @@ public:
         const VokPageSize size = setup->GetPageSize();
         const VokReal first = pageCount > 1 ? -size.width * (pageCount / 2) : 0;
         for (int32 i = 0; i < pageCount; ++i) {
-            const UID page = db->NewObject(kPageBoss);
+            const UID page = db->NewObject(kPageObjectBoss);
             InterfacePtr<IHierarchy> node(db, page);
             InterfacePtr<IGeometry> geometry(db, page);
             InterfacePtr<ITransform> transform(db, page);
@@ -132,7 +132,7 @@ public:
     {
         InterfacePtr<IDocMasterSpreads> masters{parent};
         IDataBase* db = parent->GetDataBase(request->GetContext());
-        const UID uid = masters ? masters->GetNthMasterSpreadUID(n) : kInvalidUID;
+        const UID uid = masters ? masters->GetMasterSpreadUIDAt(n) : kInvalidUID;
         out.push_back(db && uid != kInvalidUID ? InterfacePtr<IScript>(db, uid) : InterfacePtr<IScript>());
         return kNoError;
     }

@@ -44,7 +44,7 @@ namespace {
 void AttachModelListeners()
 {
     M2M::SetProcessingRank([](ClassID cls) {
-        if (cls == kPageBoss)
+        if (cls == kPageObjectBoss)
             return 0;
         return TheObjectModel().ClassHasInterface(cls, ISpread::kIID) ? 1 : 2;
     });

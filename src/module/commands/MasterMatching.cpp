@@ -19,7 +19,7 @@ UID FindOrCreateMatchingMaster(IDataBase* target, IDataBase* source, const UID& 
     InterfacePtr<IDocMasterSpreads> masters(target, target->GetRootUID());
     if (!naming || !masters)
         return kInvalidUID;
-    const UID found = masters->FindMasterSpreadByName(naming->GetPrefix(), naming->GetBaseName());
+    const UID found = masters->FindMasterByName(naming->GetPrefix(), naming->GetBaseName());
     if (found != kInvalidUID)
         return found;
 

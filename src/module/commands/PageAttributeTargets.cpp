@@ -22,7 +22,7 @@ UIDList PageAttributeTargets::CollectTargetPages(const ICommand& cmd, int32 mast
     InterfacePtr<IDocMasterSpreads> masters(db, db->GetRootUID());
     if (!masters || masterIndex >= masters->CountMasterSpreads())
         return pages;
-    const UID master = masters->GetNthMasterSpreadUID(masterIndex);
+    const UID master = masters->GetMasterSpreadUIDAt(masterIndex);
     InterfacePtr<ISpread> spread(db, master);
     if (!spread)
         return pages;

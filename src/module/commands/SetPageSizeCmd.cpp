@@ -235,7 +235,7 @@ public:
         PlacementMap placements;
         OffsetMap offsets;
         for (int32 i = 0; i < masterCount; ++i)
-            if (InterfacePtr<ISpread> spread(db, masters->GetNthMasterSpreadUID(i)); spread)
+            if (InterfacePtr<ISpread> spread(db, masters->GetMasterSpreadUIDAt(i)); spread)
                 RecordPageItemPositions(*spread, placements, offsets);
         for (int32 i = 0; i < spreadCount; ++i)
             if (InterfacePtr<ISpread> spread(db, spreads->GetSpreadUIDAt(i)); spread)
@@ -244,8 +244,7 @@ public:
         const VokPageSize newSize = *data->GetPageSize();
         const VokPageSize oldSize = setup->GetPageSize();
         for (int32 i = masterCount - 1; i >= 0; --i)
-            if (!ResizePages(
-                    db, masters->GetNthMasterSpreadUID(i), oldSize, newSize, *bounds, notifier.get()))
+            if (!ResizePages(db, masters->GetMasterSpreadUIDAt(i), oldSize, newSize, *bounds, notifier.get()))
                 return;
         for (int32 i = 0; i < spreadCount; ++i) {
             const UID spread = spreads->GetSpreadUIDAt(i);
@@ -311,7 +310,7 @@ public:
                     return kFalse;
         if (InterfacePtr<IDocMasterSpreads> masters(db, db->GetRootUID()); masters)
             for (int32 i = 0; i < masters->CountMasterSpreads(); ++i) {
-                InterfacePtr<ISpread> master(db, masters->GetNthMasterSpreadUID(i));
+                InterfacePtr<ISpread> master(db, masters->GetMasterSpreadUIDAt(i));
                 for (int32 p = 0; master && p < master->CountPages(); ++p)
                     if (!MarginsFit(db, master->GetPageUIDAt(p), *size))
                         return kFalse;

@@ -207,7 +207,7 @@ private:
             recompute(spreads.GetSpreadUIDAt(i));
         if (InterfacePtr<IDocMasterSpreads> masters(document); masters)
             for (int32 i = 0; i < masters->CountMasterSpreads(); ++i)
-                recompute(masters->GetNthMasterSpreadUID(i));
+                recompute(masters->GetMasterSpreadUIDAt(i));
     }
 };
 

@@ -33,7 +33,7 @@ public:
                 VisitSpread(db, spreads->GetSpreadUIDAt(i));
         if (InterfacePtr<IDocMasterSpreads> masters(root); masters)
             for (int32 i = 0; i < masters->CountMasterSpreads(); ++i)
-                VisitSpread(db, masters->GetNthMasterSpreadUID(i));
+                VisitSpread(db, masters->GetMasterSpreadUIDAt(i));
         return 0;
     }
 

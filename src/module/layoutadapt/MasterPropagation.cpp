@@ -75,7 +75,7 @@ void CollectDependentPages(const IVokUnknown* document, UID masterSpread, int32 
     InterfacePtr<IDocMasterSpreads> masters(document, IDocMasterSpreads::kIID);
     IDataBase* db = GetDataBase(document);
     for (int32 i = 0; masters && i < masters->CountMasterSpreads(); ++i) {
-        const UID uid = masters->GetNthMasterSpreadUID(i);
+        const UID uid = masters->GetMasterSpreadUIDAt(i);
         if (uid == masterSpread)
             continue;
         InterfacePtr<ISpread> master(db, uid);

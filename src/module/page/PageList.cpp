@@ -413,7 +413,7 @@ private:
             return;
         std::vector<std::pair<UID, PageRecord>> found;
         for (int32 m = 0; m < masters->CountMasterSpreads(); ++m) {
-            const UID spreadUID = masters->GetNthMasterSpreadUID(m);
+            const UID spreadUID = masters->GetMasterSpreadUIDAt(m);
             InterfacePtr<IHierarchy> pages = PageContainerOf(db, spreadUID);
             for (int32 i = 0; pages && i < pages->GetChildCount(); ++i)
                 if (const UID page = pages->GetChildUID(i); page != kInvalidUID)

@@ -859,7 +859,7 @@ private:
                 notifier->NoteItem(UIDRef(db, spreads->GetSpreadUIDAt(i)), kSpreadLooksChangedMessage);
         if (InterfacePtr<IDocMasterSpreads> masters(db, db->GetRootUID()); masters)
             for (int32 i = 0; i < masters->CountMasterSpreads(); ++i)
-                notifier->NoteItem(UIDRef(db, masters->GetNthMasterSpreadUID(i)), kSpreadLooksChangedMessage);
+                notifier->NoteItem(UIDRef(db, masters->GetMasterSpreadUIDAt(i)), kSpreadLooksChangedMessage);
     }
 
     /// The section of the first page starts at the new number; its error is the caller's to

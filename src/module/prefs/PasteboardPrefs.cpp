@@ -215,7 +215,7 @@ private:
                 RecomputeBounds(db, spreads->GetSpreadUIDAt(i));
         if (InterfacePtr<IDocMasterSpreads> masters(db, root); masters)
             for (int32 i = 0; i < masters->CountMasterSpreads(); ++i)
-                RecomputeBounds(db, masters->GetNthMasterSpreadUID(i));
+                RecomputeBounds(db, masters->GetMasterSpreadUIDAt(i));
     }
 
     static void RecomputeBounds(IDataBase* db, UID spreadUID)

@@ -34,5 +34,5 @@ UID FindReplacementMasterSpread(
         return spreads.GetSpreadUIDAt(0);
     return NearestSurvivor(
         masters.CountMasterSpreads(), masters.FindMasterSpreadIndex(current),
-        [&](int32 i) { return masters.GetNthMasterSpreadUID(i); }, deleted);
+        [&](int32 i) { return masters.GetMasterSpreadUIDAt(i); }, deleted);
 }

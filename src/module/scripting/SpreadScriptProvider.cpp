@@ -93,18 +93,16 @@ public:
     }
     IGeometry* QueryNthSpread(int32 index) const override
     {
-        const UID uid = GetNthSpreadUID(index);
-        return uid == kInvalidUID ? nullptr
-                                  : InterfacePtr<IGeometry>(::GetDataBase(fList.get()), uid).forget();
+        return fList ? fList->QueryMasterSpreadAt(index) : nullptr;
     }
     UID GetNthSpreadUID(int32 index) const override
     {
-        return fList ? fList->GetNthMasterSpreadUID(index) : kInvalidUID;
+        return fList ? fList->GetMasterSpreadUIDAt(index) : kInvalidUID;
     }
     int32 GetSpreadCount() const override { return fList ? fList->CountMasterSpreads() : 0; }
     int32 GetSpreadIndex(const IVokUnknown* spread) const override
     {
-        return fList && spread ? fList->FindMasterSpreadIndex(::GetUID(spread)) : -1;
+        return fList ? fList->FindMasterSpreadIndexOf(spread) : -1;
     }
 
 private:

@@ -1,6 +1,8 @@
 // Which pages show a master: what the deletion of master pages asks before they go. The pages
 // of a master being dropped are not asked about, since they go with it.
 
+#include "host/items/IGeometry.h"
+#include "host/masters/IDocMasterSpreads.h"
 #include "host/masters/IMasterDependentsList.h"
 #include "host/masters/IMasterSpreadUtils.h"
 #include "host/masters/IPageMasterInfo.h"
@@ -39,6 +41,33 @@ TEST_F(MasterDependentsTest, PagesShowingAMasterAreFoundOnceOutsideTheMastersThe
     UIDList none(db);
     EXPECT_EQ(QueryUtils<IMasterSpreadUtils>()->CollectPagesUsingMasters(UIDList(db), 0, &none), 0);
     EXPECT_TRUE(none.IsEmpty());
+}
+
+TEST_F(MasterDependentsTest, TheMasterListFindsItsSpreadsByPlaceAndByObject)
+{
+    SpreadFixture f;
+    SpreadFixture other;
+    const UID a = f.AddMasterSpread({{0, 0, 100, 100}});
+    const UID b = f.AddMasterSpread({{0, 0, 100, 100}});
+    const UID spread = f.AddSpread({{0, 0, 100, 100}});
+    const UID foreign = other.AddMasterSpread({{0, 0, 100, 100}});
+    InterfacePtr<IDocMasterSpreads> masters(f.DataBase(), f.Document());
+    ASSERT_TRUE(masters);
+    EXPECT_EQ(masters->GetMasterSpreadUIDAt(1), b);
+    InterfacePtr<IGeometry> second(masters->QueryMasterSpreadAt(1));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(::GetUID(second.get()), b);
+    EXPECT_FALSE(InterfacePtr<IGeometry>(masters->QueryMasterSpreadAt(2)));
+    EXPECT_FALSE(InterfacePtr<IGeometry>(masters->QueryMasterSpreadAt(-1)));
+
+    EXPECT_EQ(masters->FindMasterSpreadIndexOf(InterfacePtr<IGeometry>(f.DataBase(), a).get()), 0);
+    EXPECT_EQ(masters->FindMasterSpreadIndexOf(second.get()), 1);
+    // Not a master of this document: a spread, a master of another document with the same
+    // UID, nothing at all.
+    EXPECT_EQ(masters->FindMasterSpreadIndexOf(InterfacePtr<IGeometry>(f.DataBase(), spread).get()), -1);
+    ASSERT_EQ(foreign, a);
+    EXPECT_EQ(masters->FindMasterSpreadIndexOf(InterfacePtr<IGeometry>(other.DataBase(), foreign).get()), -1);
+    EXPECT_EQ(masters->FindMasterSpreadIndexOf(nullptr), -1);
 }
 
 } // namespace

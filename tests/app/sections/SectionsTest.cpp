@@ -138,7 +138,7 @@ TEST_F(SectionsTest, AMasterCannotComeToDependOnItself)
     const UID bPage = NewPage();
     const UID b = NewMasterSpread({bPage});
     InterfacePtr<IMasterSpreadNaming>(fDataBase.get(), b)->SetPrefix("B");
-    EXPECT_EQ(Get<IDocMasterSpreads>(fDocument)->FindMasterSpreadByName("B", "Master"), b);
+    EXPECT_EQ(Get<IDocMasterSpreads>(fDocument)->FindMasterByName("B", "Master"), b);
 
     EXPECT_TRUE(ApplyMaster(bPage, a));
     EXPECT_FALSE(ApplyMaster(aPage, b)) << "A would show B, which shows A";

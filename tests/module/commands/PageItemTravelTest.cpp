@@ -155,7 +155,7 @@ TEST_F(PageItemTravelTest, APageInASpreadIsDeletedByTheDeletePageCommandWithoutR
     EXPECT_EQ(CmdUtils::DataOf<IBoolData>(cmd.get())->Get(), kFalse);
 
     // A page outside any spread is an item like the others.
-    const UID loose = fixture.DataBase()->NewObject(kPageBoss);
+    const UID loose = fixture.DataBase()->NewObject(kPageObjectBoss);
     InterfacePtr<IScrapItem> looseScrap(fixture.DataBase(), loose);
     InterfacePtr<ICommand> looseCmd(looseScrap->GetDeleteCmd(kTrue));
     ASSERT_TRUE(looseCmd);

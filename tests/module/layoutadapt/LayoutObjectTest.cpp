@@ -49,7 +49,7 @@ protected:
 
 TEST_F(LayoutObjectTest, PagesCarryALayoutPolicyThatStartsOff)
 {
-    EXPECT_TRUE(TheObjectModel().ClassHasInterface(kPageBoss, ILayoutObject::kIID));
+    EXPECT_TRUE(TheObjectModel().ClassHasInterface(kPageObjectBoss, ILayoutObject::kIID));
     EXPECT_EQ(fPolicy->GetLayoutPolicy(), ILayoutObject::kLayoutPolicyOff);
 }
 

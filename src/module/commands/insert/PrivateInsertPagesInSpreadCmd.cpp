@@ -155,7 +155,7 @@ public:
             const UID label = fIsMaster && spread->CountPages() > 0 ? ColorLabelOfMaster(*spread, fDataBase)
                                                                     : kFollowMasterColorLabel;
             for (int32 j = 0; j < count; ++j) {
-                const UID page = fDataBase->NewObject(kPageBoss);
+                const UID page = fDataBase->NewObject(kPageObjectBoss);
                 if (InterfacePtr<IPaperColorData> paper(fDataBase, page); paper && paperSwatch != kInvalidUID)
                     paper->SetPaperColorUID(paperSwatch);
                 if (InterfacePtr<IPersistUIDData> pageLabel(fDataBase, page, IID_IPAGECOLORLABEL); pageLabel)

@@ -46,7 +46,7 @@ template <class Each> void ForEachSpreadUID(const ISpreadList* list, Each&& each
 template <class Each> void ForEachMasterUID(const IDocMasterSpreads* masters, Each&& each)
 {
     for (int32 i = 0; masters && i < masters->CountMasterSpreads(); ++i)
-        each(masters->GetNthMasterSpreadUID(i));
+        each(masters->GetMasterSpreadUIDAt(i));
 }
 
 } // namespace

@@ -10,7 +10,7 @@ inline constexpr VersionID kPageModelFormatVersion{kPageModelPluginID, 11, 3};
 
 // Boss classes.
 inline constexpr ClassID kSpreadObjectBoss{0x501};
-inline constexpr ClassID kPageBoss{0x50f};
+inline constexpr ClassID kPageObjectBoss{0x50f};
 
 // Implementations.
 inline constexpr ImplementationID kSpreadListImpl{0x501};

@@ -95,7 +95,7 @@ bool OnAMasterSpread(IDataBase* db, const IDocMasterSpreads* masters, UID page)
     if (!masters)
         return false;
     for (int32 i = 0; i < masters->CountMasterSpreads(); ++i) {
-        InterfacePtr<ISpread> spread(db, masters->GetNthMasterSpreadUID(i));
+        InterfacePtr<ISpread> spread(db, masters->GetMasterSpreadUIDAt(i));
         if (spread && spread->FindPageIndex(page) >= 0)
             return true;
     }

@@ -107,7 +107,7 @@ void VisitDocumentPages(IDataBase* db, const std::function<bool(const UIDRef&, U
                 return;
     if (InterfacePtr<IDocMasterSpreads> masters(db, db->GetRootUID()); masters)
         for (int32 i = 0; i < masters->CountMasterSpreads(); ++i)
-            if (!walk(masters->GetNthMasterSpreadUID(i)))
+            if (!walk(masters->GetMasterSpreadUIDAt(i)))
                 return;
 }
 

@@ -240,8 +240,8 @@ private:
 };
 
 constexpr SubListener kPageSizeSubListeners[] = {
-    {[](const IClassInfo& c) -> bool16 { return c.GetClass() == kPageBoss; }, &PageMessages, &CreatePageData,
-        &ReadPageData},
+    {[](const IClassInfo& c) -> bool16 { return c.GetClass() == kPageObjectBoss; }, &PageMessages,
+        &CreatePageData, &ReadPageData},
     {[](const IClassInfo& c) -> bool16 {
          return c.GetClass() == kSpreadObjectBoss || IsMasterSpreadClass(c);
      },

@@ -205,7 +205,7 @@ void SpreadHierarchyListenerModelData::HandleMessage(IM2MMessageListener::Messag
         if (IsSpreadLayer(db, node->GetParentUID()))
             layersChanged = kTrue;
         const ClassID cls = db->GetClass(target);
-        if (cls == kPageBoss || cls == kSpreadObjectBoss)
+        if (cls == kPageObjectBoss || cls == kSpreadObjectBoss)
             pagesChanged = kTrue;
     }
 }
