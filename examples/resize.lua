@@ -1,7 +1,9 @@
--- One layout under each layout policy of a page: a letter-sized page with a header frame, two
--- column frames pinned to the margins and a folio frame, with guides, resized to a wider and
--- shorter tabloid-like page. Each policy's spread is drawn after the change to
--- out/resize-POLICY.png, beside the layout drawn before it in out/resize-before.png.
+-- One layout under each layout policy of a page: the right-hand page of a facing-pages spread
+-- with a header frame, two column frames pinned to the margins, a folio frame and guides, is
+-- resized from 150 x 200 mm to a wider and shorter 250 x 160 mm. The spine stays where it is,
+-- so the page's centre moves: a page whose policy is off leaves its frames behind, one that
+-- recenters takes them along. Each policy's spread is drawn after the change to
+-- out/resize-POLICY.png, beside the layout before it in out/resize-before.png.
 --
 --     scripts/run examples/resize.lua
 
@@ -13,10 +15,10 @@ local function note(path) wrote[#wrote + 1] = path end
 
 local function layout(policy)
     local doc = app.documents:add{
-        page_width = "150mm", page_height = "200mm", page_count = 1, facing_pages = false,
+        page_width = "150mm", page_height = "200mm", page_count = 3, facing_pages = true,
         margin_top = "15mm", margin_bottom = "15mm", margin_left = "15mm", margin_right = "15mm",
     }
-    local page = doc.pages[1]
+    local page = doc.pages[3]
     page.guides:add{ orientation = "vertical", position = "15mm" }
     page.guides:add{ orientation = "vertical", position = "135mm" }
     page.guides:add{ orientation = "horizontal", position = "15mm" }
@@ -37,7 +39,7 @@ local function layout(policy)
 end
 
 local before = layout("off")
-before.spreads[1]:draw("out/resize-before.png")
+before.spreads[2]:draw("out/resize-before.png")
 note("out/resize-before.png")
 before:close()
 
@@ -46,7 +48,7 @@ for _, policy in ipairs(policies) do
     doc.setup.page_width = "250mm"
     doc.setup.page_height = "160mm"
     local path = "out/resize-" .. policy .. ".png"
-    doc.spreads[1]:draw(path)
+    doc.spreads[2]:draw(path)
     note(path)
     local b = page.frames[2].bounds
     print(string.format("%s: page %s, left column at %.1f %.1f %.1f %.1f", policy,
