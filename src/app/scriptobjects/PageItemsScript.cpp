@@ -22,9 +22,13 @@
 #include "host/scripting/ScriptErrors.h"
 #include "host/scripting/ScriptingIDs.h"
 #include "module/interfaces/IApplyMasterCmdData.h"
+#include "module/interfaces/ILayoutConstraints.h"
+#include "module/interfaces/ISetLayoutConstraintsCmdData.h"
 #include "module/interfaces/ISpread.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -203,6 +207,67 @@ public:
     }
 };
 
+/// What each constraint name keeps rigid along its direction.
+constexpr std::array<std::pair<ScriptID, uint8>, 3> kConstraintFlags{{
+    {Code::kConstraintPinStart, kLayoutConstraintPinStart},
+    {Code::kConstraintFixedSize, kLayoutConstraintFixedSize},
+    {Code::kConstraintPinEnd, kLayoutConstraintPinEnd},
+}};
+
+/// A direction's constraint as a list of names; false for anything else, or for all three
+/// names, which would leave nothing free to follow the page.
+bool ReadConstraint(const ScriptData& value, uint8& out)
+{
+    ScriptData::List list;
+    if (value.GetList(list) != kNoError)
+        return false;
+    out = 0;
+    for (const ScriptData& item : list) {
+        ScriptID code;
+        if (item.GetEnumeration(code) != kNoError)
+            return false;
+        const auto* found = std::find_if(kConstraintFlags.begin(), kConstraintFlags.end(),
+            [&](const auto& entry) { return entry.first == code; });
+        if (found == kConstraintFlags.end())
+            return false;
+        out |= found->second;
+    }
+    return out != (kLayoutConstraintPinStart | kLayoutConstraintFixedSize | kLayoutConstraintPinEnd);
+}
+
+ScriptData ConstraintValue(uint8 flags)
+{
+    ScriptData::List list;
+    for (const auto& [code, flag] : kConstraintFlags)
+        if (flags & flag) {
+            ScriptData item;
+            item.SetEnumeration(code);
+            list.push_back(item);
+        }
+    ScriptData value;
+    value.SetList(std::move(list));
+    return value;
+}
+
+/// Sets one direction of the frame's constraints through the undoable command.
+ErrorCode SetConstraint(const UIDRef& frame, bool vertical, uint8 flags)
+{
+    auto change = [&](uint8 flag) {
+        return flags & flag ? ISetLayoutConstraintsCmdData::kSetFlag
+                            : ISetLayoutConstraintsCmdData::kClearFlag;
+    };
+    return RunCommand(kSetLayoutConstraintsCmdBoss, [&](ICommand& cmd) {
+        cmd.SetItemList(UIDList(frame));
+        auto* data = CmdUtils::DataOf<ISetLayoutConstraintsCmdData>(&cmd);
+        if (vertical)
+            data->SetVerticalFlags(change(kLayoutConstraintPinStart), change(kLayoutConstraintFixedSize),
+                change(kLayoutConstraintPinEnd));
+        else
+            data->SetHorizontalFlags(change(kLayoutConstraintPinStart), change(kLayoutConstraintFixedSize),
+                change(kLayoutConstraintPinEnd));
+    });
+}
+
 /// The frames of a page, bottom first.
 class FrameScriptProvider final : public RepresentScriptProvider {
 public:
@@ -235,6 +300,17 @@ public:
         if (request->GetRequestValue(ScriptProperty::kLabel, labelValue) == kNoError && !labelValue.IsEmpty()
             && labelValue.GetString(label) != kNoError)
             return Fail(request, kScriptBadParameterError, ScriptProperty::kLabel);
+        std::array<std::optional<uint8>, 2> constraints;
+        for (std::size_t i = 0; i < constraints.size(); ++i) {
+            const ScriptID name = i == 0 ? Code::kHorizontalConstraint : Code::kVerticalConstraint;
+            ScriptData value;
+            if (request->GetRequestValue(name, value) != kNoError || value.IsEmpty())
+                continue;
+            uint8 flags = 0;
+            if (!ReadConstraint(value, flags))
+                return Fail(request, kScriptBadParameterError, name, kConstraintHint);
+            constraints[i] = flags;
+        }
         const UID page = ::GetUID(target);
         const UID layerUID = SpreadLayerOf(db, OwningSpread(db, page), false);
         InterfacePtr<IHierarchy> layer
@@ -256,6 +332,10 @@ public:
             VokMatrix::Translation(pageRect.left + bounds.left, pageRect.top + bounds.top));
         if (!label.IsEmpty())
             object->SetScriptLabel(label);
+        for (std::size_t i = 0; i < constraints.size(); ++i)
+            if (constraints[i])
+                if (ErrorCode e = SetConstraint(UIDRef(db, frame), i == 1, *constraints[i]); e != kNoError)
+                    return Fail(request, e, i == 0 ? Code::kHorizontalConstraint : Code::kVerticalConstraint);
         ScriptData value;
         value.SetObject(object);
         request->AddReturnValue(target, method, value);
@@ -318,10 +398,30 @@ public:
                 CmdUtils::DataOf<IInt32ValueData>(&cmd)->Set(locked ? kLockItems : kUnlockItems);
             });
         }
+        if (property == Code::kHorizontalConstraint || property == Code::kVerticalConstraint) {
+            const bool vertical = property == Code::kVerticalConstraint;
+            InterfacePtr<ILayoutConstraints> constraints(db, frame);
+            if (!constraints)
+                return kScriptMissingObjectError;
+            if (request->IsGetAccess()) {
+                request->AddReturnValue(target, property,
+                    ConstraintValue(vertical ? constraints->GetVerticalConstraint()
+                                             : constraints->GetHorizontalConstraint()));
+                return kNoError;
+            }
+            ScriptData value;
+            uint8 flags = 0;
+            if (request->GetRequestValue(property, value) != kNoError || !ReadConstraint(value, flags))
+                return Fail(request, kScriptBadParameterError, property, kConstraintHint);
+            return SetConstraint(GetUIDRef(target), vertical, flags);
+        }
         return RepresentScriptProvider::AccessProperty(property, request, target);
     }
 
 private:
+    static constexpr const char* kConstraintHint
+        = "give a list of pin_start, fixed_size and pin_end, not all three";
+
     std::vector<UID> Items(const IScriptRequestData* request, IScript* parent) const
     {
         if (!parent || parent->GetObjectTypeID() != ScriptObjectType::kPage)

@@ -96,6 +96,11 @@ inline constexpr ScriptID kMaster = FourCC("pmas");
 inline constexpr ScriptID kFrameBounds = FourCC("fbnd");
 inline constexpr ScriptID kFramePage = FourCC("fpag");
 inline constexpr ScriptID kFrameLocked = FourCC("lckd");
+inline constexpr ScriptID kHorizontalConstraint = FourCC("hcon");
+inline constexpr ScriptID kVerticalConstraint = FourCC("vcon");
+inline constexpr ScriptID kConstraintPinStart = FourCC("LCps");
+inline constexpr ScriptID kConstraintFixedSize = FourCC("LCfs");
+inline constexpr ScriptID kConstraintPinEnd = FourCC("LCpe");
 inline constexpr ScriptID kGuideOrientation = FourCC("gori");
 inline constexpr ScriptID kGuidePosition = FourCC("gpos");
 

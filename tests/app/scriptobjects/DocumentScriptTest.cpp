@@ -332,6 +332,27 @@ TEST_F(DocumentScriptTest, FacingPagesTakeTheMasterPageOfTheirSideAndMirrorItsMa
     }
 }
 
+TEST_F(DocumentScriptTest, FrameConstraintsAreKeptAndTheObjectBasedPolicyFollowsThem)
+{
+    Run(R"(
+        local d = app.documents:add{page_width = 300, page_height = 400, page_count = 1, facing_pages = false}
+        local p = d.pages[1]
+        local f = p.frames:add{bounds = {36, 36, 100, 200}, horizontal_constraint = {"pin_start", "pin_end"}}
+        local h, v = f.horizontal_constraint, f.vertical_constraint
+        assert(#h == 2 and h[1] == "pin_start" and h[2] == "pin_end", table.concat(h, ","))
+        assert(#v == 1 and v[1] == "fixed_size", "a direction left out keeps its default")
+        local g = p.frames:add{bounds = {36, 36, 100, 100}}
+        g.horizontal_constraint = {"fixed_size", "pin_end"}
+        assert(g.horizontal_constraint[1] == "fixed_size" and #g.horizontal_constraint == 2)
+        p.layout_policy = "object_based"
+        d.setup.page_width = 400
+        local fb, gb = f.bounds, g.bounds
+        d:close()
+        assert(fb[2] == 36 and fb[4] == 300, "both margins kept: " .. table.concat(fb, ","))
+        assert(gb[4] - gb[2] == 64 and gb[2] == 136, "size and end margin kept: " .. table.concat(gb, ","))
+    )");
+}
+
 TEST_F(DocumentScriptTest, BadPageItemsAreRefusedAndChangeNothing)
 {
     Run("master = doc.masters:add{}\nassert(#master.pages == 2)");
@@ -348,6 +369,11 @@ TEST_F(DocumentScriptTest, BadPageItemsAreRefusedAndChangeNothing)
         {"doc.pages[1].frames:add{bounds = {1, 2, 3}}", kScriptBadParameterError},
         {"doc.pages[1].frames:add{bounds = {10, 10, 5, 50}}", kScriptBadValueError},
         {"doc.pages[1].frames:add{bounds = {0, 0, 5, 5}, label = 4}", kScriptBadParameterError},
+        {"doc.pages[1].frames:add{bounds = {0, 0, 5, 5}, vertical_constraint = {'pin_start', 'fixed_size', "
+         "'pin_end'}}",
+            kScriptBadParameterError},
+        {"doc.pages[1].frames:add{bounds = {0, 0, 5, 5}, horizontal_constraint = 'pin_start'}",
+            kScriptBadParameterError},
         {"doc.pages[1].guides:add{position = 'x'}", kScriptBadParameterError},
         {"doc.sections:add{page = doc.pages[2], start_number = 0}", kScriptBadValueError},
         {"doc.sections:add{page = doc.pages[1]}", kScriptBadValueError},
