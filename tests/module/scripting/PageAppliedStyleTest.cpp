@@ -1,13 +1,20 @@
 #include "adapters/lua/LuaEngine.h"
+#include "adapters/sqlite/SQLiteDocumentFiles.h"
 #include "app/layout/PageStyleIDs.h"
 #include "app/scriptobjects/OpenDocuments.h"
+#include "app/session/AppServices.h"
 #include "host/db/IDataBase.h"
 #include "host/db/Transaction.h"
+#include "host/layout/ILayoutAssignmentUtils.h"
 #include "host/scripting/IScript.h"
 #include "host/scripting/ScriptErrors.h"
+#include "module/interfaces/IPageList.h"
 #include "tests/support/AppFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
 
 namespace {
 
@@ -78,6 +85,29 @@ TEST_F(PageAppliedStyleTest, OnlyAStyleOfThePagesOwnDocumentIsTaken)
             + ", tostring(e and e.code))\nassert(doc.pages[2].applied_style == doc.pages[1].applied_style)");
     }
     EXPECT_EQ(UndoHistory::CountUndoSteps(), 0);
+}
+
+TEST_F(PageAppliedStyleTest, APageThatRecordsNoStyleHasTheDefaultAndStylesSurviveAFile)
+{
+    // The third page forgets its style: it reads the document's default, as the first does.
+    {
+        TransactionScope step(VokString("clear"), UndoMode::kRegular);
+        IDataBase* db = OpenDocuments::At(0);
+        const UID page = InterfacePtr<IPageList>(db, db->GetRootUID())->GetPageUIDAt(2);
+        InterfacePtr<IPageLayoutAssignment>(db, page)->SetAssignment(kInvalidUID);
+    }
+    ExpectRuns("assert(doc.pages[3].applied_style == doc.pages[1].applied_style)");
+    const std::unique_ptr<IDocumentFiles> files = CreateSQLiteDocumentFiles();
+    AppServices::SetDocumentFiles(files.get());
+    const std::filesystem::path file
+        = std::filesystem::temp_directory_path() / ("pagestyle-" + std::to_string(getpid()) + ".quire");
+    ExpectRuns("doc.pages[2].applied_style = style\ndoc:save(" + std::string("'") + file.string() + "')\n"
+        + "local again = app:open('" + file.string() + "')\n"
+        + R"(local p1, p2 = again.pages[1].applied_style, again.pages[2].applied_style
+        assert(p1 ~= nil and p2 ~= nil and p1 ~= p2 and again.pages[3].applied_style == p1))");
+    OpenDocuments::CloseAll();
+    AppServices::SetDocumentFiles(nullptr);
+    std::filesystem::remove(file);
 }
 
 } // namespace
