@@ -1,8 +1,14 @@
-// The layout that new pages are assigned. A document's default layout is the document
-// itself: the pages it creates record it, so that they take the layout policy a command
-// gives them.
+// The page styles. A new document makes its default style, which the pages it creates
+// record, so that they take the layout policy a command gives them; a document read from its
+// file takes the one it stored. Giving a page a style is a command, so that it is undone.
 
 #include "app/layout/LayoutAssignmentIDs.h"
+#include "app/layout/PageStyleIDs.h"
+#include "app/swatches/DefaultSwatches.h"
+#include "host/base/ErrorUtils.h"
+#include "host/cmd/CmdUtils.h"
+#include "host/cmd/Command.h"
+#include "host/data/ITargetRefData.h"
 #include "host/db/IDataBase.h"
 #include "host/db/IVokStream.h"
 #include "host/document/IDocumentNode.h"
@@ -19,8 +25,50 @@ public:
     explicit DocLayoutAssignment(Boss* boss)
         : CVokUnknown<ILayoutAssignment>(boss)
     {
+        IDataBase* db = boss->GetDataBase();
+        if (db && !DefaultSwatchesSuppressor::IsActive())
+            fDefault = db->NewObject(kPageStyleBoss);
     }
-    UIDRef GetAssignmentRef() const override { return ::GetUIDRef(this); }
+    UIDRef GetAssignmentRef() const override
+    {
+        return fDefault == kInvalidUID ? UIDRef() : UIDRef(::GetDataBase(this), fDefault);
+    }
+    void ReadWrite(IVokStream* s, ImplementationID) { s->XferReference(fDefault); }
+
+private:
+    UID fDefault = kInvalidUID;
+};
+
+bool IsPageStyle(const UIDRef& style)
+{
+    IDataBase* db = style.GetDataBase();
+    return db && style.GetUID() != kInvalidUID && db->GetClass(style.GetUID()) == kPageStyleBoss;
+}
+
+/// Gives the pages of its item list the style its target names.
+class ApplyPageStyleCmd final : public Command {
+public:
+    explicit ApplyPageStyleCmd(Boss* boss)
+        : Command(boss)
+    {
+    }
+    void Execute() override
+    {
+        const UIDList& pages = GetItemList();
+        const UIDRef style = Data<ITargetRefData>().GetRef();
+        if (!IsPageStyle(style) || style.GetDataBase() != pages.GetDataBase()) {
+            ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
+            return;
+        }
+        for (int32 i = 0; i < pages.Length(); ++i) {
+            InterfacePtr<IPageLayoutAssignment> applied(pages.GetDataBase(), pages[i]);
+            if (!applied) {
+                ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
+                return;
+            }
+            applied->SetAssignment(style.GetUID());
+        }
+    }
 };
 
 class LayoutAssignmentUtils final : public CVokUnknown<ILayoutAssignmentUtils> {
@@ -33,6 +81,17 @@ public:
     {
         return document ? static_cast<ILayoutAssignment*>(document->QueryInterface(ILayoutAssignment::kIID))
                         : nullptr;
+    }
+    ErrorCode ApplyAssignment(const UIDRef& page, const UIDRef& style) const override
+    {
+        if (!IsPageStyle(style) || style.GetDataBase() != page.GetDataBase()
+            || !InterfacePtr<IPageLayoutAssignment>(page.GetDataBase(), page.GetUID()))
+            return kGenericFailure;
+        return RunCommand(kApplyPageStyleCmdBoss, [&](ICommand& cmd) {
+            cmd.SetItemList(UIDList(page));
+            if (InterfacePtr<ITargetRefData> target(&cmd, ITargetRefData::kIID); target)
+                target->Set(style);
+        });
     }
 };
 
@@ -58,6 +117,7 @@ private:
 
 } // namespace
 
-HOST_IMPLEMENTATION(DocLayoutAssignment, kDocLayoutAssignmentImpl);
+HOST_PERSIST_IMPLEMENTATION(DocLayoutAssignment, kDocLayoutAssignmentImpl);
+HOST_IMPLEMENTATION(ApplyPageStyleCmd, kApplyPageStyleCmdImpl);
 HOST_IMPLEMENTATION(LayoutAssignmentUtils, kLayoutAssignmentUtilsImpl);
 HOST_PERSIST_IMPLEMENTATION(PageLayoutAssignment, kPageLayoutAssignmentImpl);

@@ -9,7 +9,7 @@
 //   0x700 scripting, 0x800 commands and signals, 0x900 item transforms, 0xa00 spread and
 //   page drawing, 0xb00 new-document set-up and page deletion, 0xc00 script objects,
 //   0xd00 duplication, 0xe00 layout adaptation, 0xf00 preference scripting, 0x1000 presets,
-//   0x1100 older formats and custom page sizes.
+//   0x1100 older formats and custom page sizes, 0x1200 page styles.
 
 #include "host/base/IDs.h"
 

@@ -11,6 +11,7 @@
 #include "host/items/IPageTransformUtils.h"
 #include "host/items/ITransform.h"
 #include "host/items/SpreadScriptCmds.h"
+#include "host/layout/ILayoutAssignmentUtils.h"
 #include "host/om/Boss.h"
 #include "host/scripting/IScriptCoordinateUtils.h"
 #include "host/scripting/IScriptManager.h"
@@ -453,6 +454,43 @@ ErrorCode AccessSnapshotBlending(ScriptID property, IScriptRequestData* request,
     return CmdUtils::ProcessCommand(cmd.get());
 }
 
+/// The style the page records; a page that records none has its document's default style.
+ErrorCode AccessAppliedStyle(ScriptID property, IScriptRequestData* request, IScript* target)
+{
+    InterfacePtr<ILayoutAssignmentUtils> utils = QueryUtils<ILayoutAssignmentUtils>();
+    if (request->IsGetAccess()) {
+        InterfacePtr<IPageLayoutAssignment> applied(target);
+        if (!applied)
+            return kGenericFailure;
+        IDataBase* db = ::GetDataBase(target);
+        UIDRef style(db, applied->GetAssignment());
+        if (style.GetUID() == kInvalidUID) {
+            InterfacePtr<IDocumentNode> document(db ? QueryDocumentNode(db) : nullptr);
+            InterfacePtr<ILayoutAssignment> styles(utils ? utils->QueryAssignment(document.get()) : nullptr);
+            style = styles ? styles->GetAssignmentRef() : UIDRef();
+        }
+        InterfacePtr<IScript> object;
+        if (style.GetUID() != kInvalidUID)
+            object = InterfacePtr<IScript>(style);
+        if (!object)
+            return kGenericFailure;
+        ScriptData value;
+        value.SetObject(object);
+        Answer(request, target, property, value);
+        return kNoError;
+    }
+    if (!request->IsSetAccess())
+        return kGenericFailure;
+    ScriptData value;
+    if (ErrorCode error = RequestValue(request, property, value); error != kNoError)
+        return error;
+    InterfacePtr<IScript> object;
+    if (value.GetObject(object) != kNoError || !object
+        || !object->IsObjectType(kPageStyleScriptType, request->GetContext()))
+        return ReportParameter(request, property, kScriptBadParameterError);
+    return utils ? utils->ApplyAssignment(GetUIDRef(target), GetUIDRef(object.get())) : kGenericFailure;
+}
+
 ErrorCode ReadPageSide(ScriptID property, IScriptRequestData* request, IScript* target)
 {
     if (!request->IsGetAccess())
@@ -537,6 +575,7 @@ constexpr std::pair<ScriptID, Handler> kHandlers[] = {
     {Code::kOptionalPage, AccessOptionalPage},
     {Code::kLayoutPolicy, AccessLayoutPolicy},
     {Code::kSnapshotBlending, AccessSnapshotBlending},
+    {Code::kAppliedStyle, AccessAppliedStyle},
     {Code::kPageSide, ReadPageSide},
     {Code::kNumbering, ReadNumbering},
     {Code::kSection, ReadSection},

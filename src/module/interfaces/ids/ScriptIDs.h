@@ -31,6 +31,7 @@ inline constexpr ScriptID kColorLabel = FourCC("pgcl");
 inline constexpr ScriptID kOptionalPage = FourCC("OpPg");
 inline constexpr ScriptID kLayoutPolicy = FourCC("LPol");
 inline constexpr ScriptID kSnapshotBlending = FourCC("SnBl");
+inline constexpr ScriptID kAppliedStyle = FourCC("pgTs");
 inline constexpr ScriptID kPageSide = FourCC("PgSd");
 inline constexpr ScriptID kNumbering = FourCC("PgDt");
 inline constexpr ScriptID kSection = FourCC("SnAd");
