@@ -93,7 +93,8 @@ TEST_F(PlugInTest, RegistrationHandsEveryRecordOverOnceWithTheGivenPlugin)
 {
     const PluginID given{0x777};
     const std::vector<HandedRecord> handed = RecordRegistration(given);
-    ASSERT_FALSE(handed.empty());
+    // Every implementation of the module, each once.
+    ASSERT_EQ(handed.size(), 204u);
 
     std::set<ImplementationID> ids;
     for (const HandedRecord& r : handed) {
