@@ -4,6 +4,9 @@
 // at the end everything is undone, which must give back the bytes of the start, and redone,
 // which must give back those of the end.
 //
+// Pages are also resized (the page size command and the page set-up's size) under random
+// layout policies; every page must then have the document's page size.
+//
 // QUIRE_RANDOM_STEPS sets the number of steps for each document (the default run is short).
 // To add a kind of step, add a function and a row to kSteps.
 
@@ -30,14 +33,18 @@
 #include "host/utils/IPageStructureUtils.h"
 #include "host/utils/UtilsBoss.h"
 #include "module/interfaces/IDocSetupCmdData.h"
+#include "module/interfaces/ILayoutObject.h"
 #include "module/interfaces/IMovePageData.h"
 #include "module/interfaces/INewSpreadCmdData.h"
 #include "module/interfaces/IPageCmdData.h"
 #include "module/interfaces/IPageLayoutPrefsCmdData.h"
 #include "module/interfaces/IPageList.h"
 #include "module/interfaces/IPageSetupPrefs.h"
+#include "module/interfaces/ISetLayoutPolicyCmdData.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
+#include "module/interfaces/ids/LayoutAdaptIDs.h"
+#include "module/interfaces/ids/PageAttributeCmdIDs.h"
 #include "module/interfaces/ids/PageCommandIDs.h"
 #include "module/interfaces/ids/PageDeleteMoveIDs.h"
 #include "module/interfaces/ids/PageModelErrorCodes.h"
@@ -86,6 +93,8 @@ struct Model {
     int32 pagesPerSpread = 2;
     int32 binding = kLeftToRightBinding;
     bool allowShuffle = true;
+    /// The document's page size, which every page has.
+    VokReal width = 0, height = 0;
     std::vector<ModelSpread> spreads;
 
     int32 PagesBefore(int32 spread) const
@@ -226,6 +235,12 @@ public:
             return;
         fModel.pagesPerSpread = options.pagesPerSpread;
         fModel.binding = options.binding;
+        {
+            InterfacePtr<IDocumentNode> node(QueryDocumentNode(DB()));
+            const VokPageSize size = QueryPreferences<IPageSetupPrefs>(node.get())->GetPageSize();
+            fModel.width = size.width;
+            fModel.height = size.height;
+        }
         // The model starts from the document as it was made.
         for (int32 i = 0; i < Spreads()->CountSpreads(); ++i) {
             const UID spread = Spreads()->GetSpreadUIDAt(i);
@@ -259,6 +274,63 @@ public:
                     ->SetInnerToParentMatrix(VokMatrix::Translation(b.left + 20, b.top + 20));
                 fFrames.emplace_back(frame, page);
             }
+        NoteFrameOffsets();
+    }
+
+    static bool Within(const VokRect& f, const VokRect& b)
+    {
+        return f.left >= b.left - 1e-6 && f.right <= b.right + 1e-6 && f.top >= b.top - 1e-6
+            && f.bottom <= b.bottom + 1e-6;
+    }
+
+    /// The pages of the frames whose places are checked.
+    std::vector<UID> FramedPages() const
+    {
+        std::vector<UID> out;
+        for (std::size_t i = 0; i < fFrames.size(); ++i)
+            if (fOffsets[i] && DB()->GetClass(fFrames[i].second) != kInvalidClass)
+                out.push_back(fFrames[i].second);
+        return out;
+    }
+
+    /// The tracked frames whose pages scale their items with the page.
+    std::vector<UID> ScalingFrames() const
+    {
+        std::vector<UID> out;
+        for (std::size_t i = 0; i < fFrames.size(); ++i)
+            if (fOffsets[i])
+                if (InterfacePtr<ILayoutObject> layout(DB(), fFrames[i].second);
+                    layout && layout->GetLayoutPolicy() == ILayoutObject::kLayoutPolicyScale)
+                    out.push_back(fFrames[i].first);
+        return out;
+    }
+
+    /// After a resize, a frame whose page scales its items must still lie on that page.
+    void CheckScaledFrames(const std::vector<UID>& frames, const std::string& what) const
+    {
+        for (UID frame : frames) {
+            const auto it = std::find_if(
+                fFrames.begin(), fFrames.end(), [&](const auto& entry) { return entry.first == frame; });
+            EXPECT_TRUE(Within(BoundsOf(frame), BoundsOf(it->second)))
+                << what << ": frame " << frame.Get() << " left its scaling page";
+        }
+    }
+
+    /// Notes where the frames now lie on their pages. Resizing a page re-lays its items by the
+    /// page's layout policy, so after a resize only the frames' places from then on are checked.
+    void NoteFrameOffsets()
+    {
+        fOffsets.assign(fFrames.size(), std::nullopt);
+        for (std::size_t i = 0; i < fFrames.size(); ++i) {
+            const auto& [frame, page] = fFrames[i];
+            if (DB()->GetClass(page) == kInvalidClass || DB()->GetClass(frame) == kInvalidClass)
+                continue;
+            const VokRect f = BoundsOf(frame), b = BoundsOf(page);
+            if (Within(f, b)
+                && InterfacePtr<IHierarchy>(DB(), frame)->GetRootUID()
+                    == InterfacePtr<IHierarchy>(DB(), page)->GetRootUID())
+                fOffsets[i] = f.LeftTop() - b.LeftTop();
+        }
     }
 
     VokRect BoundsOf(UID item) const
@@ -309,6 +381,13 @@ public:
                 pages.push_back(s->GetPageUIDAt(k));
             if (pages != m.pages)
                 diff << "pages of spread " << i << "; ";
+            for (int32 k = 0; k < int32(pages.size()); ++k) {
+                const VokRect own
+                    = InterfacePtr<IGeometry>(DB(), pages[std::size_t(k)])->GetPathBoundingBox();
+                if (!RealEqual(own.Width(), fModel.width) || !RealEqual(own.Height(), fModel.height))
+                    diff << "page " << k << " of spread " << i << " is " << own.Width() << " by "
+                         << own.Height() << " not " << fModel.width << " by " << fModel.height << "; ";
+            }
             if (bool(InterfacePtr<IIslandSpreadData>(DB(), spreads->GetSpreadUIDAt(i))->Get()) != m.island)
                 diff << "island flag of spread " << i << "; ";
             const int32 location
@@ -335,7 +414,11 @@ public:
                     diff << "page " << k << " of spread " << i << " out of reading order; ";
             }
         }
-        for (const auto& [frame, page] : fFrames) {
+        for (std::size_t i = 0; i < fFrames.size(); ++i) {
+            const auto& [frame, page] = fFrames[i];
+            // A frame that a resize left off its page no longer belongs to the page.
+            if (!fOffsets[i])
+                continue;
             const bool pageGone = DB()->GetClass(page) == kInvalidClass;
             const bool frameGone = DB()->GetClass(frame) == kInvalidClass;
             if (pageGone || frameGone) {
@@ -347,9 +430,10 @@ public:
             const UID pageSpread = InterfacePtr<IHierarchy>(DB(), page)->GetRootUID();
             const VokRect f = BoundsOf(frame);
             const VokRect b = BoundsOf(page);
-            if (frameSpread != pageSpread || f.left < b.left - 1e-6 || f.right > b.right + 1e-6
-                || f.top < b.top - 1e-6 || f.bottom > b.bottom + 1e-6)
+            if (frameSpread != pageSpread || !Within(f, b))
                 diff << "frame " << frame.Get() << " left its page; ";
+            else if (f.LeftTop() - b.LeftTop() != *fOffsets[i])
+                diff << "frame " << frame.Get() << " moved on its page; ";
         }
         std::vector<UID> order;
         for (int32 i = 0; i < pageList->CountPages(); ++i)
@@ -362,6 +446,9 @@ public:
     std::unique_ptr<IDataBase> fDataBase;
     Model fModel;
     std::vector<std::pair<UID, UID>> fFrames; // frame, page
+    /// Where each frame lies on its page, from the page's left-top corner; nothing for a
+    /// frame that a resize left off its page.
+    std::vector<std::optional<VokPoint>> fOffsets;
     std::mt19937 fRandom;
     int32 fSpreadLimit = 0;
 };
@@ -670,23 +757,31 @@ Outcome Island(Edits& e)
     return o;
 }
 
-/// The page set-up command with the pages per spread or the binding changed: the islands
-/// go and the whole document is regrouped.
-Outcome ChangeSetup(Edits& e, int32 pagesPerSpread, int32 binding, const std::string& what)
+/// The page set-up command. With the pages per spread or the binding changed, the islands
+/// go and the whole document is regrouped; with a new size, every page takes it.
+Outcome ChangeSetup(Edits& e, int32 pagesPerSpread, int32 binding, const std::string& what,
+    std::optional<VokPageSize> resize = std::nullopt)
 {
     Model& m = e.fModel;
     Outcome o{what};
     InterfacePtr<IDocumentNode> node(QueryDocumentNode(e.DB()));
     InterfacePtr<IPageSetupPrefs> p = QueryPreferences<IPageSetupPrefs>(node.get());
-    m.pagesPerSpread = pagesPerSpread;
-    m.binding = binding;
-    for (ModelSpread& s : m.spreads)
-        s.island = false;
-    m.Regroup(0);
+    const VokPageSize size = resize ? *resize : p->GetPageSize();
+    const bool16 wide = resize ? (size.width > size.height ? kTrue : kFalse) : p->GetWideOrientation();
+    m.width = size.width;
+    m.height = size.height;
+    // A new size alone leaves the spreads as they are.
+    if (pagesPerSpread != m.pagesPerSpread || binding != m.binding) {
+        m.pagesPerSpread = pagesPerSpread;
+        m.binding = binding;
+        for (ModelSpread& s : m.spreads)
+            s.island = false;
+        m.Regroup(0);
+    }
     o.answered = RunCommand(kSetPageSetupPrefsCmdBoss, [&](ICommand& cmd) {
         auto* data = CmdUtils::DataOf<IDocSetupCmdData>(&cmd);
-        data->Set(e.Document(), p->GetPageSize(), int16(m.CountPages()), int16(pagesPerSpread),
-            p->GetWideOrientation(), binding, p->GetBindingOption());
+        data->Set(e.Document(), size, int16(m.CountPages()), int16(pagesPerSpread), wide, binding,
+            p->GetBindingOption());
         data->SetBleed(p->GetBleed());
         data->SetUniformBleed(p->GetUniformBleed());
         data->SetSlug(p->GetSlug());
@@ -708,6 +803,69 @@ Outcome Binding(Edits& e)
         e, e.fModel.pagesPerSpread, now, now == kLeftToRightBinding ? "left to right" : "right to left");
 }
 
+/// A page size the frames fit on, in whole points.
+VokPageSize PickSize(Edits& e)
+{
+    return {VokReal(e.Pick(30, 120) * 10), VokReal(e.Pick(30, 120) * 10)};
+}
+
+std::string SizeText(const VokPageSize& size)
+{
+    return std::to_string(int32(size.width)) + " by " + std::to_string(int32(size.height));
+}
+
+/// The page size command: every page has the document's size, so all of them take the new one.
+Outcome ResizePages(Edits& e)
+{
+    const VokPageSize size = PickSize(e);
+    Outcome o{"page size " + SizeText(size)};
+    const std::vector<UID> scaling = e.ScalingFrames();
+    e.fModel.width = size.width;
+    e.fModel.height = size.height;
+    o.answered = RunCommand(kSetPageSizeCmdBoss, [&](ICommand& cmd) {
+        CmdUtils::DataOf<IDocSetupCmdData>(&cmd)->Set(e.Document(), size, 0, 0, kFalse, 0, kFalse);
+    });
+    if (o.answered == kNoError)
+        e.CheckScaledFrames(scaling, o.what);
+    e.NoteFrameOffsets();
+    return o;
+}
+
+Outcome SetupSize(Edits& e)
+{
+    const VokPageSize size = PickSize(e);
+    const std::vector<UID> scaling = e.ScalingFrames();
+    Outcome o
+        = ChangeSetup(e, e.fModel.pagesPerSpread, e.fModel.binding, "set-up size " + SizeText(size), size);
+    if (o.answered == kNoError)
+        e.CheckScaledFrames(scaling, o.what);
+    e.NoteFrameOffsets();
+    return o;
+}
+
+/// A layout policy, any of them, on one or two random pages; the pages must hold it after.
+Outcome SetPolicy(Edits& e)
+{
+    // Pages that hold a tracked frame are picked more often, so that resizes re-lay frames.
+    const std::vector<UID> order = e.fModel.Order();
+    const std::vector<UID> framed = e.FramedPages();
+    UIDList pages(e.DB());
+    for (int32 n = e.Pick(1, 2); n > 0; --n) {
+        const std::vector<UID>& from = !framed.empty() && e.Chance(50) ? framed : order;
+        if (const UID page = from[std::size_t(e.Pick(0, int32(from.size()) - 1))]; !pages.Contains(page))
+            pages.Append(page);
+    }
+    const int32 policy = e.Pick(ILayoutObject::kLayoutPolicyOff, ILayoutObject::kLayoutPolicyFollowMaster);
+    Outcome o{"policy " + std::to_string(policy) + " on " + std::to_string(pages.Length()) + " pages"};
+    o.answered = RunCommand(kSetLayoutPolicyCmdBoss, [&](ICommand& cmd) {
+        cmd.SetItemList(pages);
+        CmdUtils::DataOf<ISetLayoutPolicyCmdData>(&cmd)->SetLayoutPolicy(policy);
+    });
+    for (int32 i = 0; i < pages.Length(); ++i)
+        EXPECT_EQ(InterfacePtr<ILayoutObject>(e.DB(), pages[i])->GetLayoutPolicy(), policy) << o.what;
+    return o;
+}
+
 struct Step {
     Outcome (*run)(Edits&);
     int32 weight;
@@ -724,6 +882,9 @@ const Step kSteps[] = {
     {Island, 3},
     {PagesPerSpread, 1},
     {Binding, 1},
+    {ResizePages, 2},
+    {SetupSize, 1},
+    {SetPolicy, 3},
 };
 
 int32 StepsPerDocument()
