@@ -1,5 +1,6 @@
 -- A small facing-pages booklet: A5 pages with margins and two columns, a master with a running
--- head and a folio frame, a title frame on the first page and a picture frame on each spread.
+-- head and a folio frame, a title frame on the first page and a picture frame on each spread,
+-- then a page inserted before the second page, which turns the pages after it.
 -- Draws the second spread to a PNG and the whole document to a PDF in out/, and saves it there.
 --
 --     scripts/run examples/booklet.lua
@@ -30,6 +31,15 @@ for i = 2, #doc.spreads do
     local left = doc.spreads[i].pages[1]
     left.frames:add{ bounds = { "20mm", "18mm", "90mm", "133mm" }, label = "picture " .. i }
 end
+
+-- A page inserted before the second page: the pages after it change sides and take their
+-- frames with them.
+local second = doc.pages[2]
+local wasSide = second.side
+local inserted = doc.pages:add{ at = "before", reference = second }
+inserted.frames:add{ bounds = { "20mm", "18mm", "90mm", "133mm" }, label = "inserted" }
+print(string.format("inserted page %s: page %s went from the %s to the %s, with its frame \"%s\"",
+    inserted.name, second.name, wasSide, second.side, second.frames[1].label))
 
 local wrote = {}
 local function note(path) wrote[#wrote + 1] = path end

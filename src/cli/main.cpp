@@ -69,20 +69,6 @@ bool ParseLocale(const std::string& text, Locale& out)
     return true;
 }
 
-/// Long work as one line on standard error, rewritten at each step.
-class TerminalProgress final : public IProgressObserver {
-public:
-    void Changed(const ProgressRecord& bar) override
-    {
-        VokString title = bar.title;
-        title.Translate();
-        std::cerr << "\r" << title.GetText() << " " << bar.doneSteps << "/" << bar.totalSteps;
-        if (bar.finished)
-            std::cerr << "\n";
-        std::cerr.flush();
-    }
-};
-
 std::filesystem::path DefaultSettingsFolder()
 {
     return Platform::UserSettingsFolder() / "quire";
@@ -120,7 +106,7 @@ int Run(const RunOptions& options)
     }
     // The user's files (custom page sizes, defaults) are read from the settings folder.
     FileUtils::SetAppRoamingDataFolder(options.settings);
-    TerminalProgress progress;
+    StreamProgress progress(std::cerr);
     const bool showProgress = isatty(STDERR_FILENO) != 0;
     if (showProgress)
         Progress::SetObserver(&progress);

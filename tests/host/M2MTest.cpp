@@ -15,7 +15,7 @@ namespace {
 
 class INote : public IVokUnknown {
 public:
-    static constexpr VokIID kIID{0x7ffe0001};
+    static constexpr VokIID kIID{0x7ffc0001};
     virtual void Touch() = 0;
 };
 
@@ -89,11 +89,11 @@ public:
     SnapshotRead GetSubListenerSnapshotRead(int32) const override { return nullptr; }
 };
 
-constexpr ImplementationID kNoteImpl{0x7ffe0001};
-constexpr ImplementationID kNoteListenerImpl{0x7ffe0002};
-constexpr ClassID kNoteBoss{0x7ffe0001};
-constexpr ClassID kNoteListenerBoss{0x7ffe0002};
-constexpr PluginID kTestPlugin{0x7ffe};
+constexpr ImplementationID kNoteImpl{0x7ffc0001};
+constexpr ImplementationID kNoteListenerImpl{0x7ffc0002};
+constexpr ClassID kNoteBoss{0x7ffc0001};
+constexpr ClassID kNoteListenerBoss{0x7ffc0002};
+constexpr PluginID kTestPlugin{0x7ffc};
 
 class M2MTest : public AppTest {
 protected:
@@ -108,10 +108,15 @@ protected:
         m.AddClass(kNoteBoss, kInvalidClass, note);
         const BossEntry listener[] = {{IM2MMessageListener::kIID, kNoteListenerImpl}};
         m.AddClass(kNoteListenerBoss, kInvalidClass, listener);
-        InterfacePtr<IVokUnknown> boss(CreateObject(kNoteListenerBoss, IM2MMessageListener::kIID));
-        M2M::AddListener(boss.get());
+        sListener.reset(CreateObject(kNoteListenerBoss, IM2MMessageListener::kIID));
+        M2M::AddListener(sListener.get());
     }
-    static void TearDownTestSuite() { M2M::RemoveAllListeners(); }
+    // The application's own listeners stay for the tests that follow.
+    static void TearDownTestSuite()
+    {
+        M2M::RemoveListener(sListener.get());
+        sListener.reset();
+    }
 
     void SetUp() override
     {
@@ -129,6 +134,7 @@ protected:
     }
     void Touch() const { InterfacePtr<INote>(fDataBase.get(), fNote)->Touch(); }
 
+    static inline InterfacePtr<IVokUnknown> sListener;
     std::unique_ptr<IDataBase> fDataBase;
     UID fNote;
 };
@@ -177,6 +183,23 @@ TEST_F(M2MTest, AFailingTransactionDropsItsDataAndUndoSendsNothing)
     gLog.clear();
     ASSERT_TRUE(UndoHistory::Undo());
     EXPECT_EQ(gLog, "");
+}
+
+TEST_F(M2MTest, ARemovedListenerHearsNothingMoreAndDropsWhatItCollected)
+{
+    {
+        TransactionScope step("Touch", UndoMode::kRegular);
+        Touch();
+        M2M::RemoveListener(sListener.get());
+        Touch();
+    }
+    EXPECT_EQ(gLog, "m0");
+    M2M::AddListener(sListener.get());
+    {
+        TransactionScope step("Touch", UndoMode::kRegular);
+        Touch();
+    }
+    EXPECT_EQ(gLog, "m0m0p");
 }
 
 } // namespace

@@ -163,6 +163,10 @@ void ToScript(lua_State* L, int index, const ValueOf& of, ScriptData& out, int d
         const std::string_view s(text, length);
         if (of.entry && !of.entry->enums.empty()) {
             const ScriptEnumName* e = ScriptNames::FindEnum(*of.entry, s);
+            if (!e && (of.entry->flags & ScriptNameFlag::kOpenEnumeration)) {
+                out.SetString(VokString(std::string(s)));
+                return;
+            }
             if (!e)
                 RaiseValue(L, of, kScriptBadParameterError, "give " + EnumChoices(*of.entry));
             out.SetEnumeration(e->code);

@@ -21,6 +21,8 @@
 #include "host/masters/IMasterItemOverrides.h"
 #include "host/masters/IMasterOverrideUtils.h"
 #include "host/masters/IMasterSpreadNaming.h"
+#include "host/masters/MasterSpreadCmds.h"
+#include "host/om/Boss.h"
 #include "host/om/HostImplementations.h"
 #include "host/om/InterfacePtr.h"
 #include "host/session/ISession.h"
@@ -54,7 +56,15 @@ public:
         InterfacePtr<ISpread> spread(fSource, sourceMaster);
         InterfacePtr<IDocMasterSpreads> masters(fTarget, fTarget ? fTarget->GetRootUID() : kInvalidUID);
         InterfacePtr<ILayerList> layers(fTarget, fTarget ? fTarget->GetRootUID() : kInvalidUID);
-        if (!naming || !spread || !masters || !layers) {
+        // A document spread becomes a master under the next prefix letter.
+        if (!naming && spread && masters && IsSpreadSource()) {
+            fPrefix = VokString(std::string(1, char('A' + masters->CountMasterSpreads() % 26)));
+            fBaseName = VokString("Master");
+        } else if (naming) {
+            fPrefix = naming->GetPrefix();
+            fBaseName = naming->GetBaseName();
+        }
+        if ((!naming && !IsSpreadSource()) || !spread || !masters || !layers) {
             ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
             return;
         }
@@ -67,8 +77,8 @@ public:
             ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
             return;
         }
-        newNaming->SetPrefix(naming->GetPrefix());
-        newNaming->SetBaseName(naming->GetBaseName());
+        newNaming->SetPrefix(fPrefix);
+        newNaming->SetBaseName(fBaseName);
         to->SetInnerToParentMatrix(from->GetInnerToParentMatrix());
         masters->InsertMasterSpread(master, -1);
         GiveLayers(sourceMaster, *layers);
@@ -105,6 +115,12 @@ public:
     VokString CreateName() override { return VokString("Create Master Spread"); }
 
 private:
+    VokString fPrefix;
+    VokString fBaseName;
+
+    // The boss of kCreateMasterFromSpreadCmdBoss takes a document spread as its source.
+    bool IsSpreadSource() const { return ::GetClass(this) == kCreateMasterFromSpreadCmdBoss; }
+
     // The target document gets a layer of each name that holds items on the source master.
     void GiveLayers(UID sourceMaster, ILayerList& layers) const
     {

@@ -1,6 +1,7 @@
 #pragma once
 // IDs of what the application gives duplications: copying items, layers and master spreads
-// between documents, master item links, the item map and spread links.
+// between documents, master item links, the item map and spread links, the values that spreads
+// carry over to their copies, and the documents' working mode.
 
 #include "host/base/IDs.h"
 
@@ -28,3 +29,10 @@ inline constexpr ClassID kDuplicateSpreadResponderBoss{0x10d01};
 inline constexpr ClassID kDuplicateSpreadMarColResponderBoss{0x10d02};
 inline constexpr ClassID kDuplicateSpreadColorLabelResponderBoss{0x10d03};
 inline constexpr ClassID kDuplicateSpreadScriptLabelResponderBoss{0x10d04};
+
+inline constexpr ImplementationID kSpreadAttributeDataImpl{0x20d80};
+inline constexpr ImplementationID kSpreadAttributeUtilsImpl{0x20d81};
+inline constexpr ImplementationID kDocumentModeDataImpl{0x20d82};
+
+/// A spread's three host values (ISpreadAttributeData).
+inline constexpr VokIID IID_ISPREADATTRIBUTEDATA{0x10d80};

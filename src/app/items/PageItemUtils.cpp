@@ -19,6 +19,12 @@ public:
     {
     }
 
+    void GetPageMatrices(const UIDList& items, std::vector<VokMatrix>& out,
+        const Transform::CoordinateSpace& space) const override
+    {
+        for (int32 i = 0; i < items.Length(); ++i)
+            out.push_back(InnerToSpace(items.GetRef(i), space));
+    }
     void GetItemScales(const UIDList& items, std::vector<std::pair<VokReal, VokReal>>& out,
         const Transform::CoordinateSpace& space) const override
     {

@@ -39,7 +39,7 @@ public:
             return;
         }
         for (int32 i = 0; i < doomed.Length(); ++i)
-            if (masters->FindMasterSpread(doomed[i]) < 0 || doomed.Location(doomed[i]) != i) {
+            if (masters->FindMasterSpreadIndex(doomed[i]) < 0 || doomed.Location(doomed[i]) != i) {
                 ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
                 return;
             }

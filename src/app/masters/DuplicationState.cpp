@@ -1,5 +1,6 @@
 // The session's record of what duplications between documents have copied.
 #include "app/items/TransformCmdIDs.h"
+#include "host/db/IDataBase.h"
 #include "host/masters/IDuplicationState.h"
 #include "host/om/CVokUnknown.h"
 #include "host/om/HostImplementations.h"
@@ -20,12 +21,12 @@ public:
 
     void RecordCopy(IDataBase* source, IDataBase* target, UID original, UID copy) override
     {
-        fCopies[{source, target, original}] = copy;
+        fCopies[Key(source, target, original)] = copy;
     }
 
     UID FindCopy(IDataBase* source, IDataBase* target, UID original) const override
     {
-        auto it = fCopies.find({source, target, original});
+        auto it = fCopies.find(Key(source, target, original));
         return it == fCopies.end() ? kInvalidUID : it->second;
     }
 
@@ -39,8 +40,15 @@ public:
     IDataBase* GetTarget() const override { return fOpen.empty() ? nullptr : fOpen.back().second; }
 
 private:
-    // The databases are only compared, never reached through.
-    std::map<std::tuple<IDataBase*, IDataBase*, UID>, UID> fCopies;
+    // Records name their databases by serial number: a document closed during the run may
+    // leave its address to a new one, which must not find the old document's copies.
+    using CopyKey = std::tuple<uint64, uint64, UID>;
+    static CopyKey Key(const IDataBase* source, const IDataBase* target, UID original)
+    {
+        return {source ? source->GetSerialNumber() : 0, target ? target->GetSerialNumber() : 0, original};
+    }
+
+    std::map<CopyKey, UID> fCopies;
     std::vector<std::pair<IDataBase*, IDataBase*>> fOpen;
 };
 

@@ -103,7 +103,7 @@ public:
         std::vector<UID> queue{master};
         for (std::size_t next = 0; next < queue.size(); ++next) {
             const UID m = queue[next];
-            if (m == kInvalidUID || masters->FindMasterSpread(m) < 0 || out->Contains(m))
+            if (m == kInvalidUID || masters->FindMasterSpreadIndex(m) < 0 || out->Contains(m))
                 continue;
             out->Append(m);
             ForEachPageOf(db, m, [&](UID page) { queue.push_back(MasterOf(db, page)); });

@@ -35,7 +35,7 @@ public:
 
     int32 CountMasterSpreads() const override { return fMasters.Length(); }
     UID GetNthMasterSpreadUID(int32 index) const override { return fMasters.At(index); }
-    int32 FindMasterSpread(UID master) const override { return fMasters.Location(master); }
+    int32 FindMasterSpreadIndex(UID master) const override { return fMasters.Location(master); }
 
     void InsertMasterSpread(UID master, int32 at) override
     {

@@ -1,4 +1,4 @@
-#include "app/duplicate/DuplicationIDs.h"
+#include "app/duplication/DuplicationIDs.h"
 #include "app/resources/AppClassIDs.h"
 #include "app/resources/BossTables.h"
 #include "host/cmd/ICommand.h"

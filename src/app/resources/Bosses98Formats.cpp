@@ -5,6 +5,8 @@
 #include "host/convert/IConversionProvider.h"
 #include "host/convert/IConversionSignalData.h"
 #include "host/convert/IValidator.h"
+#include "host/data/IBoolData.h"
+#include "host/document/IWorkspaceNode.h"
 #include "host/menus/IActionManager.h"
 #include "host/menus/MenuIDs.h"
 #include "host/pagesizes/IPageSizeData.h"
@@ -18,9 +20,16 @@
 #include "host/units/IMeasurementSystemList.h"
 #include "host/utils/UtilsBoss.h"
 #include "host/xml/ISAXContentHandler.h"
+#include "module/interfaces/IAutoTextFramePrefs.h"
+#include "module/interfaces/IColumnPrefs.h"
+#include "module/interfaces/IMarginPrefs.h"
+#include "module/interfaces/IMargins.h"
+#include "module/interfaces/IPageSetupPrefs.h"
 #include "module/interfaces/IPageSizes.h"
 #include "module/interfaces/ids/ConversionIDs.h"
+#include "module/interfaces/ids/PageAttributeIDs.h"
 #include "module/interfaces/ids/PageSizeIDs.h"
+#include "module/interfaces/ids/PrefsIDs.h"
 
 QUIRE_BOSS_TABLE("98-formats",
     {
@@ -67,6 +76,12 @@ QUIRE_BOSS_TABLE("98-formats",
         {kPageCustomSizesMigrationBoss, kInvalidClass,
             {{ITarvServiceProvider::kIID, kSettingsMigrationServiceProviderImpl},
                 {ISettingsMigration::kIID, kPageCustomSizesMigrationImpl}}},
+        {kForwardedPrefsWorkspaceBoss, kInvalidClass,
+            {{IPageSetupPrefs::kIID, kFwdPageSetupPrefsImpl}, {IMarginPrefs::kIID, kFwdMarginPrefsImpl},
+                {IColumnPrefs::kIID, kFwdColumnPrefsImpl},
+                {IAutoTextFramePrefs::kIID, kFwdAutoTextFramePrefsImpl},
+                {IID_ISHOWLAYOUTGRIDDATA, kFwdShowLayoutGridPrefsImpl}}},
+        {kOwnMarginsBoss, kInvalidClass, {{IMargins::kIID, kMarginsImpl}}},
     });
 
 [[maybe_unused]] static const bool kFormatsProviders

@@ -21,3 +21,9 @@ inline constexpr ImplementationID kPagesPanelSizeActionsImpl{0x21106};
 inline constexpr ClassID kSpreadViewPrefsPhase2Boss{0x11107};
 inline constexpr ClassID kPasteboardPrefsP2Boss{0x11108};
 inline constexpr ClassID kDocPageSizePrefsPhase2Boss{0x11109};
+
+/// A workspace that keeps no page setup, margin, column, auto text frame or layout grid
+/// settings of its own: it reads and changes the application's.
+inline constexpr ClassID kForwardedPrefsWorkspaceBoss{0x1110a};
+/// An object with margins of its own that never follow a master page.
+inline constexpr ClassID kOwnMarginsBoss{0x1110b};

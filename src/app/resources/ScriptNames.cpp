@@ -14,6 +14,7 @@ constexpr uint32 kBoth = kObj | kColl;
 // Methods that make, open, write or close documents run outside any transaction: they are not
 // in the application's history.
 constexpr uint32 kObjNoStep = kObj | ScriptNameFlag::kNoTransaction;
+constexpr uint32 kOpenEnum = ScriptNameFlag::kOpenEnumeration;
 constexpr ScriptID kDrawing = AppScriptCode::kDrawingType;
 
 constexpr ScriptEnumName kLocations[] = {{"beginning", ScriptLocation::kBeginning},
@@ -117,12 +118,12 @@ const ScriptName kNames[] = {
     {T::kPage, "geometric_bounds", FourCC("gbnd"), K::kProperty},
     {T::kPage, "transform", FourCC("ITra"), K::kProperty},
     {T::kPage, "resolution", FourCC("pppi"), K::kProperty},
-    {T::kPage, "color_label", FourCC("pgcl"), K::kProperty, {}, kColorLabels},
+    {T::kPage, "color_label", FourCC("pgcl"), K::kProperty, {}, kColorLabels, kOpenEnum},
     {T::kPage, "optional", FourCC("OpPg"), K::kProperty},
     {T::kPage, "layout_policy", FourCC("LPol"), K::kProperty, {}, kLayoutPolicies},
     {T::kPage, "snapshot_blending", FourCC("SnBl"), K::kProperty, {}, kBlending},
     {T::kPage, "applied_style", FourCC("pgTs"), K::kProperty},
-    {T::kPage, "numbering", FourCC("PgDt"), K::kProperty},
+    {T::kPage, "numbering", FourCC("PgDt"), K::kProperty, {}, kNumberingStyles},
     {T::kPage, "section", FourCC("SnAd"), K::kProperty},
     {T::kPage, "prefixed_section", FourCC("SnNl"), K::kProperty},
     {T::kPage, "add", ScriptMethod::kCreate, K::kMethod, {}, {}, kColl},
@@ -270,6 +271,10 @@ const ScriptName kNames[] = {
     {T::kMasterSpread, "page_count", FourCC("PagC"), K::kProperty},
     {T::kMasterSpread, "pages", T::kPage, K::kElements, T::kPage},
     {T::kMasterSpread, "add", ScriptMethod::kCreate, K::kMethod, {}, {}, kColl},
+    // The spread provider deletes, moves and duplicates master spreads too.
+    {T::kMasterSpread, "delete", ScriptMethod::kDelete, K::kMethod, T::kSpread, {}, kObj},
+    {T::kMasterSpread, "move", ScriptMethod::kMove, K::kMethod, T::kSpread, {}, kObj},
+    {T::kMasterSpread, "duplicate", ScriptMethod::kDuplicate, K::kMethod, T::kSpread, {}, kObj},
     {T::kMasterSpread, "draw", AppScriptCode::kDraw, K::kMethod, kDrawing, {}, kObjNoStep},
     {T::kMasterSpread, "zoom", FourCC("DRzm"), K::kParameter},
     {T::kMasterSpread, "mode", FourCC("DRmd"), K::kParameter, {}, kDrawModes},

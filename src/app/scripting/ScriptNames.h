@@ -29,6 +29,9 @@ inline constexpr uint32 kOnObject = 1;
 inline constexpr uint32 kOnCollection = 2;
 /// The method runs outside any transaction (undo and redo themselves).
 inline constexpr uint32 kNoTransaction = 4;
+/// A property whose enumeration names some values only: any other text passes as text (a
+/// colour label names a swatch).
+inline constexpr uint32 kOpenEnumeration = 8;
 } // namespace ScriptNameFlag
 
 struct ScriptEnumName {

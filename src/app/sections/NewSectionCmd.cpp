@@ -4,6 +4,7 @@
 #include "host/base/ErrorUtils.h"
 #include "host/cmd/Command.h"
 #include "host/db/IDataBase.h"
+#include "host/om/Boss.h"
 #include "host/om/CVokUnknown.h"
 #include "host/om/HostImplementations.h"
 #include "host/om/InterfacePtr.h"
@@ -15,6 +16,16 @@
 #include "module/interfaces/IPageList.h"
 
 namespace {
+
+UID StartingAt(ISectionCollection* sections, UID page)
+{
+    for (int32 i = 0; sections && page != kInvalidUID && i < sections->CountSections(); ++i) {
+        InterfacePtr<ISectionInfo> info(sections->QuerySectionAt(i));
+        if (info && info->GetFirstPageUID() == page)
+            return GetUID(info.get());
+    }
+    return kInvalidUID;
+}
 
 class NewSectionCmd final : public Command {
 public:
@@ -30,7 +41,11 @@ public:
         const ISectionCmdData& data = Data<ISectionCmdData>();
         IDataBase* db = data.GetSection().GetDataBase();
         InterfacePtr<ISectionCollection> sections(db, db ? db->GetRootUID() : kInvalidUID);
-        const UID section = sections ? sections->AddSection(data.GetFirstPage()) : kInvalidUID;
+        // A page that starts a section already gives that one the values: a page duplicated
+        // onto it brings its section along.
+        UID section = StartingAt(sections.get(), data.GetFirstPage());
+        if (section == kInvalidUID && sections)
+            section = sections->AddSection(data.GetFirstPage());
         InterfacePtr<ISectionInfo> info(db, section);
         if (!info) {
             ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);

@@ -15,6 +15,7 @@ class DataBase final : public IDataBase {
 public:
     explicit DataBase(std::string name)
         : fName(std::move(name))
+        , fSerial(++sLastSerial)
     {
     }
     ~DataBase() override
@@ -26,6 +27,7 @@ public:
     }
 
     const std::string& GetName() const override { return fName; }
+    uint64 GetSerialNumber() const override { return fSerial; }
     UID GetRootUID() const override { return fRoot; }
     void SetRootUID(UID root) override { fRoot = root; }
 
@@ -147,7 +149,9 @@ private:
             fObjects.resize(std::max<std::size_t>(uid.Get() + 1, fObjects.size() * 2), nullptr);
     }
 
+    static inline uint64 sLastSerial = 0;
     std::string fName;
+    uint64 fSerial;
     std::vector<Boss*> fObjects;
     // UID 0 is kInvalidUID and UID 1 the "follow master" colour label: objects start at 2.
     uint32 fNextUID = 2;

@@ -17,6 +17,9 @@ public:
     virtual ~IDataBase() = default;
 
     virtual const std::string& GetName() const = 0;
+    /// Told apart from every other database of the run, also one made later at the same
+    /// address: serial numbers count up from 1 and are never given out again.
+    virtual uint64 GetSerialNumber() const = 0;
     virtual UID GetRootUID() const = 0;
     virtual void SetRootUID(UID root) = 0;
 

@@ -6,6 +6,8 @@
 #include "host/om/HostImplementations.h"
 #include "host/om/InterfacePtr.h"
 
+#include <utility>
+
 namespace {
 // Deeper than any document goes; it ends a walk up a tree that a damaged file made circular.
 constexpr int32 kMaxDepth = 4096;
@@ -92,9 +94,14 @@ void CHierarchyNode::AddChild(IHierarchy* child, int32 index)
             index = GetChildCount();
     }
     const int32 at = index == -1 ? GetChildCount() : index;
+    fAddedChildUnheard = false;
     PreDirtyInsertingChild(child, at);
     fChildren.Insert(uid, at);
     child->SetParentUID(GetUID());
+    // The child's new ancestors hear that it came once it is theirs.
+    if (std::exchange(fAddedChildUnheard, false))
+        if (Boss* boss = ::GetBoss(child))
+            M2M::SendToAncestors(*boss, kAddedToParentMessage);
 }
 
 void CHierarchyNode::Remove(IHierarchy* child)
@@ -134,6 +141,7 @@ void CHierarchyNode::PreDirtyInsertingChild(IHierarchy* child, int32)
     PreDirty(kInvalidImpl, true);
     M2M::Send(GetRef(), kChildrenChangedMessage);
     M2M::Send(GetUIDRef(child), kAddedToParentMessage);
+    fAddedChildUnheard = true;
 }
 
 void CHierarchyNode::PreDirtyRemovingChild(IHierarchy* child, int32)

@@ -41,7 +41,8 @@ public:
     void Move(int32 index, IHierarchy* child) override;
     void SetParentUID(UID parent) override;
 
-    /// Marks the node changed and says that its children change, and that child comes in.
+    /// Marks the node changed and says that its children change, and that child comes in;
+    /// the node and its ancestors hear the latter once the child is in.
     void PreDirtyInsertingChild(IHierarchy* child, int32 index) override;
     /// Marks the node changed and says that its children change, and that child goes out.
     void PreDirtyRemovingChild(IHierarchy* child, int32 index) override;
@@ -58,4 +59,6 @@ private:
 
     UID fParent = kInvalidUID;
     PersistUIDList fChildren;
+    /// Set while a child is being added whose arrival its new ancestors are yet to hear.
+    bool fAddedChildUnheard = false;
 };

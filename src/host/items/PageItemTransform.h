@@ -10,6 +10,8 @@
 #include "host/items/ITransform.h"
 #include "host/om/CVokUnknown.h"
 
+#include <cmath>
+
 class PageItemTransform : public CVokUnknown<ITransform> {
 public:
     explicit PageItemTransform(Boss* boss)
@@ -23,6 +25,8 @@ public:
     /// The identity for a spread itself.
     VokMatrix GetInnerToSpreadMatrix() const override;
     VokMatrix GetInnerToPasteboardMatrix() const override;
+    VokReal GetItemScaleX() const override { return std::hypot(fInnerToParent.a, fInnerToParent.b); }
+    VokReal GetItemScaleY() const override { return std::hypot(fInnerToParent.c, fInnerToParent.d); }
     /// Marks the object and stores m, unless m is what it holds. A matrix that is not
     /// finite or cannot be inverted changes nothing.
     void SetInnerToParentMatrix(const VokMatrix& m) override;

@@ -19,7 +19,7 @@ public:
         virtual void SnapshotWrite(IVokStream* stream);
         /// Non-zero stops this data's processing; what it did stays.
         virtual ErrorCode Process() = 0;
-        virtual void Reserved() { }
+        virtual void EmptyHook() { }
         virtual void HandleMessage(MessageHelper& helper) = 0;
         virtual void ReadWrite(IVokStream*) { }
     };

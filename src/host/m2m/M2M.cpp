@@ -62,6 +62,7 @@ struct SubListener {
 struct Pending {
     UIDRef object;
     ClassID cls;
+    int32 sub;
     PrivateDataPtr data;
 };
 
@@ -88,6 +89,37 @@ public:
         fAccepting.clear();
     }
 
+    // The listener's sub-listeners go, with what they collected; the others keep theirs.
+    void RemoveListener(const IVokUnknown* obj)
+    {
+        InterfacePtr<IM2MMessageListener> listener(obj, IM2MMessageListener::kIID);
+        if (!listener)
+            return;
+        std::vector<int32> renumbered(fSubs.size(), -1);
+        std::vector<SubListener> kept;
+        for (std::size_t i = 0; i < fSubs.size(); ++i) {
+            if (fSubs[i].listener.get() == listener.get())
+                continue;
+            renumbered[i] = int32(kept.size());
+            kept.push_back(std::move(fSubs[i]));
+        }
+        fSubs = std::move(kept);
+        std::vector<Pending> pending;
+        for (Pending& p : fPending) {
+            if (renumbered[std::size_t(p.sub)] < 0)
+                continue;
+            p.sub = renumbered[std::size_t(p.sub)];
+            pending.push_back(std::move(p));
+        }
+        fPending = std::move(pending);
+        fIndex.clear();
+        for (std::size_t i = 0; i < fPending.size(); ++i)
+            fIndex.emplace(std::make_tuple(fPending[i].object.GetDataBase(),
+                               fPending[i].object.GetUID().Get(), fPending[i].sub),
+                i);
+        fAccepting.clear();
+    }
+
     void RemoveAll()
     {
         fPending.clear();
@@ -105,7 +137,18 @@ public:
         InterfacePtr<IHierarchy> node(&object, IHierarchy::kIID);
         if (!node)
             return;
-        // Ancestors hear of a child (kind 1) or a deeper descendant (kind 2).
+        SendToAncestors(object, id);
+        if (AnyWants(kAboutAncestor, id))
+            DeliverToDescendants(*node, ref, id, 0);
+    }
+
+    // Ancestors hear of a child (kind 1) or a deeper descendant (kind 2).
+    void SendToAncestors(const Boss& object, M2MMessageID id)
+    {
+        const UIDRef ref = object.GetRef();
+        InterfacePtr<IHierarchy> node(&object, IHierarchy::kIID);
+        if (!node)
+            return;
         int32 depth = 1;
         for (UID parent = node->GetParentUID(); parent != kInvalidUID && depth < kMaxDepth; ++depth) {
             Boss* boss = ref.GetDataBase()->FindBoss(parent);
@@ -116,8 +159,6 @@ public:
             InterfacePtr<IHierarchy> up(boss, IHierarchy::kIID);
             parent = up ? up->GetParentUID() : kInvalidUID;
         }
-        if (AnyWants(kAboutAncestor, id))
-            DeliverToDescendants(*node, ref, id, 0);
     }
 
     void Post(const UIDRef& target, int32 kind, M2MMessageID id, const UIDRef& about)
@@ -251,7 +292,7 @@ private:
         PrivateDataPtr data(static_cast<CM2MMessageListener::myPrivateData*>(made));
         auto* raw = data.get();
         fIndex.emplace(key, fPending.size());
-        fPending.push_back({object, cls, std::move(data)});
+        fPending.push_back({object, cls, sub, std::move(data)});
         raw->HandleMessage(helper);
     }
 
@@ -293,6 +334,12 @@ void M2M::Send(const Boss& object, M2MMessageID id)
         tap(object.GetRef(), id);
     if (Transaction::IsOpen())
         D().Send(object, id);
+}
+
+void M2M::SendToAncestors(const Boss& object, M2MMessageID id)
+{
+    if (object.GetDataBase() && Transaction::IsOpen())
+        D().SendToAncestors(object, id);
 }
 
 void M2M::Send(const UIDRef& object, M2MMessageID id)
@@ -339,6 +386,11 @@ void M2M::AttachDeclaredListeners()
         if (listener)
             AddListener(listener.get());
     }
+}
+
+void M2M::RemoveListener(const IVokUnknown* listener)
+{
+    D().RemoveListener(listener);
 }
 
 void M2M::RemoveAllListeners()

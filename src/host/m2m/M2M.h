@@ -14,6 +14,9 @@ namespace M2M {
 /// sent inside a transaction only.
 void Send(const Boss& object, M2MMessageID id);
 void Send(const UIDRef& object, M2MMessageID id);
+/// Delivers a message about object to its ancestors only: a child that was about to be added
+/// when it was sent, so that it had none yet, has them now.
+void SendToAncestors(const Boss& object, M2MMessageID id);
 /// Watches every message sent, inside a transaction or not; answers the tap it replaces.
 using Tap = std::function<void(const UIDRef& object, M2MMessageID id)>;
 Tap SetTap(Tap tap);
@@ -27,6 +30,8 @@ void AddListener(const IVokUnknown* listener);
 bool DeclareListenerClasses(std::initializer_list<ClassID> classes);
 /// Makes one boss of each declared class whose implementations are registered and adds it.
 void AttachDeclaredListeners();
+/// Takes back a listener that AddListener handed over, with the data it collected.
+void RemoveListener(const IVokUnknown* listener);
 void RemoveAllListeners();
 /// The order in which objects' data are processed: lower first (pages, spreads, the document).
 void SetProcessingRank(std::function<int32(ClassID)> rank);

@@ -13,7 +13,7 @@ public:
     /// kInvalidUID outside 0 to CountMasterSpreads() - 1.
     virtual UID GetNthMasterSpreadUID(int32 index) const = 0;
     /// -1 when absent.
-    virtual int32 FindMasterSpread(UID master) const = 0;
+    virtual int32 FindMasterSpreadIndex(UID master) const = 0;
     /// Inserts before at; -1 or the count appends. Another at outside the list changes nothing.
     virtual void InsertMasterSpread(UID master, int32 at) = 0;
     virtual void RemoveMasterSpread(UID master) = 0;

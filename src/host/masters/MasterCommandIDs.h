@@ -10,3 +10,6 @@ inline constexpr ClassID kAssignMasterCmdBoss{0x140d};
 /// are left without a master. Announced on the document's subject, on the master spreads'
 /// protocol, while the masters still exist and again when they are gone.
 inline constexpr ClassID kDeleteMasterSpreadCmdBoss{0x1405};
+/// Moves the master spreads of its item list before the master spread of its ITargetRefData
+/// (kInvalidUID: to the end), keeping their order.
+inline constexpr ClassID kMoveMasterSpreadCmdBoss{0x140c};

@@ -6,3 +6,6 @@
 #include "host/base/IDs.h"
 
 inline constexpr ClassID kCreateMasterSpreadCmdBoss{0x140f};
+/// The same with a document spread as its source: the new master takes the next prefix letter
+/// and the base name "Master".
+inline constexpr ClassID kCreateMasterFromSpreadCmdBoss{0x1409};

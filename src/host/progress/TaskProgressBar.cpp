@@ -32,6 +32,16 @@ void TaskProgressBar::DoTask(const VokString&, int32 steps)
     Publish(fRecord);
 }
 
+void StreamProgress::Changed(const ProgressRecord& bar)
+{
+    VokString title = bar.title;
+    title.Translate();
+    fOut << "\r" << title.GetText() << " " << bar.doneSteps << "/" << bar.totalSteps;
+    if (bar.finished)
+        fOut << "\n";
+    fOut.flush();
+}
+
 namespace Progress {
 const ProgressRecord& LastBar()
 {

@@ -5,6 +5,8 @@
 #include "host/base/Types.h"
 #include "host/base/VokString.h"
 
+#include <ostream>
+
 /// One bar as it stands: its title key, its steps, and how far it has got.
 struct ProgressRecord {
     VokString title;
@@ -20,6 +22,20 @@ class IProgressObserver {
 public:
     virtual ~IProgressObserver() = default;
     virtual void Changed(const ProgressRecord& bar) = 0;
+};
+
+/// Shows each bar as one line on a stream, rewritten in place at each change: the translated
+/// title and the steps done of all, ended by a new line when the bar closes.
+class StreamProgress final : public IProgressObserver {
+public:
+    explicit StreamProgress(std::ostream& out)
+        : fOut(out)
+    {
+    }
+    void Changed(const ProgressRecord& bar) override;
+
+private:
+    std::ostream& fOut;
 };
 
 /// A bar for the life of the object; closes on every way out of the work.

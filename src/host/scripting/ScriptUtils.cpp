@@ -12,6 +12,8 @@
 #include <array>
 #include <sstream>
 
+#include <utility>
+
 namespace {
 
 ScriptWorkspace::DocumentFinder& TheDocumentFinder()
@@ -149,9 +151,9 @@ public:
 HOST_IMPLEMENTATION(ScriptSupportUtils, kScriptSupportUtilsImpl);
 HOST_IMPLEMENTATION(ScriptErrorReportUtils, kScriptErrorReportUtilsImpl);
 
-void ScriptWorkspace::SetDocumentFinder(DocumentFinder finder)
+ScriptWorkspace::DocumentFinder ScriptWorkspace::SetDocumentFinder(DocumentFinder finder)
 {
-    TheDocumentFinder() = std::move(finder);
+    return std::exchange(TheDocumentFinder(), std::move(finder));
 }
 
 UIDRef ScriptWorkspace::FindWorkspace(IDataBase* db)

@@ -10,7 +10,8 @@
 namespace ScriptWorkspace {
 /// Answers the workspace of a document database, or kInvalidUIDRef.
 using DocumentFinder = std::function<UIDRef(IDataBase* db)>;
-void SetDocumentFinder(DocumentFinder finder);
+/// Answers the finder it replaces.
+DocumentFinder SetDocumentFinder(DocumentFinder finder);
 /// kInvalidUIDRef when the database has none.
 UIDRef FindWorkspace(IDataBase* db);
 

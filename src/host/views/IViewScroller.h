@@ -15,6 +15,10 @@ public:
         /// The point becomes the centre of the viewport.
         kScrollToCenter = 1,
     };
+    enum ScaleAxis : int32 {
+        kHorizontalScale = 0,
+        kVerticalScale = 1,
+    };
 
     /// In pasteboard coordinates.
     virtual VokPoint GetViewCenter() const = 0;
@@ -23,6 +27,11 @@ public:
     virtual void SetScale(VokReal horizontal, VokReal vertical) = 0;
     virtual VokReal GetHorizontalScale() const = 0;
     virtual VokReal GetVerticalScale() const = 0;
+    /// The scale along one axis: kHorizontalScale or kVerticalScale.
+    VokReal GetViewScale(int32 axis) const
+    {
+        return axis == kVerticalScale ? GetVerticalScale() : GetHorizontalScale();
+    }
     /// The margin, in pixels, kept free around what is fitted into the view.
     virtual VokReal GetInset() const = 0;
     virtual void SetInset(VokReal pixels) = 0;

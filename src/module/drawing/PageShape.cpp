@@ -101,7 +101,7 @@ public:
     /// The page's own drawing decides when it is skipped: the pre-draw event goes out first.
     void ProcessDrawShape(GraphicsData* gd, int32 flags) override
     {
-        if (!gd || !gd->port)
+        if (!gd || !gd->port || ShapeDisabled(flags))
             return;
         DrawShape(gd, flags);
         DrawHierarchy(gd, flags);

@@ -133,7 +133,7 @@ bool16 ShouldDrawBaselineGrid(ClassID event, IGraphicsPort* port, const DrawEven
     if (!IsOutput(data)) {
         // Hidden while the view is zoomed out below the threshold.
         InterfacePtr<IViewScroller> view(data->gd ? data->gd->view : nullptr, IViewScroller::kIID);
-        VokReal scale = view ? view->GetHorizontalScale() : 0.0;
+        VokReal scale = view ? view->GetViewScale(IViewScroller::kHorizontalScale) : 0.0;
         if (std::abs(scale) < kRealTolerance && data->gd)
             scale = data->gd->contentToWindow.a;
         if (baseline->GetViewThreshold() - kRealTolerance > scale)

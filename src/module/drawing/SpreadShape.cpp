@@ -275,6 +275,9 @@ void SpreadShape::DrawSpreadBody(GraphicsData* gd, int32 flags)
     InterfacePtr<ISpreadUtils> spreadUtils = QueryUtils<ISpreadUtils>();
     for (int32 i = 0; pages && i < pages->GetChildCount(); ++i) {
         const UID page = pages->GetChildUID(i);
+        if (i == 0)
+            if (InterfacePtr<IPaperColorData> paper(db, page); paper)
+                paperSwatch = paper->GetPaperColorUID();
         InterfacePtr<IGeometry> geometry(db, page);
         InterfacePtr<ITransform> transform(db, page);
         if (!geometry || !transform)
@@ -288,9 +291,6 @@ void SpreadShape::DrawSpreadBody(GraphicsData* gd, int32 flags)
         if (spreadUtils && hasSlug)
             spreadUtils->GetOutsetRect(
                 record.slugBox, record.pageBox, side, slug.top, slug.left, slug.bottom, slug.right);
-        if (records.empty())
-            if (InterfacePtr<IPaperColorData> paper(db, page); paper)
-                paperSwatch = paper->GetPaperColorUID();
         records.push_back(record);
     }
 

@@ -55,6 +55,8 @@ struct PageRecord {
     UID spread = kInvalidUID;
     CachedOwner columnsOwner;
     CachedOwner marginsOwner;
+    /// For a master page, the number of pages its spread held when the record was made.
+    int32 pagesInSpread = 0;
 
     bool SamePlace(const PageRecord& other) const
     {
@@ -415,8 +417,9 @@ private:
             InterfacePtr<IHierarchy> pages = PageContainerOf(db, spreadUID);
             for (int32 i = 0; pages && i < pages->GetChildCount(); ++i)
                 if (const UID page = pages->GetChildUID(i); page != kInvalidUID)
-                    found.emplace_back(
-                        page, PageRecord{kMasterPageIndex, i, kSideNotComputed, spreadUID, {}, {}});
+                    found.emplace_back(page,
+                        PageRecord{kMasterPageIndex, i, kSideNotComputed, spreadUID, {}, {},
+                            pages->GetChildCount()});
         }
         fMasterRecords.insert(found.begin(), found.end());
     }
@@ -455,17 +458,47 @@ private:
         Read({});
         if (PageRecord* record = CurrentRecord(page))
             return record;
-        if (auto it = fMasterRecords.find(page); it != fMasterRecords.end())
-            return &it->second;
-        if (!fPagesStale)
-            return nullptr;
-        if (const int32 spread = SpreadIndexHolding(page); spread >= 0) {
-            Read({spread + 1, 0});
+        if (PageRecord* record = FindMasterRecord(page))
+            return record;
+        if (fPagesStale) {
+            if (const int32 spread = SpreadIndexHolding(page); spread >= 0) {
+                Read({spread + 1, 0});
+                if (PageRecord* record = CurrentRecord(page))
+                    return record;
+            }
+            Read(ReadGoal::Everything());
             if (PageRecord* record = CurrentRecord(page))
                 return record;
         }
-        Read(ReadGoal::Everything());
-        return CurrentRecord(page);
+        return nullptr;
+    }
+
+    // Pages are put on and taken off master spreads without a word to the page list (a new
+    // master spread is built page by page), so a master page's record holds only while the page
+    // stands where it did among as many pages; otherwise it is made afresh, its side and owners
+    // to be worked out again.
+    PageRecord* FindMasterRecord(UID page)
+    {
+        IDataBase* db = GetDataBase();
+        InterfacePtr<IHierarchy> node(db, page);
+        const UID spreadUID = node ? node->GetOwningSpreadUID() : kInvalidUID;
+        InterfacePtr<IDocMasterSpreads> masters(db, db->GetRootUID());
+        if (!masters || spreadUID == kInvalidUID || masters->FindMasterSpreadIndex(spreadUID) < 0)
+            return nullptr;
+        InterfacePtr<IHierarchy> pages = PageContainerOf(db, spreadUID);
+        const int32 index = pages ? pages->GetChildIndex(page) : -1;
+        if (index < 0)
+            return nullptr;
+        const int32 count = pages->GetChildCount();
+        auto it = fMasterRecords.find(page);
+        if (it != fMasterRecords.end() && it->second.spread == spreadUID && it->second.indexInSpread == index
+            && it->second.pagesInSpread == count)
+            return &it->second;
+        const UndoGuard guard = Guard();
+        PageRecord& record = fMasterRecords[page];
+        record = PageRecord{kMasterPageIndex, index, kSideNotComputed, spreadUID, {}, {}};
+        record.pagesInSpread = count;
+        return &record;
     }
 
     int32 SpreadIndexHolding(UID page)

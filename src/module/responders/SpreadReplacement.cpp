@@ -33,6 +33,6 @@ UID FindReplacementMasterSpread(
     if (masters.CountMasterSpreads() == deleted.Length())
         return spreads.GetSpreadUIDAt(0);
     return NearestSurvivor(
-        masters.CountMasterSpreads(), masters.FindMasterSpread(current),
+        masters.CountMasterSpreads(), masters.FindMasterSpreadIndex(current),
         [&](int32 i) { return masters.GetNthMasterSpreadUID(i); }, deleted);
 }

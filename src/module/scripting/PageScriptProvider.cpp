@@ -11,6 +11,7 @@
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ids/ScriptIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
+#include "module/scripting/PageScriptAccess.h"
 
 namespace {
 
@@ -40,7 +41,26 @@ public:
     {
         if (property == ScriptProperty::kIndex)
             return AccessIndex(property, request, target);
+        if (PageScriptAccess::IsPageProperty(property))
+            return PageScriptAccess::AccessProperty(property, request, target);
         return RepresentScriptProvider::AccessProperty(property, request, target);
+    }
+
+    ErrorCode HandleMethod(ScriptID method, IScriptRequestData* request, IScript* target) override
+    {
+        ErrorCode result = kNoError;
+        if (PageScriptAccess::HandleMethod(method, request, target, result))
+            return result;
+        return RepresentScriptProvider::HandleMethod(method, request, target);
+    }
+
+    ErrorCode HandleMethodOnObjects(
+        ScriptID method, IScriptRequestData* request, const ScriptList& targets) override
+    {
+        ErrorCode result = kNoError;
+        if (PageScriptAccess::HandleMethodOnObjects(method, request, targets, result))
+            return result;
+        return RepresentScriptProvider::HandleMethodOnObjects(method, request, targets);
     }
 
     /// A name is looked up among the whole document's pages, whatever the parent; the answer

@@ -1,27 +1,40 @@
+#include "host/base/ErrorUtils.h"
 #include "host/cmd/CmdUtils.h"
 #include "host/data/IBindingSideData.h"
 #include "host/data/IBoolData.h"
 #include "host/data/IInt32ValueData.h"
+#include "host/data/IObjectRefData.h"
+#include "host/data/ITargetRefData.h"
 #include "host/db/IDataBase.h"
+#include "host/document/IDocumentNode.h"
 #include "host/items/IGeometry.h"
+#include "host/items/IHierarchy.h"
 #include "host/items/IIslandSpreadData.h"
 #include "host/items/ISpreadBindingLocation.h"
 #include "host/items/ITransform.h"
 #include "host/items/SpreadScriptCmds.h"
 #include "host/masters/IDocMasterSpreads.h"
+#include "host/masters/IPageMasterInfo.h"
+#include "host/masters/MasterCommandIDs.h"
+#include "host/masters/MasterSpreadCmds.h"
 #include "host/scripting/CScriptProvider.h"
 #include "host/scripting/IScriptManager.h"
 #include "host/scripting/IScriptSupportUtils.h"
 #include "host/scripting/ScriptErrors.h"
 #include "host/scripting/ScriptingIDs.h"
 #include "host/subject/IDocumentItemNotifier.h"
+#include "host/utils/IPageStructureUtils.h"
 #include "host/utils/UtilsBoss.h"
 #include "module/interfaces/IApplyMasterCmdData.h"
+#include "module/interfaces/INewSpreadCmdData.h"
 #include "module/interfaces/IPageCmdData.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
+#include "module/interfaces/ISpreadUtils.h"
+#include "module/interfaces/ids/DuplicateCmdIDs.h"
 #include "module/interfaces/ids/PageCommandIDs.h"
 #include "module/interfaces/ids/PageDeleteMoveIDs.h"
+#include "module/interfaces/ids/PageModelErrorCodes.h"
 #include "module/interfaces/ids/ScriptIDs.h"
 #include "module/interfaces/ids/ShuffleCommandIDs.h"
 #include "module/interfaces/ids/SpreadCommandIDs.h"
@@ -30,6 +43,8 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -89,7 +104,7 @@ public:
     int32 GetSpreadCount() const override { return fList ? fList->CountMasterSpreads() : 0; }
     int32 GetSpreadIndex(const IVokUnknown* spread) const override
     {
-        return fList && spread ? fList->FindMasterSpread(::GetUID(spread)) : -1;
+        return fList && spread ? fList->FindMasterSpreadIndex(::GetUID(spread)) : -1;
     }
 
 private:
@@ -213,6 +228,17 @@ public:
         return kNoError;
     }
 
+    ErrorCode HandleMethod(ScriptID method, IScriptRequestData* request, IScript* target) override
+    {
+        if (method == ScriptMethod::kCreate)
+            return CreateSpreads(request, target);
+        if (method == ScriptMethod::kDelete)
+            return DeleteSpreads(request, target);
+        if (method == ScriptMethod::kDuplicate || method == ScriptMethod::kMove)
+            return MoveOrDuplicateSpreads(request, target, method);
+        return RepresentScriptProvider::HandleMethod(method, request, target);
+    }
+
     /// The spread's index in its own list (spreads or master spreads); 0 without a list.
     static int32 GetSpreadScriptIndex(const IScriptRequestData* request, IScript* spread)
     {
@@ -221,6 +247,249 @@ public:
     }
 
 private:
+    /// A new spread before or after a spread, or at the beginning or end of a document; it
+    /// shows the master of its neighbour's first page (none at the beginning).
+    ErrorCode CreateSpreads(IScriptRequestData* request, IScript* parent)
+    {
+        InterfacePtr<IScriptSupportUtils> utils = QueryUtils<IScriptSupportUtils>();
+        if (!utils)
+            return kGenericFailure;
+        ScriptID location;
+        InterfacePtr<IScript> reference;
+        if (ErrorCode error
+            = utils->ParseCreateLocation(parent, request, Code::kSpreadType, location, reference);
+            error != kNoError)
+            return error;
+        InterfacePtr<IScript> document;
+        int32 position = 0;
+        const bool relative = location == ScriptLocation::kAfter || location == ScriptLocation::kBefore;
+        if (relative) {
+            if (reference->GetObjectTypeID() != Code::kSpreadType)
+                return ReportKind(request);
+            document = QueryOwner(reference.get(), request);
+        } else if (!reference)
+            document = QueryOwner(parent, request);
+        else if (InterfacePtr<IDocumentNode> node{reference})
+            document = InterfacePtr<IScript>(reference);
+        InterfacePtr<ISpreadList> spreads{document};
+        if (!spreads)
+            return kGenericFailure;
+        if (relative)
+            position = spreads->FindSpreadIndex(::GetUID(reference.get()))
+                + (location == ScriptLocation::kAfter ? 1 : 0);
+        else
+            position = location == ScriptLocation::kBeginning ? 0 : spreads->CountSpreads();
+        IDataBase* db = ::GetDataBase(spreads.get());
+        UIDRef master(nullptr, kInvalidUID);
+        if (position > 0) {
+            const int32 neighbour = position == spreads->CountSpreads() - 1 ? position : position - 1;
+            InterfacePtr<ISpread> spread(db, spreads->GetSpreadUIDAt(neighbour));
+            InterfacePtr<IPageMasterInfo> info = spread
+                ? InterfacePtr<IPageMasterInfo>(db, spread->GetPageUIDAt(0))
+                : InterfacePtr<IPageMasterInfo>();
+            if (!info)
+                return kGenericFailure;
+            master = UIDRef(db, info->GetMasterSpreadUID());
+        }
+        return InSequence([&]() -> ErrorCode {
+            InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kNewSpreadCmdBoss));
+            auto* data = CmdUtils::DataOf<INewSpreadCmdData>(cmd.get());
+            auto* masterData = CmdUtils::DataOf<IApplyMasterCmdData>(cmd.get());
+            if (!data || !masterData)
+                return kGenericFailure;
+            data->Set(GetUIDRef(document.get()), 1, position, 0, -1, nullptr, nullptr, nullptr,
+                kVokPageSizeNeighbor);
+            masterData->Set(master, 1);
+            if (ErrorCode error = CmdUtils::ProcessCommand(cmd.get()); error != kNoError)
+                return error;
+            const UIDList& made = cmd->GetItemList();
+            InterfacePtr<ISpread> spread
+                = made.IsEmpty() ? InterfacePtr<ISpread>() : InterfacePtr<ISpread>(made.GetRef(0));
+            if (!spread || spread->CountPages() == 0)
+                return kGenericFailure;
+            if (request->GetContext().GetVersion() >= ScriptInfo::kTov4ScriptVersion)
+                UpdateDocument(db);
+            // The page may have been shuffled into another spread: hand back the one it is on.
+            InterfacePtr<IHierarchy> page(db, spread->GetPageUIDAt(0));
+            const UID holder = page ? page->GetOwningSpreadUID() : kInvalidUID;
+            InterfacePtr<IScript> result
+                = holder != kInvalidUID ? InterfacePtr<IScript>(db, holder) : InterfacePtr<IScript>();
+            if (!result)
+                return kGenericFailure;
+            ScriptData value;
+            value.SetObject(result);
+            Answer(request, parent, ScriptMethod::kCreate, value);
+            return kNoError;
+        });
+    }
+
+    /// A master spread goes through the master deletion; a document keeps its last spread.
+    ErrorCode DeleteSpreads(IScriptRequestData* request, IScript* target)
+    {
+        if (target->GetObjectTypeID() == Code::kMasterSpreadType)
+            return RunCommand(
+                kDeleteMasterSpreadCmdBoss, [&](ICommand& cmd) { cmd.SetItemList(SpreadItemList(target)); });
+        IDataBase* db = target->GetDataBase(request->GetContext());
+        InterfacePtr<ISpreadList> spreads
+            = db ? InterfacePtr<ISpreadList>(db, db->GetRootUID()) : InterfacePtr<ISpreadList>();
+        if (!spreads)
+            return kGenericFailure;
+        if (spreads->CountSpreads() == 1)
+            return kCantDeleteLastSpreadError;
+        return RunCommand(
+            kDeleteSpreadCmdBoss, [&](ICommand& cmd) { cmd.SetItemList(SpreadItemList(target)); });
+    }
+
+    static ClassID DuplicateCommandOf(ScriptID source, ScriptID reference)
+    {
+        if (source == Code::kSpreadType && reference == Code::kMasterSpreadType)
+            return kCreateMasterFromSpreadCmdBoss;
+        if (source == Code::kSpreadType
+            && (reference == Code::kSpreadType || reference == Code::kDocumentType))
+            return kCreateSpreadFromSpreadCmdBoss;
+        if (source == Code::kMasterSpreadType
+            && (reference == Code::kMasterSpreadType || reference == Code::kDocumentType))
+            return kCreateMasterSpreadCmdBoss;
+        return kInvalidClass;
+    }
+
+    /// The spread (or master spread) before which the object goes, kInvalidUID for the end,
+    /// and the reference's index in its list; nullopt when the location gives none.
+    static std::optional<std::pair<UIDRef, int32>> ComputeSpreadDestination(
+        const IScriptRequestData* request, IScript* object, IScript* reference, ScriptID location)
+    {
+        std::unique_ptr<SpreadListBase> list = MakeSpreadList(request, object, reference);
+        if (!list)
+            return std::nullopt;
+        IDataBase* db = reference->GetDataBase(request->GetContext());
+        if (location == ScriptLocation::kAfter || location == ScriptLocation::kBefore) {
+            InterfacePtr<IGeometry> geometry(reference);
+            const int32 index = geometry ? list->GetSpreadIndex(geometry.get()) : -1;
+            if (index < 0)
+                return std::nullopt;
+            if (location == ScriptLocation::kBefore)
+                return std::pair{GetUIDRef(reference), index};
+            return std::pair{UIDRef(db, list->GetNthSpreadUID(index + 1)), index};
+        }
+        if (location == ScriptLocation::kBeginning)
+            return std::pair{UIDRef(db, list->GetNthSpreadUID(0)), int32(0)};
+        if (location == ScriptLocation::kEnd)
+            return std::pair{UIDRef(db, kInvalidUID), list->GetSpreadCount() - 1};
+        return std::nullopt;
+    }
+
+    /// Copies (for a duplicate or a move into another document) or moves the spread or master
+    /// spread to the location, as one sequence; a failure takes everything back.
+    ErrorCode MoveOrDuplicateSpreads(IScriptRequestData* request, IScript* target, ScriptID method)
+    {
+        InterfacePtr<IScript> source = QueryOwner(target, request);
+        InterfacePtr<IScriptSupportUtils> utils = QueryUtils<IScriptSupportUtils>();
+        if (!source || !utils)
+            return kScriptMissingObjectError;
+        ScriptID location = ScriptLocation::kEnd;
+        InterfacePtr<IScript> reference = source;
+        if (ErrorCode error = utils->ParseMoveLocation(request, location, reference); error != kNoError)
+            return error;
+        InterfacePtr<IScript> destination = QueryOwner(reference.get(), request);
+        if (!destination)
+            return kScriptMissingObjectError;
+        const bool sameDocument = ::GetDataBase(destination.get()) == ::GetDataBase(source.get());
+        const bool masters = target->GetObjectTypeID() == Code::kMasterSpreadType
+            || reference->GetObjectTypeID() == Code::kMasterSpreadType;
+        const bool placements = request->GetContext().GetVersion() >= ScriptInfo::kTov4ScriptVersion;
+        InterfacePtr<ISpreadUtils> spreadUtils = QueryUtils<ISpreadUtils>();
+        PagePlacementList records;
+        const ErrorCode result = InSequence([&]() -> ErrorCode {
+            InterfacePtr<IScript> object(target, IScript::kIID);
+            if (method == ScriptMethod::kDuplicate || !sameDocument) {
+                const ScriptID type = target->GetObjectTypeID();
+                if (type != Code::kSpreadType && type != Code::kMasterSpreadType)
+                    return kScriptMissingObjectError;
+                const ClassID cls = DuplicateCommandOf(type, reference->GetObjectTypeID());
+                InterfacePtr<ICommand> copy(cls != kInvalidClass ? CmdUtils::CreateCommand(cls) : nullptr);
+                auto* into = CmdUtils::DataOf<IObjectRefData>(copy.get());
+                if (!into)
+                    return kGenericFailure;
+                copy->SetItemList(SpreadItemList(target));
+                IDataBase* db = ::GetDataBase(destination.get());
+                into->Set(UIDRef(db, db->GetRootUID()), nullptr);
+                if (ErrorCode error = CmdUtils::ProcessCommand(copy.get()); error != kNoError)
+                    return error;
+                const UIDList& made = copy->GetItemList();
+                object = made.IsEmpty() ? InterfacePtr<IScript>() : InterfacePtr<IScript>(made.GetRef(0));
+                if (!object)
+                    return kGenericFailure;
+            }
+            const auto where = ComputeSpreadDestination(request, target, reference.get(), location);
+            if (!where)
+                return kGenericFailure;
+            InterfacePtr<ISpreadList> spreads{destination};
+            if (placements && spreads && spreadUtils
+                && object->GetObjectTypeID() != Code::kMasterSpreadType) {
+                const int32 own = spreads->FindSpreadIndex(::GetUID(object.get()));
+                const int32 from = own < 0 ? where->second : std::min(where->second, own);
+                spreadUtils->RecordPagePlacements(std::max(from, int32(0)), spreads.get(), records);
+            }
+            if ((method == ScriptMethod::kMove && sameDocument) || where->first.GetUID() != kInvalidUID) {
+                const ClassID cls = object->GetObjectTypeID() == Code::kMasterSpreadType
+                    ? kMoveMasterSpreadCmdBoss
+                    : kMoveSpreadCmdBoss;
+                const ErrorCode moved = RunCommand(cls, [&](ICommand& cmd) {
+                    cmd.SetItemList(SpreadItemList(object.get()));
+                    CmdUtils::DataOf<ITargetRefData>(&cmd)->Set(where->first);
+                });
+                if (moved != kNoError)
+                    return moved;
+            }
+            if (!masters)
+                UpdateDocument(::GetDataBase(destination.get()));
+            if (method == ScriptMethod::kMove && !sameDocument) {
+                if (ErrorCode error = DeleteSpreads(request, target); error != kNoError)
+                    return error;
+                if (!masters)
+                    UpdateDocument(::GetDataBase(source.get()));
+            }
+            if (!records.empty()) {
+                spreadUtils->ApplyPagePlacements(records);
+                if (ErrorCode error = ErrorUtils::VokGetGlobalErrorCode(); error != kNoError)
+                    return error;
+            }
+            ScriptData value;
+            value.SetObject(object);
+            Answer(request, target, method, value);
+            return kNoError;
+        });
+        if (spreadUtils)
+            spreadUtils->ReleasePagePlacements(records);
+        return result;
+    }
+
+    static ErrorCode ReportKind(IScriptRequestData* request)
+    {
+        InterfacePtr<IScriptErrorReportUtils> report = QueryUtils<IScriptErrorReportUtils>();
+        return report
+            ? report->ReportParameterError(request, Code::kReferenceObject, kScriptBadParameterError)
+            : kScriptBadParameterError;
+    }
+
+    static void UpdateDocument(IDataBase* db)
+    {
+        if (InterfacePtr<IPageStructureUtils> structure = QueryUtils<IPageStructureUtils>())
+            structure->UpdateDataBase(db);
+    }
+
+    /// Runs the work in one command sequence; a failure becomes the global error before the
+    /// sequence ends, so that the whole request is taken back.
+    template <class Work> static ErrorCode InSequence(Work&& work)
+    {
+        ICommandSequence* sequence = CmdUtils::BeginCommandSequence();
+        const ErrorCode error = work();
+        if (error != kNoError)
+            ErrorUtils::VokSetGlobalErrorCode(error);
+        const ErrorCode ended = CmdUtils::EndCommandSequence(sequence);
+        return error != kNoError ? error : ended;
+    }
+
     ErrorCode AccessBindingLocation(ScriptID property, IScriptRequestData* request, IScript* target)
     {
         InterfacePtr<ISpreadBindingLocation> location{target};

@@ -476,7 +476,7 @@ public:
         UID found = kInvalidUID;
         if (stored != kInvalidUID && db->IsValidUID(stored)) {
             if ((spreads && spreads->FindSpreadIndex(stored) >= 0)
-                || (masters && masters->FindMasterSpread(stored) >= 0))
+                || (masters && masters->FindMasterSpreadIndex(stored) >= 0))
                 found = stored;
         }
         if (found == kInvalidUID && spreads)

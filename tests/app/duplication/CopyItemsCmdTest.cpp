@@ -139,7 +139,7 @@ TEST_F(CopyItemsCmdTest, AMasterSpreadIsMadeInAnotherDocumentWithItsPagesLayersA
     ASSERT_EQ(CmdUtils::ProcessCommand(cmd.get()), kNoError);
 
     const UID made = cmd->GetItemList().First();
-    EXPECT_EQ(InterfacePtr<IDocMasterSpreads>(db, db->GetRootUID())->FindMasterSpread(made), 0);
+    EXPECT_EQ(InterfacePtr<IDocMasterSpreads>(db, db->GetRootUID())->FindMasterSpreadIndex(made), 0);
     EXPECT_EQ(InterfacePtr<IMasterSpreadNaming>(db, made)->GetName().GetText(), "B-Master");
     EXPECT_EQ(target.Spread(made)->CountPages(), 2);
     InterfacePtr<ILayerList> layers(db, db->GetRootUID());

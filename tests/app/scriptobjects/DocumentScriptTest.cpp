@@ -6,12 +6,15 @@
 #include "host/db/Transaction.h"
 #include "host/document/IDocumentNode.h"
 #include "host/items/IPersistUIDData.h"
+#include "host/masters/IPageMasterInfo.h"
 #include "host/prefs/Preferences.h"
 #include "host/scripting/ScriptErrors.h"
 #include "host/sections/ISectionCollection.h"
 #include "module/interfaces/IColumnPrefs.h"
 #include "module/interfaces/IMarginPrefs.h"
+#include "module/interfaces/IMargins.h"
 #include "module/interfaces/IPageSetupPrefs.h"
+#include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
 #include "module/interfaces/ids/SpreadIDs.h"
 #include "tests/support/AppFixture.h"
@@ -290,6 +293,38 @@ TEST_F(DocumentScriptTest, MastersFramesGuidesAndSectionsAreMadeAndRead)
         assert(#doc.masters == 0 and #doc.pages[2].frames == 0 and #doc.pages[2].guides == 0)
         assert(#doc.sections == 1)
     )");
+}
+
+TEST_F(DocumentScriptTest, FacingPagesTakeTheMasterPageOfTheirSideAndMirrorItsMargins)
+{
+    Run(R"(
+        local d = app.documents:add{page_size = "A5", page_count = 3, facing_pages = true,
+                                    margin_left = 18, margin_right = 15}
+        local m = d.masters:add{page_count = 2}
+        for _, p in ipairs(d.pages) do p.master = m end
+    )");
+    ASSERT_EQ(OpenDocuments::Count(), 1);
+    IDataBase* db = OpenDocuments::At(0);
+    InterfacePtr<ISpreadList> spreads(db, db->GetRootUID());
+    ASSERT_TRUE(spreads && spreads->CountSpreads() == 2);
+    InterfacePtr<ISpread> spread(db, spreads->GetSpreadUIDAt(1));
+    ASSERT_EQ(spread->CountPages(), 2);
+    struct Expected {
+        int32 masterPage;
+        VokReal left, right;
+    };
+    // Margins are given for a right-hand page: its left one lies at the spine.
+    const Expected expected[] = {{0, 15, 18}, {1, 18, 15}};
+    for (int32 i = 0; i < 2; ++i) {
+        const UID page = spread->GetPageUIDAt(i);
+        EXPECT_EQ(
+            InterfacePtr<IPageMasterInfo>(db, page)->GetMasterPageIndex(kInvalidUID), expected[i].masterPage)
+            << "page " << i;
+        VokRect shown;
+        InterfacePtr<IMargins>(db, page)->GetMarginRectForSide(&shown, kTrue);
+        EXPECT_EQ(shown.left, expected[i].left) << "page " << i;
+        EXPECT_EQ(shown.right, expected[i].right) << "page " << i;
+    }
 }
 
 TEST_F(DocumentScriptTest, BadPageItemsAreRefusedAndChangeNothing)

@@ -434,9 +434,13 @@ void Define()
         model.AddClass(kPrefsProviderBoss, kInvalidClass, prefsProvider);
         ScriptNames::Add(kNames);
         ScriptNames::AddProviders(kProviders);
-        ScriptWorkspace::SetDocumentFinder([](IDataBase* db) {
+        // The application's documents keep the finder they had.
+        static ScriptWorkspace::DocumentFinder previous;
+        previous = ScriptWorkspace::SetDocumentFinder([](IDataBase* db) {
             auto it = Workspaces().find(db);
-            return it == Workspaces().end() ? kInvalidUIDRef : UIDRef(db, it->second);
+            if (it != Workspaces().end())
+                return UIDRef(db, it->second);
+            return previous ? previous(db) : kInvalidUIDRef;
         });
         return true;
     }();

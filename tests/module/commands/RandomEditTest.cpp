@@ -1,8 +1,9 @@
 // Seeded random sequences of the page and spread commands on documents of single and facing
-// pages in both bindings. After every command the document is compared with a plain model
-// of its spreads and pages kept beside it, and each page's frame must still lie on its page;
-// at the end everything is undone, which must give back the bytes of the start, and redone,
-// which must give back those of the end.
+// pages in both bindings, and duplications within each document and between two of them.
+// After every command each document is compared with a plain model of its spreads and pages
+// kept beside it, and each frame must still lie on its page (copies on the page at the place
+// of their source's page); at the end everything is undone, which must give back the bytes
+// of the start of both documents, and redone, which must give back those of the end.
 //
 // Pages are also resized (the page size command and the page set-up's size) under random
 // layout policies; every page must then have the document's page size.
@@ -16,6 +17,7 @@
 #include "host/cmd/CmdUtils.h"
 #include "host/data/IBindingSideData.h"
 #include "host/data/IBoolData.h"
+#include "host/data/IObjectRefData.h"
 #include "host/data/ITargetRefData.h"
 #include "host/db/Transaction.h"
 #include "host/document/IDocumentNode.h"
@@ -30,9 +32,12 @@
 #include "host/layers/ILayerList.h"
 #include "host/om/Boss.h"
 #include "host/prefs/Preferences.h"
+#include "host/sections/ISectionCollection.h"
+#include "host/sections/ISectionInfo.h"
 #include "host/utils/IPageStructureUtils.h"
 #include "host/utils/UtilsBoss.h"
 #include "module/interfaces/IDocSetupCmdData.h"
+#include "module/interfaces/IDuplicateSpreadCmdData.h"
 #include "module/interfaces/ILayoutObject.h"
 #include "module/interfaces/IMovePageData.h"
 #include "module/interfaces/INewSpreadCmdData.h"
@@ -43,6 +48,7 @@
 #include "module/interfaces/ISetLayoutPolicyCmdData.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
+#include "module/interfaces/ids/DuplicateCmdIDs.h"
 #include "module/interfaces/ids/LayoutAdaptIDs.h"
 #include "module/interfaces/ids/PageAttributeCmdIDs.h"
 #include "module/interfaces/ids/PageCommandIDs.h"
@@ -58,6 +64,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
@@ -89,6 +96,13 @@ std::optional<int32> StoredLocation(std::optional<int32> asked, int32 count)
     return std::min(*asked, count);
 }
 
+/// A section that starts on a page: duplication into another document brings one along.
+struct SectionStart {
+    bool continues = false;
+    int32 start = 1;
+    bool labelled = false;
+};
+
 struct Model {
     int32 pagesPerSpread = 2;
     int32 binding = kLeftToRightBinding;
@@ -96,6 +110,24 @@ struct Model {
     /// The document's page size, which every page has.
     VokReal width = 0, height = 0;
     std::vector<ModelSpread> spreads;
+    /// The sections after the first (which starts on the first page, numbered from 1), by the
+    /// page they start on; those of pages that went count no more.
+    std::map<UID, SectionStart> sections;
+
+    /// Each page's number in document order, and whether a section starts on it.
+    void Number(std::vector<int32>& numbers, std::vector<const SectionStart*>& opens) const
+    {
+        static const SectionStart kFirst;
+        const std::vector<UID> order = Order();
+        int32 number = 0;
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            auto it = sections.find(order[i]);
+            const SectionStart* start = it != sections.end() ? &it->second : (i == 0 ? &kFirst : nullptr);
+            number = start && (i == 0 || !start->continues) ? start->start : number + 1;
+            numbers.push_back(number);
+            opens.push_back(start);
+        }
+    }
 
     int32 PagesBefore(int32 spread) const
     {
@@ -124,7 +156,7 @@ struct Model {
     }
 
     /// The pages from the spread at from on, regrouped as the document's pages per spread and
-    /// numbering ask (one section, numbered from 1): a facing page with an odd number starts
+    /// numbering ask (the sections as the model knows them): a facing page with an odd number starts
     /// a spread alone when it is the first page or follows an island; otherwise pages pair up
     /// unless the next one lies on another island. Islands, and every spread while shuffling
     /// is off, keep their pages.
@@ -142,9 +174,15 @@ struct Model {
             for (UID page : spreads[std::size_t(s)].pages)
                 flat.push_back({page, s});
         const int32 before = PagesBefore(from);
-        int32 number = before + 1;
+        std::vector<int32> numbers;
+        std::vector<const SectionStart*> opens;
+        Number(numbers, opens);
         bool previousIsland = from > 0 && spreads[std::size_t(from - 1)].island;
         std::vector<ModelSpread> out(spreads.begin(), spreads.begin() + from);
+        // The number runs on from the first page's, page by page; only where pages are grouped
+        // does a section's first page set it to its own.
+        int32 n = flat.empty() ? 1 : numbers[std::size_t(before)];
+        auto odd = [](int32 number) { return number % 2 == 1; };
         std::size_t i = 0;
         while (i < flat.size()) {
             const ModelSpread& holder = spreads[std::size_t(flat[i].spread)];
@@ -156,28 +194,40 @@ struct Model {
                 record.island = holder.island;
                 if (holder.binding)
                     location = count < *holder.binding ? count : *holder.binding;
+                n += count;
             } else if (pagesPerSpread == 1) {
                 if (holder.binding)
                     location = *holder.binding > 1 ? 1 : *holder.binding;
+                n += 1;
             } else {
-                const bool first = before + int32(i) == 0;
-                if (first)
-                    number = 1;
-                if (number % 2 == 1 && (first || previousIsland)) {
+                // A section's odd first page stands alone on the right, and so does an odd page
+                // after an island; a page pairs with the next unless that one lies on another
+                // island or starts a section of an even number or with a prefix.
+                const std::size_t at = std::size_t(before) + i;
+                if (opens[at])
+                    n = numbers[at];
+                if (odd(n) && (opens[at] || previousIsland)) {
                     location = 0;
+                    n += 1;
                 } else {
                     location = 1;
+                    n += 1;
                     const bool next = i + 1 < flat.size();
+                    const SectionStart* nextOpens = next ? opens[at + 1] : nullptr;
+                    if (nextOpens)
+                        n = numbers[at + 1];
                     if (next
                         && !(flat[i + 1].spread != flat[i].spread
-                            && spreads[std::size_t(flat[i + 1].spread)].island))
+                            && spreads[std::size_t(flat[i + 1].spread)].island)
+                        && !(nextOpens && (!odd(n) || nextOpens->labelled))) {
                         count = 2;
+                        n += 1;
+                    }
                 }
             }
             for (int32 k = 0; k < count; ++k)
                 record.pages.push_back(flat[i + std::size_t(k)].page);
             record.binding = StoredLocation(location, count);
-            number += count;
             i += std::size_t(count);
             previousIsland = holder.island;
             out.push_back(record);
@@ -209,6 +259,7 @@ struct Model {
     }
 };
 
+/// The spreads with their pages by position, a section's first page marked with '§'.
 std::string Describe(const Model& m)
 {
     std::ostringstream out;
@@ -216,7 +267,7 @@ std::string Describe(const Model& m)
     for (const ModelSpread& s : m.spreads) {
         out << '[';
         for (std::size_t k = 0; k < s.pages.size(); ++k)
-            out << (k ? " " : "") << n++;
+            out << (k ? " " : "") << (m.sections.count(s.pages[k]) ? "§" : "") << n++;
         out << ']' << (s.island ? "*" : "") << ' ';
     }
     return out.str();
@@ -287,9 +338,9 @@ public:
     std::vector<UID> FramedPages() const
     {
         std::vector<UID> out;
-        for (std::size_t i = 0; i < fFrames.size(); ++i)
-            if (fOffsets[i] && DB()->GetClass(fFrames[i].second) != kInvalidClass)
-                out.push_back(fFrames[i].second);
+        for (const auto& [frame, page] : fFrames)
+            if (!Loose(frame) && DB()->GetClass(page) != kInvalidClass)
+                out.push_back(page);
         return out;
     }
 
@@ -297,11 +348,11 @@ public:
     std::vector<UID> ScalingFrames() const
     {
         std::vector<UID> out;
-        for (std::size_t i = 0; i < fFrames.size(); ++i)
-            if (fOffsets[i])
-                if (InterfacePtr<ILayoutObject> layout(DB(), fFrames[i].second);
+        for (const auto& [frame, page] : fFrames)
+            if (!Loose(frame) && DB()->GetClass(frame) != kInvalidClass)
+                if (InterfacePtr<ILayoutObject> layout(DB(), page);
                     layout && layout->GetLayoutPolicy() == ILayoutObject::kLayoutPolicyScale)
-                    out.push_back(fFrames[i].first);
+                    out.push_back(frame);
         return out;
     }
 
@@ -320,17 +371,76 @@ public:
     /// page's layout policy, so after a resize only the frames' places from then on are checked.
     void NoteFrameOffsets()
     {
-        fOffsets.assign(fFrames.size(), std::nullopt);
-        for (std::size_t i = 0; i < fFrames.size(); ++i) {
-            const auto& [frame, page] = fFrames[i];
+        fOffsets.clear();
+        for (const auto& [frame, page] : fFrames) {
+            std::optional<VokPoint>& offset = fOffsets[frame];
             if (DB()->GetClass(page) == kInvalidClass || DB()->GetClass(frame) == kInvalidClass)
                 continue;
             const VokRect f = BoundsOf(frame), b = BoundsOf(page);
             if (Within(f, b)
                 && InterfacePtr<IHierarchy>(DB(), frame)->GetRootUID()
                     == InterfacePtr<IHierarchy>(DB(), page)->GetRootUID())
-                fOffsets[i] = f.LeftTop() - b.LeftTop();
+                offset = f.LeftTop() - b.LeftTop();
         }
+    }
+
+    /// Whether a resize left the frame off its page.
+    bool Loose(UID frame) const
+    {
+        const auto it = fOffsets.find(frame);
+        return it != fOffsets.end() && !it->second;
+    }
+
+    /// The items on the spread's layers, the pages' layer left out.
+    std::vector<UID> ItemsOn(UID spread) const
+    {
+        std::vector<UID> items;
+        InterfacePtr<ISpread> s(DB(), spread);
+        InterfacePtr<IHierarchy> pagesLayer(s->QueryPageContainer());
+        InterfacePtr<IHierarchy> node(DB(), spread);
+        for (int32 l = 0; l < node->GetChildCount(); ++l) {
+            if (node->GetChildUID(l) == ::GetUID(pagesLayer.get()))
+                continue;
+            InterfacePtr<IHierarchy> layer(node->QueryChild(l));
+            for (int32 i = 0; i < layer->GetChildCount(); ++i)
+                items.push_back(layer->GetChildUID(i));
+        }
+        return items;
+    }
+
+    /// The spread's pages from the left.
+    std::vector<UID> PagesFromLeft(UID spread) const
+    {
+        InterfacePtr<ISpread> s(DB(), spread);
+        std::vector<UID> pages;
+        for (int32 k = 0; k < s->CountPages(); ++k)
+            pages.push_back(s->GetPageUIDAt(k));
+        std::sort(
+            pages.begin(), pages.end(), [&](UID a, UID b) { return BoundsOf(a).left < BoundsOf(b).left; });
+        return pages;
+    }
+
+    /// The section that starts on the page, other than the document's first; nothing for none.
+    std::optional<SectionStart> SectionOn(UID page) const
+    {
+        InterfacePtr<ISectionCollection> sections(DB(), DB()->GetRootUID());
+        for (int32 i = 0; i < sections->CountSections(); ++i) {
+            InterfacePtr<ISectionInfo> info(sections->QuerySectionAt(i));
+            if (info->GetFirstPageUID() != page || info->CountSectionPages(kFalse) < 1)
+                continue;
+            VokString prefix;
+            info->GetSectionPrefix(prefix);
+            return SectionStart{
+                info->ContinuesNumbering() != kFalse, info->GetStartNumber(), !prefix.IsEmpty()};
+        }
+        return std::nullopt;
+    }
+
+    /// How many of the frames followed lie on the page.
+    int32 FramesOn(UID page) const
+    {
+        return int32(std::count_if(fFrames.begin(), fFrames.end(),
+            [&](const auto& f) { return f.second == page && DB()->GetClass(f.first) != kInvalidClass; }));
     }
 
     VokRect BoundsOf(UID item) const
@@ -414,10 +524,9 @@ public:
                     diff << "page " << k << " of spread " << i << " out of reading order; ";
             }
         }
-        for (std::size_t i = 0; i < fFrames.size(); ++i) {
-            const auto& [frame, page] = fFrames[i];
+        for (const auto& [frame, page] : fFrames) {
             // A frame that a resize left off its page no longer belongs to the page.
-            if (!fOffsets[i])
+            if (Loose(frame))
                 continue;
             const bool pageGone = DB()->GetClass(page) == kInvalidClass;
             const bool frameGone = DB()->GetClass(frame) == kInvalidClass;
@@ -432,7 +541,8 @@ public:
             const VokRect b = BoundsOf(page);
             if (frameSpread != pageSpread || !Within(f, b))
                 diff << "frame " << frame.Get() << " left its page; ";
-            else if (f.LeftTop() - b.LeftTop() != *fOffsets[i])
+            else if (const auto it = fOffsets.find(frame);
+                     it != fOffsets.end() && f.LeftTop() - b.LeftTop() != *it->second)
                 diff << "frame " << frame.Get() << " moved on its page; ";
         }
         std::vector<UID> order;
@@ -440,15 +550,25 @@ public:
             order.push_back(pageList->GetPageUIDAt(i));
         if (order != fModel.Order())
             diff << "page list order; ";
+        if (!diff.str().empty()) {
+            diff << "sections start on pages";
+            for (std::size_t i = 0; i < order.size(); ++i)
+                if (SectionOn(order[i]))
+                    diff << " " << i + 1;
+            diff << "; ";
+        }
         return diff.str();
     }
 
     std::unique_ptr<IDataBase> fDataBase;
+    /// The document that duplications go into besides this one; nullptr for none.
+    Edits* fOther = nullptr;
     Model fModel;
     std::vector<std::pair<UID, UID>> fFrames; // frame, page
-    /// Where each frame lies on its page, from the page's left-top corner; nothing for a
-    /// frame that a resize left off its page.
-    std::vector<std::optional<VokPoint>> fOffsets;
+    /// Where the frames noted at the start and after each resize lie on their pages, from the
+    /// page's left-top corner; nothing for a frame that a resize left off its page.
+    std::map<UID, std::optional<VokPoint>> fOffsets;
+    bool fResized = false;
     std::mt19937 fRandom;
     int32 fSpreadLimit = 0;
 };
@@ -458,6 +578,8 @@ struct Outcome {
     std::string what;
     ErrorCode expected = kNoError;
     ErrorCode answered = kNoError;
+    /// What the step itself found wrong in the result; empty when nothing.
+    std::string problem = {};
 };
 
 // ---------------------------------------------------------------------------------------
@@ -532,6 +654,8 @@ Outcome DeletePages(Edits& e)
     }
     const bool redistribute = e.Chance(70);
     Outcome o{"delete " + std::to_string(count) + " pages" + (redistribute ? " regrouping" : "")};
+    for (UID page : doomed)
+        o.what += " " + std::to_string(std::find(order.begin(), order.end(), page) - order.begin() + 1);
 
     int32 lowest = m.CountPages();
     for (UID page : doomed)
@@ -673,7 +797,11 @@ Outcome DeleteSpread(Edits& e)
     const bool redistribute = e.Chance(60);
     Outcome o{"delete spread " + std::to_string(s) + (redistribute ? " regrouping" : "")};
     const UID spread = e.SpreadAt(s);
-    const bool regroup = redistribute && (s == 0 || m.spreads[std::size_t(s)].island);
+    // A section that goes with the spread changes the numbering of the pages after it.
+    const auto& doomed = m.spreads[std::size_t(s)].pages;
+    const bool startsSection
+        = std::any_of(doomed.begin(), doomed.end(), [&](UID page) { return m.sections.count(page) > 0; });
+    const bool regroup = redistribute && (s == 0 || m.spreads[std::size_t(s)].island || startsSection);
     m.spreads.erase(m.spreads.begin() + s);
     if (regroup)
         m.Regroup(0);
@@ -827,6 +955,7 @@ Outcome ResizePages(Edits& e)
     });
     if (o.answered == kNoError)
         e.CheckScaledFrames(scaling, o.what);
+    e.fResized = true;
     e.NoteFrameOffsets();
     return o;
 }
@@ -839,6 +968,7 @@ Outcome SetupSize(Edits& e)
         = ChangeSetup(e, e.fModel.pagesPerSpread, e.fModel.binding, "set-up size " + SizeText(size), size);
     if (o.answered == kNoError)
         e.CheckScaledFrames(scaling, o.what);
+    e.fResized = true;
     e.NoteFrameOffsets();
     return o;
 }
@@ -866,6 +996,207 @@ Outcome SetPolicy(Edits& e)
     return o;
 }
 
+/// Checks the items that are new on the target spread (those not in before): each must lie on
+/// a page, and each page as many as its source page holds frames: the page at the same place
+/// from the left, or with byIndex the page of the same index. Follows them as frames of the
+/// page they lie on. Answers what differs.
+std::string FollowCopies(const Edits& from, const std::vector<UID>& sourcePages, Edits& into, UID target,
+    const std::vector<UID>& before, bool byIndex)
+{
+    std::vector<UID> targetPages = into.PagesFromLeft(target);
+    if (byIndex) {
+        InterfacePtr<ISpread> spread(into.DB(), target);
+        targetPages.clear();
+        for (int32 k = 0; k < spread->CountPages(); ++k)
+            targetPages.push_back(spread->GetPageUIDAt(k));
+    }
+    std::vector<int32> expected(targetPages.size(), 0);
+    for (std::size_t k = 0; k < sourcePages.size() && k < expected.size(); ++k)
+        expected[k] = from.FramesOn(sourcePages[k]);
+    std::vector<int32> got(targetPages.size(), 0);
+    for (UID item : into.ItemsOn(target)) {
+        if (std::find(before.begin(), before.end(), item) != before.end())
+            continue;
+        const VokRect f = into.BoundsOf(item);
+        int32 on = -1;
+        for (std::size_t k = 0; k < targetPages.size(); ++k) {
+            const VokRect b = into.BoundsOf(targetPages[k]);
+            if (f.left >= b.left - 1e-6 && f.right <= b.right + 1e-6 && f.top >= b.top - 1e-6
+                && f.bottom <= b.bottom + 1e-6)
+                on = int32(k);
+        }
+        if (on < 0)
+            return "a copy lies on no page of its spread";
+        ++got[std::size_t(on)];
+        into.fFrames.emplace_back(item, targetPages[std::size_t(on)]);
+    }
+    if (got != expected) {
+        std::ostringstream out;
+        out << "copies on the pages from the left:";
+        for (std::size_t k = 0; k < got.size(); ++k)
+            out << " " << got[k] << " not " << expected[k];
+        return out.str();
+    }
+    return {};
+}
+
+/// Into another document, the sections that start on the source pages start on the pages
+/// that take their place (by index).
+void CopySections(const Edits& from, const std::vector<UID>& sourcePages, Edits& into, UID target)
+{
+    if (&from == &into)
+        return;
+    // On the document's first page the copy changes its first section, which stays there.
+    InterfacePtr<ISpread> spread(into.DB(), target);
+    const UID firstPage = into.fModel.Order().front();
+    for (std::size_t k = 0; k < sourcePages.size() && int32(k) < spread->CountPages(); ++k)
+        if (const std::optional<SectionStart> section = from.SectionOn(sourcePages[k]);
+            section && spread->GetPageUIDAt(int32(k)) != firstPage)
+            into.fModel.sections[spread->GetPageUIDAt(int32(k))] = *section;
+}
+
+/// The document a duplication goes into: this one, or now and then the other one.
+Edits& PickTarget(Edits& e)
+{
+    return e.fOther && e.Chance(50) ? *e.fOther : e;
+}
+
+int32 LocationOf(const Edits& e, UID spread)
+{
+    return InterfacePtr<ISpreadBindingLocation>(e.DB(), spread)->Get();
+}
+
+/// Copies are followed by page size and by the place of each frame on its page, which a resize
+/// no longer guarantees; so documents stop duplicating once either has been resized.
+bool Resized(const Edits& e)
+{
+    return e.fResized || (e.fOther && e.fOther->fResized);
+}
+
+Outcome DuplicateSpread(Edits& e)
+{
+    Edits& into = PickTarget(e);
+    if (Resized(e))
+        return {};
+    if (into.fModel.CountPages() > kMaxPages)
+        return {};
+    const int32 s = e.Pick(0, e.CountSpreads() - 1);
+    const ModelSpread source = e.fModel.spreads[std::size_t(s)];
+    const UID spread = e.SpreadAt(s);
+    Outcome o{"duplicate spread " + std::to_string(s) + (&into == &e ? "" : " into the other document")};
+    const int32 location = LocationOf(e, spread);
+    InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kCreateSpreadFromSpreadCmdBoss));
+    cmd->SetItemList(UIDList(e.DB(), {spread}));
+    CmdUtils::DataOf<IObjectRefData>(cmd.get())->Set(into.Document(), nullptr);
+    o.answered = CmdUtils::ProcessCommand(cmd.get());
+    if (o.answered != kNoError)
+        return o;
+
+    // The copy goes to the end; it stays an island, and becomes one in a document whose spreads
+    // hold another number of pages.
+    const UID copy = cmd->GetItemList().First();
+    ModelSpread made;
+    InterfacePtr<ISpread> copied(into.DB(), copy);
+    for (int32 k = 0; copied && k < copied->CountPages(); ++k)
+        made.pages.push_back(copied->GetPageUIDAt(k));
+    made.island = source.island || into.fModel.pagesPerSpread != e.fModel.pagesPerSpread;
+    made.binding = StoredLocation(location, int32(source.pages.size()));
+    if (made.pages.size() != source.pages.size())
+        o.problem = "the copy has " + std::to_string(made.pages.size()) + " pages";
+    into.fModel.spreads.push_back(made);
+    CopySections(e, source.pages, into, copy);
+    // A copy into a document bound the other way is laid out that way, each page with its items.
+    if (o.problem.empty())
+        o.problem = FollowCopies(e, source.pages, into, copy, {}, true);
+    return o;
+}
+
+Outcome DuplicatePage(Edits& e)
+{
+    Edits& into = PickTarget(e);
+    if (Resized(e))
+        return {};
+    if (into.fModel.CountPages() > kMaxPages)
+        return {};
+    const std::vector<UID> order = e.fModel.Order();
+    const UID page = order[std::size_t(e.Pick(0, int32(order.size()) - 1))];
+    const auto [s, k] = e.fModel.Find(page);
+    const ModelSpread owner = e.fModel.spreads[std::size_t(s)];
+    Outcome o{"duplicate page " + std::to_string(k) + " of spread " + std::to_string(s)
+        + (&into == &e ? "" : " into the other document")};
+    // A page alone in its spread takes the spread's binding location along; any other one the
+    // location that puts it on its side of the spine.
+    std::optional<int32> location;
+    if (owner.pages.size() == 1) {
+        location = StoredLocation(LocationOf(e, e.SpreadAt(s)), 1);
+    } else {
+        const int32 side = InterfacePtr<IPageList>(e.DB(), e.DB()->GetRootUID())->GetPageSide(page);
+        if (side != kUnsidedPage)
+            location = (e.fModel.binding == kLeftToRightBinding) == (side == kRightPage) ? 0 : 1;
+    }
+    o.answered = RunCommand(kCreatePageFromPageCmdBoss, [&](ICommand& cmd) {
+        cmd.SetItemList(UIDList(e.DB(), {page}));
+        CmdUtils::DataOf<IObjectRefData>(&cmd)->Set(into.Document(), nullptr);
+    });
+    if (o.answered != kNoError)
+        return o;
+
+    const UID copy = into.SpreadAt(into.Spreads()->CountSpreads() - 1);
+    ModelSpread made;
+    made.pages = into.PagesFromLeft(copy);
+    made.island = owner.island;
+    made.binding = location;
+    if (made.pages.size() != 1)
+        o.problem = "the page's spread has " + std::to_string(made.pages.size()) + " pages";
+    into.fModel.spreads.push_back(made);
+    CopySections(e, {page}, into, copy);
+    if (o.problem.empty())
+        o.problem = FollowCopies(e, {page}, into, copy, {}, true);
+    return o;
+}
+
+/// The duplicate-spread command on its own, onto a spread of as many pages anywhere in either
+/// document, adding to its items or replacing them.
+Outcome DuplicateOntoSpread(Edits& e)
+{
+    Edits& into = PickTarget(e);
+    if (Resized(e))
+        return {};
+    const int32 s = e.Pick(0, e.CountSpreads() - 1);
+    const UID spread = e.SpreadAt(s);
+    const std::size_t count = e.fModel.spreads[std::size_t(s)].pages.size();
+    std::vector<int32> targets;
+    for (int32 t = 0; t < into.CountSpreads(); ++t)
+        if (into.fModel.spreads[std::size_t(t)].pages.size() == count && !(&into == &e && t == s))
+            targets.push_back(t);
+    if (targets.empty())
+        return {};
+    const int32 t = targets[std::size_t(e.Pick(0, int32(targets.size()) - 1))];
+    const UID target = into.SpreadAt(t);
+    const bool replace = e.Chance(50);
+    Outcome o{"duplicate spread " + std::to_string(s) + " onto spread " + std::to_string(t)
+        + (&into == &e ? "" : " of the other document") + (replace ? " replacing its items" : "")};
+    const int32 location = LocationOf(e, spread);
+    const std::vector<UID> before = replace ? std::vector<UID>{} : into.ItemsOn(target);
+    o.answered = RunCommand(kDuplicateSpreadCmdBoss, [&](ICommand& cmd) {
+        CmdUtils::DataOf<IDuplicateSpreadCmdData>(&cmd)->Set({e.DB(), spread}, {into.DB(), target});
+        CmdUtils::DataOf<IBoolData>(&cmd)->Set(replace ? kTrue : kFalse);
+    });
+    if (o.answered != kNoError)
+        return o;
+
+    // The target's own frames went with its items.
+    if (replace) {
+        const auto& pages = into.fModel.spreads[std::size_t(t)].pages;
+        std::erase_if(into.fFrames,
+            [&](const auto& f) { return std::find(pages.begin(), pages.end(), f.second) != pages.end(); });
+    }
+    into.fModel.spreads[std::size_t(t)].binding = StoredLocation(location, int32(count));
+    CopySections(e, e.fModel.spreads[std::size_t(s)].pages, into, target);
+    o.problem = FollowCopies(e, e.fModel.spreads[std::size_t(s)].pages, into, target, before, true);
+    return o;
+}
+
 struct Step {
     Outcome (*run)(Edits&);
     int32 weight;
@@ -885,6 +1216,9 @@ const Step kSteps[] = {
     {ResizePages, 2},
     {SetupSize, 1},
     {SetPolicy, 3},
+    {DuplicateSpread, 3},
+    {DuplicatePage, 3},
+    {DuplicateOntoSpread, 2},
 };
 
 int32 StepsPerDocument()
@@ -910,23 +1244,35 @@ protected:
     }
 };
 
-TEST_P(RandomEditTest, TheDocumentFollowsThePlainModelAndUndoesToItsFirstBytes)
+TEST_P(RandomEditTest, TheDocumentsFollowThePlainModelsAndUndoToTheirFirstBytes)
 {
     const Start start = GetParam();
     NewDocOptionValues options;
     options.pagesPerSpread = start.pagesPerSpread;
     options.binding = start.binding;
     options.pageCount = start.pages;
+    // The other document has the other layout and binding, and a few pages.
+    NewDocOptionValues otherOptions;
+    otherOptions.pagesPerSpread = start.pagesPerSpread == 1 ? 2 : 1;
+    otherOptions.binding = start.binding == kLeftToRightBinding ? kRightToLeftBinding : kLeftToRightBinding;
+    otherOptions.pageCount = 3;
     Edits e(start.seed, options);
+    Edits other(start.seed + 1000, otherOptions);
     ASSERT_TRUE(e.DB());
+    ASSERT_TRUE(other.DB());
+    e.fOther = &other;
+    other.fOther = &e;
+    ASSERT_GT(e.CountSpreads(), 0);
     // The document starts as the new-document responders made it.
     int32 made = 0;
     for (const ModelSpread& spread : e.fModel.spreads)
         made += int32(spread.pages.size());
     ASSERT_EQ(made, start.pages);
     ASSERT_EQ(e.Compare(), "") << "as made: " << Describe(e.fModel);
+    ASSERT_EQ(other.Compare(), "") << "as made: " << Describe(other.fModel);
 
     const StoredDocument first = StoredBytes(*e.DB());
+    const StoredDocument otherFirst = StoredBytes(*other.DB());
     const int32 stepsBefore = UndoHistory::CountUndoSteps();
     int32 total = 0;
     for (const Step& step : kSteps)
@@ -935,42 +1281,56 @@ TEST_P(RandomEditTest, TheDocumentFollowsThePlainModelAndUndoesToItsFirstBytes)
     std::vector<std::string> history;
     const int32 steps = StepsPerDocument();
     for (int32 i = 0; i < steps; ++i) {
-        int32 roll = e.Pick(1, total);
+        // Now and then a step edits the other document, and duplicates from it.
+        Edits& d = e.Chance(20) ? other : e;
+        int32 roll = d.Pick(1, total);
         const Step* chosen = kSteps;
         while (roll > chosen->weight)
             roll -= (chosen++)->weight;
         const Model before = e.fModel;
+        const Model otherBefore = other.fModel;
         const StoredDocument bytesBefore = StoredBytes(*e.DB());
-        const Outcome o = chosen->run(e);
+        const StoredDocument otherBytesBefore = StoredBytes(*other.DB());
+        const Outcome o = chosen->run(d);
         if (o.what.empty())
             continue;
-        history.push_back(o.what);
-        ASSERT_EQ(o.answered, o.expected) << "step " << i << ": " << o.what;
+        const std::string what = (&d == &other ? "other: " : "") + o.what;
+        history.push_back(what);
+        ASSERT_EQ(o.answered, o.expected) << "step " << i << ": " << what;
         if (o.expected != kNoError) {
             ErrorUtils::VokClearGlobalErrorCode();
             e.fModel = before;
-            ASSERT_EQ(StoredBytes(*e.DB()), bytesBefore) << "a refused " << o.what << " changed the document";
+            other.fModel = otherBefore;
+            ASSERT_EQ(StoredBytes(*e.DB()), bytesBefore) << "a refused " << what << " changed the document";
+            ASSERT_EQ(StoredBytes(*other.DB()), otherBytesBefore)
+                << "a refused " << what << " changed the other document";
             continue;
         }
-        const std::string diff = e.Compare();
-        if (!diff.empty()) {
+        const std::string diff = o.problem + e.Compare();
+        const std::string otherDiff = other.Compare();
+        if (!diff.empty() || !otherDiff.empty()) {
             std::string steps;
             for (const std::string& h : history)
                 steps += "\n  " + h;
-            FAIL() << "after step " << i << " (" << o.what << "): " << diff
+            FAIL() << "after step " << i << " (" << what << "): " << diff
+                   << (otherDiff.empty() ? "" : " other document: " + otherDiff)
                    << "\nbefore: " << Describe(before) << "\nmodel:  " << Describe(e.fModel)
+                   << "\nother before: " << Describe(otherBefore) << "\nother:  " << Describe(other.fModel)
                    << "\nsteps:" << steps;
         }
     }
 
     const StoredDocument last = StoredBytes(*e.DB());
+    const StoredDocument otherLast = StoredBytes(*other.DB());
     const int32 done = UndoHistory::CountUndoSteps() - stepsBefore;
     for (int32 i = 0; i < done; ++i)
         ASSERT_TRUE(UndoHistory::Undo()) << i;
     EXPECT_EQ(StoredBytes(*e.DB()), first) << "undoing every step";
+    EXPECT_EQ(StoredBytes(*other.DB()), otherFirst) << "undoing every step of the other document";
     for (int32 i = 0; i < done; ++i)
         ASSERT_TRUE(UndoHistory::Redo()) << i;
     EXPECT_EQ(StoredBytes(*e.DB()), last) << "redoing every step";
+    EXPECT_EQ(StoredBytes(*other.DB()), otherLast) << "redoing every step of the other document";
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, RandomEditTest,

@@ -1,5 +1,6 @@
 #include "host/document/IDocumentNode.h"
 #include "host/drawing/IGridExclusionList.h"
+#include "host/items/IItemBoundsUtils.h"
 #include "host/items/ITransform.h"
 #include "host/masters/IPageMasterInfo.h"
 #include "host/swatches/ISwatchUtils.h"
@@ -91,6 +92,35 @@ TEST_F(GridDrawingTest, DocumentGridIsThinnedOutAsTheZoomFalls)
                 EXPECT_NEAR(lines[i].at - lines[i - 1].at, c.step, 1e-6);
             }
         }
+    }
+}
+
+// The grid lies over the spread wherever the spread lies on the pasteboard, in front of the
+// items (drawn with the spread) and behind them (drawn with the pages layer, which has no matrix
+// of its own).
+TEST_F(GridDrawingTest, GridCoversTheSpreadAwayFromThePasteboardOrigin)
+{
+    InterfacePtr<ITransform>(DB(), fSpread)->SetInnerToParentMatrix(VokMatrix::Translation(500, 1200));
+    const VokRect spread = QueryUtils<IItemBoundsUtils>()->GetItemBounds(
+        UIDRef(DB(), fSpread), Transform::PasteboardCoordinates(), Geometry::BoundsKind::kPath);
+    InterfacePtr<IGridPrefs> grid = Prefs<IGridPrefs>();
+    grid->SetShown(kTrue);
+    for (const bool16 inBack : {kFalse, kTrue}) {
+        grid->SetInBack(inBack);
+        VokRect covered;
+        bool any = false;
+        for (const PortCall& c : Draw(fSpread))
+            if (c.op == PortOp::kStroke
+                && (SameColor(c.state.color, Major()) || SameColor(c.state.color, Minor()))) {
+                covered = any ? Union(covered, c.path.Bounds()) : c.path.Bounds();
+                any = true;
+            }
+        ASSERT_TRUE(any) << "in back " << inBack;
+        // At zoom 1 the device shows the pasteboard as it is.
+        EXPECT_NEAR(covered.left, spread.left, 1e-6) << "in back " << inBack;
+        EXPECT_NEAR(covered.top, spread.top, 1e-6) << "in back " << inBack;
+        EXPECT_NEAR(covered.right, spread.right, 1e-6) << "in back " << inBack;
+        EXPECT_NEAR(covered.bottom, spread.bottom, 1e-6) << "in back " << inBack;
     }
 }
 

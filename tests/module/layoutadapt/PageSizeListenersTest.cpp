@@ -12,8 +12,10 @@
 #include "host/document/IWorkspaceOptions.h"
 #include "host/items/IGeometry.h"
 #include "host/items/IGuideItemData.h"
+#include "host/items/IHierarchy.h"
 #include "host/items/IItemBoundsUtils.h"
 #include "host/items/IPageItemRefresh.h"
+#include "host/items/IScriptLabel.h"
 #include "host/items/ISpreadBindingLocation.h"
 #include "host/layout/ILayoutGrid.h"
 #include "host/m2m/CM2MMessageListener.h"
@@ -24,6 +26,7 @@
 #include "host/prefs/Preferences.h"
 #include "host/session/ISession.h"
 #include "host/subject/ISubject.h"
+#include "host/subject/ListLazyNotificationData.h"
 #include "host/utils/IPageStructureUtils.h"
 #include "host/utils/UtilsBoss.h"
 #include "module/commands/PasteboardBounds.h"
@@ -34,9 +37,11 @@
 #include "module/interfaces/IPageSetupPrefs.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
+#include "module/interfaces/ids/ListenerIDs.h"
 #include "module/interfaces/ids/PageAttributeCmdIDs.h"
 #include "module/interfaces/ids/PrefsIDs.h"
 #include "module/interfaces/ids/SpreadCommandIDs.h"
+#include "module/layoutadapt/SnapshotKeys.h"
 #include "module/layoutadapt/listeners/ColumnScaling.h"
 #include "module/layoutadapt/listeners/ListenerSupport.h"
 #include "module/layoutadapt/listeners/PageContent.h"
@@ -103,6 +108,94 @@ TEST_F(ListenerPartsTest, TheItemsMirroredAboutTheCentreGrowToTheNearestEdge)
     EXPECT_EQ(GrowToNearestEdge(Union(u, v), page), (VokRect{0, 50, 600, 750}));
     // The nearest side may be any: here the bottom, 20 away.
     EXPECT_EQ(GrowToNearestEdge({100, 300, 500, 780}, page), (VokRect{80, 280, 520, 800}));
+}
+
+/// The helper of a page's first change, as the host hands it to the page sub-listener.
+class PageChangeHelper final : public IM2MMessageListener::MessageHelper {
+public:
+    explicit PageChangeHelper(const UIDRef& page)
+        : fMessage{page, kM2MSelf, MessageOfInterface(IGeometry::kIID)}
+    {
+    }
+    IDataBase* GetDataBase() const override { return fMessage.target.GetDataBase(); }
+    IVokUnknown* QueryObject() const override { return fMessage.target.Instantiate(IID_ICONTROLLINGUNKNOWN); }
+    ClassID GetClassID() const override { return GetDataBase()->GetClass(fMessage.target.GetUID()); }
+    const IM2MMessageListener::Message& GetMessage() const override { return fMessage; }
+    void Post(const IVokUnknown*, int32) override { }
+    void PostWithID(const IVokUnknown*, int32, M2MMessageID) override { }
+    bool16 IsPostedMessage() const override { return kFalse; }
+
+private:
+    IM2MMessageListener::Message fMessage;
+};
+
+// A right page placed at (0, -400) in its spread: what lies on it is captured in the page's
+// own coordinates, the crop item among it, the ruler guide left out of the content.
+TEST_F(ListenerPartsTest, APageIsCapturedInItsOwnCoordinatesWithItsItemsAndCropItem)
+{
+    SpreadFixture doc;
+    const UID spread = doc.AddSpread({{-600, -400, 0, 400}, {0, -400, 600, 400}});
+    const UID page = doc.Spread(spread)->GetPageUIDAt(1);
+    const UID layer = doc.SpreadLayer(spread, doc.DocumentLayers()[0], false);
+    const UID frame = doc.AddFrame(layer, {250, -100, 350, -50});
+    const UID crop = doc.AddFrame(layer, {10, -390, 20, -380});
+    const UID guide = doc.AddGuide(layer, true, 390, 0, 600);
+    InterfacePtr<IScriptLabel>(doc.DataBase(), crop)
+        ->SetLabel(IScriptLabel::kDefaultScriptLabelKey, kCropItemLabel);
+    const std::vector<VokReal> edges{0, 100, 112, 212};
+    InterfacePtr<IColumns>(doc.DataBase(), page)->SetColumnEdges(edges);
+
+    // The page sub-listener makes the data at the page's first change; its stream shows what
+    // it captured.
+    InterfacePtr<IM2MMessageListener> listener(
+        static_cast<IM2MMessageListener*>(CreateObject(kPageSizeM2MListenerBoss, IM2MMessageListener::kIID)));
+    ASSERT_TRUE(listener);
+    PageChangeHelper helper(UIDRef(doc.DataBase(), page));
+    std::unique_ptr<IM2MMessageListener::PrivateData> data(listener->GetSubListenerCreateData(0)(helper));
+    ASSERT_TRUE(data);
+    IVokStream out = IVokStream::ForWriting();
+    static_cast<CM2MMessageListener::myPrivateData*>(data.get())->SnapshotWrite(&out);
+    IVokStream in = IVokStream::ForReading(out.GetBytes());
+    int32 marker = 0, hostState = 0, count = 0;
+    VokRect oldBounds, marginBox, cropRect, contentRect;
+    VokMatrix oldMatrix;
+    UID parent, masterPage;
+    bool16 matchesMaster = kTrue;
+    in.XferInt32(marker);
+    in.XferInt32(hostState);
+    in.XferRect(oldBounds);
+    in.XferMatrix(oldMatrix);
+    in.XferRect(marginBox);
+    in.XferRect(cropRect);
+    in.XferRect(contentRect);
+    in.XferReference(parent);
+    in.XferReference(masterPage);
+    in.XferBool16(matchesMaster);
+    std::vector<VokReal> captured;
+    in.XferInt32(count);
+    captured.resize(std::size_t(count));
+    for (VokReal& edge : captured)
+        in.XferReal(edge);
+    std::vector<UID> items;
+    in.XferInt32(count);
+    items.resize(std::size_t(count));
+    for (UID& item : items)
+        in.XferReference(item);
+    ASSERT_FALSE(in.Failed());
+
+    EXPECT_EQ(oldBounds, (VokRect{0, 0, 600, 800}));
+    EXPECT_EQ(oldMatrix, VokMatrix::Translation(0, -400));
+    EXPECT_EQ(cropRect, (VokRect{10, 10, 20, 20}));
+    // The frame, the crop item and the centre give (10, 10, 350, 400); with its mirror,
+    // (10, 10, 590, 790), 10 from every side.
+    EXPECT_EQ(contentRect, (VokRect{0, 0, 600, 800}));
+    std::sort(items.begin(), items.end());
+    std::vector<UID> expected{frame, crop, guide};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(items, expected);
+    EXPECT_EQ(captured, edges);
+    EXPECT_EQ(parent, InterfacePtr<IHierarchy>(doc.DataBase(), page)->GetParentUID());
+    EXPECT_EQ(masterPage, kInvalidUID);
 }
 
 // While pages are re-laid, the workspace's option is off when its alternate mode is on, and
@@ -463,6 +556,81 @@ TEST_F(PageSizeListenersTest, BetweenSuspendAndResumeSpreadsKeepTheirPagesWhereT
     }
     EXPECT_EQ(Bounds(left), (VokRect{-712, -396, 0, 396}));
     EXPECT_EQ(Bounds(right), kRightPage);
+}
+
+/// Hears, on the document, the spread layers announced as changed, one list per announcement.
+class ChangedLayersObserver final : public IObserver {
+public:
+    explicit ChangedLayersObserver(ISubject* document)
+        : fDocument(document)
+    {
+        fDocument->AttachObserver(this, kSpreadLayersProtocol);
+    }
+    ~ChangedLayersObserver() override { fDocument->DetachObserver(this, kSpreadLayersProtocol); }
+    IVokUnknown* QueryInterface(VokIID iid) const override
+    {
+        return iid == IObserver::kIID ? const_cast<ChangedLayersObserver*>(this) : nullptr;
+    }
+    void AddRef() const override { }
+    void Release() const override { }
+    void Update(ClassID change, ISubject*, VokIID, void*) override
+    {
+        EXPECT_EQ(change, kSpreadLayersChangedChange);
+    }
+    void LazyUpdate(ISubject*, VokIID, const LazyNotificationData* data) override
+    {
+        const auto* list = dynamic_cast<const ListLazyNotificationData<UID>*>(data);
+        ASSERT_TRUE(list);
+        fHeard.push_back(list->GetChanged());
+    }
+
+    std::vector<std::vector<UID>> fHeard;
+
+private:
+    ISubject* fDocument;
+};
+
+TEST_F(PageSizeListenersTest, ItemsComingAndGoingAnnounceEachChangedSpreadLayerOnce)
+{
+    const UID spread = fSpreads->GetSpreadUIDAt(1);
+    const UID content = fDoc.SpreadLayer(spread, fDoc.PagesLayer(), false);
+    const UID guides = fDoc.SpreadLayer(spread, fDoc.PagesLayer(), true);
+    InterfacePtr<ISubject> document(DB(), fDoc.Document());
+    RecordingObserver pages(document.get(), kSpreadPagesProtocol);
+    {
+        ChangedLayersObserver heard(document.get());
+        {
+            CmdUtils::AutoUndoSequencePtr step(DB());
+            fDoc.AddFrame(guides, {0, 0, 10, 10});
+            fDoc.AddFrame(content, {0, 0, 10, 10});
+            fDoc.AddFrame(content, {20, 20, 30, 30});
+        }
+        ASSERT_EQ(heard.fHeard.size(), 1u);
+        std::vector<UID> expected{content, guides};
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(heard.fHeard[0], expected);
+    }
+    EXPECT_TRUE(pages.fHeard.empty());
+
+    // A new page is announced as a change of the spread's pages, except while the hierarchy
+    // listener is suspended; its layer is announced all the same.
+    for (const bool suspended : {true, false}) {
+        ChangedLayersObserver heard(document.get());
+        pages.fHeard.clear();
+        {
+            CmdUtils::AutoUndoSequencePtr step(DB());
+            if (suspended)
+                M2M::Send(UIDRef(DB(), Page(1, 0)), kM2MSuspendMessage);
+            fDoc.AddPage(spread, {612, -396, 1224, 396});
+        }
+        if (suspended) {
+            CmdUtils::AutoUndoSequencePtr step(DB());
+            M2M::Send(UIDRef(DB(), Page(1, 0)), kM2MResumeMessage);
+        }
+        ASSERT_EQ(heard.fHeard.size(), 1u) << suspended;
+        EXPECT_EQ(heard.fHeard[0], std::vector<UID>{content}) << suspended;
+        EXPECT_EQ(pages.fHeard.size(), suspended ? 0u : 1u) << suspended;
+    }
 }
 
 TEST_F(PageSizeListenersTest, WhatAPageListenerKeepsStreamsBackAsItWasAndRefusesBadCounts)

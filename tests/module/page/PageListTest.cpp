@@ -263,6 +263,21 @@ TEST_F(PageListTest, MasterPagesHaveSidesButNoPlaceInTheDocument)
     }
 }
 
+TEST_F(PageListTest, PagesPutOnAMasterSpreadAfterTheListWasReadHaveSides)
+{
+    const auto pages = Build({2});
+    EXPECT_EQ(Sides(), "[LR]");
+    // Built page by page, as a new master spread is, with no word to the page list.
+    const UID master = fDoc->AddMasterSpread({kPage});
+    const UID first = fDoc->Spread(master)->GetPageUIDAt(0);
+    EXPECT_EQ(Letter(fList->GetPageSide(first)), 'S') << "alone in its spread";
+    const UID second = fDoc->AddPage(master, kPage);
+    std::string sides;
+    for (UID page : {first, second})
+        sides += Letter(fList->GetPageSide(page));
+    EXPECT_EQ(sides, "LR") << "the first page's side follows its new neighbour";
+}
+
 TEST_F(PageListTest, AnIndexOutsideTheListNamesNoPage)
 {
     const auto pages = Build({1, 2});

@@ -109,6 +109,10 @@ TEST_F(PlugInTest, RegistrationHandsEveryRecordOverOnceWithTheGivenPlugin)
         EXPECT_EQ(TheObjectModel().GetImplementationPlugin(r.id), kPageModelPluginID) << r.id.Get();
     }
 
+    // The stored classes: each carries the function that streams it, and no other does.
+    EXPECT_EQ(
+        std::count_if(handed.begin(), handed.end(), [](const HandedRecord& r) { return r.readWrite; }), 47);
+
     auto find = [&](ImplementationID id) {
         return std::find_if(handed.begin(), handed.end(), [&](const HandedRecord& r) { return r.id == id; });
     };

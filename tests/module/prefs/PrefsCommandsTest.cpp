@@ -57,6 +57,22 @@ ErrorCode SetColumns(const UIDRef& target, int32 count, VokReal gutter, int32 di
     });
 }
 
+/// The reshuffle switch is saved but not undone: a test that sets it on the application puts
+/// it back, so that the documents of later tests start as the application's defaults say.
+class KeepAppReshuffle {
+public:
+    KeepAppReshuffle()
+        : fWas(AppPrefs<IPageLayoutPrefs>()->GetReshuffleSpreads())
+    {
+    }
+    ~KeepAppReshuffle() { AppPrefs<IPageLayoutPrefs>()->SetReshuffleSpreads(fWas); }
+    KeepAppReshuffle(const KeepAppReshuffle&) = delete;
+    KeepAppReshuffle& operator=(const KeepAppReshuffle&) = delete;
+
+private:
+    bool16 fWas;
+};
+
 ErrorCode SetPageLayout(const UIDRef& target, bool16 allow)
 {
     return RunFilled(kSetPageLayoutPrefsCmdBoss,
@@ -80,6 +96,7 @@ ErrorCode MoveZeroPoint(const UIDRef& target, VokPoint point)
 
 TEST_F(AppTest, EachCommandChangesItsTargetAsOneUndoStep)
 {
+    KeepAppReshuffle keep;
     TestDocument doc;
     const UIDRef app{};
     struct Case {
@@ -258,6 +275,7 @@ TEST_F(AppTest, ZeroPointCommandsAddNoUndoStepAndTargetAsTheySay)
 
 TEST_F(AppTest, CommandsAnnounceOnTheWorkspaceTheyChanged)
 {
+    KeepAppReshuffle keep;
     TestDocument doc;
     struct Case {
         ClassID change;

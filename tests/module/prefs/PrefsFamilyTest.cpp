@@ -1,6 +1,7 @@
 // The behaviour the preference families share: compare-first setters, sentinels, colours,
 // locale defaults, what a new document takes from the application, and forwarding.
 
+#include "app/resources/FormatsClassIDs.h"
 #include "host/data/IBoolData.h"
 #include "host/document/IWorkspaceNode.h"
 #include "host/om/IObjectModel.h"
@@ -8,6 +9,7 @@
 #include "host/swatches/ISwatchPaint.h"
 #include "module/interfaces/IColumnPrefs.h"
 #include "module/interfaces/IMarginPrefs.h"
+#include "module/interfaces/IMargins.h"
 #include "module/interfaces/IPageLayoutPrefs.h"
 #include "module/interfaces/IPageSetupPrefs.h"
 #include "module/interfaces/IPasteboardPrefs.h"
@@ -276,13 +278,8 @@ TEST_F(AppTest, AColourBeyondTheDocumentsListFallsBackToTheDefaultIndex)
 
 TEST_F(AppTest, ForwardingPreferencesReadAndChangeTheApplications)
 {
-    const ClassID kForwardingBoss{0x7e10};
-    const BossEntry entries[] = {
-        {IMarginPrefs::kIID, kFwdMarginPrefsImpl},
-        {IColumnPrefs::kIID, kFwdColumnPrefsImpl},
-        {IPageSetupPrefs::kIID, kFwdPageSetupPrefsImpl},
-    };
-    TheObjectModel().AddClass(kForwardingBoss, kInvalidClass, entries);
+    // The application's workspace class whose settings are the application's.
+    const ClassID kForwardingBoss = kForwardedPrefsWorkspaceBoss;
     TestDocument doc;
     const UID fwd = doc.DataBase()->NewObject(kForwardingBoss);
     InterfacePtr<IMarginPrefs> margins(doc.DataBase(), fwd);
@@ -307,3 +304,26 @@ TEST_F(AppTest, ForwardingPreferencesReadAndChangeTheApplications)
 }
 
 } // namespace
+
+TEST_F(AppTest, AnObjectWithOwnMarginsStartsFromTheDocumentsAndKeepsItsOwn)
+{
+    TestDocument doc;
+    {
+        TransactionScope change("document margins", UndoMode::kRegular);
+        doc.Prefs<IMarginPrefs>()->SetMargins(10, 20, 30, 40);
+    }
+    const UID own = doc.DataBase()->NewObject(kOwnMarginsBoss);
+    InterfacePtr<IMargins> margins(doc.DataBase(), own);
+    ASSERT_TRUE(margins);
+    VokReal left = 0, top = 0, right = 0, bottom = 0;
+    margins->GetMarginValues(&left, &top, &right, &bottom, kTrue);
+    EXPECT_EQ(VokRect(left, top, right, bottom), VokRect(10, 20, 30, 40));
+    EXPECT_FALSE(margins->GetOverridesMaster());
+
+    {
+        TransactionScope change("own margins", UndoMode::kRegular);
+        margins->SetMarginValues(5, kMarginUnchanged, 7, kMarginUnchanged);
+    }
+    margins->GetMarginValues(&left, &top, &right, &bottom, kTrue);
+    EXPECT_EQ(VokRect(left, top, right, bottom), VokRect(5, 20, 7, 40));
+}

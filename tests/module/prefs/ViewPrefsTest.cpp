@@ -1,6 +1,7 @@
 // The snap-to, frame edge, auto text frame and transform panel families and the forwarder of
 // the show-layout-grid flag: their commands' targets, undo and announcements.
 
+#include "app/resources/FormatsClassIDs.h"
 #include "app/resources/PrefsClassIDs.h"
 #include "host/data/IBoolData.h"
 #include "host/data/ITargetRefData.h"
@@ -112,12 +113,8 @@ TEST_F(AppTest, TheAutoTextFrameCommandMayNameAPreferencesObjectAndStillAnnounce
 
 TEST_F(AppTest, TheForwardersAnswerAndChangeTheApplicationsValues)
 {
-    const ClassID kForwardingBoss{0x7e40};
-    const BossEntry entries[] = {
-        {IAutoTextFramePrefs::kIID, kFwdAutoTextFramePrefsImpl},
-        {IID_ISHOWLAYOUTGRIDDATA, kFwdShowLayoutGridPrefsImpl},
-    };
-    TheObjectModel().AddClass(kForwardingBoss, kInvalidClass, entries);
+    // The application's workspace class whose settings are the application's.
+    const ClassID kForwardingBoss = kForwardedPrefsWorkspaceBoss;
     TestDocument doc;
     const UID fwd = doc.DataBase()->NewObject(kForwardingBoss);
     InterfacePtr<IAutoTextFramePrefs> text(doc.DataBase(), fwd);

@@ -35,6 +35,12 @@ using Components = std::vector<VokReal>;
 
 class IntentFittingTest : public AppTest {
 protected:
+    // Documents of other intents made by earlier tests may have left the toggle off.
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        PrintToggle();
+    }
     void TearDown() override
     {
         if (fDoc) {
@@ -44,11 +50,15 @@ protected:
             subject->DetachObserver(observer.get(), IDocMasterSpreads::kIID);
             UndoHistory::ForgetDataBase(fDoc.get());
         }
-        // The context's toggle is the application's: leave it as a print document wants it.
-        if (Toggles()->GetState(IContextToggleState::kShowCMYKValuesToggle) == 0)
-            Toggles()->Toggle(IContextToggleState::kShowCMYKValuesToggle);
+        PrintToggle();
         ErrorUtils::VokClearGlobalErrorCode();
         AppTest::TearDown();
+    }
+    /// The context's toggle is the application's: set it as a print document wants it.
+    static void PrintToggle()
+    {
+        if (Toggles()->GetState(IContextToggleState::kShowCMYKValuesToggle) == 0)
+            Toggles()->Toggle(IContextToggleState::kShowCMYKValuesToggle);
     }
 
     void Create(int32 intent)

@@ -425,6 +425,8 @@ TEST_F(SpreadUtilsDocTest, TheSpreadStructureSignalNamesTheDocumentAndStopsAtAFa
         EXPECT_EQ(gHeard, heard) << answer;
         ErrorUtils::VokClearGlobalErrorCode();
     }
+    // The responders stay declared: they let the signals of later tests through.
+    gAnswer = kNoError;
     gHeard.clear();
     fUtils->SignalSpreadStructure(nullptr);
     EXPECT_TRUE(gHeard.empty());

@@ -3,7 +3,6 @@
 #include "host/base/ErrorUtils.h"
 #include "host/cmd/CmdUtils.h"
 #include "host/cmd/SequenceCmd.h"
-#include "host/data/IInt32ValueData.h"
 #include "host/data/IObjectRefData.h"
 #include "host/db/IDataBase.h"
 #include "host/document/IDocumentNode.h"
@@ -26,14 +25,11 @@
 #include "module/interfaces/IDuplicatePageCmdData.h"
 #include "module/interfaces/IDuplicateSpreadCmdData.h"
 #include "module/interfaces/INewSpreadCmdData.h"
-#include "module/interfaces/IPageCmdData.h"
 #include "module/interfaces/IPageSetupPrefs.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
 #include "module/interfaces/ids/DuplicateCmdIDs.h"
 #include "module/interfaces/ids/PageAttributeCmdIDs.h"
-#include "module/interfaces/ids/PageCommandIDs.h"
-#include "module/interfaces/ids/ShuffleCommandIDs.h"
 #include "module/interfaces/ids/SpreadCommandIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
 
@@ -62,7 +58,7 @@ struct SpreadShape {
     uint32 option = 0;
     /// The master the new spread's pages get; kInvalidUIDRef for none.
     UIDRef master;
-    /// kBindingLocationUnset leaves the new spread's binding location alone.
+    /// kBindingLocationUnset lets the new spread's layout decide it.
     int32 bindingLocation = kBindingLocationUnset;
 };
 
@@ -80,11 +76,24 @@ void AddPageShape(SpreadShape& shape, const UIDRef& page)
     shape.pageTransforms.push_back(transform ? transform->GetInnerToParentMatrix() : VokMatrix{});
 }
 
-void AddSpreadPages(SpreadShape& shape, const UIDRef& spread)
+int32 BindingOf(IDataBase* db)
 {
-    if (InterfacePtr<ISpread> s = QuerySpreadOf(spread))
-        for (int32 i = 0; i < s->CountPages(); ++i)
-            AddPageShape(shape, {spread.GetDataBase(), s->GetPageUIDAt(i)});
+    InterfacePtr<IPageStructureUtils> structure = QueryUtils<IPageStructureUtils>();
+    return structure ? structure->GetDocumentBinding(db) : kLeftToRightBinding;
+}
+
+/// The spread's pages, one by one. Into a document bound the other way the pages take the
+/// places the other way round, so that they run in that document's reading order over the
+/// same stretch of the spread.
+void AddSpreadPages(SpreadShape& shape, const UIDRef& spread, IDataBase* into)
+{
+    InterfacePtr<ISpread> s = QuerySpreadOf(spread);
+    if (!s)
+        return;
+    const int32 n = s->CountPages();
+    const bool reversed = BindingOf(into) != BindingOf(spread.GetDataBase());
+    for (int32 i = 0; i < n; ++i)
+        AddPageShape(shape, {spread.GetDataBase(), s->GetPageUIDAt(reversed ? n - 1 - i : i)});
 }
 
 bool IsIsland(const UIDRef& spread)
@@ -112,7 +121,7 @@ uint32 OptionForSpread(const UIDRef& spread, IDataBase* target)
 bool IsMasterOfItsDocument(const UIDRef& spread)
 {
     InterfacePtr<IDocMasterSpreads> masters(spread.GetDataBase(), spread.GetDataBase()->GetRootUID());
-    return masters && masters->FindMasterSpread(spread.GetUID()) >= 0;
+    return masters && masters->FindMasterSpreadIndex(spread.GetUID()) >= 0;
 }
 
 /// The binding location of a new one-page spread: the spine beside the page on the side its
@@ -125,14 +134,9 @@ int32 BindingLocationForPage(int32 side, int32 binding)
     return (binding == kLeftToRightBinding) == rightHand ? 0 : 1;
 }
 
-VokReal AxisScale(VokReal a, VokReal b)
-{
-    return std::sqrt(a * a + b * b);
-}
-
-/// Makes the new spread at the end of target's document, its pages shaped as the shape's
-/// and showing its master, and gives it the shape's binding location. Answers it; (nil,
-/// kInvalidUID) with the global error set on failure.
+/// Makes the new spread at the end of target's document, its pages shaped as the shape's,
+/// showing its master and with its binding location. Answers it; (nil, kInvalidUID) with the
+/// global error set on failure.
 UIDRef MakeSpread(const UIDRef& target, const SpreadShape& shape)
 {
     InterfacePtr<ICommand> create(CmdUtils::CreateCommand(kNewSpreadCmdBoss));
@@ -146,34 +150,12 @@ UIDRef MakeSpread(const UIDRef& target, const SpreadShape& shape)
             shape.spreadTransforms ? &*shape.spreadTransforms : nullptr, kVokPageSizeDefine);
     if (auto* master = CmdUtils::DataOf<IApplyMasterCmdData>(create.get()))
         master->Set(shape.master, kApplyMasterOption);
+    // The new spread takes its binding location from the command as it is made.
+    if (auto* location = CmdUtils::DataOf<ISpreadBindingLocation>(create.get()))
+        location->Set(shape.bindingLocation);
     if (CmdUtils::ProcessCommand(create.get()) != kNoError)
         return {};
-    const UIDRef made(target.GetDataBase(), create->GetItemList().First());
-
-    // A new-spread command that leaves its spread without pages leaves them, and the master,
-    // to the private page command.
-    InterfacePtr<ISpread> spread = QuerySpreadOf(made);
-    if (spread && spread->CountPages() == 0 && pageCount > 0) {
-        const ErrorCode paged = RunCommand(kPrivateNewPageCmdBoss, [&](ICommand& cmd) {
-            CmdUtils::DataOf<IPageCmdData>(&cmd)->Set(
-                made, pageCount, kAtEnd, &shape.pageBounds, &shape.pageTransforms, kVokPageSizeDefine);
-            CmdUtils::DataOf<IApplyMasterCmdData>(&cmd)->Set(shape.master, kApplyMasterOption);
-        });
-        if (paged != kNoError)
-            return {};
-    }
-
-    InterfacePtr<ISpreadBindingLocation> location(made);
-    if (shape.bindingLocation != kBindingLocationUnset && location
-        && location->Get() != shape.bindingLocation) {
-        const ErrorCode set = RunCommand(kSetBindingLocationCmdBoss, [&](ICommand& cmd) {
-            cmd.SetItemList(UIDList(made.GetDataBase(), {made.GetUID()}));
-            CmdUtils::DataOf<IInt32ValueData>(&cmd)->Set(shape.bindingLocation);
-        });
-        if (set != kNoError)
-            return {};
-    }
-    return made;
+    return {target.GetDataBase(), create->GetItemList().First()};
 }
 
 ErrorCode DuplicateSpread(const UIDRef& source, const UIDRef& target)
@@ -270,7 +252,7 @@ private:
         progress.DoTask({}, kOneStep);
         SpreadShape shape;
         shape.option = OptionForSpread(source, into.GetDataBase());
-        AddSpreadPages(shape, source);
+        AddSpreadPages(shape, source, into.GetDataBase());
         const UIDRef spread = MakeSpread(into, shape);
         if (spread.GetUID() == kInvalidUID)
             return {};
@@ -315,7 +297,7 @@ private:
         const bool master = IsMasterOfItsDocument(source);
         SpreadShape shape;
         shape.option = OptionForSpread(source, into.GetDataBase());
-        AddSpreadPages(shape, source);
+        AddSpreadPages(shape, source, into.GetDataBase());
         if (master)
             shape.master = source;
         const UIDRef spread = MakeSpread(into, shape);
@@ -343,15 +325,16 @@ private:
         // A scaled spread hands its scale on to the new one.
         InterfacePtr<ITransform> ownerTransform(owner);
         const VokMatrix m = ownerTransform ? ownerTransform->GetInnerToParentMatrix() : VokMatrix{};
-        const bool scaled = std::abs(AxisScale(m.a, m.b) - 1.0) >= kRealTolerance
-            || std::abs(AxisScale(m.c, m.d) - 1.0) >= kRealTolerance;
+        const bool scaled = ownerTransform
+            && (std::abs(ownerTransform->GetItemScaleX() - 1.0) >= kRealTolerance
+                || std::abs(ownerTransform->GetItemScaleY() - 1.0) >= kRealTolerance);
         shape.spreadTransforms = std::vector<VokMatrix>{scaled ? m : VokMatrix{}};
         if (master)
             shape.master = owner;
         InterfacePtr<IPageStructureUtils> structure = QueryUtils<IPageStructureUtils>();
         if (structure)
-            shape.bindingLocation = BindingLocationForPage(
-                structure->GetPageSide(page), structure->GetDocumentBinding(page.GetDataBase()));
+            shape.bindingLocation
+                = BindingLocationForPage(structure->GetPageSide(page), BindingOf(page.GetDataBase()));
 
         const UIDRef spread = MakeSpread(into, shape);
         if (spread.GetUID() == kInvalidUID)

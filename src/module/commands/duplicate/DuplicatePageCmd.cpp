@@ -73,11 +73,14 @@ public:
         DuplicatePageLayerTracker tracker(target);
         DuplicatePageManipulator copier(&tracker, page);
         CollectLayerCommands(*from, tracker, copier);
-        for (const InterfacePtr<ICommand>& copy : copier.GetCommands())
+        UIDList made(targetDb);
+        for (const InterfacePtr<ICommand>& copy : copier.GetCommands()) {
             if (CmdUtils::ProcessCommand(copy.get()) != kNoError)
                 return;
+            made.Append(copy->GetItemList());
+        }
 
-        if (MoveCopiesOnto(target, dx) != kNoError)
+        if (MoveCopiesOnto(target, made, dx) != kNoError)
             return;
         if (CopyPageMaster(page, targetPage) != kNoError)
             return;

@@ -116,10 +116,48 @@ ErrorCode DeleteTargetItems(const ISpread& spread, const UIDRef& target)
     return kNoError;
 }
 
+/// Every copy that the processed copy commands made.
+UIDList MadeCopies(const LayerCommands& copies)
+{
+    UIDList made;
+    for (const InterfacePtr<ICommand>& cmd : copies)
+        made.Append(cmd->GetItemList());
+    return made;
+}
+
 /// A copy command's copies paired with their sources; empty when they do not pair up.
 bool CopiesPairUp(const UIDList& copies, const UIDList& sources)
 {
     return !copies.IsEmpty() && copies.Length() == sources.Length();
+}
+
+/// Moves each copy onto the target page of the index of its source's page, for spreads whose
+/// pages run opposite ways; copies of items on no page move by elsewhere.
+ErrorCode MoveCopiesPageByPage(const ISpread& from, const ISpread& to, const UIDRef& target,
+    IDataBase* sourceDb, const LayerCommands& copies, const std::vector<UIDList>& sources, VokReal elsewhere)
+{
+    IDataBase* targetDb = target.GetDataBase();
+    const int32 n = from.CountPages();
+    std::vector<UIDList> perPage(std::size_t(n) + 1, UIDList(targetDb));
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        const UIDList& made = copies[i]->GetItemList();
+        if (i >= sources.size() || !CopiesPairUp(made, sources[i])) {
+            perPage[std::size_t(n)].Append(made);
+            continue;
+        }
+        for (int32 j = 0; j < made.Length(); ++j) {
+            const int32 k = from.FindPageIndex(ItemPage(sourceDb, sources[i].At(j)));
+            perPage[std::size_t(k >= 0 && k < n ? k : n)].Append(made.At(j));
+        }
+    }
+    for (int32 k = 0; k <= n; ++k) {
+        const VokReal dx = k < n
+            ? PageLeftEdge({targetDb, to.GetPageUIDAt(k)}) - PageLeftEdge({sourceDb, from.GetPageUIDAt(k)})
+            : elsewhere;
+        if (const ErrorCode moved = MoveCopiesOnto(target, perPage[std::size_t(k)], dx); moved != kNoError)
+            return moved;
+    }
+    return kNoError;
 }
 
 } // namespace
@@ -204,11 +242,9 @@ public:
         for (std::size_t i = 0; i < copies.size(); ++i) {
             if (CmdUtils::ProcessCommand(copies[i].get()) != kNoError)
                 return;
-            if (!transferLinks)
-                continue;
             const UIDList& made = copies[i]->GetItemList();
             const UIDList& sources = copier.GetSourceLists()[i];
-            if (CopiesPairUp(made, sources)) {
+            if (transferLinks && CopiesPairUp(made, sources)) {
                 for (int32 j = 0; j < made.Length(); ++j) {
                     const UID newItem = made.At(j);
                     const UID sourceItem = sources.At(j);
@@ -220,12 +256,18 @@ public:
                     RecordInItemMap(written, {sourcePage, sourceItem}, {newPage, newItem});
                 }
             }
-            itemMap->SetItemMap(written);
+            if (itemMap)
+                itemMap->SetItemMap(written);
         }
 
         if (CopySpreadLink(source, target) != kNoError)
             return;
-        if (MoveCopiesOnto(target, dx) != kNoError)
+        // Between spreads that run opposite ways each page's copies go onto the page of the
+        // same index, as the page's master and margins do.
+        const ErrorCode moved = mirrored
+            ? MoveCopiesPageByPage(*from, *to, target, sourceDb, copies, copier.GetSourceLists(), dx)
+            : MoveCopiesOnto(target, MadeCopies(copies), dx);
+        if (moved != kNoError)
             return;
         if (CopyMasters(*from, *to, sourceDb, targetDb) != kNoError)
             return;

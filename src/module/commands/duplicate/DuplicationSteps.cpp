@@ -13,6 +13,7 @@
 #include "host/masters/IMasterSpreadNaming.h"
 #include "host/masters/IPageMasterInfo.h"
 #include "host/masters/MasterCommandIDs.h"
+#include "host/om/Boss.h"
 #include "host/utils/UtilsBoss.h"
 #include "module/commands/MasterMatching.h"
 #include "module/commands/duplicate/LayerCopying.h"
@@ -33,6 +34,24 @@ bool IsMasterSpread(const UIDRef& spread)
     InterfacePtr<IMasterSpreadNaming> naming(spread);
     return bool(naming);
 }
+
+/// Hands the walk's items to the mover only when they are among the copies.
+class OnlyCopies final : public ItemManipulator {
+public:
+    OnlyCopies(const UIDList& copies, ItemManipulator& mover)
+        : fCopies(copies)
+        , fMover(mover)
+    {
+    }
+    bool16 Manipulate(IHierarchy* item) override
+    {
+        return fCopies.Contains(GetUID(item)) ? fMover.Manipulate(item) : kTrue;
+    }
+
+private:
+    const UIDList& fCopies;
+    ItemManipulator& fMover;
+};
 
 } // namespace
 
@@ -74,17 +93,18 @@ VokReal PageLeftEdge(const UIDRef& page)
         : 0.0;
 }
 
-ErrorCode MoveCopiesOnto(const UIDRef& target, VokReal dx)
+ErrorCode MoveCopiesOnto(const UIDRef& target, const UIDList& copies, VokReal dx)
 {
-    if (std::abs(dx) < kRealTolerance)
+    if (std::abs(dx) < kRealTolerance || copies.IsEmpty())
         return kNoError;
     InterfacePtr<ISpread> spread = QuerySpreadOf(target);
     if (!spread)
         return ErrorUtils::VokGetGlobalErrorCode();
     InterfacePtr<IHierarchy> pages(spread->QueryPageContainer());
     ItemMover mover(0.0, dx, dx, ItemMover::kLeftEdge, pages.get());
+    OnlyCopies only(copies, mover);
     DuplicatePagesLayerMask mask;
-    spread->VisitSpreadItems(mover, &mask);
+    spread->VisitSpreadItems(only, &mask);
     return ErrorUtils::VokGetGlobalErrorCode();
 }
 

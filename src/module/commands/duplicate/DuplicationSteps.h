@@ -34,10 +34,10 @@ InterfacePtr<ISpread> QuerySpreadOf(const UIDRef& spread);
 /// The left edge of the page in its spread's coordinates (stroke bounds).
 VokReal PageLeftEdge(const UIDRef& page);
 
-/// Moves every item of the target spread, the pages' layer left out, by dx: copies made where
-/// the source page stood then stand on the target page. Nothing for |dx| below the tolerance.
-/// Answers the global error.
-ErrorCode MoveCopiesOnto(const UIDRef& target, VokReal dx);
+/// Moves the copies (items of the target spread, the pages' layer left out) by dx: copies made
+/// where the source page stood then stand on the target page. The target's own items stay
+/// where they are. Nothing for |dx| below the tolerance. Answers the global error.
+ErrorCode MoveCopiesOnto(const UIDRef& target, const UIDList& copies, VokReal dx);
 
 /// Applies to the target page the master that the source page shows, with its overlay. In
 /// another document the master of the same name is used, made there when missing. Nothing

@@ -119,7 +119,7 @@ private:
             return;
         }
         InterfacePtr<IDocMasterSpreads> masters(fDocument);
-        if (masters && masters->FindMasterSpread(spread.GetUID()) >= 0)
+        if (masters && masters->FindMasterSpreadIndex(spread.GetUID()) >= 0)
             Fail(RunCommand(
                 kDeleteMasterSpreadCmdBoss, [&](ICommand& cmd) { cmd.SetItemList(UIDList(spread)); }));
     }

@@ -13,6 +13,7 @@
 #include "host/items/IGuideItemData.h"
 #include "host/items/IHierarchy.h"
 #include "host/items/IItemBoundsUtils.h"
+#include "host/items/IPageTransformUtils.h"
 #include "host/items/ISpreadLayerLink.h"
 #include "host/items/ITransform.h"
 #include "host/items/ItemGeometry.h"
@@ -170,8 +171,12 @@ void ListenerAdjustColumnsData::Capture(const IVokUnknown* page)
     const UID pageUID = fPage.GetUID();
     InterfacePtr<IGeometry> geometry(page);
     oldBounds = geometry ? PreferredPathBounds(geometry.get()) : kZeroRect;
-    if (InterfacePtr<ITransform> transform(page); transform)
-        oldMatrix = transform->GetInnerToParentMatrix();
+    if (InterfacePtr<IPageTransformUtils> matrices = QueryUtils<IPageTransformUtils>(); matrices) {
+        std::vector<VokMatrix> found;
+        matrices->GetPageMatrices(UIDList(fPage), found, Transform::ParentCoordinates());
+        if (!found.empty())
+            oldMatrix = found.front();
+    }
 
     cropRect = contentRect = kZeroRect;
     InterfacePtr<IDocumentNode> document(QueryDocumentNode(db));
@@ -450,7 +455,7 @@ ErrorCode ListenerAdjustColumnsData::Process()
                 if (auto* onlyUnowned = CmdUtils::DataOf<IBoolData>(&cmd))
                     onlyUnowned->Set(kFalse);
                 if (auto* owner = CmdUtils::DataOf<ITargetRefData>(&cmd))
-                    owner->SetDataBaseUID(db, spreadUID);
+                    owner->SetDataBaseUID(db, node->GetRootUID());
             });
             if (e != kNoError)
                 return e;

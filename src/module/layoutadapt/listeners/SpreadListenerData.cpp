@@ -12,6 +12,7 @@
 #include "host/items/TransformCmds.h"
 #include "host/m2m/M2M.h"
 #include "host/masters/IMasterSpreadNaming.h"
+#include "host/om/Boss.h"
 #include "host/om/InterfacePtr.h"
 #include "host/prefs/Preferences.h"
 #include "host/subject/IModelChangeUtils.h"
@@ -63,13 +64,13 @@ ErrorCode MovePageAcross(const UIDList& pageAndItems, VokReal dx)
     });
 }
 
-/// The document layer of the spread layer that holds target (or that target is).
+/// The spread layer that holds target (or that target is); kInvalidUID outside the layers.
 UID LayerOf(IDataBase* db, UID target)
 {
     InterfacePtr<IHierarchy> node(db, target);
     for (int32 depth = 0; node && depth < 64; ++depth) {
         if (InterfacePtr<ISpreadLayerLink> link(node.get(), ISpreadLayerLink::kIID); link)
-            return link->GetDocumentLayerUID();
+            return GetUID(node.get());
         node.reset(node->QueryParent());
     }
     return kInvalidUID;

@@ -242,6 +242,24 @@ TEST_F(DuplicateSpreadSignalTest, ASectionOnASourcePageGetsAFreePrefixInTheTarge
     }
 }
 
+// Onto a page that starts a section already, the first page of the target document here:
+// that section takes the source's values, and no second one starts there.
+TEST_F(DuplicateSpreadSignalTest, ASectionCopiedOntoAPageThatStartsOneChangesThatOne)
+{
+    Duplication d;
+    IDataBase* source = d.source.DataBase();
+    IDataBase* target = d.target.DataBase();
+    InterfacePtr<ISectionInfo> first(source, AddSection(source, d.SourcePage(0), "B"));
+    first->SetContinuesNumbering(kFalse);
+    first->SetStartNumber(4);
+    AddSection(target, d.TargetPage(0), "");
+
+    ASSERT_EQ(Send(d.Sources(), d.Spreads()), kNoError);
+    EXPECT_EQ(Prefixes(target), std::vector<std::string>{"B"});
+    InterfacePtr<ISectionCollection> targetSections(target, target->GetRootUID());
+    EXPECT_EQ(InterfacePtr<ISectionInfo>(targetSections->QuerySectionAt(0))->GetStartNumber(), 4);
+}
+
 TEST_F(DuplicateSpreadSignalTest, WithinADocumentSectionsAreCopiedOnlyWhenItLinksItsSpreads)
 {
     for (bool linked : {false, true}) {

@@ -318,11 +318,18 @@ TEST_F(DuplicateSpreadsTest, ACopyHasItsSourcesItemsLayersAndMastersAndOneUndoTa
             c.otherDocument && c.targetPerSpread != c.perSpread);
         // Each page keeps its items; a document bound the other way lays the pages out its way.
         EXPECT_EQ(Describe(target, copy, true), Describe(source, spread, true));
+        // The copy's pages run in the reading order of its document.
+        if (pages == 2) {
+            const bool rightward
+                = target.Bounds(target.PageOf(copy, 0)).left < target.Bounds(target.PageOf(copy, 1)).left;
+            EXPECT_EQ(rightward, (c.otherDocument ? c.targetBinding : c.sourceBinding) == 0);
+        }
         EXPECT_EQ(target.CountMasters(), mastersBefore + (c.otherDocument ? 1 : 0));
         for (int32 i = 0; i < pages; ++i) {
             const UID master = MasterOf(target, target.PageOf(copy, i));
-            EXPECT_GE(
-                InterfacePtr<IDocMasterSpreads>(target.db(), target.Document())->FindMasterSpread(master), 0);
+            EXPECT_GE(InterfacePtr<IDocMasterSpreads>(target.db(), target.Document())
+                          ->FindMasterSpreadIndex(master),
+                0);
             InterfacePtr<IMasterSpreadNaming> naming(target.db(), master);
             ASSERT_TRUE(naming);
             EXPECT_EQ(naming->GetName().GetText(), "A-Master");
@@ -436,6 +443,24 @@ TEST_F(DuplicateSpreadsTest, SpreadsSharingAMasterBringItOnceInOneStepWithProgre
         DuplicationState().FindCopy(source.db(), target.db(), spreads.At(2)), target.SpreadAt(before + 2));
 }
 
+// What the program shows on a terminal while pages are duplicated: one line, rewritten at
+// each step, ended when the work is done.
+TEST_F(DuplicateSpreadsTest, DuplicatingPagesShowsItsProgressAsOneLine)
+{
+    Doc doc(3, 2, 0);
+    std::ostringstream shown;
+    StreamProgress terminal(shown);
+    Progress::SetObserver(&terminal);
+    const ErrorCode result = CreateFrom(kCreatePageFromPageCmdBoss,
+        UIDList(doc.db(), {doc.PageOf(doc.SpreadAt(1), 0), doc.SpreadAt(0)}), doc);
+    Progress::SetObserver(nullptr);
+
+    ASSERT_EQ(result, kNoError);
+    EXPECT_EQ(shown.str(),
+        "\rDuplicating pages 0/4\rDuplicating pages 1/4\rDuplicating pages 2/4\rDuplicating pages 3/4"
+        "\rDuplicating pages 4/4\rDuplicating pages 4/4\n");
+}
+
 // A spread linked to another that the same duplication copied is linked to that copy.
 TEST_F(DuplicateSpreadsTest, ALinkToACopiedSpreadFollowsTheCopy)
 {
@@ -503,8 +528,8 @@ TEST_F(DuplicateSpreadsTest, AFailureHalfWayLeavesBothDocumentsAsTheyWere)
     EXPECT_EQ(DuplicationState().GetSource(), nullptr);
 }
 
-// A spread copied into a spread whose pages run the other way: each item lands on the page
-// at the same place, so that the copies stand where the sources stood.
+// A spread copied into a spread whose pages run the other way: each item lands on the page of
+// the same index, at the same place on it.
 TEST_F(DuplicateSpreadsTest, IntoASpreadRunningTheOtherWayTheCopiesKeepTheirPlaces)
 {
     Doc source(5, 2, 0);
@@ -521,8 +546,7 @@ TEST_F(DuplicateSpreadsTest, IntoASpreadRunningTheOtherWayTheCopiesKeepTheirPlac
             }),
         kNoError);
 
-    EXPECT_EQ(Describe(target, to), Describe(source, from));
-    EXPECT_EQ(Describe(target, to), "Layer 1: p0(20,30,60,60) p1(100,200,140,230);");
+    EXPECT_EQ(Describe(target, to, true), "Layer 1: p0(20,30,60,60) p1(100,200,140,230);");
 }
 
 TEST_F(DuplicateSpreadsTest, AMissingSpreadOrAnotherPageCountIsRefused)

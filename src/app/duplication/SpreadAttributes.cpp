@@ -1,5 +1,5 @@
 // The values a spread keeps for the host, which duplication carries to a copy.
-#include "app/duplicate/DuplicationIDs.h"
+#include "app/duplication/DuplicationIDs.h"
 #include "host/db/IVokStream.h"
 #include "host/om/CVokUnknown.h"
 #include "host/om/HostImplementations.h"

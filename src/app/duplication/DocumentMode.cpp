@@ -1,4 +1,4 @@
-#include "app/duplicate/DuplicationIDs.h"
+#include "app/duplication/DuplicationIDs.h"
 #include "host/document/IDocumentModeData.h"
 #include "host/om/CVokUnknown.h"
 #include "host/om/HostImplementations.h"

@@ -1,0 +1,480 @@
+#include "host/base/ErrorUtils.h"
+#include "host/cmd/CmdUtils.h"
+#include "host/data/IBindingSideData.h"
+#include "host/data/IBoolData.h"
+#include "host/data/IObjectRefData.h"
+#include "host/db/IDataBase.h"
+#include "host/document/IDocumentNode.h"
+#include "host/items/IHierarchy.h"
+#include "host/items/IIslandSpreadData.h"
+#include "host/items/IPageItemListUtils.h"
+#include "host/masters/IDocMasterSpreads.h"
+#include "host/masters/IPageMasterInfo.h"
+#include "host/masters/MasterCommandIDs.h"
+#include "host/om/Boss.h"
+#include "host/scripting/IScriptSupportUtils.h"
+#include "host/scripting/ScriptErrors.h"
+#include "host/scripting/ScriptingIDs.h"
+#include "host/utils/IPageStructureUtils.h"
+#include "host/utils/UtilsBoss.h"
+#include "module/interfaces/IApplyMasterCmdData.h"
+#include "module/interfaces/IMovePageData.h"
+#include "module/interfaces/IPageCmdData.h"
+#include "module/interfaces/ISpread.h"
+#include "module/interfaces/ISpreadList.h"
+#include "module/interfaces/ISpreadUtils.h"
+#include "module/interfaces/ids/DuplicateCmdIDs.h"
+#include "module/interfaces/ids/LayoutAdaptIDs.h"
+#include "module/interfaces/ids/PageCommandIDs.h"
+#include "module/interfaces/ids/PageDeleteMoveIDs.h"
+#include "module/interfaces/ids/PageModelErrorCodes.h"
+#include "module/interfaces/ids/ScriptIDs.h"
+#include "module/scripting/PageScriptAccess.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+namespace Code = PageScriptCode;
+namespace Where = ScriptLocation;
+
+/// The command boss could not be made.
+constexpr ErrorCode kCommandMissingError = 0x107;
+/// A binding side that leaves the choice to the move.
+constexpr int32 kBindingSideDefault = -1;
+
+ErrorCode ReportParameter(IScriptRequestData* request, ScriptID parameter, ErrorCode error)
+{
+    InterfacePtr<IScriptErrorReportUtils> report = QueryUtils<IScriptErrorReportUtils>();
+    return report ? report->ReportParameterError(request, parameter, error) : error;
+}
+
+InterfacePtr<IScript> QueryOwner(const IScript* object, const IScriptRequestData* request)
+{
+    InterfacePtr<IScriptSupportUtils> utils = QueryUtils<IScriptSupportUtils>();
+    return utils && object ? utils->QueryScriptOwner(object, request->GetContext()) : InterfacePtr<IScript>();
+}
+
+/// The spread (or master spread) that holds the object; the object itself for a spread.
+InterfacePtr<ISpread> QueryOwningSpread(IScript* object, const IScriptRequestData* request)
+{
+    if (InterfacePtr<ISpread> spread{object})
+        return spread;
+    InterfacePtr<IHierarchy> node(object);
+    IDataBase* db = object->GetDataBase(request->GetContext());
+    const UID uid = node ? node->GetOwningSpreadUID() : kInvalidUID;
+    return db && uid != kInvalidUID ? InterfacePtr<ISpread>(db, uid) : InterfacePtr<ISpread>();
+}
+
+InterfacePtr<ISpread> QuerySpreadOfPage(const UIDRef& page)
+{
+    InterfacePtr<IHierarchy> node(page);
+    const UID uid = node ? node->GetOwningSpreadUID() : kInvalidUID;
+    return uid != kInvalidUID ? InterfacePtr<ISpread>(page.GetDataBase(), uid) : InterfacePtr<ISpread>();
+}
+
+/// The master applied to the spread's page at index; nullopt when the page has no master
+/// information.
+std::optional<UID> MasterOfPage(const ISpread* spread, int32 index)
+{
+    const UID page = spread ? spread->GetPageUIDAt(index) : kInvalidUID;
+    InterfacePtr<IPageMasterInfo> info = page != kInvalidUID
+        ? InterfacePtr<IPageMasterInfo>(::GetDataBase(spread), page)
+        : InterfacePtr<IPageMasterInfo>();
+    if (!info)
+        return std::nullopt;
+    return info->GetMasterSpreadUID();
+}
+
+InterfacePtr<ISpread> SpreadAt(const ISpreadList* spreads, int32 index)
+{
+    const UID uid = spreads->GetSpreadUIDAt(index);
+    return uid != kInvalidUID ? InterfacePtr<ISpread>(::GetDataBase(spreads), uid) : InterfacePtr<ISpread>();
+}
+
+/// The master of the last page of the spread before index in the list; none for the first.
+std::optional<UID> MasterBefore(ISpreadList* spreads, int32 index)
+{
+    if (index <= 0)
+        return kInvalidUID;
+    InterfacePtr<ISpread> previous = SpreadAt(spreads, index - 1);
+    if (!previous)
+        return std::nullopt;
+    return MasterOfPage(previous.get(), previous->CountPages() - 1);
+}
+
+bool IsMasterPage(const UIDRef& page)
+{
+    InterfacePtr<IPageStructureUtils> structure = QueryUtils<IPageStructureUtils>();
+    return structure && !structure->IsInDocumentSpread(page.GetUID(), page.GetDataBase());
+}
+
+UIDList UIDsOf(const ScriptList& targets, IDataBase* db)
+{
+    UIDList pages(db);
+    for (const InterfacePtr<IScript>& t : targets)
+        pages.Append(::GetUID(t.get()));
+    return pages;
+}
+
+/// Runs the work in one command sequence; a failure becomes the global error before the
+/// sequence ends, so that the whole request is taken back.
+template <class Work> ErrorCode InSequence(Work&& work)
+{
+    ICommandSequence* sequence = CmdUtils::BeginCommandSequence();
+    const ErrorCode error = work();
+    if (error != kNoError)
+        ErrorUtils::VokSetGlobalErrorCode(error);
+    const ErrorCode ended = CmdUtils::EndCommandSequence(sequence);
+    return error != kNoError ? error : ended;
+}
+
+ErrorCode CreatePages(IScriptRequestData* request, IScript* target)
+{
+    InterfacePtr<IScriptSupportUtils> utils = QueryUtils<IScriptSupportUtils>();
+    if (!utils)
+        return kGenericFailure;
+    ScriptID location;
+    InterfacePtr<IScript> reference;
+    if (ErrorCode error = utils->ParseCreateLocation(target, request, Code::kPageType, location, reference);
+        error != kNoError)
+        return error;
+
+    InterfacePtr<ISpread> spread;
+    int32 position = -1;
+    std::optional<UID> master;
+    if (location == Where::kUnknown || location == Where::kBeginning || location == Where::kEnd) {
+        IScript* examined = reference ? reference.get() : target;
+        InterfacePtr<ISpreadList> spreads(QueryOwner(examined, request));
+        if (!spreads)
+            return kGenericFailure;
+        const ScriptID type = examined->GetObjectTypeID();
+        int32 index = 0;
+        if (type == Code::kSpreadType) {
+            spread = InterfacePtr<ISpread>(examined);
+            index = spreads->FindSpreadIndexOf(spread.get());
+        } else if (type == Code::kMasterSpreadType) {
+            spread = InterfacePtr<ISpread>(examined);
+        } else if (type == Code::kDocumentType) {
+            index = location == Where::kBeginning ? 0 : spreads->CountSpreads() - 1;
+            spread = SpreadAt(spreads.get(), index);
+        } else
+            return ReportParameter(request, Code::kReferenceObject, kScriptBadParameterError);
+        if (!spread)
+            return kGenericFailure;
+        if (location == Where::kBeginning) {
+            position = 0;
+            master = MasterBefore(spreads.get(), index);
+        } else
+            master = MasterOfPage(spread.get(), spread->CountPages() - 1);
+    } else if (location == Where::kBefore || location == Where::kAfter) {
+        const ScriptID type = reference->GetObjectTypeID();
+        if (type != Code::kPageType && type != Code::kSpreadType && type != Code::kMasterSpreadType)
+            return ReportParameter(request, Code::kReferenceObject, kScriptBadParameterError);
+        InterfacePtr<ISpreadList> spreads(QueryOwner(reference.get(), request));
+        spread = QueryOwningSpread(reference.get(), request);
+        if (!spreads || !spread || spread->CountPages() == 0)
+            return kGenericFailure;
+        const int32 index = std::max(spreads->FindSpreadIndexOf(spread.get()), int32(0));
+        const int32 last = spread->CountPages() - 1;
+        const int32 k = type == Code::kPageType ? spread->FindPageIndex(::GetUID(reference.get()))
+            : location == Where::kBefore        ? 0
+                                                : last;
+        if (k < 0)
+            return kGenericFailure;
+        if (location == Where::kBefore) {
+            position = k;
+            master = k > 0 ? MasterOfPage(spread.get(), k - 1) : MasterBefore(spreads.get(), index);
+        } else {
+            position = k < last ? k + 1 : -1;
+            master = MasterOfPage(spread.get(), k);
+        }
+    } else
+        return kGenericFailure;
+    if (!master)
+        return kGenericFailure;
+
+    InterfacePtr<IIslandSpreadData> island(spread);
+    InterfacePtr<ICommand> newPage(CmdUtils::CreateCommand(kNewPageCmdBoss));
+    IPageCmdData* data = CmdUtils::DataOf<IPageCmdData>(newPage.get());
+    IBoolData* shift = CmdUtils::DataOf<IBoolData>(newPage.get());
+    if (!island || !data || !shift)
+        return kGenericFailure;
+    IDataBase* db = ::GetDataBase(spread.get());
+    data->Set(::GetUIDRef(spread.get()), 1, position, nullptr, nullptr, kVokPageSizeNeighbor);
+    shift->Set(island->Get() ? kFalse : kTrue);
+    if (auto* none = CmdUtils::DataOf<IApplyMasterCmdData>(newPage.get()))
+        none->Set(UIDRef(db, kInvalidUID), 1);
+
+    return InSequence([&]() -> ErrorCode {
+        if (ErrorCode error = CmdUtils::ProcessCommand(newPage.get()); error != kNoError)
+            return error;
+        const UIDList& made = newPage->GetItemList();
+        InterfacePtr<IScript> page
+            = made.IsEmpty() ? InterfacePtr<IScript>() : InterfacePtr<IScript>(made.GetRef(0));
+        if (!page)
+            return kGenericFailure;
+        InterfacePtr<ICommand> assign(CmdUtils::CreateCommand(kAssignMasterCmdBoss));
+        IApplyMasterCmdData* masterData = CmdUtils::DataOf<IApplyMasterCmdData>(assign.get());
+        if (!masterData)
+            return kGenericFailure;
+        masterData->Set(UIDRef(db, *master), 1);
+        assign->SetItemList(UIDList(made.GetRef(0)));
+        if (ErrorCode error = CmdUtils::ProcessCommand(assign.get()); error != kNoError)
+            return error;
+        ScriptData value;
+        value.SetObject(page);
+        request->AddReturnValue(target, ScriptMethod::kCreate, value);
+        return kNoError;
+    });
+}
+
+/// Refuses to delete every spread of the document (or every master spread, for master
+/// pages).
+ErrorCode DeletePages(IScriptRequestData* request, const ScriptList& targets)
+{
+    IDataBase* db = targets.front()->GetDataBase(request->GetContext());
+    InterfacePtr<IDocumentNode> document(db ? QueryDocumentNode(db) : nullptr);
+    InterfacePtr<IPageItemListUtils> lists = QueryUtils<IPageItemListUtils>();
+    if (!document || !lists)
+        return kGenericFailure;
+    const UIDList pages = UIDsOf(targets, db);
+    const UIDList derived = lists->FilterTargets(pages, IPageItemListUtils::kSpreadsWithAllPages);
+    int32 count = 0;
+    if (IsMasterPage(pages.GetRef(0))) {
+        InterfacePtr<IDocMasterSpreads> masters(document);
+        count = masters ? masters->CountMasterSpreads() : 0;
+    } else {
+        InterfacePtr<ISpreadList> spreads(document);
+        count = spreads ? spreads->CountSpreads() : 0;
+    }
+    if (count == derived.Length())
+        return kCantDeleteEveryPageError;
+    return RunCommand(kDeletePageCmdBoss, [&](ICommand& cmd) { cmd.SetItemList(pages); });
+}
+
+/// Where a moved page lands: a spread and a position in it (-1 the end).
+struct Landing {
+    InterfacePtr<ISpread> spread;
+    int32 position = -1;
+};
+
+/// The landing of the first page: before or after the reference, or at the beginning or end.
+ErrorCode FindLanding(
+    IScriptRequestData* request, ScriptID location, IScript* reference, IScript* first, Landing& out)
+{
+    const ScriptID type = reference->GetObjectTypeID();
+    if (location == Where::kBefore || location == Where::kAfter) {
+        if (type != Code::kPageType && type != Code::kSpreadType) {
+            if (request->GetContext().GetVersion() >= ScriptInfo::kTov5ScriptVersion)
+                return ReportParameter(request, Code::kReferenceObject, kScriptBadParameterError);
+            return kGenericFailure;
+        }
+        out.spread = QueryOwningSpread(reference, request);
+        if (!out.spread)
+            return kGenericFailure;
+        if (type == Code::kSpreadType)
+            out.position = location == Where::kBefore ? 0 : -1;
+        else {
+            const int32 k = out.spread->FindPageIndex(::GetUID(reference));
+            if (k < 0)
+                return kGenericFailure;
+            out.position = location == Where::kBefore ? k : k + 1 < out.spread->CountPages() ? k + 1 : -1;
+        }
+        return kNoError;
+    }
+    if (location != Where::kBeginning && location != Where::kEnd)
+        return kGenericFailure;
+    out.position = location == Where::kBeginning ? 0 : -1;
+    if (!reference || type == Code::kPageType)
+        out.spread = QueryOwningSpread(reference ? reference : first, request);
+    else if (type == Code::kSpreadType || type == Code::kMasterSpreadType)
+        out.spread = InterfacePtr<ISpread>(reference);
+    else if (type == Code::kDocumentType) {
+        InterfacePtr<ISpreadList> spreads(reference);
+        if (!spreads || spreads->CountSpreads() == 0)
+            return kGenericFailure;
+        out.spread = SpreadAt(spreads.get(), location == Where::kBeginning ? 0 : spreads->CountSpreads() - 1);
+    } else
+        return ReportParameter(request, Code::kReferenceObject, kScriptBadParameterError);
+    return out.spread ? kNoError : kGenericFailure;
+}
+
+/// The landing right after a page that has just been placed, so that the pages of one
+/// request keep their order.
+Landing LandingAfter(const UIDRef& page)
+{
+    Landing landing;
+    landing.spread = QuerySpreadOfPage(page);
+    if (landing.spread) {
+        const int32 k = landing.spread->FindPageIndex(page.GetUID());
+        landing.position = k + 1 < landing.spread->CountPages() ? k + 1 : -1;
+    }
+    return landing;
+}
+
+ErrorCode MoveOrDuplicatePages(IScriptRequestData* request, const ScriptList& targets, ScriptID method)
+{
+    IScript* first = targets.front().get();
+    IDataBase* db = first->GetDataBase(request->GetContext());
+    InterfacePtr<IDocumentNode> document(db ? QueryDocumentNode(db) : nullptr);
+    InterfacePtr<IScriptSupportUtils> utils = QueryUtils<IScriptSupportUtils>();
+    if (!document || !utils)
+        return kScriptMissingObjectError;
+    ScriptID location = Where::kEnd;
+    InterfacePtr<IScript> reference(document, IScript::kIID);
+    if (ErrorCode error = utils->ParseMoveLocation(request, location, reference); error != kNoError)
+        return error;
+    if (!reference)
+        return kScriptMissingObjectError;
+
+    Landing landing;
+    if (ErrorCode error = FindLanding(request, location, reference.get(), first, landing); error != kNoError)
+        return error;
+    if (landing.position > landing.spread->CountPages())
+        return kGenericFailure;
+
+    int32 side = kBindingSideDefault;
+    ScriptData bindingValue;
+    ScriptID binding;
+    if (request->GetRequestValue(Code::kBindingParameter, bindingValue) == kNoError
+        && bindingValue.GetEnumeration(binding) == kNoError)
+        side = binding == Code::kLeftBinding ? 0 : binding == Code::kRightBinding ? -2 : kBindingSideDefault;
+
+    IDataBase* destination = ::GetDataBase(landing.spread.get());
+    const bool sameDocument = destination == db;
+    const bool copies = method == ScriptMethod::kDuplicate || !sameDocument;
+    const bool recordsPlacements = request->GetContext().GetVersion() >= ScriptInfo::kTov4ScriptVersion;
+    const UIDList pages = UIDsOf(targets, db);
+
+    InterfacePtr<ISpreadUtils> spreadUtils = QueryUtils<ISpreadUtils>();
+    InterfacePtr<ISpreadList> destinationSpreads(destination, destination->GetRootUID());
+    PagePlacementList records;
+    const ErrorCode result = InSequence([&]() -> ErrorCode {
+        UIDList moved = pages;
+        if (copies) {
+            InterfacePtr<ICommand> copy(CmdUtils::CreateCommand(kCreatePageFromPageCmdBoss));
+            IObjectRefData* into = CmdUtils::DataOf<IObjectRefData>(copy.get());
+            InterfacePtr<IPageItemListUtils> lists = QueryUtils<IPageItemListUtils>();
+            if (!into || !lists)
+                return kGenericFailure;
+            copy->SetItemList(pages);
+            into->Set(UIDRef(destination, destination->GetRootUID()), nullptr);
+            if (ErrorCode error = CmdUtils::ProcessCommand(copy.get()); error != kNoError)
+                return error;
+            if (copy->GetItemList().IsEmpty())
+                return kGenericFailure;
+            moved = lists->ListItems(copy->GetItemList());
+        }
+        if (moved.Length() != pages.Length())
+            return kGenericFailure;
+        // One record of every page that may change sides, taken once: the move commands
+        // below leave the items where they are, so that nothing is shifted twice.
+        if (recordsPlacements && spreadUtils && destinationSpreads) {
+            int32 from = destinationSpreads->FindSpreadIndexOf(landing.spread.get());
+            for (int32 i = 0; i < moved.Length(); ++i)
+                if (InterfacePtr<ISpread> spread = QuerySpreadOfPage(moved.GetRef(i)))
+                    if (const int32 index = destinationSpreads->FindSpreadIndexOf(spread.get()); index >= 0)
+                        from = std::min(from, index);
+            spreadUtils->RecordPagePlacements(std::max(from, int32(0)), destinationSpreads.get(), records);
+        }
+        for (int32 i = 0; i < moved.Length(); ++i) {
+            Landing at
+                = i == 0 ? Landing{landing.spread, landing.position} : LandingAfter(moved.GetRef(i - 1));
+            if (!at.spread)
+                return kGenericFailure;
+            // A page taken from before the landing within the same spread leaves a gap there.
+            if (at.position > 0)
+                if (InterfacePtr<ISpread> own = QuerySpreadOfPage(moved.GetRef(i));
+                    own && ::GetUID(own.get()) == ::GetUID(at.spread.get())) {
+                    const int32 k = own->FindPageIndex(moved.GetRef(i).GetUID());
+                    if (k >= 0 && k < at.position)
+                        --at.position;
+                }
+            const UIDRef spreadRef = ::GetUIDRef(at.spread.get());
+            const ErrorCode error = RunCommand(kMovePageCmdBoss, [&](ICommand& cmd) {
+                CmdUtils::DataOf<IBoolData>(&cmd)->Set(recordsPlacements ? kFalse : kTrue);
+                CmdUtils::DataOf<IMovePageData>(&cmd)->Set(spreadRef, at.position, kTrue, -1);
+                CmdUtils::DataOf<IBindingSideData>(&cmd)->Set(side);
+                cmd.SetItemList(UIDList(moved.GetRef(i)));
+            });
+            if (error != kNoError)
+                return error;
+        }
+        if (InterfacePtr<IPageStructureUtils> structure = QueryUtils<IPageStructureUtils>())
+            structure->UpdateDataBase(destination);
+        if (method == ScriptMethod::kMove && !sameDocument)
+            if (ErrorCode error = DeletePages(request, targets); error != kNoError)
+                return error;
+        for (std::size_t i = 0; i < targets.size(); ++i) {
+            ScriptData value;
+            value.SetObject(InterfacePtr<IScript>(moved.GetRef(int32(i))));
+            request->AddReturnValue(targets[i].get(), method, value);
+        }
+        if (!records.empty()) {
+            spreadUtils->ApplyPagePlacements(records);
+            if (ErrorCode error = ErrorUtils::VokGetGlobalErrorCode(); error != kNoError)
+                return error;
+        }
+        return kNoError;
+    });
+    if (spreadUtils)
+        spreadUtils->ReleasePagePlacements(records);
+    return result;
+}
+
+ErrorCode RunSnapshotCommand(ClassID cls, IScript* target)
+{
+    InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(cls));
+    if (!cmd)
+        return kCommandMissingError;
+    cmd->SetItemList(UIDList(GetUIDRef(target)));
+    return CmdUtils::ProcessCommand(cmd.get());
+}
+
+} // namespace
+
+bool PageScriptAccess::HandleMethod(
+    ScriptID method, IScriptRequestData* request, IScript* target, ErrorCode& out)
+{
+    const ScriptList one{InterfacePtr<IScript>(target, IScript::kIID)};
+    if (method == ScriptMethod::kCreate)
+        out = CreatePages(request, target);
+    else if (method == Code::kTakeSnapshot)
+        out = RunSnapshotCommand(kSnapshotLayoutCmdBoss, target);
+    else if (method == Code::kDeleteSnapshot)
+        out = RunSnapshotCommand(kDeleteLayoutSnapshotCmdBoss, target);
+    else if (method == Code::kDeleteAllSnapshots)
+        out = RunSnapshotCommand(kDeleteAllLayoutSnapshotsCmdBoss, target);
+    else if (method == ScriptMethod::kDelete)
+        out = DeletePages(request, one);
+    else if (method == ScriptMethod::kMove || method == ScriptMethod::kDuplicate)
+        out = MoveOrDuplicatePages(request, one, method);
+    else
+        return false;
+    return true;
+}
+
+bool PageScriptAccess::HandleMethodOnObjects(
+    ScriptID method, IScriptRequestData* request, const ScriptList& targets, ErrorCode& out)
+{
+    if (request->GetContext().GetVersion() < ScriptInfo::kTov5ScriptVersion
+        || (method != ScriptMethod::kMove && method != ScriptMethod::kDuplicate) || targets.empty())
+        return false;
+    for (const InterfacePtr<IScript>& target : targets) {
+        if (!target)
+            out = kScriptMissingObjectError;
+        else if (!request->GetContext().IsMultiPropertyAccess()
+            && target->HasBeenDeleted(request->GetContext()))
+            out = kScriptTargetDeletedError;
+        else
+            continue;
+        request->ReportObjectsError(targets, method, out);
+        return true;
+    }
+    out = MoveOrDuplicatePages(request, targets, method);
+    if (out != kNoError)
+        request->ReportObjectsError(targets, method, out);
+    return true;
+}

@@ -1,0 +1,565 @@
+#include "host/base/ErrorUtils.h"
+#include "host/cmd/CmdUtils.h"
+#include "host/commands/CommandIDs.h"
+#include "host/commands/IBoundsCmdData.h"
+#include "host/db/IDataBase.h"
+#include "host/document/IDocumentNode.h"
+#include "host/items/IGeometry.h"
+#include "host/items/IHierarchy.h"
+#include "host/items/IItemBoundsUtils.h"
+#include "host/items/IPageItemListUtils.h"
+#include "host/items/IPageTransformUtils.h"
+#include "host/items/ITransform.h"
+#include "host/items/SpreadScriptCmds.h"
+#include "host/om/Boss.h"
+#include "host/scripting/IScriptCoordinateUtils.h"
+#include "host/scripting/IScriptManager.h"
+#include "host/scripting/IScriptSupportUtils.h"
+#include "host/scripting/ScriptErrors.h"
+#include "host/sections/IPageNumberingPrefs.h"
+#include "host/sections/ISectionCollection.h"
+#include "host/sections/ISectionInfo.h"
+#include "host/session/ISession.h"
+#include "host/swatches/ISwatchUtils.h"
+#include "host/utils/IPageStructureUtils.h"
+#include "host/utils/UtilsBoss.h"
+#include "module/interfaces/IEnableSnapshotBlendingCmdData.h"
+#include "module/interfaces/ILayoutObject.h"
+#include "module/interfaces/ILayoutSnapshotData.h"
+#include "module/interfaces/IPageList.h"
+#include "module/interfaces/ISpreadFacade.h"
+#include "module/interfaces/ids/LayoutAdaptIDs.h"
+#include "module/interfaces/ids/ScriptIDs.h"
+#include "module/scripting/PageScriptAccess.h"
+
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+namespace Code = PageScriptCode;
+
+/// UID 1 is the colour label that follows the master.
+constexpr UID kMasterColorLabelUID{1};
+/// The command boss could not be made.
+constexpr ErrorCode kCommandMissingError = 0x107;
+
+constexpr std::array<ScriptID, 6> kLayoutPolicyCodes{
+    FourCC("OFF "), FourCC("LPRc"), FourCC("LPOB"), FourCC("LPSc"), FourCC("LPGB"), FourCC("LPUM")};
+constexpr std::array<ScriptID, 4> kBlendingCodes{
+    FourCC("SnIg"), FourCC("SnNe"), FourCC("SnLi"), FourCC("SnFu")};
+constexpr std::array<ScriptID, 3> kPageSideCodes{FourCC("lfth"), FourCC("usex"), FourCC("rgth")};
+// By NumberingStyle.
+constexpr std::array<ScriptID, kNumberingStyleCount> kNumberingStyleCodes{FourCC("Marb"), FourCC("MRmu"),
+    FourCC("MRml"), FourCC("MLru"), FourCC("MLrl"), FourCC("MKji"), FourCC("MDlz"), FourCC("MTlz")};
+
+template <std::size_t N> int32 IndexOfCode(const std::array<ScriptID, N>& codes, ScriptID code)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (codes[i] == code)
+            return int32(i);
+    return -1;
+}
+
+InterfacePtr<IScript> QueryOwner(const IScript* object, const IScriptRequestData* request)
+{
+    InterfacePtr<IScriptSupportUtils> utils = QueryUtils<IScriptSupportUtils>();
+    return utils ? utils->QueryScriptOwner(object, request->GetContext()) : InterfacePtr<IScript>();
+}
+
+ErrorCode ReportParameter(IScriptRequestData* request, ScriptID property, ErrorCode error)
+{
+    InterfacePtr<IScriptErrorReportUtils> report = QueryUtils<IScriptErrorReportUtils>();
+    return report ? report->ReportParameterError(request, property, error) : error;
+}
+
+ErrorCode ReportMissing(IScriptRequestData* request, ScriptID property)
+{
+    InterfacePtr<IScriptErrorReportUtils> report = QueryUtils<IScriptErrorReportUtils>();
+    return report ? report->ReportMissingValue(request, property) : kScriptBadParameterError;
+}
+
+ErrorCode ReportBadValue(IScriptRequestData* request, ScriptID property, const ScriptData& value)
+{
+    InterfacePtr<IScriptErrorReportUtils> report = QueryUtils<IScriptErrorReportUtils>();
+    return report ? report->ReportBadValue(request, property, value) : kScriptBadValueError;
+}
+
+void Answer(IScriptRequestData* request, IScript* target, ScriptID property, const ScriptData& value)
+{
+    request->AddReturnValue(target, property, value);
+}
+
+UIDList PageList(IScript* target)
+{
+    return UIDList(GetUIDRef(target));
+}
+
+/// The request's value for a set; a missing one is reported.
+ErrorCode RequestValue(IScriptRequestData* request, ScriptID property, ScriptData& out)
+{
+    if (request->GetRequestValue(property, out) != kNoError || out.IsEmpty())
+        return ReportMissing(request, property);
+    return kNoError;
+}
+
+/// Reads a list of exactly count finite numbers; a list of another length is refused with
+/// lengthError.
+ErrorCode ReadReals(IScriptRequestData* request, ScriptID property, const ScriptData& value,
+    std::size_t count, VokReal* out, ErrorCode lengthError)
+{
+    ScriptData::List list;
+    if (value.GetList(list) != kNoError)
+        return ReportParameter(request, property, kScriptBadParameterError);
+    if (list.size() != count)
+        return lengthError == kScriptBadValueError ? ReportBadValue(request, property, value)
+                                                   : ReportParameter(request, property, lengthError);
+    for (std::size_t i = 0; i < count; ++i)
+        if (ErrorCode error = list[i].GetVokReal(out[i]); error != kNoError)
+            return error == kScriptBadValueError ? ReportBadValue(request, property, list[i])
+                                                 : ReportParameter(request, property, error);
+    return kNoError;
+}
+
+ErrorCode ReadDocumentOffset(ScriptID property, IScriptRequestData* request, IScript* target)
+{
+    if (!request->IsGetAccess()) {
+        InterfacePtr<IScriptErrorReportUtils> report = QueryUtils<IScriptErrorReportUtils>();
+        return report ? report->ReportReadOnlyProperty(request, property) : kScriptReadOnlyPropertyError;
+    }
+    InterfacePtr<IPageList> pages(QueryOwner(target, request));
+    if (!pages)
+        return kGenericFailure;
+    const int32 i = pages->FindPageIndex(::GetUID(target));
+    InterfacePtr<IScriptManager> manager = request->GetContext().QueryScriptManager();
+    const int32 base = request->GetContext().GetVersion() >= ScriptInfo::kTov3ScriptVersion
+        ? (manager ? manager->GetIndexBase() : 0)
+        : 1;
+    ScriptData value;
+    value.SetInt32(i + base);
+    Answer(request, target, property, value);
+    return kNoError;
+}
+
+/// A page's name cannot be set: the sections name it, and a set is passed over.
+ErrorCode ReadPageName(ScriptID property, IScriptRequestData* request, IScript* target)
+{
+    if (!request->IsGetAccess())
+        return kNoError;
+    InterfacePtr<IScript> owner = QueryOwner(target, request);
+    InterfacePtr<IPageList> pages(owner);
+    if (!pages)
+        return kGenericFailure;
+    const UID page = ::GetUID(target);
+    const FormatID version = request->GetContext().GetVersion();
+    VokString name;
+    if (version < ScriptInfo::kTov2ScriptVersion) {
+        const ISession* session = GetExecutionContextSession();
+        InterfacePtr<IPageNumberingPrefs> numbering(
+            session ? session->GetWorkspaceRef() : UIDRef(), IPageNumberingPrefs::kIID);
+        if (numbering && numbering->GetAbsoluteNumbering())
+            pages->FormatPageName(page, name, kFalse, kTrue, 2, kTrue);
+        else
+            pages->FormatPageName(page, name, kTrue, kFalse, 1, kTrue);
+    } else {
+        bool16 prefix = kFalse;
+        if (version < ScriptInfo::kTov4ScriptVersion)
+            prefix = request->GetContext().IsMultiPropertyAccess() ? kFalse : kTrue;
+        InterfacePtr<ISectionCollection> sections(owner);
+        const int32 index = pages->GetSectionIndexOfPage(page, kFalse);
+        if (sections && index >= 0 && index < sections->CountSections())
+            if (InterfacePtr<ISectionInfo> section{sections->QuerySectionAt(index)})
+                prefix = section->GetSectionFlag();
+        pages->FormatPageName(page, name, prefix, kFalse, 1, kTrue);
+    }
+    ScriptData value;
+    value.SetString(name);
+    Answer(request, target, property, value);
+    return kNoError;
+}
+
+/// In units, top, left, bottom, right, from the spread's origin as scripts see it.
+ErrorCode ReadPageBounds(ScriptID property, IScriptRequestData* request, IScript* target)
+{
+    InterfacePtr<IGeometry> geometry(target);
+    InterfacePtr<IHierarchy> node(target);
+    InterfacePtr<IItemBoundsUtils> utils = QueryUtils<IItemBoundsUtils>();
+    if (!geometry || !request->IsGetAccess() || !node || !utils)
+        return kGenericFailure;
+    const VokRect r = utils->GetItemBounds(
+        GetUIDRef(target), Transform::SpreadCoordinates(), Geometry::BoundsKind::kStroke);
+    IDataBase* db = target->GetDataBase(request->GetContext());
+    const UID spreadUID = node->GetOwningSpreadUID();
+    InterfacePtr<IScript> spread
+        = db && spreadUID != kInvalidUID ? InterfacePtr<IScript>(db, spreadUID) : InterfacePtr<IScript>();
+    if (!spread)
+        return kGenericFailure;
+    VokPoint origin;
+    if (!request->GetContext().IsMultiPropertyAccess()) {
+        InterfacePtr<IScriptCoordinateUtils> coordinates = QueryUtils<IScriptCoordinateUtils>();
+        if (!coordinates)
+            return kGenericFailure;
+        if (ErrorCode error = coordinates->GetSpreadOrigin(spread.get(), request, origin); error != kNoError)
+            return error;
+    }
+    const std::array<std::pair<VokReal, ScriptData::UnitType>, 4> sides{{
+        {r.top - origin.y, ScriptData::kVerticalUnit},
+        {r.left - origin.x, ScriptData::kHorizontalUnit},
+        {r.bottom - origin.y, ScriptData::kVerticalUnit},
+        {r.right - origin.x, ScriptData::kHorizontalUnit},
+    }};
+    ScriptData::List list(4);
+    for (std::size_t i = 0; i < sides.size(); ++i)
+        list[i].SetUnit(sides[i].first, request->GetContext(), target, sides[i].second);
+    ScriptData value;
+    value.SetList(std::move(list));
+    Answer(request, target, property, value);
+    return kNoError;
+}
+
+/// Plain points in spread coordinates, top, left, bottom, right; a set resizes and moves the
+/// page within the page-size limits.
+ErrorCode AccessGeometricBounds(ScriptID property, IScriptRequestData* request, IScript* target)
+{
+    InterfacePtr<IGeometry> geometry(target);
+    InterfacePtr<IItemBoundsUtils> utils = QueryUtils<IItemBoundsUtils>();
+    if (!geometry || !utils)
+        return kGenericFailure;
+    if (request->IsGetAccess()) {
+        const VokRect r = utils->GetItemBounds(
+            GetUIDRef(target), Transform::SpreadCoordinates(), Geometry::BoundsKind::kPath);
+        ScriptData::List list(4);
+        const std::array<VokReal, 4> sides{r.top, r.left, r.bottom, r.right};
+        for (std::size_t i = 0; i < sides.size(); ++i)
+            list[i].SetVokReal(sides[i]);
+        ScriptData value;
+        value.SetList(std::move(list));
+        Answer(request, target, property, value);
+        return kNoError;
+    }
+    if (!request->IsSetAccess())
+        return kGenericFailure;
+    ScriptData value;
+    if (ErrorCode error = RequestValue(request, property, value); error != kNoError)
+        return error;
+    std::array<VokReal, 4> e{};
+    if (ErrorCode error = ReadReals(request, property, value, e.size(), e.data(), kScriptBadParameterError);
+        error != kNoError)
+        return error;
+    const VokRect rect{e[1], e[0], e[3], e[2]};
+    InterfacePtr<IPageStructureUtils> limits = QueryUtils<IPageStructureUtils>();
+    const VokReal width = rect.right - rect.left, height = rect.bottom - rect.top;
+    if (!limits || width < limits->GetMinPageWidth() || width > limits->GetMaxPageWidth()
+        || height < limits->GetMinPageHeight() || height > limits->GetMaxPageHeight())
+        return ReportBadValue(request, property, value);
+    return RunCommand(kTransformBoundsCmdBoss, [&](ICommand& cmd) {
+        cmd.SetItemList(PageList(target));
+        CmdUtils::DataOf<IBoundsCmdData>(&cmd)->Set(
+            {rect}, Transform::SpreadCoordinates(), Geometry::BoundsKind::kPath);
+    });
+}
+
+/// The page's six matrix values; a set takes six finite numbers of a matrix that can be
+/// inverted.
+ErrorCode AccessTransform(ScriptID property, IScriptRequestData* request, IScript* target)
+{
+    InterfacePtr<ITransform> transform(target);
+    if (!transform)
+        return kGenericFailure;
+    if (request->IsGetAccess()) {
+        const VokMatrix m = transform->GetInnerToParentMatrix();
+        const std::array<VokReal, 6> e{m.a, m.b, m.c, m.d, m.tx, m.ty};
+        ScriptData::List list(6);
+        for (std::size_t i = 0; i < e.size(); ++i)
+            list[i].SetVokReal(e[i]);
+        ScriptData value;
+        value.SetList(std::move(list));
+        Answer(request, target, property, value);
+        return kNoError;
+    }
+    if (!request->IsSetAccess())
+        return kGenericFailure;
+    ScriptData value;
+    if (ErrorCode error = request->GetRequestValue(property, value); error != kNoError)
+        return error;
+    std::array<VokReal, 6> e{};
+    if (ErrorCode error = ReadReals(request, property, value, e.size(), e.data(), kScriptBadValueError);
+        error != kNoError)
+        return error;
+    const VokMatrix matrix{e[0], e[1], e[2], e[3], e[4], e[5]};
+    if (!matrix.IsInvertible())
+        return ReportBadValue(request, property, value);
+    return RunCommand(kSetItemTransformCmdBoss, [&](ICommand& cmd) {
+        cmd.SetItemList(PageList(target));
+        CmdUtils::DataOf<ITransformValuesCmdData>(&cmd)->SetTransforms({matrix});
+    });
+}
+
+/// 72 divided by the scale of the page's spread; a set scales the spread so that it reads
+/// back the value given.
+ErrorCode AccessResolution(ScriptID property, IScriptRequestData* request, IScript* target)
+{
+    InterfacePtr<IPageItemListUtils> lists = QueryUtils<IPageItemListUtils>();
+    InterfacePtr<IPageTransformUtils> transforms = QueryUtils<IPageTransformUtils>();
+    if (!lists || !transforms)
+        return kGenericFailure;
+    const UIDList targets = lists->FilterTargets(PageList(target), IPageItemListUtils::kSpreadsWithAnyPage);
+    std::vector<std::pair<VokReal, VokReal>> scales;
+    transforms->GetItemScales(targets, scales, Transform::PasteboardCoordinates());
+    if (scales.empty() || !(scales.front().first > 0))
+        return kGenericFailure;
+    const VokReal current = scales.front().first;
+    if (request->IsGetAccess()) {
+        ScriptData value;
+        value.SetVokReal(72.0 / current);
+        Answer(request, target, property, value);
+        return kNoError;
+    }
+    if (!request->IsSetAccess())
+        return kGenericFailure;
+    ScriptData value;
+    VokReal wanted = 0;
+    if (request->GetRequestValue(property, value) != kNoError || value.GetVokReal(wanted) != kNoError)
+        return kGenericFailure;
+    if (!(wanted > 0))
+        return ReportBadValue(request, property, value);
+    const VokReal factor = 72.0 / wanted / current;
+    Transform::TransformOrigin origin;
+    origin.space = Transform::PasteboardCoordinates();
+    return transforms->TransformItems(targets, Transform::PasteboardCoordinates(), origin, factor, factor);
+}
+
+ErrorCode AccessColorLabel(ScriptID property, IScriptRequestData* request, IScript* target)
+{
+    InterfacePtr<Facade::ISpreadFacade> facade = QueryUtils<Facade::ISpreadFacade>();
+    InterfacePtr<ISwatchUtils> swatches = QueryUtils<ISwatchUtils>();
+    if (!facade || !swatches)
+        return kGenericFailure;
+    if (request->IsGetAccess()) {
+        const UID label = facade->GetPageColorLabel(GetUIDRef(target));
+        if (label == kInvalidUID || label == kMasterColorLabelUID) {
+            ScriptData value;
+            value.SetEnumeration(label == kInvalidUID ? Code::kNoColorLabel : Code::kMasterColorLabel);
+            Answer(request, target, property, value);
+            return kNoError;
+        }
+        return swatches->AddColorReturnValue(request, target, property, label, -1);
+    }
+    if (!request->IsSetAccess())
+        return kGenericFailure;
+    ICommandSequence* sequence = CmdUtils::BeginCommandSequence();
+    ErrorCode error = kNoError;
+    ScriptData value;
+    ScriptID code;
+    UID label = kInvalidUID;
+    const bool named = request->GetRequestValue(property, value) == kNoError
+        && value.GetEnumeration(code) == kNoError
+        && (code == Code::kNoColorLabel || code == Code::kNoneColorLabel || code == Code::kMasterColorLabel);
+    if (named)
+        label = code == Code::kMasterColorLabel ? kMasterColorLabelUID : kInvalidUID;
+    else
+        error = swatches->GetColorRequestValue(request, target, property, label);
+    if (error == kNoError)
+        error = facade->SetPageColorLabel(PageList(target), UIDRef(::GetDataBase(target), label));
+    if (error != kNoError)
+        ErrorUtils::VokSetGlobalErrorCode(error);
+    const ErrorCode ended = CmdUtils::EndCommandSequence(sequence);
+    return error != kNoError ? error : ended;
+}
+
+ErrorCode AccessOptionalPage(ScriptID property, IScriptRequestData* request, IScript* target)
+{
+    InterfacePtr<Facade::ISpreadFacade> facade = QueryUtils<Facade::ISpreadFacade>();
+    if (!facade)
+        return kGenericFailure;
+    if (request->IsGetAccess()) {
+        std::vector<bool16> flags;
+        facade->GetOptionalPageFlags(PageList(target), flags);
+        if (flags.empty())
+            return kGenericFailure;
+        ScriptData value;
+        value.SetBoolean(flags.front());
+        Answer(request, target, property, value);
+        return kNoError;
+    }
+    if (!request->IsSetAccess())
+        return kGenericFailure;
+    ScriptData value;
+    bool16 optional = kFalse;
+    if (request->GetRequestValue(property, value) != kNoError || value.GetBoolean(optional) != kNoError)
+        return kGenericFailure;
+    return facade->SetOptionalPage(PageList(target), optional);
+}
+
+ErrorCode AccessLayoutPolicy(ScriptID property, IScriptRequestData* request, IScript* target)
+{
+    if (request->IsGetAccess()) {
+        InterfacePtr<ILayoutObject> layout(target);
+        if (!layout)
+            return kGenericFailure;
+        const int32 policy = layout->GetLayoutPolicy();
+        if (policy < 0 || policy >= int32(kLayoutPolicyCodes.size()))
+            return kGenericFailure;
+        ScriptData value;
+        value.SetEnumeration(kLayoutPolicyCodes[std::size_t(policy)]);
+        Answer(request, target, property, value);
+        return kNoError;
+    }
+    if (!request->IsSetAccess())
+        return kGenericFailure;
+    ScriptData value;
+    ScriptID code;
+    if (request->GetRequestValue(property, value) != kNoError || value.GetEnumeration(code) != kNoError)
+        return ReportParameter(request, property, kScriptBadParameterError);
+    if (code == Code::kKeepLayoutPolicy)
+        return kNoError;
+    const int32 policy = IndexOfCode(kLayoutPolicyCodes, code);
+    if (policy < 0)
+        return ReportParameter(request, property, kScriptBadParameterError);
+    InterfacePtr<Facade::ISpreadFacade> facade = QueryUtils<Facade::ISpreadFacade>();
+    return facade ? facade->SetLayoutPolicy(PageList(target), policy) : kGenericFailure;
+}
+
+ErrorCode AccessSnapshotBlending(ScriptID property, IScriptRequestData* request, IScript* target)
+{
+    if (request->IsGetAccess()) {
+        InterfacePtr<ILayoutSnapshotData> snapshots(target);
+        if (!snapshots)
+            return kGenericFailure;
+        const int32 mode = snapshots->GetBlendingMode();
+        if (mode < 0 || mode >= int32(kBlendingCodes.size()))
+            return kGenericFailure;
+        ScriptData value;
+        value.SetEnumeration(kBlendingCodes[std::size_t(mode)]);
+        Answer(request, target, property, value);
+        return kNoError;
+    }
+    if (!request->IsSetAccess())
+        return kGenericFailure;
+    ScriptData value;
+    ScriptID code;
+    if (request->GetRequestValue(property, value) != kNoError || value.GetEnumeration(code) != kNoError)
+        return ReportParameter(request, property, kScriptBadParameterError);
+    const int32 mode = IndexOfCode(kBlendingCodes, code);
+    if (mode < 0)
+        return ReportParameter(request, property, kScriptBadParameterError);
+    InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kEnableSnapshotBlendingCmdBoss));
+    if (!cmd)
+        return kCommandMissingError;
+    cmd->SetItemList(PageList(target));
+    if (auto* data = CmdUtils::DataOf<IEnableSnapshotBlendingCmdData>(cmd.get()))
+        data->SetBlendingMode(mode);
+    return CmdUtils::ProcessCommand(cmd.get());
+}
+
+ErrorCode ReadPageSide(ScriptID property, IScriptRequestData* request, IScript* target)
+{
+    if (!request->IsGetAccess())
+        return kGenericFailure;
+    InterfacePtr<IPageList> pages(QueryOwner(target, request));
+    if (!pages)
+        return kScriptMissingObjectError;
+    const int32 side = pages->GetPageSide(::GetUID(target));
+    if (side < 0 || side >= int32(kPageSideCodes.size()))
+        return kGenericFailure;
+    ScriptData value;
+    value.SetEnumeration(kPageSideCodes[std::size_t(side)]);
+    Answer(request, target, property, value);
+    return kNoError;
+}
+
+/// Prefix, style, whether the numbering continues, whether names carry the prefix, the
+/// page's number in its section, and the section's marker.
+ErrorCode ReadNumbering(ScriptID property, IScriptRequestData* request, IScript* target)
+{
+    if (!request->IsGetAccess())
+        return kGenericFailure;
+    InterfacePtr<IScript> owner = QueryOwner(target, request);
+    InterfacePtr<IPageList> pages(owner);
+    InterfacePtr<ISectionCollection> sections(owner);
+    if (!pages || !sections)
+        return kScriptInapplicablePropertyError;
+    const UID page = ::GetUID(target);
+    const int32 index = pages->GetSectionIndexOfPage(page, kFalse);
+    InterfacePtr<ISectionInfo> section(index >= 0 ? sections->QuerySectionAt(index) : nullptr);
+    if (!section)
+        return kScriptInapplicablePropertyError;
+    const int32 style = int32(section->GetNumberingValue());
+    if (style < 0 || style >= kNumberingStyleCount)
+        return kGenericFailure;
+    VokString prefix, marker;
+    section->GetSectionPrefix(prefix);
+    section->GetSectionMarker(marker);
+    ScriptData::List list(6);
+    list[0].SetString(prefix);
+    list[1].SetEnumeration(kNumberingStyleCodes[std::size_t(style)]);
+    list[2].SetBoolean(section->ContinuesNumbering());
+    list[3].SetBoolean(section->GetSectionFlag());
+    list[4].SetInt32(sections->GetPageNumber(page));
+    list[5].SetString(marker);
+    ScriptData value;
+    value.SetList(std::move(list));
+    Answer(request, target, property, value);
+    return kNoError;
+}
+
+/// The page's section ('SnAd'), or the section whose prefix its name carries ('SnNl').
+ErrorCode ReadSection(ScriptID property, IScriptRequestData* request, IScript* target)
+{
+    if (!request->IsGetAccess())
+        return kGenericFailure;
+    IDataBase* db = target->GetDataBase(request->GetContext());
+    InterfacePtr<IDocumentNode> document(db ? QueryDocumentNode(db) : nullptr);
+    InterfacePtr<IPageList> pages(document);
+    InterfacePtr<ISectionCollection> sections(document);
+    if (!pages || !sections)
+        return kGenericFailure;
+    const int32 index
+        = pages->GetSectionIndexOfPage(::GetUID(target), property == Code::kPrefixedSection ? kTrue : kFalse);
+    ScriptData value;
+    InterfacePtr<ISectionInfo> section(index >= 0 ? sections->QuerySectionAt(index) : nullptr);
+    value.SetObject(InterfacePtr<IScript>(section, IScript::kIID));
+    Answer(request, target, property, value);
+    return kNoError;
+}
+
+using Handler = ErrorCode (*)(ScriptID, IScriptRequestData*, IScript*);
+
+constexpr std::pair<ScriptID, Handler> kHandlers[] = {
+    {Code::kDocumentOffset, ReadDocumentOffset},
+    {Code::kPageName, ReadPageName},
+    {Code::kPageBounds, ReadPageBounds},
+    {Code::kGeometricBounds, AccessGeometricBounds},
+    {Code::kTransform, AccessTransform},
+    {Code::kResolution, AccessResolution},
+    {Code::kColorLabel, AccessColorLabel},
+    {Code::kOptionalPage, AccessOptionalPage},
+    {Code::kLayoutPolicy, AccessLayoutPolicy},
+    {Code::kSnapshotBlending, AccessSnapshotBlending},
+    {Code::kPageSide, ReadPageSide},
+    {Code::kNumbering, ReadNumbering},
+    {Code::kSection, ReadSection},
+    {Code::kPrefixedSection, ReadSection},
+};
+
+Handler FindHandler(ScriptID property)
+{
+    for (const auto& [code, handler] : kHandlers)
+        if (code == property)
+            return handler;
+    return nullptr;
+}
+
+} // namespace
+
+bool PageScriptAccess::IsPageProperty(ScriptID property)
+{
+    return FindHandler(property) != nullptr;
+}
+
+ErrorCode PageScriptAccess::AccessProperty(ScriptID property, IScriptRequestData* request, IScript* target)
+{
+    Handler handler = FindHandler(property);
+    return handler ? handler(property, request, target) : kScriptInapplicablePropertyError;
+}

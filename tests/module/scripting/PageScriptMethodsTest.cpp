@@ -1,0 +1,240 @@
+#include "adapters/lua/LuaEngine.h"
+#include "app/scriptobjects/OpenDocuments.h"
+#include "host/db/Transaction.h"
+#include "host/scripting/ScriptErrors.h"
+#include "module/interfaces/ids/PageModelErrorCodes.h"
+#include "tests/support/AppFixture.h"
+#include "tests/support/StoredBytes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// A facing-pages document [a] [b c] [d e], its pages labelled by letter, and a second
+/// document `other` of two pages, [?] [?]. `spreads(d)` writes a document's spreads with
+/// each page's label, "?" for a page without one (a new page or a copy).
+class PageScriptMethodsTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        fEngine = std::make_unique<LuaEngine>(ScriptInfo::kTov5ScriptVersion);
+        ExpectRuns(R"(
+            doc = app.documents:add{page_size = 'A5', page_count = 5, facing_pages = true}
+            other = app.documents:add{page_size = 'A5', page_count = 2, facing_pages = true}
+            for i, p in ipairs(doc.pages) do p.label = string.char(96 + i) end
+            function spreads(d)
+                local s = ""
+                for _, spread in ipairs((d or doc).spreads) do
+                    s = s .. "["
+                    for _, p in ipairs(spread.pages) do s = s .. (p.label ~= "" and p.label or "?") end
+                    s = s .. "]"
+                end
+                return s
+            end
+        )");
+        UndoHistory::Clear();
+    }
+    void TearDown() override
+    {
+        fEngine.reset();
+        OpenDocuments::CloseAll();
+        AppTest::TearDown();
+    }
+    void ExpectRuns(const std::string& source)
+    {
+        const ScriptRunResult result = fEngine->RunString(source, "=test");
+        EXPECT_TRUE(result.ok) << source << "\n  -> " << result.text;
+    }
+
+    struct Case {
+        const char* statement;
+        const char* spreads;
+        const char* otherSpreads = "[?][?]";
+    };
+    /// Runs each statement as one undo step that leaves the documents as given, then undoes it.
+    void ExpectEach(std::initializer_list<Case> cases)
+    {
+        for (const Case& c : cases) {
+            ExpectRuns(std::string("local result = ") + c.statement + "\nassert(spreads() == '" + c.spreads
+                + "' and spreads(other) == '" + c.otherSpreads
+                + "', spreads() .. ' ' .. spreads(other))\n"
+                  "assert(app:undo() ~= nil and app:undo() == nil, 'one step')\n"
+                  "assert(spreads() == '[a][bc][de]' and spreads(other) == '[?][?]', 'undone')");
+            UndoHistory::Clear();
+        }
+    }
+
+    std::unique_ptr<LuaEngine> fEngine;
+};
+
+TEST_F(PageScriptMethodsTest, PagesAreCreatedAtEachLocation)
+{
+    ExpectEach({
+        {"doc.pages:add{}", "[a][bc][de][?]"},
+        {"doc.pages:add{at = 'end'}", "[a][bc][de][?]"},
+        {"doc.pages:add{at = 'beginning'}", "[?][ab][cd][e]"},
+        {"doc.pages:add{at = 'before', reference = doc.pages[2]}", "[a][?b][cd][e]"},
+        {"doc.pages:add{at = 'after', reference = doc.pages[3]}", "[a][bc][?d][e]"},
+        {"doc.pages:add{at = 'before', reference = doc.spreads[3]}", "[a][bc][?d][e]"},
+        {"doc.spreads[2].pages:add{at = 'beginning'}", "[a][?b][cd][e]"},
+    });
+    ExpectRuns(R"(
+        local p = doc.pages:add{at = 'after', reference = doc.pages[1]}
+        assert(p == doc.pages[2] and p.parent == doc.spreads[2], "the new page is handed back")
+    )");
+}
+
+TEST_F(PageScriptMethodsTest, ANewPageTakesTheMasterOfThePageBeforeIt)
+{
+    ExpectRuns(R"(
+        local m = doc.masters:add{name = "B", page_count = 2}
+        for _, p in ipairs(doc.pages) do p.master = nil end
+        doc.pages[3].master = m
+        doc.pages[5].master = m
+        local before = doc.pages:add{at = 'before', reference = doc.pages[4]}
+        assert(before.master == m, "before the first page of a spread: the previous spread's last page")
+        local within = doc.pages:add{at = 'before', reference = doc.pages[3]}
+        assert(within.master == nil, "before page k: the master of page k - 1")
+        local last = doc.pages:add{}
+        assert(last.master == m, "at the end: the master of the last page")
+        local first = doc.pages:add{at = 'beginning'}
+        assert(first.master == nil, "at the beginning: none")
+    )");
+}
+
+TEST_F(PageScriptMethodsTest, PagesMoveToEachLocationAndKeepTheirOrder)
+{
+    ExpectEach({
+        {"doc.pages[5]:move{at = 'beginning'}", "[ea][bc][d]"},
+        {"doc.pages[1]:move{}", "[bc][dea]"},
+        {"doc.pages[1]:move{at = 'after', reference = doc.pages[3]}", "[bca][de]"},
+        {"doc.pages[2]:move{at = 'after', reference = doc.pages[3]}", "[a][cb][de]"},
+        {"doc.pages[4]:move{at = 'before', reference = doc.pages[3]}", "[a][bdc][e]"},
+        {"doc.pages[5]:move{at = 'after', reference = doc.spreads[1]}", "[ae][bc][d]"},
+        {"doc.pages:move({doc.pages[1], doc.pages[2]}, {at = 'after', reference = doc.pages[4]})",
+            "[c][dabe]"},
+        {"doc.pages:move({doc.pages[4], doc.pages[5]}, {at = 'before', reference = doc.pages[2]})",
+            "[a][debc]"},
+        {"doc.pages:move({doc.pages[2], doc.pages[3]}, {at = 'beginning'})", "[bca][de]"},
+    });
+}
+
+TEST_F(PageScriptMethodsTest, DuplicatesLandWhereAsked)
+{
+    ExpectEach({
+        {"doc.pages[2]:duplicate{at = 'after', reference = doc.pages[2]}", "[a][b?c][de]"},
+        {"doc.pages[2]:duplicate{at = 'before', reference = doc.pages[2]}", "[a][?bc][de]"},
+        {"doc.pages[5]:duplicate{at = 'beginning'}", "[?a][bc][de]"},
+        {"doc.pages[1]:duplicate{}", "[a][bc][de?]"},
+        {"doc.pages:duplicate({doc.pages[1], doc.pages[3]}, {at = 'after', reference = doc.pages[4]})",
+            "[a][bc][d??e]"},
+    });
+    ExpectRuns(R"(
+        local copy = doc.pages[3]:duplicate{at = 'after', reference = doc.pages[4]}
+        assert(copy == doc.pages[5] and copy ~= doc.pages[3], "the copy is handed back")
+    )");
+}
+
+TEST_F(PageScriptMethodsTest, PagesGoToAnotherDocumentAsCopies)
+{
+    ExpectEach({
+        {"doc.pages[2]:move{at = 'end', reference = other}", "[a][cd][e]", "[?][??]"},
+        {"doc.pages[3]:duplicate{at = 'before', reference = other.pages[1]}", "[a][bc][de]", "[??][?]"},
+        {"doc.pages:move({doc.pages[4], doc.pages[5]}, {at = 'after', reference = other.pages[2]})",
+            "[a][bc]", "[?][???]"},
+    });
+    // Labels stay behind with the source: the copy is told apart by where it went.
+    ExpectRuns(R"(
+        local moved = doc.pages[2]:move{at = 'end', reference = other}
+        assert(moved.parent.parent == other and moved == other.pages[3] and #doc.pages == 4)
+    )");
+}
+
+TEST_F(PageScriptMethodsTest, PagesAreDeletedButNotTheLastSpread)
+{
+    ExpectEach({
+        {"doc.pages[2]:delete()", "[a][cd][e]"},
+        {"doc.pages[1]:delete()", "[b][cd][e]"},
+    });
+    ExpectRuns(R"(
+        local single = app.documents:add{page_size = 'A5', page_count = 1}
+        local ok, e = pcall(function() single.pages[1]:delete() end)
+        assert(not ok and e.code == )"
+        + std::to_string(kCantDeleteEveryPageError) + R"(, tostring(e))
+        assert(#single.pages == 1)
+        local m = doc.masters:add{name = "B", page_count = 1}
+        ok, e = pcall(function() m.pages[1]:delete() end)
+        assert(not ok and e.code == )"
+        + std::to_string(kCantDeleteEveryPageError) + R"(, tostring(e))
+    )");
+}
+
+TEST_F(PageScriptMethodsTest, RefusedRequestsChangeNothing)
+{
+    struct Refusal {
+        const char* statement;
+        ErrorCode code;
+    };
+    const Refusal cases[] = {
+        {"doc.pages[1]:move{at = 'before', reference = doc.sections[1]}", kScriptBadParameterError},
+        {"doc.pages[1]:move{at = 'after', reference = doc}", kScriptBadParameterError},
+        {"doc.pages[1]:duplicate{at = 'before'}", kScriptBadParameterError},
+        {"doc.pages:add{at = 'before', reference = doc.sections[1]}", kScriptBadParameterError},
+        {"doc.pages:add{at = 'before', reference = doc}", kScriptBadParameterError},
+        {"local p = doc.pages[5]; p:delete(); doc.pages:move({doc.pages[1], p}, {})",
+            kScriptTargetDeletedError},
+    };
+    for (const Refusal& c : cases) {
+        UndoHistory::Clear();
+        const StoredDocument before = StoredBytes(*OpenDocuments::At(0));
+        ExpectRuns("local ok, e = pcall(function() " + std::string(c.statement)
+            + " end)\nassert(not ok and e.code == " + std::to_string(c.code) + ", tostring(e))");
+        // The deletion that set up the last case is a step of its own.
+        if (c.code != kScriptTargetDeletedError) {
+            EXPECT_EQ(StoredBytes(*OpenDocuments::At(0)), before) << c.statement;
+        }
+        EXPECT_EQ(UndoHistory::CountUndoSteps(), c.code == kScriptTargetDeletedError ? 1 : 0) << c.statement;
+    }
+}
+
+TEST_F(PageScriptMethodsTest, ItemsKeepTheirDistanceFromTheMarginWhenTheirPageChangesSides)
+{
+    // Inside margin 20, outside 60: a frame 10 points inside the margin of a right-hand page
+    // stands at 30, and at 70 once its page (or its copy) is a left-hand page, shifted once.
+    for (const char* statement : {
+             "d.pages:add{at = 'before', reference = d.pages[2]}",
+             "p:move{at = 'before', reference = d.pages[2]}",
+             "return p:duplicate{at = 'before', reference = d.pages[2]}",
+             "return p:duplicate{at = 'before', reference = d.pages[4]}",
+         }) {
+        for (FormatID version : {ScriptInfo::kTov3ScriptVersion, ScriptInfo::kTov5ScriptVersion}) {
+            fEngine = std::make_unique<LuaEngine>(version);
+            ExpectRuns(std::string(R"(
+                local d = app.documents:add{page_size = 'A5', page_count = 5, facing_pages = true,
+                                            margin_left = 20, margin_right = 60}
+                local p = d.pages[3]
+                local f = p.frames:add{bounds = {100, 30, 200, 130}}
+                local moved = (function() )")
+                + statement + R"( end)() or p
+                assert(moved.side == "left", moved.side)
+                assert(moved.frames[1].bounds[2] == 70, moved.frames[1].bounds[2])
+                assert(moved == p or f.bounds[2] == 30, "the source keeps its place")
+            )");
+        }
+    }
+}
+
+TEST_F(PageScriptMethodsTest, SnapshotsAreTakenAndDeletedThroughTheirCommands)
+{
+    ExpectRuns(R"(
+        local p = doc.pages[2]
+        p:take_snapshot()
+        p:delete_snapshot()
+        p:take_snapshot()
+        p:delete_all_snapshots()
+    )");
+    EXPECT_EQ(UndoHistory::CountUndoSteps(), 4);
+}
+
+} // namespace

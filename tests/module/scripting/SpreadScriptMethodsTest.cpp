@@ -1,0 +1,171 @@
+#include "adapters/lua/LuaEngine.h"
+#include "app/scriptobjects/OpenDocuments.h"
+#include "host/db/Transaction.h"
+#include "host/scripting/ScriptErrors.h"
+#include "module/interfaces/ids/PageModelErrorCodes.h"
+#include "tests/support/AppFixture.h"
+#include "tests/support/StoredBytes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// A facing-pages document 1[a] 2[bc] 3[de], its spreads labelled by number and its pages by
+/// letter, with the masters A and B; and a second document `other`, ?[?] ?[?]. `spreads(d)`
+/// writes a document's spreads, "?" for what has no label (new objects and copies);
+/// `masters(d)` the prefix letters of its masters.
+class SpreadScriptMethodsTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        fEngine = std::make_unique<LuaEngine>(ScriptInfo::kTov5ScriptVersion);
+        ExpectRuns(R"(
+            doc = app.documents:add{page_size = 'A5', page_count = 5, facing_pages = true}
+            other = app.documents:add{page_size = 'A5', page_count = 2, facing_pages = true}
+            for i, p in ipairs(doc.pages) do p.label = string.char(96 + i) end
+            for i, s in ipairs(doc.spreads) do s.label = tostring(i) end
+            A = doc.masters:add{name = "A", page_count = 2}
+            B = doc.masters:add{name = "B", page_count = 2}
+            local function named(x) return x.label ~= "" and x.label or "?" end
+            function spreads(d)
+                local s = ""
+                for _, spread in ipairs((d or doc).spreads) do
+                    s = s .. named(spread) .. "["
+                    for _, p in ipairs(spread.pages) do s = s .. named(p) end
+                    s = s .. "]"
+                end
+                return s
+            end
+            function masters(d)
+                local s = ""
+                for _, m in ipairs((d or doc).masters) do s = s .. m.name:sub(1, 1) end
+                return s
+            end
+        )");
+        UndoHistory::Clear();
+    }
+    void TearDown() override
+    {
+        fEngine.reset();
+        OpenDocuments::CloseAll();
+        AppTest::TearDown();
+    }
+    void ExpectRuns(const std::string& source)
+    {
+        const ScriptRunResult result = fEngine->RunString(source, "=test");
+        EXPECT_TRUE(result.ok) << source << "\n  -> " << result.text;
+    }
+
+    struct Case {
+        const char* statement;
+        /// A Lua test of the outcome; `result` is what the method handed back.
+        const char* expect;
+    };
+    /// Runs each statement as one undo step that passes its test, then undoes it.
+    void ExpectEach(std::initializer_list<Case> cases)
+    {
+        for (const Case& c : cases) {
+            ExpectRuns(std::string("local result = ") + c.statement + "\nassert(" + c.expect
+                + ", spreads() .. ' ' .. masters() .. ' | ' .. spreads(other) .. ' ' .. masters(other))\n"
+                  "assert(app:undo() ~= nil and app:undo() == nil, 'one step')\n"
+                  "assert(spreads() == '1[a]2[bc]3[de]' and masters() == 'AB', 'undone')\n"
+                  "assert(spreads(other) == '?[?]?[?]' and masters(other) == '', 'undone')");
+            UndoHistory::Clear();
+        }
+    }
+
+    std::unique_ptr<LuaEngine> fEngine;
+};
+
+TEST_F(SpreadScriptMethodsTest, SpreadsAreCreatedAtEachLocation)
+{
+    ExpectEach({
+        {"doc.spreads:add{}", "spreads() == '1[a]2[bc]3[de]?[??]' and result == doc.spreads[4]"},
+        {"doc.spreads:add{at = 'beginning'}", "spreads() == '?[??]1[a]2[bc]3[de]' and result.index == 1"},
+        {"doc.spreads:add{at = 'after', reference = doc.spreads[1]}", "spreads() == '1[a]?[??]2[bc]3[de]'"},
+        {"doc.spreads:add{at = 'before', reference = doc.spreads[3]}", "spreads() == '1[a]2[bc]?[??]3[de]'"},
+    });
+}
+
+TEST_F(SpreadScriptMethodsTest, ANewSpreadShowsTheMasterOfItsNeighbour)
+{
+    ExpectRuns(R"(
+        for _, p in ipairs(doc.pages) do p.master = nil end
+        doc.spreads[2].pages[1].master = A
+        doc.spreads[3].pages[1].master = B
+        assert(doc.spreads:add{}.pages[1].master == B, "at the end: the last spread's")
+        assert(doc.spreads:add{at = 'after', reference = doc.spreads[2]}.pages[1].master == A,
+               "after a spread: that spread's")
+        assert(doc.spreads:add{at = 'beginning'}.pages[1].master == nil, "at the beginning: none")
+    )");
+}
+
+TEST_F(SpreadScriptMethodsTest, SpreadsMoveAndDuplicateAtEachLocation)
+{
+    ExpectEach({
+        {"doc.spreads[1]:move{}", "spreads() == '2[bc]3[de]1[a]' and result.index == 3"},
+        {"doc.spreads[3]:move{at = 'beginning'}", "spreads() == '3[de]1[a]2[bc]'"},
+        {"doc.spreads[1]:move{at = 'after', reference = doc.spreads[2]}", "spreads() == '2[bc]1[a]3[de]'"},
+        {"doc.spreads[3]:move{at = 'before', reference = doc.spreads[2]}", "spreads() == '1[a]3[de]2[bc]'"},
+        {"doc.spreads[2]:duplicate{}", "spreads() == '1[a]2[bc]3[de]?[??]' and result.index == 4"},
+        {"doc.spreads[2]:duplicate{at = 'before', reference = doc.spreads[1]}",
+            "spreads() == '?[??]1[a]2[bc]3[de]'"},
+        {"doc.spreads[2]:duplicate{at = 'after', reference = doc.spreads[2]}",
+            "spreads() == '1[a]2[bc]?[??]3[de]' and result == doc.spreads[3]"},
+    });
+}
+
+TEST_F(SpreadScriptMethodsTest, SpreadsGoToAnotherDocumentAsCopies)
+{
+    ExpectEach({
+        {"doc.spreads[2]:move{at = 'end', reference = other}",
+            "spreads() == '1[a]3[de]' and spreads(other) == '?[?]?[?]?[??]' and result.parent == other"},
+        {"doc.spreads[2]:duplicate{at = 'beginning', reference = other}",
+            "spreads() == '1[a]2[bc]3[de]' and spreads(other) == '?[??]?[?]?[?]' and result.index == 1"},
+        {"doc.spreads[2]:duplicate{at = 'before', reference = other.spreads[2]}",
+            "spreads(other) == '?[?]?[??]?[?]'"},
+    });
+}
+
+TEST_F(SpreadScriptMethodsTest, MastersMoveDuplicateAndDeleteAmongTheMasters)
+{
+    ExpectEach({
+        {"B:move{at = 'beginning'}", "masters() == 'BA' and result == B"},
+        {"A:move{at = 'after', reference = B}", "masters() == 'BA'"},
+        {"A:duplicate{}", "masters() == 'ABA' and result == doc.masters[3]"},
+        {"B:duplicate{at = 'before', reference = A}", "masters() == 'BAB'"},
+        {"A:duplicate{at = 'end', reference = other}", "masters(other) == 'A' and masters() == 'AB'"},
+        {"A:move{at = 'end', reference = other}", "masters(other) == 'A' and masters() == 'B'"},
+        {"A:delete()", "masters() == 'B' and spreads() == '1[a]2[bc]3[de]'"},
+        {"doc.spreads[2]:duplicate{at = 'before', reference = B}",
+            "masters() == 'ACB' and result == doc.masters[2] and result.name == 'C-Master' and #result.pages "
+            "== 2"},
+    });
+}
+
+TEST_F(SpreadScriptMethodsTest, ADocumentKeepsItsLastSpreadAndRefusalsChangeNothing)
+{
+    ExpectEach({{"doc.spreads[2]:delete()", "spreads() == '1[a]3[de]'"}});
+    struct Refusal {
+        const char* statement;
+        ErrorCode code;
+    };
+    const Refusal cases[] = {
+        {"local s = app.documents:add{page_size = 'A5', page_count = 1}; s.spreads[1]:delete()",
+            kCantDeleteLastSpreadError},
+        {"doc.spreads:add{at = 'before', reference = doc.pages[1]}", kScriptBadParameterError},
+        {"doc.spreads[1]:move{at = 'before', reference = doc.sections[1]}", kGenericFailure},
+        {"doc.spreads[1]:duplicate{at = 'after', reference = doc.pages[2]}", kGenericFailure},
+        {"doc.spreads[1]:move{at = 'sideways'}", kScriptBadParameterError},
+    };
+    const StoredDocument before = StoredBytes(*OpenDocuments::At(0));
+    for (const Refusal& c : cases) {
+        ExpectRuns("local ok, e = pcall(function() " + std::string(c.statement)
+            + " end)\nassert(not ok and e.code == " + std::to_string(c.code) + ", tostring(e))");
+        EXPECT_EQ(StoredBytes(*OpenDocuments::At(0)), before) << c.statement;
+    }
+    EXPECT_FALSE(UndoHistory::CanUndo());
+}
+
+} // namespace
