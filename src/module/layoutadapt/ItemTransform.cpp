@@ -23,6 +23,22 @@ Transform::TransformOrigin& MakeTransformOrigin(
     return out;
 }
 
+Transform::TransformOrigin& MakeTransformOriginAtZero(Transform::TransformOrigin& out, const uint32& code)
+{
+    return MakeTransformOrigin(out, code, {0, 0});
+}
+
+ItemResizeRecord MakeItemResizeRecord(
+    VokReal widthChange, VokReal heightChange, const Transform::CoordinateSpace& space)
+{
+    ItemResizeRecord record;
+    record.kind = ItemResizeRecord::kAddToSize;
+    record.width = widthChange;
+    record.height = heightChange;
+    record.space = space;
+    return record;
+}
+
 ErrorCode ApplyItemTransform(UIDList& items, const Transform::CoordinateSpace& space,
     const Transform::TransformOrigin& origin, const ItemTransformRecord& record, uint32& option)
 {

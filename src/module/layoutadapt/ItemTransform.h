@@ -11,6 +11,12 @@ Transform::TransformOrigin DefaultTransformOrigin();
 /// point (0, 0) is their left-top corner, (1, 1) their right-bottom one. Answers out.
 Transform::TransformOrigin& MakeTransformOrigin(
     Transform::TransformOrigin& out, const uint32& code, const VokPoint& point);
+/// MakeTransformOrigin with the point (0, 0): the left-top corner of the bounds of kind code.
+Transform::TransformOrigin& MakeTransformOriginAtZero(Transform::TransformOrigin& out, const uint32& code);
+
+/// The record that adds widthChange and heightChange to an item's size, measured in space.
+ItemResizeRecord MakeItemResizeRecord(
+    VokReal widthChange, VokReal heightChange, const Transform::CoordinateSpace& space);
 
 /// Transforms the items by record in space about origin. An empty list, or a matrix that is
 /// not finite (the figures of a page without width or height), makes no command; the host's

@@ -19,6 +19,7 @@
 #include "module/interfaces/ISpread.h"
 #include "module/layoutadapt/AdjustmentRules.h"
 #include "module/layoutadapt/SnapshotApplication.h"
+#include "module/layoutadapt/SnapshotKeys.h"
 
 #include <optional>
 
@@ -147,7 +148,7 @@ ErrorCode AdjustDependentPage(const UIDRef& page, const VokMatrix& masterToPage,
     RuleInput in;
     in.page = page;
     in.matrix = m;
-    in.oldRect = m.Transform(geometry->GetPathBoundingBox());
+    in.oldRect = m.Transform(PreferredPathBounds(geometry.get()));
     in.crop = m.Transform(cropRect);
     in.content = m.Transform(contentRect);
     in.snapshot = master.snapshot;

@@ -37,12 +37,11 @@ ErrorCode Resize(const UIDRef& item, const VokPoint& change, uint32 code, const 
     if (!std::isfinite(change.x) || !std::isfinite(change.y))
         return kNoError;
     Transform::TransformOrigin origin;
-    MakeTransformOrigin(origin, code, anchor);
-    ItemResizeRecord record;
-    record.kind = ItemResizeRecord::kAddToSize;
-    record.width = change.x;
-    record.height = change.y;
-    record.space = Transform::SpreadCoordinates();
+    if (anchor == VokPoint{0, 0})
+        MakeTransformOriginAtZero(origin, code);
+    else
+        MakeTransformOrigin(origin, code, anchor);
+    const ItemResizeRecord record = MakeItemResizeRecord(change.x, change.y, Transform::SpreadCoordinates());
     return RunCommand(kResizeItemsCmdBoss, [&](ICommand& cmd) {
         cmd.SetItemList(UIDList(item));
         if (InterfacePtr<ITransformCmdOptionsData> options(&cmd); options)

@@ -5,6 +5,9 @@
 // of their source's page); at the end everything is undone, which must give back the bytes
 // of the start of both documents, and redone, which must give back those of the end.
 //
+// Pages are also resized (the page size command and the page set-up's size) under random
+// layout policies; every page must then have the document's page size.
+//
 // QUIRE_RANDOM_STEPS sets the number of steps for each document (the default run is short).
 // To add a kind of step, add a function and a row to kSteps.
 
@@ -35,15 +38,19 @@
 #include "host/utils/UtilsBoss.h"
 #include "module/interfaces/IDocSetupCmdData.h"
 #include "module/interfaces/IDuplicateSpreadCmdData.h"
+#include "module/interfaces/ILayoutObject.h"
 #include "module/interfaces/IMovePageData.h"
 #include "module/interfaces/INewSpreadCmdData.h"
 #include "module/interfaces/IPageCmdData.h"
 #include "module/interfaces/IPageLayoutPrefsCmdData.h"
 #include "module/interfaces/IPageList.h"
 #include "module/interfaces/IPageSetupPrefs.h"
+#include "module/interfaces/ISetLayoutPolicyCmdData.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
 #include "module/interfaces/ids/DuplicateCmdIDs.h"
+#include "module/interfaces/ids/LayoutAdaptIDs.h"
+#include "module/interfaces/ids/PageAttributeCmdIDs.h"
 #include "module/interfaces/ids/PageCommandIDs.h"
 #include "module/interfaces/ids/PageDeleteMoveIDs.h"
 #include "module/interfaces/ids/PageModelErrorCodes.h"
@@ -100,6 +107,8 @@ struct Model {
     int32 pagesPerSpread = 2;
     int32 binding = kLeftToRightBinding;
     bool allowShuffle = true;
+    /// The document's page size, which every page has.
+    VokReal width = 0, height = 0;
     std::vector<ModelSpread> spreads;
     /// The sections after the first (which starts on the first page, numbered from 1), by the
     /// page they start on; those of pages that went count no more.
@@ -277,6 +286,12 @@ public:
             return;
         fModel.pagesPerSpread = options.pagesPerSpread;
         fModel.binding = options.binding;
+        {
+            InterfacePtr<IDocumentNode> node(QueryDocumentNode(DB()));
+            const VokPageSize size = QueryPreferences<IPageSetupPrefs>(node.get())->GetPageSize();
+            fModel.width = size.width;
+            fModel.height = size.height;
+        }
         // The model starts from the document as it was made.
         for (int32 i = 0; i < Spreads()->CountSpreads(); ++i) {
             const UID spread = Spreads()->GetSpreadUIDAt(i);
@@ -310,6 +325,70 @@ public:
                     ->SetInnerToParentMatrix(VokMatrix::Translation(b.left + 20, b.top + 20));
                 fFrames.emplace_back(frame, page);
             }
+        NoteFrameOffsets();
+    }
+
+    static bool Within(const VokRect& f, const VokRect& b)
+    {
+        return f.left >= b.left - 1e-6 && f.right <= b.right + 1e-6 && f.top >= b.top - 1e-6
+            && f.bottom <= b.bottom + 1e-6;
+    }
+
+    /// The pages of the frames whose places are checked.
+    std::vector<UID> FramedPages() const
+    {
+        std::vector<UID> out;
+        for (const auto& [frame, page] : fFrames)
+            if (!Loose(frame) && DB()->GetClass(page) != kInvalidClass)
+                out.push_back(page);
+        return out;
+    }
+
+    /// The tracked frames whose pages scale their items with the page.
+    std::vector<UID> ScalingFrames() const
+    {
+        std::vector<UID> out;
+        for (const auto& [frame, page] : fFrames)
+            if (!Loose(frame) && DB()->GetClass(frame) != kInvalidClass)
+                if (InterfacePtr<ILayoutObject> layout(DB(), page);
+                    layout && layout->GetLayoutPolicy() == ILayoutObject::kLayoutPolicyScale)
+                    out.push_back(frame);
+        return out;
+    }
+
+    /// After a resize, a frame whose page scales its items must still lie on that page.
+    void CheckScaledFrames(const std::vector<UID>& frames, const std::string& what) const
+    {
+        for (UID frame : frames) {
+            const auto it = std::find_if(
+                fFrames.begin(), fFrames.end(), [&](const auto& entry) { return entry.first == frame; });
+            EXPECT_TRUE(Within(BoundsOf(frame), BoundsOf(it->second)))
+                << what << ": frame " << frame.Get() << " left its scaling page";
+        }
+    }
+
+    /// Notes where the frames now lie on their pages. Resizing a page re-lays its items by the
+    /// page's layout policy, so after a resize only the frames' places from then on are checked.
+    void NoteFrameOffsets()
+    {
+        fOffsets.clear();
+        for (const auto& [frame, page] : fFrames) {
+            std::optional<VokPoint>& offset = fOffsets[frame];
+            if (DB()->GetClass(page) == kInvalidClass || DB()->GetClass(frame) == kInvalidClass)
+                continue;
+            const VokRect f = BoundsOf(frame), b = BoundsOf(page);
+            if (Within(f, b)
+                && InterfacePtr<IHierarchy>(DB(), frame)->GetRootUID()
+                    == InterfacePtr<IHierarchy>(DB(), page)->GetRootUID())
+                offset = f.LeftTop() - b.LeftTop();
+        }
+    }
+
+    /// Whether a resize left the frame off its page.
+    bool Loose(UID frame) const
+    {
+        const auto it = fOffsets.find(frame);
+        return it != fOffsets.end() && !it->second;
     }
 
     /// The items on the spread's layers, the pages' layer left out.
@@ -412,6 +491,13 @@ public:
                 pages.push_back(s->GetPageUIDAt(k));
             if (pages != m.pages)
                 diff << "pages of spread " << i << "; ";
+            for (int32 k = 0; k < int32(pages.size()); ++k) {
+                const VokRect own
+                    = InterfacePtr<IGeometry>(DB(), pages[std::size_t(k)])->GetPathBoundingBox();
+                if (!RealEqual(own.Width(), fModel.width) || !RealEqual(own.Height(), fModel.height))
+                    diff << "page " << k << " of spread " << i << " is " << own.Width() << " by "
+                         << own.Height() << " not " << fModel.width << " by " << fModel.height << "; ";
+            }
             if (bool(InterfacePtr<IIslandSpreadData>(DB(), spreads->GetSpreadUIDAt(i))->Get()) != m.island)
                 diff << "island flag of spread " << i << "; ";
             const int32 location
@@ -439,6 +525,9 @@ public:
             }
         }
         for (const auto& [frame, page] : fFrames) {
+            // A frame that a resize left off its page no longer belongs to the page.
+            if (Loose(frame))
+                continue;
             const bool pageGone = DB()->GetClass(page) == kInvalidClass;
             const bool frameGone = DB()->GetClass(frame) == kInvalidClass;
             if (pageGone || frameGone) {
@@ -450,9 +539,11 @@ public:
             const UID pageSpread = InterfacePtr<IHierarchy>(DB(), page)->GetRootUID();
             const VokRect f = BoundsOf(frame);
             const VokRect b = BoundsOf(page);
-            if (frameSpread != pageSpread || f.left < b.left - 1e-6 || f.right > b.right + 1e-6
-                || f.top < b.top - 1e-6 || f.bottom > b.bottom + 1e-6)
+            if (frameSpread != pageSpread || !Within(f, b))
                 diff << "frame " << frame.Get() << " left its page; ";
+            else if (const auto it = fOffsets.find(frame);
+                     it != fOffsets.end() && f.LeftTop() - b.LeftTop() != *it->second)
+                diff << "frame " << frame.Get() << " moved on its page; ";
         }
         std::vector<UID> order;
         for (int32 i = 0; i < pageList->CountPages(); ++i)
@@ -474,6 +565,10 @@ public:
     Edits* fOther = nullptr;
     Model fModel;
     std::vector<std::pair<UID, UID>> fFrames; // frame, page
+    /// Where the frames noted at the start and after each resize lie on their pages, from the
+    /// page's left-top corner; nothing for a frame that a resize left off its page.
+    std::map<UID, std::optional<VokPoint>> fOffsets;
+    bool fResized = false;
     std::mt19937 fRandom;
     int32 fSpreadLimit = 0;
 };
@@ -790,23 +885,31 @@ Outcome Island(Edits& e)
     return o;
 }
 
-/// The page set-up command with the pages per spread or the binding changed: the islands
-/// go and the whole document is regrouped.
-Outcome ChangeSetup(Edits& e, int32 pagesPerSpread, int32 binding, const std::string& what)
+/// The page set-up command. With the pages per spread or the binding changed, the islands
+/// go and the whole document is regrouped; with a new size, every page takes it.
+Outcome ChangeSetup(Edits& e, int32 pagesPerSpread, int32 binding, const std::string& what,
+    std::optional<VokPageSize> resize = std::nullopt)
 {
     Model& m = e.fModel;
     Outcome o{what};
     InterfacePtr<IDocumentNode> node(QueryDocumentNode(e.DB()));
     InterfacePtr<IPageSetupPrefs> p = QueryPreferences<IPageSetupPrefs>(node.get());
-    m.pagesPerSpread = pagesPerSpread;
-    m.binding = binding;
-    for (ModelSpread& s : m.spreads)
-        s.island = false;
-    m.Regroup(0);
+    const VokPageSize size = resize ? *resize : p->GetPageSize();
+    const bool16 wide = resize ? (size.width > size.height ? kTrue : kFalse) : p->GetWideOrientation();
+    m.width = size.width;
+    m.height = size.height;
+    // A new size alone leaves the spreads as they are.
+    if (pagesPerSpread != m.pagesPerSpread || binding != m.binding) {
+        m.pagesPerSpread = pagesPerSpread;
+        m.binding = binding;
+        for (ModelSpread& s : m.spreads)
+            s.island = false;
+        m.Regroup(0);
+    }
     o.answered = RunCommand(kSetPageSetupPrefsCmdBoss, [&](ICommand& cmd) {
         auto* data = CmdUtils::DataOf<IDocSetupCmdData>(&cmd);
-        data->Set(e.Document(), p->GetPageSize(), int16(m.CountPages()), int16(pagesPerSpread),
-            p->GetWideOrientation(), binding, p->GetBindingOption());
+        data->Set(e.Document(), size, int16(m.CountPages()), int16(pagesPerSpread), wide, binding,
+            p->GetBindingOption());
         data->SetBleed(p->GetBleed());
         data->SetUniformBleed(p->GetUniformBleed());
         data->SetSlug(p->GetSlug());
@@ -826,6 +929,71 @@ Outcome Binding(Edits& e)
     const int32 now = e.fModel.binding == kLeftToRightBinding ? kRightToLeftBinding : kLeftToRightBinding;
     return ChangeSetup(
         e, e.fModel.pagesPerSpread, now, now == kLeftToRightBinding ? "left to right" : "right to left");
+}
+
+/// A page size the frames fit on, in whole points.
+VokPageSize PickSize(Edits& e)
+{
+    return {VokReal(e.Pick(30, 120) * 10), VokReal(e.Pick(30, 120) * 10)};
+}
+
+std::string SizeText(const VokPageSize& size)
+{
+    return std::to_string(int32(size.width)) + " by " + std::to_string(int32(size.height));
+}
+
+/// The page size command: every page has the document's size, so all of them take the new one.
+Outcome ResizePages(Edits& e)
+{
+    const VokPageSize size = PickSize(e);
+    Outcome o{"page size " + SizeText(size)};
+    const std::vector<UID> scaling = e.ScalingFrames();
+    e.fModel.width = size.width;
+    e.fModel.height = size.height;
+    o.answered = RunCommand(kSetPageSizeCmdBoss, [&](ICommand& cmd) {
+        CmdUtils::DataOf<IDocSetupCmdData>(&cmd)->Set(e.Document(), size, 0, 0, kFalse, 0, kFalse);
+    });
+    if (o.answered == kNoError)
+        e.CheckScaledFrames(scaling, o.what);
+    e.fResized = true;
+    e.NoteFrameOffsets();
+    return o;
+}
+
+Outcome SetupSize(Edits& e)
+{
+    const VokPageSize size = PickSize(e);
+    const std::vector<UID> scaling = e.ScalingFrames();
+    Outcome o
+        = ChangeSetup(e, e.fModel.pagesPerSpread, e.fModel.binding, "set-up size " + SizeText(size), size);
+    if (o.answered == kNoError)
+        e.CheckScaledFrames(scaling, o.what);
+    e.fResized = true;
+    e.NoteFrameOffsets();
+    return o;
+}
+
+/// A layout policy, any of them, on one or two random pages; the pages must hold it after.
+Outcome SetPolicy(Edits& e)
+{
+    // Pages that hold a tracked frame are picked more often, so that resizes re-lay frames.
+    const std::vector<UID> order = e.fModel.Order();
+    const std::vector<UID> framed = e.FramedPages();
+    UIDList pages(e.DB());
+    for (int32 n = e.Pick(1, 2); n > 0; --n) {
+        const std::vector<UID>& from = !framed.empty() && e.Chance(50) ? framed : order;
+        if (const UID page = from[std::size_t(e.Pick(0, int32(from.size()) - 1))]; !pages.Contains(page))
+            pages.Append(page);
+    }
+    const int32 policy = e.Pick(ILayoutObject::kLayoutPolicyOff, ILayoutObject::kLayoutPolicyFollowMaster);
+    Outcome o{"policy " + std::to_string(policy) + " on " + std::to_string(pages.Length()) + " pages"};
+    o.answered = RunCommand(kSetLayoutPolicyCmdBoss, [&](ICommand& cmd) {
+        cmd.SetItemList(pages);
+        CmdUtils::DataOf<ISetLayoutPolicyCmdData>(&cmd)->SetLayoutPolicy(policy);
+    });
+    for (int32 i = 0; i < pages.Length(); ++i)
+        EXPECT_EQ(InterfacePtr<ILayoutObject>(e.DB(), pages[i])->GetLayoutPolicy(), policy) << o.what;
+    return o;
 }
 
 /// Checks the items that are new on the target spread (those not in before): each must lie on
@@ -898,9 +1066,18 @@ int32 LocationOf(const Edits& e, UID spread)
     return InterfacePtr<ISpreadBindingLocation>(e.DB(), spread)->Get();
 }
 
+/// Copies are followed by page size and by the place of each frame on its page, which a resize
+/// no longer guarantees; so documents stop duplicating once either has been resized.
+bool Resized(const Edits& e)
+{
+    return e.fResized || (e.fOther && e.fOther->fResized);
+}
+
 Outcome DuplicateSpread(Edits& e)
 {
     Edits& into = PickTarget(e);
+    if (Resized(e))
+        return {};
     if (into.fModel.CountPages() > kMaxPages)
         return {};
     const int32 s = e.Pick(0, e.CountSpreads() - 1);
@@ -937,6 +1114,8 @@ Outcome DuplicateSpread(Edits& e)
 Outcome DuplicatePage(Edits& e)
 {
     Edits& into = PickTarget(e);
+    if (Resized(e))
+        return {};
     if (into.fModel.CountPages() > kMaxPages)
         return {};
     const std::vector<UID> order = e.fModel.Order();
@@ -981,6 +1160,8 @@ Outcome DuplicatePage(Edits& e)
 Outcome DuplicateOntoSpread(Edits& e)
 {
     Edits& into = PickTarget(e);
+    if (Resized(e))
+        return {};
     const int32 s = e.Pick(0, e.CountSpreads() - 1);
     const UID spread = e.SpreadAt(s);
     const std::size_t count = e.fModel.spreads[std::size_t(s)].pages.size();
@@ -1032,6 +1213,9 @@ const Step kSteps[] = {
     {Island, 3},
     {PagesPerSpread, 1},
     {Binding, 1},
+    {ResizePages, 2},
+    {SetupSize, 1},
+    {SetPolicy, 3},
     {DuplicateSpread, 3},
     {DuplicatePage, 3},
     {DuplicateOntoSpread, 2},
