@@ -665,21 +665,11 @@ private:
         InterfacePtr<IAutoTextFramePrefs> prefs = Prefs<IAutoTextFramePrefs>(request, target);
         if (!prefs)
             return kScriptMissingObjectError;
-        if (request->IsGetAccess()) {
-            ScriptData value;
-            value.SetBoolean(prefs->GetMasterTextFrame());
-            Answer(request, target, property, value);
-            return kNoError;
-        }
-        if (!request->IsSetAccess())
-            return kNoError;
-        bool16 flag = kFalse;
-        ErrorCode ignored = kNoError;
-        if (ErrorCode error = RequestValue(request, property, ignored).GetBoolean(flag); error != kNoError)
-            return error;
-        const UIDRef owner = OwnerTarget(request, target);
-        return RunPrefsCommand<IAutoTextFramePrefsCmdData>(
-            kSetAutoTextFramePrefsCmdBoss, [&](IAutoTextFramePrefsCmdData& data) { data.Set(owner, flag); });
+        return AccessBoolean(request, target, property, prefs->GetMasterTextFrame(), [&](bool16 flag) {
+            const UIDRef owner = OwnerTarget(request, target);
+            return RunPrefsCommand<IAutoTextFramePrefsCmdData>(kSetAutoTextFramePrefsCmdBoss,
+                [&](IAutoTextFramePrefsCmdData& data) { data.Set(owner, flag); });
+        });
     }
 
     static ErrorCode ProcessColumns(

@@ -281,21 +281,13 @@ private:
         InterfacePtr<ISnapToPrefs> prefs = Prefs<ISnapToPrefs>(request, target);
         if (!prefs)
             return kGenericFailure;
-        if (request->IsGetAccess()) {
-            ScriptData value;
-            value.SetBoolean(prefs->GetSnapToGrid());
-            Answer(request, target, kSnapToGrid, value);
-            return kNoError;
-        }
-        if (!request->IsSetAccess())
-            return kNoError;
-        bool16 snap = kFalse;
-        ErrorCode ignored = kNoError;
-        if (ErrorCode error = RequestValue(request, kSnapToGrid, ignored).GetBoolean(snap); error != kNoError)
-            return error;
-        InterfacePtr<IDocumentNode> document = QueryOwningDocument(prefs.get());
-        return RunPrefsCommand<ISnapToPrefsCmdData>(kSetSnapToPrefsCmdBoss, [&](ISnapToPrefsCmdData& data) {
-            data.Set(CommandTarget(document.get()), prefs->GetSnapToGuides(), snap, prefs->GetSnapZone());
+        return AccessBoolean(request, target, kSnapToGrid, prefs->GetSnapToGrid(), [&](bool16 snap) {
+            InterfacePtr<IDocumentNode> document = QueryOwningDocument(prefs.get());
+            return RunPrefsCommand<ISnapToPrefsCmdData>(
+                kSetSnapToPrefsCmdBoss, [&](ISnapToPrefsCmdData& data) {
+                    data.Set(
+                        CommandTarget(document.get()), prefs->GetSnapToGuides(), snap, prefs->GetSnapZone());
+                });
         });
     }
 };

@@ -147,21 +147,13 @@ private:
         InterfacePtr<ISnapToPrefs> prefs = Prefs<ISnapToPrefs>(request, target);
         if (!prefs)
             return kGenericFailure;
-        if (request->IsGetAccess()) {
-            ScriptData value;
-            value.SetBoolean(prefs->GetSnapToGuides());
-            Answer(request, target, kSnap, value);
-            return kNoError;
-        }
-        if (!request->IsSetAccess())
-            return kNoError;
-        bool16 snap = kFalse;
-        ErrorCode ignored = kNoError;
-        if (ErrorCode error = RequestValue(request, kSnap, ignored).GetBoolean(snap); error != kNoError)
-            return error;
-        InterfacePtr<IDocumentNode> document = QueryOwningDocument(prefs.get());
-        return RunPrefsCommand<ISnapToPrefsCmdData>(kSetSnapToPrefsCmdBoss, [&](ISnapToPrefsCmdData& data) {
-            data.Set(CommandTarget(document.get()), snap, prefs->GetSnapToGrid(), prefs->GetSnapZone());
+        return AccessBoolean(request, target, kSnap, prefs->GetSnapToGuides(), [&](bool16 snap) {
+            InterfacePtr<IDocumentNode> document = QueryOwningDocument(prefs.get());
+            return RunPrefsCommand<ISnapToPrefsCmdData>(
+                kSetSnapToPrefsCmdBoss, [&](ISnapToPrefsCmdData& data) {
+                    data.Set(
+                        CommandTarget(document.get()), snap, prefs->GetSnapToGrid(), prefs->GetSnapZone());
+                });
         });
     }
 };

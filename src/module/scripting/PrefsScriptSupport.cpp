@@ -120,3 +120,21 @@ ErrorCode PrefsScript::SetColor(IScriptRequestData* request, IScript* target, Sc
     CmdUtils::EndCommandSequence(sequence);
     return error;
 }
+
+ErrorCode PrefsScript::AccessBoolean(IScriptRequestData* request, IScript* target, ScriptID property,
+    bool16 current, const std::function<ErrorCode(bool16 value)>& set)
+{
+    if (request->IsGetAccess()) {
+        ScriptData value;
+        value.SetBoolean(current);
+        Answer(request, target, property, value);
+        return kNoError;
+    }
+    if (!request->IsSetAccess())
+        return kNoError;
+    bool16 flag = kFalse;
+    ErrorCode ignored = kNoError;
+    if (ErrorCode error = RequestValue(request, property, ignored).GetBoolean(flag); error != kNoError)
+        return error;
+    return set(flag);
+}

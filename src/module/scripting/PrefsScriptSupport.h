@@ -49,6 +49,12 @@ template <class Data, class Fill> ErrorCode RunPrefsCommand(ClassID cls, Fill&& 
     return CmdUtils::ProcessCommand(cmd.get());
 }
 
+/// A boolean property: a get answers current; a set hands the request's value to set, whose
+/// result is the set's (a value that is no boolean is the conversion's error). Other accesses do
+/// nothing.
+ErrorCode AccessBoolean(IScriptRequestData* request, IScript* target, ScriptID property, bool16 current,
+    const std::function<ErrorCode(bool16 value)>& set);
+
 /// The index of the swatch in the swatch list of the document (the application's for nullptr).
 int32 SwatchIndex(UID color, const IDocumentNode* document);
 /// Appends a colour: by its UID, or for kInvalidUID by its index in the target's swatch list.

@@ -327,24 +327,13 @@ private:
         InterfacePtr<IRulersShownPrefs> prefs = Prefs<IRulersShownPrefs>(request, target);
         if (!prefs)
             return kGenericFailure;
-        if (request->IsGetAccess()) {
-            ScriptData value;
-            value.SetBoolean(prefs->IsShown());
-            Answer(request, target, kRulersShown, value);
-            return kNoError;
-        }
-        if (!request->IsSetAccess())
-            return kNoError;
-        bool16 shown = kFalse;
-        ErrorCode ignored = kNoError;
-        if (ErrorCode error = RequestValue(request, kRulersShown, ignored).GetBoolean(shown);
-            error != kNoError)
-            return error;
-        if ((shown != kFalse) == (prefs->IsShown() != kFalse))
-            return kNoError;
-        InterfacePtr<IDocumentNode> document = QueryOwningDocument(prefs.get());
-        return RunPrefsCommand<IRulersShownCmdData>(kSetRulersShownCmdBoss,
-            [&](IRulersShownCmdData& data) { data.Set(CommandTarget(document.get()), shown); });
+        return AccessBoolean(request, target, kRulersShown, prefs->IsShown(), [&](bool16 shown) {
+            if ((shown != kFalse) == (prefs->IsShown() != kFalse))
+                return kNoError;
+            InterfacePtr<IDocumentNode> document = QueryOwningDocument(prefs.get());
+            return RunPrefsCommand<IRulersShownCmdData>(kSetRulersShownCmdBoss,
+                [&](IRulersShownCmdData& data) { data.Set(CommandTarget(document.get()), shown); });
+        });
     }
 
     ErrorCode AccessFrameEdges(IScriptRequestData* request, IScript* target)
@@ -352,22 +341,12 @@ private:
         InterfacePtr<IFrameEdgePrefs> prefs = Prefs<IFrameEdgePrefs>(request, target);
         if (!prefs)
             return kGenericFailure;
-        if (request->IsGetAccess()) {
-            ScriptData value;
-            value.SetBoolean(prefs->GetShowFrameEdges());
-            Answer(request, target, kFrameEdgesShown, value);
-            return kNoError;
-        }
-        if (!request->IsSetAccess())
-            return kNoError;
-        bool16 shown = kFalse;
-        ErrorCode ignored = kNoError;
-        if (ErrorCode error = RequestValue(request, kFrameEdgesShown, ignored).GetBoolean(shown);
-            error != kNoError)
-            return error;
-        InterfacePtr<IDocumentNode> document = QueryOwningDocument(prefs.get());
-        return RunPrefsCommand<IFrameEdgePrefsCmdData>(kSetFrameEdgePrefsCmdBoss,
-            [&](IFrameEdgePrefsCmdData& data) { data.Set(CommandTarget(document.get()), shown); });
+        return AccessBoolean(
+            request, target, kFrameEdgesShown, prefs->GetShowFrameEdges(), [&](bool16 shown) {
+                InterfacePtr<IDocumentNode> document = QueryOwningDocument(prefs.get());
+                return RunPrefsCommand<IFrameEdgePrefsCmdData>(kSetFrameEdgePrefsCmdBoss,
+                    [&](IFrameEdgePrefsCmdData& data) { data.Set(CommandTarget(document.get()), shown); });
+            });
     }
 
     ErrorCode AccessSnapZone(IScriptRequestData* request, IScript* target)
