@@ -268,24 +268,34 @@ ErrorCode SetConstraint(const UIDRef& frame, bool vertical, uint8 flags)
     });
 }
 
-/// The frames of a page, bottom first.
-class FrameScriptProvider final : public RepresentScriptProvider {
+/// A collection of a page's objects of one kind, in the order List gives them.
+class PageObjectListProvider : public RepresentScriptProvider {
 public:
     using RepresentScriptProvider::RepresentScriptProvider;
 
     int32 GetNumObjects(const IScriptRequestData* request, IScript* parent) override
     {
-        return int32(Items(request, parent).size());
+        return int32(List(request, parent).size());
     }
     ErrorCode AppendNthObject(
         const IScriptRequestData* request, IScript* parent, int32 n, ScriptList& out) override
     {
-        const std::vector<UID> items = Items(request, parent);
-        out.push_back(n >= 0 && n < int32(items.size())
-                ? ObjectOf(parent->GetDataBase(request->GetContext()), items[std::size_t(n)])
+        const std::vector<UID> objects = List(request, parent);
+        out.push_back(n >= 0 && n < int32(objects.size())
+                ? ObjectOf(parent->GetDataBase(request->GetContext()), objects[std::size_t(n)])
                 : InterfacePtr<IScript>());
         return kNoError;
     }
+
+protected:
+    /// The objects of parent; none when parent is no page.
+    virtual std::vector<UID> List(const IScriptRequestData* request, IScript* parent) const = 0;
+};
+
+/// The frames of a page, bottom first.
+class FrameScriptProvider final : public PageObjectListProvider {
+public:
+    using PageObjectListProvider::PageObjectListProvider;
 
     ErrorCode HandleMethod(ScriptID method, IScriptRequestData* request, IScript* target) override
     {
@@ -422,7 +432,7 @@ private:
     static constexpr const char* kConstraintHint
         = "give a list of pin_start, fixed_size and pin_end, not all three";
 
-    std::vector<UID> Items(const IScriptRequestData* request, IScript* parent) const
+    std::vector<UID> List(const IScriptRequestData* request, IScript* parent) const override
     {
         if (!parent || parent->GetObjectTypeID() != ScriptObjectType::kPage)
             return {};
@@ -431,23 +441,9 @@ private:
 };
 
 /// The ruler guides of a page.
-class GuideScriptProvider final : public RepresentScriptProvider {
+class GuideScriptProvider final : public PageObjectListProvider {
 public:
-    using RepresentScriptProvider::RepresentScriptProvider;
-
-    int32 GetNumObjects(const IScriptRequestData* request, IScript* parent) override
-    {
-        return int32(Guides(request, parent).size());
-    }
-    ErrorCode AppendNthObject(
-        const IScriptRequestData* request, IScript* parent, int32 n, ScriptList& out) override
-    {
-        const std::vector<UID> guides = Guides(request, parent);
-        out.push_back(n >= 0 && n < int32(guides.size())
-                ? ObjectOf(parent->GetDataBase(request->GetContext()), guides[std::size_t(n)])
-                : InterfacePtr<IScript>());
-        return kNoError;
-    }
+    using PageObjectListProvider::PageObjectListProvider;
 
     ErrorCode HandleMethod(ScriptID method, IScriptRequestData* request, IScript* target) override
     {
@@ -514,7 +510,7 @@ public:
     }
 
 private:
-    std::vector<UID> Guides(const IScriptRequestData* request, IScript* parent) const
+    std::vector<UID> List(const IScriptRequestData* request, IScript* parent) const override
     {
         if (!parent || parent->GetObjectTypeID() != ScriptObjectType::kPage)
             return {};
