@@ -24,6 +24,7 @@
 #include "module/interfaces/IPageSetupPrefs.h"
 #include "module/interfaces/ISpreadUtils.h"
 #include "module/interfaces/ids/PrefsIDs.h"
+#include "module/interfaces/ids/PrefsScriptIDs.h"
 #include "module/interfaces/ids/PresetIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
 #include "module/presets/PresetSupport.h"
@@ -32,39 +33,13 @@
 namespace {
 
 using namespace PrefsScript;
+using namespace PrefsScriptCode;
 
 constexpr ScriptID kName = FourCC("pnam");
-constexpr ScriptID kPageCount = FourCC("nump");
-constexpr ScriptID kStartPageNumber = FourCC("spno");
-constexpr ScriptID kFacingPages = FourCC("ppsd");
-constexpr ScriptID kOrientation = FourCC("pori");
-constexpr ScriptID kPageSize = FourCC("psiz");
-constexpr ScriptID kPageWidth = FourCC("pwdt");
-constexpr ScriptID kPageHeight = FourCC("phgt");
-constexpr ScriptID kIntent = FourCC("RCin");
-constexpr ScriptID kBleedTop = FourCC("bldt");
-constexpr ScriptID kBleedBottom = FourCC("bldb");
-constexpr ScriptID kBleedInside = FourCC("bldi");
-constexpr ScriptID kBleedOutside = FourCC("bldo");
-constexpr ScriptID kBleedUniform = FourCC("bldu");
-constexpr ScriptID kSlugTop = FourCC("slgt");
-constexpr ScriptID kSlugBottom = FourCC("slgb");
-constexpr ScriptID kSlugInside = FourCC("slgi");
-constexpr ScriptID kSlugOutside = FourCC("slgo");
-constexpr ScriptID kSlugUniform = FourCC("slgu");
-constexpr ScriptID kColumnCount = FourCC("colc");
-constexpr ScriptID kColumnGutter = FourCC("colg");
 constexpr ScriptID kMarginTop = FourCC("mart");
 constexpr ScriptID kMarginBottom = FourCC("marb");
 constexpr ScriptID kMarginLeft = FourCC("marl");
 constexpr ScriptID kMarginRight = FourCC("marr");
-constexpr ScriptID kMasterTextFrame = FourCC("MsTx");
-constexpr ScriptID kPrimaryTextFrame = FourCC("PrTx");
-
-constexpr ScriptID kWide = FourCC("wide");
-constexpr ScriptID kHigh = FourCC("high");
-constexpr ScriptID kPrintIntent = FourCC("intp");
-constexpr ScriptID kWebIntent = FourCC("intw");
 
 constexpr ScriptID kCreateMethod = FourCC("crel");
 constexpr ScriptID kDuplicateMethod = FourCC("dupe");

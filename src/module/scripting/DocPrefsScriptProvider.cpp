@@ -33,47 +33,21 @@
 namespace {
 
 using namespace PrefsScript;
+using namespace PrefsScriptCode;
 
-constexpr ScriptID kPageSize = FourCC("psiz");
-constexpr ScriptID kPageWidth = FourCC("pwdt");
-constexpr ScriptID kPageHeight = FourCC("phgt");
-constexpr ScriptID kOrientation = FourCC("pori");
-constexpr ScriptID kPageCount = FourCC("nump");
-constexpr ScriptID kStartPageNumber = FourCC("spno");
-constexpr ScriptID kFacingPages = FourCC("ppsd");
 constexpr ScriptID kBinding = FourCC("pbin");
-constexpr ScriptID kIntent = FourCC("RCin");
-constexpr ScriptID kBleedTop = FourCC("bldt");
-constexpr ScriptID kBleedBottom = FourCC("bldb");
-constexpr ScriptID kBleedInside = FourCC("bldi");
-constexpr ScriptID kBleedOutside = FourCC("bldo");
-constexpr ScriptID kBleedUniform = FourCC("bldu");
-constexpr ScriptID kSlugTop = FourCC("slgt");
-constexpr ScriptID kSlugBottom = FourCC("slgb");
-constexpr ScriptID kSlugInside = FourCC("slgi");
-constexpr ScriptID kSlugOutside = FourCC("slgo");
-constexpr ScriptID kSlugUniform = FourCC("slgu");
 constexpr ScriptID kAllowShuffle = FourCC("Shfl");
 constexpr ScriptID kReshuffleSpreads = FourCC("PrSl");
-constexpr ScriptID kMasterTextFrame = FourCC("MsTx");
-constexpr ScriptID kPrimaryTextFrame = FourCC("PrTx");
 constexpr ScriptID kColumnColor = FourCC("cclr");
-constexpr ScriptID kColumnDirection = FourCC("cold");
 constexpr ScriptID kColumnGuidesLocked = FourCC("clok");
 constexpr ScriptID kMarginColor = FourCC("mclr");
 constexpr ScriptID kOprb = FourCC("oprb");
 constexpr ScriptID kSuol = FourCC("suol");
 
-constexpr ScriptID kWide = FourCC("wide");
-constexpr ScriptID kHigh = FourCC("high");
 constexpr ScriptID kLeftToRight = FourCC("ltrb");
 constexpr ScriptID kRightToLeft = FourCC("rtlb");
 constexpr ScriptID kDefaultBinding = FourCC("Dflt");
-constexpr ScriptID kPrintIntent = FourCC("intp");
-constexpr ScriptID kWebIntent = FourCC("intw");
 constexpr ScriptID kOvelIntent = FourCC("intd");
-constexpr ScriptID kHorizontal = FourCC("horz");
-constexpr ScriptID kVertical = FourCC("vert");
 
 constexpr int32 kMaxStartPageNumber = 999999;
 

@@ -29,19 +29,15 @@
 namespace {
 
 using namespace PrefsScript;
+using namespace PrefsScriptCode;
 
 constexpr ScriptID kTop = FourCC("mart");
 constexpr ScriptID kBottom = FourCC("marb");
 constexpr ScriptID kLeft = FourCC("marl");
 constexpr ScriptID kRight = FourCC("marr");
-constexpr ScriptID kColumnCount = FourCC("colc");
-constexpr ScriptID kColumnGutter = FourCC("colg");
-constexpr ScriptID kColumnDirection = FourCC("cold");
 constexpr ScriptID kColumnPositions = FourCC("cpos");
 constexpr ScriptID kCustomColumns = FourCC("hccl");
 
-constexpr ScriptID kHorizontal = FourCC("horz");
-constexpr ScriptID kVertical = FourCC("vert");
 constexpr ScriptID kApplicationType = FourCC("capp");
 
 constexpr int32 kMaxColumns = 216;

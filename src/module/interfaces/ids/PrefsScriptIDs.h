@@ -26,3 +26,37 @@ inline constexpr ScriptID kPasteboardPrefsProperty = FourCC("pBDP");
 inline constexpr ScriptID kViewPrefsType = FourCC("viwp");
 inline constexpr ScriptID kViewPrefsProperty = FourCC("vwpp");
 } // namespace PrefsScriptCode
+
+/// The codes of the page set-up, margin and column properties, which documents, the
+/// application and presets answer alike, and of their enumerations.
+namespace PrefsScriptCode {
+inline constexpr ScriptID kPageSize = FourCC("psiz");
+inline constexpr ScriptID kPageWidth = FourCC("pwdt");
+inline constexpr ScriptID kPageHeight = FourCC("phgt");
+inline constexpr ScriptID kOrientation = FourCC("pori");
+inline constexpr ScriptID kPageCount = FourCC("nump");
+inline constexpr ScriptID kStartPageNumber = FourCC("spno");
+inline constexpr ScriptID kFacingPages = FourCC("ppsd");
+inline constexpr ScriptID kIntent = FourCC("RCin");
+inline constexpr ScriptID kBleedTop = FourCC("bldt");
+inline constexpr ScriptID kBleedBottom = FourCC("bldb");
+inline constexpr ScriptID kBleedInside = FourCC("bldi");
+inline constexpr ScriptID kBleedOutside = FourCC("bldo");
+inline constexpr ScriptID kBleedUniform = FourCC("bldu");
+inline constexpr ScriptID kSlugTop = FourCC("slgt");
+inline constexpr ScriptID kSlugBottom = FourCC("slgb");
+inline constexpr ScriptID kSlugInside = FourCC("slgi");
+inline constexpr ScriptID kSlugOutside = FourCC("slgo");
+inline constexpr ScriptID kSlugUniform = FourCC("slgu");
+inline constexpr ScriptID kMasterTextFrame = FourCC("MsTx");
+inline constexpr ScriptID kPrimaryTextFrame = FourCC("PrTx");
+inline constexpr ScriptID kColumnDirection = FourCC("cold");
+inline constexpr ScriptID kWide = FourCC("wide");
+inline constexpr ScriptID kHigh = FourCC("high");
+inline constexpr ScriptID kPrintIntent = FourCC("intp");
+inline constexpr ScriptID kWebIntent = FourCC("intw");
+inline constexpr ScriptID kHorizontal = FourCC("horz");
+inline constexpr ScriptID kVertical = FourCC("vert");
+inline constexpr ScriptID kColumnCount = FourCC("colc");
+inline constexpr ScriptID kColumnGutter = FourCC("colg");
+} // namespace PrefsScriptCode
