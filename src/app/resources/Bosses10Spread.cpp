@@ -24,7 +24,7 @@ QUIRE_BOSS_TABLE("10-spread",
         {kSpreadObjectBoss, kInvalidClass,
             {
                 {ISpread::kIID, kSpreadImpl},
-                {IHierarchy::kIID, kSpreadNodeImpl},
+                {IHierarchy::kIID, kCSpreadNodeImpl},
                 {ISubject::kIID, kSpreadSubjectImpl},
                 {IGeometry::kIID, kSpreadGeometryImpl},
                 {ITransform::kIID, kSpreadTransformImpl},

@@ -79,7 +79,7 @@ QUIRE_BOSS_TABLE("98-formats",
                 {IColumnPrefs::kIID, kFwdColumnPrefsImpl},
                 {IAutoTextFramePrefs::kIID, kFwdAutoTextFramePrefsImpl},
                 {IID_ISHOWLAYOUTGRIDDATA, kFwdShowLayoutGridPrefsImpl}}},
-        {kOwnMarginsBoss, kInvalidClass, {{IMargins::kIID, kMarginsImpl}}},
+        {kOwnMarginsBoss, kInvalidClass, {{IMargins::kIID, kCMarginsImpl}}},
     });
 
 [[maybe_unused]] static const bool kFormatsProviders

@@ -121,6 +121,11 @@ VokMatrix PermuteLeftPast(const VokMatrix& r, const VokMatrix& m)
     return m * r * m.Inverse();
 }
 
+bool PreservesBoxes(const VokMatrix& m)
+{
+    return (RealEqual(m.b, 0) && RealEqual(m.c, 0)) || (RealEqual(m.a, 0) && RealEqual(m.d, 0));
+}
+
 VokRect MakeIntersect(const VokRect& rect, const VokMatrix& m, const VokRect& bounds)
 {
     const VokRect r = m.Transform(rect);

@@ -15,6 +15,9 @@ VokMatrix ComputeResizeMatrix(const VokRect& from, const VokRect& to);
 /// The matrix that does in the space before m what r does in the space after it: m, r, then
 /// m's inverse. So mapping by the answer, then by m, is mapping by m, then by r.
 VokMatrix PermuteLeftPast(const VokMatrix& r, const VokMatrix& m);
+/// Whether m maps axis-parallel rectangles onto axis-parallel rectangles: no shear, and a
+/// rotation only by quarter turns.
+bool PreservesBoxes(const VokMatrix& m);
 
 /// bounds grown just enough to reach rect mapped by m (its bounding box): each side that the
 /// mapped rectangle lies beyond moves to its near edge. Unchanged when they already meet.

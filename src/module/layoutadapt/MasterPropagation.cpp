@@ -3,6 +3,7 @@
 #include "host/db/IDataBase.h"
 #include "host/items/IGeometry.h"
 #include "host/items/IHierarchy.h"
+#include "host/items/ItemGeometry.h"
 #include "host/items/Transform.h"
 #include "host/masters/IDocMasterSpreads.h"
 #include "host/masters/IMasterSpreadNaming.h"
@@ -14,11 +15,6 @@
 #include "module/interfaces/ISpreadList.h"
 
 #include <set>
-
-bool PreservesBoxes(const VokMatrix& m)
-{
-    return (RealEqual(m.b, 0) && RealEqual(m.c, 0)) || (RealEqual(m.a, 0) && RealEqual(m.d, 0));
-}
 
 namespace {
 

@@ -10,9 +10,6 @@
 
 class IVokUnknown;
 
-/// Axis-parallel rectangles stay axis-parallel: no shear, and a rotation only by quarter turns.
-bool PreservesBoxes(const VokMatrix& m);
-
 /// Keeps the pages that follow their master (removing the others with their matrices) and
 /// appends the pages that depend on each kept master page, to any depth. pages and matrices
 /// run in parallel; answers the number of pages left.

@@ -84,7 +84,7 @@ private:
     bool16 fOverridesMaster = kFalse;
 };
 
-REGISTER_PERSIST_IMPLEMENTATION(CMargins, kMarginsImpl);
+REGISTER_PERSIST_IMPLEMENTATION(CMargins, kCMarginsImpl);
 
 /// The margins of a page, which shows its master page's margins unless it overrides them.
 class PageMargins final : public CMargins {

@@ -1,10 +1,10 @@
 #include "module/page/PageNames.h"
 
 #include "host/om/InterfacePtr.h"
+#include "host/prefs/Preferences.h"
 #include "host/sections/IPageNumberingPrefs.h"
 #include "host/sections/ISectionCollection.h"
 #include "host/sections/ISectionInfo.h"
-#include "host/session/ISession.h"
 #include "module/interfaces/IPageList.h"
 
 #include <algorithm>
@@ -52,9 +52,7 @@ int32 ResolvePageNameStyle(int32 style)
 {
     if (style != kPageNameStyleDefault)
         return style;
-    const ISession* session = GetExecutionContextSession();
-    InterfacePtr<IPageNumberingPrefs> prefs(
-        session ? session->GetWorkspaceRef() : UIDRef(), IPageNumberingPrefs::kIID);
+    InterfacePtr<IPageNumberingPrefs> prefs = QuerySessionPreferences<IPageNumberingPrefs>();
     return prefs && prefs->GetAbsoluteNumbering() ? kPageNameStyleAbsolute : kPageNameStyleSection;
 }
 

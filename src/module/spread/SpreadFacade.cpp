@@ -5,6 +5,7 @@
 #include "host/items/IGeometry.h"
 #include "host/items/IPageItemListUtils.h"
 #include "host/items/IPersistUIDData.h"
+#include "host/items/ItemGeometry.h"
 #include "host/items/Transform.h"
 #include "host/masters/IPageMasterInfo.h"
 #include "host/om/CVokUnknown.h"
@@ -42,11 +43,6 @@ VokRect BoundsOf(const IGeometry& g, const VokMatrix* m)
         return m ? g.GetStrokeBoundingBox(*m) : g.GetStrokeBoundingBox();
     }
     return {};
-}
-
-bool PreservesBoxes(const VokMatrix& m)
-{
-    return (RealEqual(m.b, 0) && RealEqual(m.c, 0)) || (RealEqual(m.a, 0) && RealEqual(m.d, 0));
 }
 
 /// Follows a follow-master page up its master chain while each master page covers the same

@@ -26,4 +26,4 @@ public:
     }
 };
 
-REGISTER_PERSIST_IMPLEMENTATION(CSpreadNode, kSpreadNodeImpl);
+REGISTER_PERSIST_IMPLEMENTATION(CSpreadNode, kCSpreadNodeImpl);

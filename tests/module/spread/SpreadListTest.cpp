@@ -1,12 +1,18 @@
 #include "app/resources/AppClassIDs.h"
+#include "host/base/IIterator.h"
 #include "host/db/IVokStream.h"
 #include "host/db/Transaction.h"
+#include "host/items/IHierarchy.h"
 #include "host/om/Boss.h"
 #include "host/om/InterfacePtr.h"
+#include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/SpreadFixture.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -126,6 +132,54 @@ TEST_F(SpreadListTest, AFailedStreamLeavesAnEmptyList)
         EXPECT_TRUE(in.Failed());
         EXPECT_EQ(fList->CountSpreads(), 0);
     }
+}
+
+class PageIteratorTest : public AppTest { };
+
+TEST_F(PageIteratorTest, WalksThePagesInSpreadOrderAndFollowsTheDocument)
+{
+    SpreadFixture doc;
+    const VokRect page{0, 0, 612, 792};
+    const VokRect beside{612, 0, 1224, 792};
+    InterfacePtr<ISpread> first = doc.Spread(doc.AddSpread({page, beside}));
+    InterfacePtr<ISpread> second = doc.Spread(doc.AddSpread({page}));
+    const UID p1 = first->GetPageUIDAt(0);
+    const UID p2 = first->GetPageUIDAt(1);
+    const UID p3 = second->GetPageUIDAt(0);
+    InterfacePtr<ISpreadList> spreads(doc.DataBase(), doc.Document());
+    const std::unique_ptr<IIterator> pages(spreads->CreatePageIterator());
+
+    // Until it is started, and after it walks off either end, it stands nowhere.
+    EXPECT_EQ(pages->NextItem(), UIDRef(doc.DataBase(), kInvalidUID));
+    EXPECT_EQ(pages->PreviousItem().GetUID(), kInvalidUID);
+    auto walk = [&](UIDRef (IIterator::*start)(), UIDRef (IIterator::*step)()) {
+        std::vector<UID> seen;
+        for (UIDRef r = (*pages.*start)(); r.GetUID() != kInvalidUID && seen.size() < 8; r = (*pages.*step)())
+            seen.push_back(r.GetUID());
+        return seen;
+    };
+    EXPECT_EQ(walk(&IIterator::FirstItem, &IIterator::NextItem), (std::vector<UID>{p1, p2, p3}));
+    EXPECT_EQ(pages->NextItem().GetUID(), kInvalidUID);
+    EXPECT_EQ(walk(&IIterator::LastItem, &IIterator::PreviousItem), (std::vector<UID>{p3, p2, p1}));
+    EXPECT_EQ(pages->NextItem().GetUID(), kInvalidUID);
+
+    // Everything is looked up again on each step. A page that has left its spread stands
+    // before the spread's first page; a spread without pages ends the walk.
+    auto takeOut = [&](ISpread& spread, UID gone) {
+        InterfacePtr<IHierarchy> container(spread.QueryPageContainer());
+        container->Remove(InterfacePtr<IHierarchy>(doc.DataBase(), gone).get());
+    };
+    pages->FirstItem();
+    ASSERT_EQ(pages->NextItem().GetUID(), p2);
+    takeOut(*first, p2);
+    EXPECT_EQ(pages->NextItem().GetUID(), p1);
+    ASSERT_EQ(pages->LastItem().GetUID(), p3);
+    takeOut(*second, p3);
+    EXPECT_EQ(pages->PreviousItem().GetUID(), p1);
+    pages->FirstItem();
+    EXPECT_EQ(pages->NextItem().GetUID(), kInvalidUID);
+    EXPECT_EQ(pages->NextItem().GetUID(), kInvalidUID);
+    EXPECT_EQ(pages->LastItem(), UIDRef(doc.DataBase(), kInvalidUID));
 }
 
 } // namespace

@@ -8,4 +8,4 @@ inline constexpr ImplementationID kPageMarginsCmdDataImpl{0x527};
 inline constexpr ImplementationID kPageColumnsImpl{0x528};
 inline constexpr ImplementationID kPageColumnsCmdDataImpl{0x52a};
 inline constexpr ImplementationID kColumnGutterCmdDataImpl{0x52c};
-inline constexpr ImplementationID kMarginsImpl{0x52d};
+inline constexpr ImplementationID kCMarginsImpl{0x52d};

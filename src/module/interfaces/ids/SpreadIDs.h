@@ -5,7 +5,7 @@
 
 // Implementations.
 inline constexpr ImplementationID kSpreadImpl{0x502};
-inline constexpr ImplementationID kSpreadNodeImpl{0x503};
+inline constexpr ImplementationID kCSpreadNodeImpl{0x503};
 inline constexpr ImplementationID kSpreadGeometryImpl{0x565};
 inline constexpr ImplementationID kCurrentSpreadUIDRefDataImpl{0x56c};
 inline constexpr ImplementationID kSpreadTransformImpl{0x56e};
