@@ -153,7 +153,9 @@ int Run(const RunOptions& options)
 
 } // namespace
 
-int main(int argc, char** argv)
+namespace {
+
+int Main(int argc, char** argv)
 {
     CLI::App cli{"Runs Lua scripts against the page-and-spread module.", "quire"};
     cli.require_subcommand(1);
@@ -184,4 +186,16 @@ int main(int argc, char** argv)
         return kExitUsage;
     }
     return Run(options);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        return Main(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << "quire: " << e.what() << "\n";
+        return kExitScriptError;
+    }
 }

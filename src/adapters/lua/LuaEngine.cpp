@@ -246,7 +246,7 @@ void ToLua(lua_State* L, const ScriptData& value, const ScriptName* entry)
         lua_createtable(L, int(list->size()), 0);
         for (std::size_t k = 0; k < list->size(); ++k) {
             ToLua(L, (*list)[k], entry);
-            lua_seti(L, -2, lua_Integer(k + 1));
+            lua_seti(L, -2, lua_Integer(k) + 1);
         }
     } else if (const InterfacePtr<IScript>* object = value.IfObject())
         PushObject(L, *object);
@@ -631,7 +631,7 @@ ScriptRunResult LuaEngine::RunFile(const std::filesystem::path& script, const st
     lua_seti(fLua, -2, 0);
     for (std::size_t i = 0; i < args.size(); ++i) {
         lua_pushstring(fLua, args[i].c_str());
-        lua_seti(fLua, -2, lua_Integer(i + 1));
+        lua_seti(fLua, -2, lua_Integer(i) + 1);
     }
     lua_setglobal(fLua, "arg");
     if (const int status = luaL_loadfilex(fLua, path.c_str(), "t"); status != LUA_OK)

@@ -191,6 +191,7 @@ private:
         std::stable_sort(
             keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         std::vector<UID> ordered;
+        ordered.reserve(keyed.size());
         for (const auto& entry : keyed)
             ordered.push_back(entry.second);
         return ordered;

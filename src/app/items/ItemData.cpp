@@ -56,7 +56,7 @@ public:
     }
     void SetLabel(const std::string& key, const VokString& value) override
     {
-        const std::string text = value.GetText();
+        const std::string& text = value.GetText();
         auto it = fLabels.find(key);
         if (it == fLabels.end() ? text.empty() : it->second == text)
             return;

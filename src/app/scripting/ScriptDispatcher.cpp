@@ -231,7 +231,7 @@ ScriptOutcome ScriptDispatcher::Set(
 }
 
 ScriptOutcome ScriptDispatcher::Call(const ScriptName& method, ScriptID providerType,
-    const ScriptList& targets, std::vector<std::pair<ScriptID, ScriptData>> parameters)
+    const ScriptList& targets, std::vector<std::pair<ScriptID, ScriptData>>&& parameters)
 {
     for (const InterfacePtr<IScript>& target : targets)
         if (ScriptOutcome dead = CheckAlive(target.get()); dead.Failed())

@@ -44,7 +44,7 @@ public:
     /// Calls a method of the provider of providerType on the targets, as one step (unless the
     /// method runs outside transactions). The values are what the method gave back, in order.
     ScriptOutcome Call(const ScriptName& method, ScriptID providerType, const ScriptList& targets,
-        std::vector<std::pair<ScriptID, ScriptData>> parameters);
+        std::vector<std::pair<ScriptID, ScriptData>>&& parameters);
 
     /// The parent's elements of the type: their number; the one at a script index (counting
     /// from the index base, negative from the end), or an empty value; the one of a name.

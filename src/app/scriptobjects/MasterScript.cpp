@@ -104,7 +104,8 @@ public:
         if (!pageLayer)
             return kScriptMissingObjectError;
         const VokPageSize size = setup->GetPageSize();
-        const VokReal first = pageCount > 1 ? -size.width * (pageCount / 2) : 0;
+        const int32 pagesLeftOfSpine = pageCount / 2;
+        const VokReal first = -size.width * pagesLeftOfSpine;
         for (int32 i = 0; i < pageCount; ++i) {
             const UID page = db->NewObject(kPageObjectBoss);
             InterfacePtr<IHierarchy> node(db, page);

@@ -8,6 +8,7 @@
 #include "host/om/InterfacePtr.h"
 #include "host/styles/IGenStlEdtListMgr.h"
 
+#include <algorithm>
 #include <map>
 #include <system_error>
 
@@ -114,6 +115,7 @@ DocumentFileResult StoredDefaults::Restore(
             return undoMade("a preset cannot be read back");
     }
     std::vector<UID> replaced;
+    replaced.reserve(std::size_t(std::max(liveList->GetNumStyles(), 0)));
     for (int32 i = 0; i < liveList->GetNumStyles(); ++i)
         replaced.push_back(liveList->GetNthStyleRef(i).GetUID());
     if (!CopyStreams(*from, *to, map))

@@ -146,7 +146,10 @@ private:
         auto layout = std::make_unique<BossLayout>();
         layout->cls = cls;
         layout->slotsOffset = AlignUp(sizeof(Boss));
-        std::size_t offset = AlignUp(layout->slotsOffset + entries.size() * sizeof(IVokUnknown*));
+        // One interface pointer per entry, then the implementations themselves.
+        std::size_t offset = AlignUp(layout->slotsOffset
+            + entries.size()
+                * sizeof(IVokUnknown*)); // NOLINT(bugprone-sizeof-expression): slots hold pointers
         for (const BossEntry& e : entries) {
             auto rec = fImplementations.find(e.impl);
             if (rec == fImplementations.end())

@@ -22,7 +22,7 @@ void WidenCustomGutters(IColumns& columns, VokReal delta)
     const int32 n = int32(e.size());
     for (int32 k = 1; k < n - 1; k += 2) {
         columns.SetColumnEdge(k, e[std::size_t(k)] - delta / 2);
-        columns.SetColumnEdge(k + 1, e[std::size_t(k + 1)] + delta / 2);
+        columns.SetColumnEdge(k + 1, e[std::size_t(k) + 1] + delta / 2);
     }
 }
 

@@ -112,8 +112,8 @@ public:
         if (!page || column < 0 || column >= int32(fEdges.size() / 2))
             return out;
         const VokRect bounds = page->GetPathBoundingBox();
-        const VokReal start = fEdges[std::size_t(2 * column)];
-        const VokReal end = fEdges[std::size_t(2 * column + 1)];
+        const VokReal start = fEdges[2 * std::size_t(column)];
+        const VokReal end = fEdges[2 * std::size_t(column) + 1];
         if (fDirection)
             out = {bounds.left + margins.left, bounds.top + margins.top + start, bounds.right - margins.right,
                 bounds.top + margins.top + end};

@@ -314,13 +314,9 @@ int32 PageNaming::ParsePageRange(const VokString& text, UIDList* out, int32 styl
         enum class Form { kSection, kFromSectionStart, kSectionPages, kBetween } form = Form::kBetween;
         if (dashes.empty())
             form = Form::kSection;
-        else if (dashes.size() == 1 && leading)
+        else if (leading && (dashes.size() == 1 || isName(afterLeading)))
             form = Form::kFromSectionStart;
-        else if (dashes.size() == 1 && trailing)
-            form = Form::kSectionPages;
-        else if (dashes.size() > 1 && leading && isName(afterLeading))
-            form = Form::kFromSectionStart;
-        else if (dashes.size() > 1 && trailing && isName(beforeTrailing))
+        else if (trailing && (dashes.size() == 1 || isName(beforeTrailing)))
             form = Form::kSectionPages;
 
         Range range;
@@ -352,8 +348,8 @@ int32 PageNaming::ParsePageRange(const VokString& text, UIDList* out, int32 styl
             range.last = lookUp(right, &status);
             if (range.last == kInvalidUID && !right.empty() && style == kPageNameStyleSection
                 && !fLastSectionPrefix.IsEmpty())
-                range.last = Find(
-                    fLastSectionPrefix.GetText() + colon + right, kPageNameStylePrefixed, &status, names);
+                range.last = Find(std::string(fLastSectionPrefix.GetText()).append(colon).append(right),
+                    kPageNameStylePrefixed, &status, names);
             break;
         }
         }

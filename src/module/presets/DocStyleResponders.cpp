@@ -23,7 +23,7 @@ namespace {
 /// The default preset, delete- and name-locked, and its name as the workspace's default.
 void MakeDefaultPreset(const UIDRef& ws)
 {
-    const VokString name = Presets::DefaultPresetName();
+    const VokString& name = Presets::DefaultPresetName();
     RunCommand(kDocAddStyleCmdBoss, [&](ICommand& cmd) {
         if (auto* data = CmdUtils::DataOf<IStyleListCmdData>(&cmd)) {
             data->SetName(name);

@@ -138,7 +138,7 @@ private:
         InterfacePtr<IPageSetupPrefs> setup = QueryPreferences<IPageSetupPrefs>(node);
         const VokReal h = setup ? setup->GetHorizontalPixelScale() : 1.0;
         const VokReal v = setup ? setup->GetVerticalPixelScale() : 1.0;
-        const VokMatrix scale(h, 0, 0, v, 0, 0);
+        const VokMatrix scale{h, 0, 0, v, 0, 0};
         const std::vector<VokMatrix> spreadTransforms{scale};
 
         InterfacePtr<ICommand> newSpread(CmdUtils::CreateCommand(kNewSpreadCmdBoss));

@@ -136,6 +136,7 @@ public:
         IDataBase* db = ::GetDataBase(spread);
         std::vector<UIDList> perPage(count + 1, UIDList(db));
         std::vector<UIDList*> lists;
+        lists.reserve(perPage.size());
         for (UIDList& list : perPage)
             lists.push_back(&list);
         spread->CollectItemsPerPage(lists.data(), kTrue, count, kTrue);

@@ -95,10 +95,10 @@ public:
                 group = moves.insert(moves.end(), {layer, UIDList(db)});
             group->second.Append(uid);
         }
-        for (const auto& [layer, items] : moves) {
+        for (const auto& move : moves) {
             const ErrorCode error = RunCommand(kParentItemsCmdBoss, [&](ICommand& cmd) {
-                cmd.SetItemList(items);
-                CmdUtils::DataOf<ITargetRefData>(&cmd)->Set(UIDRef(db, layer));
+                cmd.SetItemList(move.second);
+                CmdUtils::DataOf<ITargetRefData>(&cmd)->Set(UIDRef(db, move.first));
                 CmdUtils::DataOf<IInt32ValueData>(&cmd)->Set(-1);
             });
             if (error != kNoError)

@@ -112,6 +112,7 @@ ErrorCode ListenerArrangePagesData::Process()
     std::vector<UIDList> perPage(std::size_t(n) + 1, UIDList(db));
     {
         std::vector<UIDList*> lists;
+        lists.reserve(perPage.size());
         for (UIDList& l : perPage)
             lists.push_back(&l);
         spread->CollectItemsPerPage(lists.data(), kTrue, n, kTrue);
