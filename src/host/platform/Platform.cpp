@@ -3,10 +3,17 @@
 #include <array>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
 #include <windows.h>
+// The system's name for its own call; Platform::LoadLibrary is ours.
+#undef LoadLibrary
 #else
 #include <dlfcn.h>
 #endif
@@ -74,7 +81,7 @@ Platform::LoadedLibrary* Platform::LoadLibrary(const std::filesystem::path& file
 #ifdef _WIN32
     HMODULE handle = LoadLibraryW(file.wstring().c_str());
     if (!handle) {
-        error = "cannot load " + file.string();
+        error = "cannot load " + file.string() + " (system error " + std::to_string(GetLastError()) + ")";
         return nullptr;
     }
 #else
