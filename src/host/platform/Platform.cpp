@@ -26,9 +26,22 @@ std::filesystem::path Platform::ModuleFileOf(const void* address)
             GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
             static_cast<LPCWSTR>(address), &module))
         return {};
-    std::array<wchar_t, MAX_PATH> name{};
-    const DWORD n = GetModuleFileNameW(module, name.data(), DWORD(name.size()));
-    return std::filesystem::path(std::wstring(name.data(), n));
+    // The name is cut to the buffer's size without a word of it: grow the buffer until the
+    // whole name fits, up to the longest path the system has.
+    constexpr std::size_t kLongestPath = 32768;
+    std::wstring name(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n = GetModuleFileNameW(module, name.data(), DWORD(name.size()));
+        if (n == 0)
+            return {};
+        if (n < name.size()) {
+            name.resize(n);
+            return std::filesystem::path(name);
+        }
+        if (name.size() >= kLongestPath)
+            return {};
+        name.resize(name.size() * 2);
+    }
 #else
     Dl_info info{};
     if (!dladdr(address, &info) || !info.dli_fname)
