@@ -8,6 +8,7 @@
 #include "host/cmd/CmdUtils.h"
 #include "host/data/IBoolData.h"
 #include "host/db/Transaction.h"
+#include "host/files/FileUtils.h"
 #include "host/om/IObjectModel.h"
 #include "host/om/InterfacePtr.h"
 #include "host/platform/Platform.h"
@@ -19,6 +20,7 @@
 #include "module/interfaces/ids/PageModelIDs.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <string>
@@ -76,8 +78,25 @@ ErrorCode InsertPageAtEnd(IDataBase* db)
     });
 }
 
+/// Names with characters outside the system's code page, as a user's folder or a translated
+/// folder name may have: they reach the file system whole.
+void CheckNamesOutsideTheCodePage()
+{
+    const std::wstring appData = L"C:\\users\\Jos\u00e9\\\u65e5\u672c";
+    _wputenv((L"APPDATA=" + appData).c_str());
+    Step(Platform::UserSettingsFolder() == std::filesystem::path(appData),
+        "the user's settings folder keeps the whole name of APPDATA");
+    std::filesystem::path folder(appData);
+    FileUtils::AppendPath(folder,
+        VokString("Gr\xc3\xb6\xc3\x9f"
+                  "en \xe6\x97\xa5"));
+    Step(folder == std::filesystem::path(appData) / L"Gr\u00f6\u00dfen \u65e5",
+        "a folder name given as text is appended whole");
+}
+
 int Check()
 {
+    CheckNamesOutsideTheCodePage();
     static const int kHere = 0;
     const std::filesystem::path module = Platform::ModuleFileOf(&kHere).parent_path() / "quire_pages.dll";
     std::unique_ptr<Application> app = Application::Start({.modulePath = module});

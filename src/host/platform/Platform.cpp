@@ -55,8 +55,10 @@ std::filesystem::path Platform::ModuleFileOf(const void* address)
 std::filesystem::path Platform::UserSettingsFolder()
 {
 #ifdef _WIN32
-    if (const char* appData = std::getenv("APPDATA"))
-        return appData;
+    // The wide environment: the narrow one holds the name in the system's code page, which may
+    // not have every character of it.
+    if (const wchar_t* appData = _wgetenv(L"APPDATA"); appData && *appData)
+        return std::filesystem::path(appData);
     return {};
 #else
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
