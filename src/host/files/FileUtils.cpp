@@ -20,7 +20,10 @@ void FileUtils::SetAppRoamingDataFolder(const std::filesystem::path& folder)
 
 void FileUtils::AppendPath(std::filesystem::path& folder, const VokString& component)
 {
-    folder /= std::filesystem::path(component.GetText());
+    // The text is UTF-8; a path made from plain chars would read it in the system's narrow
+    // encoding, which on Windows is a code page.
+    const std::string& text = component.GetText();
+    folder /= std::filesystem::path(std::u8string(text.begin(), text.end()));
 }
 
 VokString FileUtils::GetExtension(const std::filesystem::path& file)

@@ -3,10 +3,17 @@
 #include <array>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
 #include <windows.h>
+// The system's name for its own call; Platform::LoadLibrary is ours.
+#undef LoadLibrary
 #else
 #include <dlfcn.h>
 #endif
@@ -19,9 +26,22 @@ std::filesystem::path Platform::ModuleFileOf(const void* address)
             GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
             static_cast<LPCWSTR>(address), &module))
         return {};
-    std::array<wchar_t, MAX_PATH> name{};
-    const DWORD n = GetModuleFileNameW(module, name.data(), DWORD(name.size()));
-    return std::filesystem::path(std::wstring(name.data(), n));
+    // The name is cut to the buffer's size without a word of it: grow the buffer until the
+    // whole name fits, up to the longest path the system has.
+    constexpr std::size_t kLongestPath = 32768;
+    std::wstring name(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n = GetModuleFileNameW(module, name.data(), DWORD(name.size()));
+        if (n == 0)
+            return {};
+        if (n < name.size()) {
+            name.resize(n);
+            return std::filesystem::path(name);
+        }
+        if (name.size() >= kLongestPath)
+            return {};
+        name.resize(name.size() * 2);
+    }
 #else
     Dl_info info{};
     if (!dladdr(address, &info) || !info.dli_fname)
@@ -35,8 +55,10 @@ std::filesystem::path Platform::ModuleFileOf(const void* address)
 std::filesystem::path Platform::UserSettingsFolder()
 {
 #ifdef _WIN32
-    if (const char* appData = std::getenv("APPDATA"))
-        return appData;
+    // The wide environment: the narrow one holds the name in the system's code page, which may
+    // not have every character of it.
+    if (const wchar_t* appData = _wgetenv(L"APPDATA"); appData && *appData)
+        return std::filesystem::path(appData);
     return {};
 #else
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
@@ -74,7 +96,7 @@ Platform::LoadedLibrary* Platform::LoadLibrary(const std::filesystem::path& file
 #ifdef _WIN32
     HMODULE handle = LoadLibraryW(file.wstring().c_str());
     if (!handle) {
-        error = "cannot load " + file.string();
+        error = "cannot load " + file.string() + " (system error " + std::to_string(GetLastError()) + ")";
         return nullptr;
     }
 #else

@@ -33,7 +33,8 @@ std::optional<fs::path> CustomSizesFile()
     FileUtils::AppendPath(folder, Translated(kFolderKey));
     std::error_code ec;
     for (const VokString& name : {Translated(kFileKey), VokString(kFallbackFileName)}) {
-        const fs::path file = folder / fs::path(name.GetText());
+        fs::path file = folder;
+        FileUtils::AppendPath(file, name);
         if (fs::is_regular_file(file, ec))
             return file;
     }

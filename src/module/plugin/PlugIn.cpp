@@ -47,23 +47,29 @@ QUIRE_EXPORT IPlugIn* GetPlugIn()
     return &gPlugIn;
 }
 
-// The module's entry point: record the module's own file as the plug-in's resource file.
+namespace {
+/// Records the file of the loaded library that holds the address as the plug-in's resource file.
+void RecordModuleFile(const void* inModule)
+{
+    PlugInResourceFileInfo()
+        = WBaseResourceAccess::ResourceFileInfo(QivFile(Platform::ModuleFileOf(inModule)));
+}
+} // namespace
+
+// The module's entry point, run when the library is loaded into a process: it records the
+// module's own file. On Windows the system passes the module's handle, which is the address the
+// module is loaded at.
 #ifdef _WIN32
 #include <windows.h>
 extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID)
 {
-    if (reason == DLL_PROCESS_ATTACH) {
-        wchar_t name[MAX_PATH] = {};
-        const DWORD n = GetModuleFileNameW(module, name, MAX_PATH);
-        PlugInResourceFileInfo()
-            = WBaseResourceAccess::ResourceFileInfo(QivFile(std::filesystem::path(std::wstring(name, n))));
-    }
+    if (reason == DLL_PROCESS_ATTACH)
+        RecordModuleFile(module);
     return TRUE;
 }
 #else
 __attribute__((constructor(65535))) static void AttachModule()
 {
-    PlugInResourceFileInfo() = WBaseResourceAccess::ResourceFileInfo(
-        QivFile(Platform::ModuleFileOf(reinterpret_cast<const void*>(&GetPlugIn))));
+    RecordModuleFile(reinterpret_cast<const void*>(&GetPlugIn));
 }
 #endif
