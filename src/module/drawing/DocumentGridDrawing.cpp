@@ -24,6 +24,8 @@
 #include "module/interfaces/ISpread.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace PageDrawing {
@@ -32,10 +34,17 @@ namespace {
 
 /// Grid lines are never drawn closer than this many device pixels (six, less the tolerance).
 constexpr VokReal kMinLineDistance = 6.0 - kRealTolerance;
+/// Beyond this many steps from the ruler origin, steps are no longer whole numbers apart: an
+/// origin so far away leaves no lines that could be placed, and a walk would never advance.
+constexpr VokReal kMaxLineIndex = VokReal(uint64_t{1} << std::numeric_limits<VokReal>::digits);
 /// Minor lines are the major colour moved this far towards white.
 constexpr VokReal kMinorColorFactor = 0.5;
 /// The baseline grid starts from the margins rather than the page edge.
 constexpr int32 kBaselineRelativeToMargin = 1;
+/// More baselines than this on one page make no grid anyone could use: the largest page holds
+/// about 15,600 at the smallest increment a script may set. A stored increment finer than that
+/// draws no baselines on the page, rather than walking on for ever.
+constexpr VokReal kMaxBaselinesPerPage = 65536;
 
 VokRect ItemBounds(const UIDRef& item, const Transform::CoordinateSpace& space)
 {
@@ -76,7 +85,7 @@ void DrawGridRun(VokReal origin, VokReal low, VokReal high, const GridStep& g, c
 {
     const VokReal first = std::ceil((low - kEdgeTolerance - origin) / g.step);
     const VokReal last = std::floor((high + kEdgeTolerance - origin) / g.step);
-    if (!std::isfinite(first) || !std::isfinite(last) || first > last)
+    if (!(std::abs(first) < kMaxLineIndex) || !(std::abs(last) < kMaxLineIndex) || first > last)
         return;
     std::optional<bool> majorSet;
     auto line = [&](VokReal k) {
@@ -194,18 +203,23 @@ void DrawBaselineGrid(IGraphicsPort* port, const ISpread* spread)
         }
         r = m.Transform(r);
         InterfacePtr<IColumns> columns(page.get(), IColumns::kIID);
-        if (columns && columns->GetColumnDirection(kTrue) == kColumnsDown) {
-            for (VokReal x = r.right - start; x >= r.left - kEdgeTolerance; x -= increment) {
+        const bool down = columns && columns->GetColumnDirection(kTrue) == kColumnsDown;
+        // Lines down the page run leftwards from the right edge, lines across downwards from the
+        // top; each is placed from the first, so that a fine increment cannot stall the walk.
+        const VokReal first = down ? r.right - start : r.top + start;
+        const VokReal room = down ? first - (r.left - kEdgeTolerance) : (r.bottom + kEdgeTolerance) - first;
+        const VokReal count = room >= 0 ? std::floor(room / increment) + 1 : 0;
+        for (VokReal k = 0; count <= kMaxBaselinesPerPage && k < count; ++k) {
+            if (down) {
+                const VokReal x = first - k * increment;
                 port->MoveTo(x, r.top);
                 port->LineTo(x, r.bottom);
-                port->Stroke();
-            }
-        } else {
-            for (VokReal y = r.top + start; y <= r.bottom + kEdgeTolerance; y += increment) {
+            } else {
+                const VokReal y = first + k * increment;
                 port->MoveTo(r.left, y);
                 port->LineTo(r.right, y);
-                port->Stroke();
             }
+            port->Stroke();
         }
         if (clipped)
             port->RestoreState();

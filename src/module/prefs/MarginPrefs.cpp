@@ -8,13 +8,13 @@
 #include "host/cmd/Command.h"
 #include "module/interfaces/IMarginPrefs.h"
 #include "module/interfaces/IMarginPrefsCmdData.h"
+#include "module/interfaces/IMargins.h"
 #include "module/interfaces/ids/PrefsIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
 #include "module/prefs/PrefsFamily.h"
 
 namespace {
 
-constexpr VokReal kLargestMargin = 15552.0 + kRealTolerance;
 constexpr VokReal kDefaultMargin = 36.0;
 constexpr int32 kDefaultColorIndex = 5;
 constexpr int32 kMetricColorIndex = 32;
@@ -35,7 +35,7 @@ int32 DefaultColorIndex()
 
 VokReal SaneMargin(VokReal v)
 {
-    return v < -kRealTolerance || v > kLargestMargin ? 0 : v;
+    return v < -kRealTolerance || v > kMaxMarginWidth ? 0 : v;
 }
 
 } // namespace

@@ -139,6 +139,10 @@ TEST_F(GridDrawingTest, FarAwayZeroPointDrawsTheSameLinesAtNoCost)
     EXPECT_EQ(sorted(VerticalLines(far, 1)), sorted(VerticalLines(near, 1)));
     // At most a colour change more, where a walk from the origin would stroke ten million lines.
     EXPECT_LE(far.size(), near.size() + 2);
+
+    // So far away that no line can be placed: no grid, and the drawing ends.
+    Prefs<IZeroPointPrefs>()->SetZeroPoint({1e20, -1e20});
+    EXPECT_TRUE(VerticalLines(Draw(fSpread), 1).empty());
 }
 
 // The grid keeps to the part of the spread being redrawn; outside the spread it draws no line,
@@ -204,6 +208,20 @@ TEST_F(GridDrawingTest, BaselineGridStartsFromThePageOrItsMargins)
             break;
         }
         EXPECT_EQ(first, c.first) << c.what;
+    }
+}
+
+// Each page of the spread is 792 points high. An increment too fine for any grid draws no
+// baselines, and the drawing ends; the finest a script may set still draws every line.
+TEST_F(GridDrawingTest, AnIncrementTooFineForAnyGridDrawsNoBaselines)
+{
+    const struct {
+        VokReal increment;
+        std::size_t lines;
+    } cases[] = {{12, 2 * 67}, {1, 2 * 793}, {1e-9, 0}, {1e-300, 0}};
+    for (const auto& c : cases) {
+        ShowBaselines(c.increment, 0, 0);
+        EXPECT_EQ(Baselines().size(), c.lines) << c.increment;
     }
 }
 
