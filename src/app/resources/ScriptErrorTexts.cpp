@@ -23,5 +23,5 @@ std::string_view ScriptErrorText(ErrorCode error)
     for (const auto& [code, text] : kTexts)
         if (code == error)
             return text;
-    return "failed";
+    return {};
 }

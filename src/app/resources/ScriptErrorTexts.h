@@ -5,5 +5,5 @@
 
 #include <string_view>
 
-/// "is read-only", ...; a general text for codes without one of their own.
+/// "is read-only", ...; empty for codes without one of their own.
 std::string_view ScriptErrorText(ErrorCode error);

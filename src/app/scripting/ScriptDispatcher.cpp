@@ -11,6 +11,7 @@
 #include "host/scripting/ScriptErrors.h"
 #include "host/scripting/ScriptRequest.h"
 #include "host/scripting/ScriptingIDs.h"
+#include "host/services/ErrorStrings.h"
 #include "host/utils/UtilsBoss.h"
 
 #include <algorithm>
@@ -73,13 +74,27 @@ InterfacePtr<IScriptProvider> ScriptDispatcher::Provider(ScriptID objectType) co
                     : InterfacePtr<IScriptProvider>();
 }
 
+namespace {
+/// The script's own text of the error; else "failed" with the message of the plug-in that owns
+/// the code.
+std::string ErrorText(ErrorCode error)
+{
+    if (const std::string_view text = ScriptErrorText(error); !text.empty())
+        return std::string(text);
+    std::string owned = ErrorStrings::GetErrorString(error).GetText();
+    while (!owned.empty() && owned.back() == '.')
+        owned.pop_back();
+    return owned.empty() ? "failed" : "failed: " + owned;
+}
+} // namespace
+
 ScriptOutcome ScriptDispatcher::Failure(
     ErrorCode error, ScriptID objectType, std::string_view name, std::string_view detail) const
 {
     std::string message = ScriptNames::TypeName(objectType);
     if (!name.empty())
         message += "." + std::string(name);
-    message += " " + std::string(ScriptErrorText(error));
+    message += " " + ErrorText(error);
     if (!detail.empty())
         message += " (" + std::string(detail) + ")";
     return {error, message + ".", {}};

@@ -166,6 +166,11 @@ TEST_F(SpreadScriptMethodsTest, ADocumentKeepsItsLastSpreadAndRefusalsChangeNoth
         EXPECT_EQ(StoredBytes(*OpenDocuments::At(0)), before) << c.statement;
     }
     EXPECT_FALSE(UndoHistory::CanUndo());
+    // A refusal of the page module's own tells its message.
+    ExpectRuns("local s = app.documents:add{page_size = 'A5', page_count = 1}\n"
+               "local ok, e = pcall(function() s.spreads[1]:delete() end)\n"
+               "assert(e.message:find('failed: The only spread of a document cannot be deleted.', 1, true), "
+               "e.message)");
 }
 
 } // namespace
