@@ -1,7 +1,7 @@
 // Reads a file of custom page sizes. Each "PageSize" element, at any depth, is one entry:
 // either its "name", "width" and "height" attributes, or the texts of its "Name", "Width",
 // "Height", "Ppi" and "Intent" children. A child that is missing keeps the previous entry's
-// value; an entry without a positive width and height is left out.
+// value; an entry without a positive width, height and resolution is left out.
 
 #include "host/base/UnicodeClass.h"
 #include "host/om/CVokUnknown.h"
@@ -38,9 +38,9 @@ std::optional<VokReal> ParseMeasurement(const VokString& text)
     return std::nullopt;
 }
 
-bool Usable(const std::optional<VokReal>& length)
+bool Usable(const std::optional<VokReal>& value)
 {
-    return length && std::isfinite(*length) && *length > 0;
+    return value && std::isfinite(*value) && *value > 0;
 }
 
 class PageSizePresetContentHandler final : public CSAXContentHandler {
@@ -110,7 +110,7 @@ private:
     void Append(const VokString& name, const std::optional<VokReal>& width,
         const std::optional<VokReal>& height, VokReal ppi, int32 intent)
     {
-        if (!Usable(width) || !Usable(height))
+        if (!Usable(width) || !Usable(height) || !Usable(ppi))
             return;
         InterfacePtr<IStringListData> names(this, IStringListData::kIID);
         InterfacePtr<IPageSizeList> sizes(this, IPageSizeList::kIID);
@@ -121,7 +121,7 @@ private:
         nameList.push_back(name);
         names->SetStringList(nameList);
         std::vector<VokPageSize> sizeList = sizes->GetPageSizes();
-        sizeList.emplace_back(*width, *height, ppi, ppi);
+        sizeList.emplace_back(*width, *height, VokPoint{ppi, ppi});
         sizes->SetPageSizes(sizeList);
         intents->AddIntent(intent);
     }
