@@ -226,7 +226,7 @@ private:
             return kScriptMissingObjectError;
         const int32 index = list->GetStyleIndexByName(NameOf(target));
         if (index == 0)
-            return kScriptCannotDeleteError;
+            return kScriptUndeletableObjectError;
         return list->DeleteNthStyle(index);
     }
 
