@@ -117,7 +117,7 @@ TEST_F(CustomPageSizesTest, ElementsGiveOneEntryEachInFileOrder)
     EXPECT_TRUE(name.IsEmpty());
 }
 
-TEST_F(CustomPageSizesTest, EntriesWithoutAPositiveWidthHeightAndResolutionAreLeftOut)
+TEST_F(CustomPageSizesTest, EntriesWithoutUsableSidesAndResolutionAreLeftOut)
 {
     WriteFile("New Page Sizes.xml", R"(<Sizes>
   <PageSize><Name>Zero</Name><Width>0</Width><Height>100</Height></PageSize>
@@ -126,6 +126,8 @@ TEST_F(CustomPageSizesTest, EntriesWithoutAPositiveWidthHeightAndResolutionAreLe
   <PageSize name="NoHeight" width="100" height="tall"/>
   <PageSize name="NoPpi" width="100" height="100" ppi="0"/>
   <PageSize><Name>NegativePpi</Name><Width>100</Width><Height>100</Height><Ppi>-72</Ppi></PageSize>
+  <PageSize name="PagesTooLarge" width="300" height="400" ppi="1"/>
+  <PageSize name="PagesTooSmall" width="300" height="400" ppi="1e300"/>
   <PageSize><Name>Good</Name><Width>300</Width><Height>400</Height></PageSize>
 </Sizes>)");
     EXPECT_EQ(Entries(), (std::vector<Entry>{{"Good", {300, 400}}}));
