@@ -141,6 +141,8 @@ struct VokPageSize {
     bool OutputIsEmpty() const { return kind != PageSizeKind::kReal || width <= 0 || height <= 0; }
     VokReal OutputWidth() const { return width; }
     VokReal OutputHeight() const { return height; }
+    /// (output width, output height).
+    VokPoint OutputDimensions() const { return {OutputWidth(), OutputHeight()}; }
     bool OutputIsWide() const { return width > height; }
     /// Turned a quarter: width and height, and their scales, exchanged.
     VokPageSize Rotated() const { return {OutputHeight(), OutputWidth(), verticalScale, horizontalScale}; }
