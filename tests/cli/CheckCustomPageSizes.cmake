@@ -18,6 +18,9 @@ assert(listed, "the custom size is not among app.page_sizes")
 local doc = app.documents:add{ page_size = "My size" }
 assert(doc.setup.page_width == 300 and doc.setup.page_height == 360,
        "size: " .. doc.setup.page_width .. " x " .. doc.setup.page_height)
+-- The pages themselves are that size: the file's sizes are at 72 pixels per inch.
+local bounds = doc.pages[1].bounds
+assert(bounds[3] == 360 and bounds[4] == 300, "page: " .. bounds[4] .. " x " .. bounds[3])
 ]])
 file(WRITE ${WORK}/add.lua "app.documents:add{ page_size = 'My size' }\n")
 

@@ -13,7 +13,7 @@ constexpr std::array<std::pair<ErrorCode, std::string_view>, 8> kTexts{{
     {kScriptBadValueError, "got a value out of range: give a finite number within its limits"},
     {kScriptMissingObjectError, "refers to an object that is missing"},
     {kScriptInapplicablePropertyError, "does not apply here: check the name and the object"},
-    {kScriptCannotDeleteError, "cannot be deleted"},
+    {kScriptUndeletableObjectError, "cannot be deleted"},
     {kGenericFailure, "failed"},
 }};
 } // namespace

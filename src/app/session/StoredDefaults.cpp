@@ -7,6 +7,7 @@
 #include "host/om/Boss.h"
 #include "host/om/InterfacePtr.h"
 #include "host/styles/IGenStlEdtListMgr.h"
+#include "module/interfaces/ids/PresetIDs.h"
 
 #include <algorithm>
 #include <map>
@@ -102,7 +103,11 @@ DocumentFileResult StoredDefaults::Restore(
     };
     for (int32 i = 0; i < storedList->GetNumStyles(); ++i) {
         const UID uid = storedList->GetNthStyleRef(i).GetUID();
-        const UID made = db->NewObject(stored->GetClass(uid));
+        const ClassID cls = stored->GetClass(uid);
+        // Each entry is a preset of its own.
+        if ((cls != kDocStyleBoss && cls != kDefaultDocStyleBoss) || map.contains(uid))
+            return undoMade("its list of presets is damaged");
+        const UID made = db->NewObject(cls);
         if (made != kInvalidUID)
             map[uid] = made;
         if (made == kInvalidUID)

@@ -107,6 +107,9 @@ VokMatrix operator*(const VokMatrix& first, const VokMatrix& then);
 /// The special page sizes: distinct from each other and from every real size.
 enum class PageSizeKind : int32 { kReal = 0, kDefault = 1, kNeighbor = 2, kDefine = 3, kCustom = 4 };
 
+/// A length of one inch in points: the resolution at which a pixel is a point.
+inline constexpr VokReal kPointsPerInch = 72.0;
+
 /// A page's width and height with the two pixel scales of its resolution.
 struct VokPageSize {
     VokReal width = 0;
@@ -123,6 +126,11 @@ struct VokPageSize {
         , verticalScale(vScale)
     {
     }
+    /// A page of that resolution in pixels per inch: 72 is a scale of 1, 144 a scale of 0.5.
+    VokPageSize(VokReal w, VokReal h, const VokPoint& resolution)
+        : VokPageSize(w, h, kPointsPerInch / resolution.x, kPointsPerInch / resolution.y)
+    {
+    }
     /// The special size of that number; 1 builds the default.
     explicit VokPageSize(PageSizeKind special)
         : kind(special)
@@ -133,6 +141,8 @@ struct VokPageSize {
     bool OutputIsEmpty() const { return kind != PageSizeKind::kReal || width <= 0 || height <= 0; }
     VokReal OutputWidth() const { return width; }
     VokReal OutputHeight() const { return height; }
+    /// (output width, output height).
+    VokPoint OutputDimensions() const { return {OutputWidth(), OutputHeight()}; }
     bool OutputIsWide() const { return width > height; }
     /// Turned a quarter: width and height, and their scales, exchanged.
     VokPageSize Rotated() const { return {OutputHeight(), OutputWidth(), verticalScale, horizontalScale}; }

@@ -16,4 +16,4 @@ inline constexpr ErrorCode kScriptMissingObjectError = 0x7796;
 /// The property or method does not apply to the object: also a name that the object lacks.
 inline constexpr ErrorCode kScriptInapplicablePropertyError = 0x7797;
 /// The object cannot be deleted.
-inline constexpr ErrorCode kScriptCannotDeleteError = 0x7799;
+inline constexpr ErrorCode kScriptUndeletableObjectError = 0x7799;

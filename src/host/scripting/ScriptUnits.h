@@ -2,13 +2,13 @@
 // Lengths written with a unit, as scripts give them: "210mm", "2.5 cm", "8.5in", "12pt",
 // "3p" (picas) and "3p6" (3 picas 6 points). A plain number is points.
 
-#include "host/base/Types.h"
+#include "host/base/Geometry.h"
 
 #include <optional>
 #include <string_view>
 
 namespace ScriptUnits {
-inline constexpr VokReal kPointsPerInch = 72.0;
+using ::kPointsPerInch;
 inline constexpr VokReal kPointsPerPica = 12.0;
 inline constexpr VokReal kMillimetresPerInch = 25.4;
 

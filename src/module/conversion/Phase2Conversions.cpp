@@ -180,10 +180,12 @@ private:
             return;
         const VokRect r = page->GetStrokeBoundingBox();
         const VokPageSize old = setup->GetPageSize();
-        if (std::abs(r.Width() - old.width) < kRealTolerance
-            && std::abs(r.Height() - old.height) < kRealTolerance)
+        const VokPoint dimensions = old.OutputDimensions();
+        if (std::abs(r.Width() - dimensions.x) < kRealTolerance
+            && std::abs(r.Height() - dimensions.y) < kRealTolerance)
             return;
-        setup->SetPageSize(VokPageSize(r.Width(), old.height, old.horizontalScale, old.verticalScale));
+        setup->SetPageSize(
+            VokPageSize(r.Width(), old.OutputHeight(), old.horizontalScale, old.verticalScale));
     }
 
     static void RecomputeSpreadBounds(const UIDRef& document, const ISpreadList& spreads, IDataBase* db)

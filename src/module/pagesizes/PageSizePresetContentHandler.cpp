@@ -1,7 +1,8 @@
 // Reads a file of custom page sizes. Each "PageSize" element, at any depth, is one entry:
 // either its "name", "width" and "height" attributes, or the texts of its "Name", "Width",
 // "Height", "Ppi" and "Intent" children. A child that is missing keeps the previous entry's
-// value; an entry without a positive width and height is left out.
+// value. An entry without a positive width, height and resolution is left out, and so is
+// one whose resolution would make pages beyond the page limits.
 
 #include "host/base/UnicodeClass.h"
 #include "host/om/CVokUnknown.h"
@@ -9,6 +10,8 @@
 #include "host/pagesizes/IPageSizeData.h"
 #include "host/session/ISession.h"
 #include "host/units/IMeasurementSystemList.h"
+#include "host/utils/IPageStructureUtils.h"
+#include "host/utils/UtilsBoss.h"
 #include "host/xml/CSAXContentHandler.h"
 #include "module/interfaces/IPageSizes.h"
 #include "module/interfaces/ids/PageSizeIDs.h"
@@ -38,9 +41,23 @@ std::optional<VokReal> ParseMeasurement(const VokString& text)
     return std::nullopt;
 }
 
-bool Usable(const std::optional<VokReal>& length)
+bool Usable(const std::optional<VokReal>& value)
 {
-    return length && std::isfinite(*length) && *length > 0;
+    return value && std::isfinite(*value) && *value > 0;
+}
+
+/// Whether the pages of that size, at its pixel scales, stay within the page limits.
+bool WithinPageLimits(const VokPageSize& size)
+{
+    InterfacePtr<IPageStructureUtils> limits = QueryUtils<IPageStructureUtils>();
+    if (!limits)
+        return false;
+    const VokReal width = size.width * size.horizontalScale;
+    const VokReal height = size.height * size.verticalScale;
+    return width >= limits->GetMinPageWidth() - kRealTolerance
+        && width <= limits->GetMaxPageWidth() + kRealTolerance
+        && height >= limits->GetMinPageHeight() - kRealTolerance
+        && height <= limits->GetMaxPageHeight() + kRealTolerance;
 }
 
 class PageSizePresetContentHandler final : public CSAXContentHandler {
@@ -110,7 +127,10 @@ private:
     void Append(const VokString& name, const std::optional<VokReal>& width,
         const std::optional<VokReal>& height, VokReal ppi, int32 intent)
     {
-        if (!Usable(width) || !Usable(height))
+        if (!Usable(width) || !Usable(height) || !Usable(ppi))
+            return;
+        const VokPageSize size(*width, *height, VokPoint{ppi, ppi});
+        if (!WithinPageLimits(size))
             return;
         InterfacePtr<IStringListData> names(this, IStringListData::kIID);
         InterfacePtr<IPageSizeList> sizes(this, IPageSizeList::kIID);
@@ -121,7 +141,7 @@ private:
         nameList.push_back(name);
         names->SetStringList(nameList);
         std::vector<VokPageSize> sizeList = sizes->GetPageSizes();
-        sizeList.emplace_back(*width, *height, ppi, ppi);
+        sizeList.push_back(size);
         sizes->SetPageSizes(sizeList);
         intents->AddIntent(intent);
     }

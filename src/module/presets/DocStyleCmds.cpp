@@ -190,12 +190,8 @@ public:
         const UIDRef copy(db, uid);
         SetName(copy, list->GetNthStyleName(index));
         if (index == 0)
-            if (InterfacePtr<INewDocOptions> options(this); options) {
-                InterfacePtr<IPageSetupPrefs> setup(old);
-                NewDocOptionValues values = options->GetValues();
-                PresetToNewDocOptions(setup.get(), values);
-                options->SetValues(values);
-            }
+            if (InterfacePtr<INewDocOptions> options(this); options)
+                PresetToNewDocOptions(InterfacePtr<IPageSetupPrefs>(old).get(), *options);
         list->CopyStyleData(old, copy);
         if (PresetDialogCancelled(copy)) {
             db->DeleteObject(uid);

@@ -31,6 +31,23 @@ VokString Key(const char* key)
     return VokString(key, false);
 }
 
+/// The keys of one group of four edges: top and bottom, then left and right on single pages
+/// or inside and outside on facing ones.
+struct EdgeKeys {
+    const char* top;
+    const char* bottom;
+    const char* left;
+    const char* right;
+    const char* inside;
+    const char* outside;
+};
+constexpr EdgeKeys kMarginKeys{
+    "kTopMargin", "kBottomMargin", "kLeftMargin", "kRightMargin", "kInsideMargin", "kOutsideMargin"};
+constexpr EdgeKeys kBleedKeys{
+    "kTopBleed", "kBottomBleed", "kLeftBleed", "kRightBleed", "kInsideBleed", "kOutsideBleed"};
+constexpr EdgeKeys kSlugKeys{
+    "kTopSlug", "kBottomSlug", "kLeftSlug", "kRightSlug", "kInsideSlug", "kOutsideSlug"};
+
 class DocStyleListMgr final : public CGenStyleListMgr {
 public:
     explicit DocStyleListMgr(Boss* boss)
@@ -176,8 +193,8 @@ public:
         w.WriteInt32(page, Key("kStartPageNumber"), setup->GetStartPageNumber(), kTrue);
         w.WriteBool(page, Key("kFacingPages"), setup->GetPagesPerSpread() > 1, kTrue);
         w.WriteBool(page, Key("kMasterTextFrame"), textFrame && textFrame->GetMasterTextFrame(), kTrue);
-        w.WriteMeasurement(page, Key("kWidth"), size.width, kHorizontalUnitID, kTrue);
-        w.WriteMeasurement(page, Key("kHeight"), size.height, kVerticalUnitID, kTrue);
+        w.WriteMeasurement(page, Key("kWidth"), size.OutputWidth(), kHorizontalUnitID, kTrue);
+        w.WriteMeasurement(page, Key("kHeight"), size.OutputHeight(), kVerticalUnitID, kTrue);
         w.WriteReal(
             page, Key("kPPIInfo"), 72.0 / setup->GetHorizontalPixelScale(), -1, kFalse, kFalse, kTrue);
         const uint8 featureSet = WLocaleSetting::GetLocale().featureSet;
@@ -197,9 +214,9 @@ public:
 
         VokReal l, t, r, b;
         margins->GetMargins(&l, &t, &r, &b);
-        WriteEdges(w, Group(root, "kMarginInfo"), "Margin", {l, t, r, b}, single);
-        WriteEdges(w, Group(root, "kBleedInfo"), "Bleed", setup->GetBleed(), single);
-        WriteEdges(w, Group(root, "kSlugInfo"), "Slug", setup->GetSlug(), single);
+        WriteEdges(w, Group(root, "kMarginInfo"), kMarginKeys, {l, t, r, b}, single);
+        WriteEdges(w, Group(root, "kBleedInfo"), kBleedKeys, setup->GetBleed(), single);
+        WriteEdges(w, Group(root, "kSlugInfo"), kSlugKeys, setup->GetSlug(), single);
         return tree;
     }
 
@@ -216,15 +233,13 @@ private:
         return root->AddChild(Key(key), VokString(), IKeyTreeNode::kGroup, kFalse, kTrue);
     }
 
-    /// Top and bottom, then left and right, or inside and outside on facing pages.
     static void WriteEdges(
-        IKeyTreeWriterUtils& w, IKeyTreeNode* group, const std::string& what, const VokRect& e, bool single)
+        IKeyTreeWriterUtils& w, IKeyTreeNode* group, const EdgeKeys& keys, const VokRect& e, bool single)
     {
-        auto key = [&](const char* side) { return VokString("k" + std::string(side) + what, false); };
-        w.WriteMeasurement(group, key("Top"), e.top, kVerticalUnitID, kTrue);
-        w.WriteMeasurement(group, key("Bottom"), e.bottom, kVerticalUnitID, kTrue);
-        w.WriteMeasurement(group, key(single ? "Left" : "Inside"), e.left, kHorizontalUnitID, kTrue);
-        w.WriteMeasurement(group, key(single ? "Right" : "Outside"), e.right, kHorizontalUnitID, kTrue);
+        w.WriteMeasurement(group, Key(keys.top), e.top, kVerticalUnitID, kTrue);
+        w.WriteMeasurement(group, Key(keys.bottom), e.bottom, kVerticalUnitID, kTrue);
+        w.WriteMeasurement(group, Key(single ? keys.left : keys.inside), e.left, kHorizontalUnitID, kTrue);
+        w.WriteMeasurement(group, Key(single ? keys.right : keys.outside), e.right, kHorizontalUnitID, kTrue);
     }
 
     bool16 fExportUsesFeatureSetOne = kFalse;

@@ -199,6 +199,18 @@ private:
         return name ? name->Get() : VokString();
     }
 
+    /// The target's own place in the list, -1 when the list does not hold it. Names may be
+    /// shared, so a preset is never looked up by its name.
+    static int32 IndexOf(const IGenStlEdtListMgr& list, const IScript* target)
+    {
+        const UIDRef preset = ::GetUIDRef(target);
+        for (int32 i = 0; i < list.GetNumStyles(); ++i)
+            if (const UIDRef at = list.GetNthStyleRef(i);
+                at.GetUID() == preset.GetUID() && at.GetDataBase() == preset.GetDataBase())
+                return i;
+        return -1;
+    }
+
     ErrorCode CreateOrDuplicatePreset(IScriptRequestData* request, IScript* target, ScriptID method)
     {
         InterfacePtr<IGenStlEdtListMgr> list = Presets::QueryApplicationList();
@@ -208,7 +220,7 @@ private:
         const VokString name = list->GetUniqueStyleName(base);
         ErrorCode error = kGenericFailure;
         if (method == kDuplicateMethod)
-            error = list->CopyNthStyle(list->GetStyleIndexByName(base), name);
+            error = list->CopyNthStyle(IndexOf(*list, target), name);
         else if (method == kCreateMethod)
             error = list->CopyNthStyle(0, name);
         if (error != kNoError)
@@ -224,9 +236,9 @@ private:
         InterfacePtr<IGenStlEdtListMgr> list = Presets::QueryApplicationList();
         if (!list)
             return kScriptMissingObjectError;
-        const int32 index = list->GetStyleIndexByName(NameOf(target));
+        const int32 index = IndexOf(*list, target);
         if (index == 0)
-            return kScriptCannotDeleteError;
+            return kScriptUndeletableObjectError;
         return list->DeleteNthStyle(index);
     }
 
@@ -312,8 +324,7 @@ private:
         InterfacePtr<IGenStlEdtListMgr> list = Presets::QueryApplicationList();
         if (!list)
             return kGenericFailure;
-        if (ErrorCode e = list->SetNthStyleName(list->GetStyleIndexByName(name->Get()), newName);
-            e != kNoError)
+        if (ErrorCode e = list->SetNthStyleName(IndexOf(*list, target), newName); e != kNoError)
             return e;
         return RunCommand(kDocSetDefaultStyleNameCmdBoss, [&](ICommand& cmd) {
             if (auto* data = CmdUtils::DataOf<IStyleListCmdData>(&cmd)) {

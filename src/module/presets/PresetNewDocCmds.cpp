@@ -52,15 +52,12 @@ public:
             ErrorUtils::VokSetGlobalErrorCode(kCommandNotCreatedError);
             return;
         }
-        NewDocOptionValues values = options->GetValues();
-        PresetToNewDocOptions(setup.get(), values);
+        PresetToNewDocOptions(setup.get(), *options);
         if (setup) {
-            values.horizontalPixelScale = setup->GetHorizontalPixelScale();
-            values.verticalPixelScale = setup->GetVerticalPixelScale();
-            values.startPageNumber = setup->GetStartPageNumber();
-            values.intent = setup->GetIntent();
+            options->SetPixelScale({setup->GetHorizontalPixelScale(), setup->GetVerticalPixelScale()});
+            options->SetStartPageNumber(setup->GetStartPageNumber());
+            options->SetIntent(setup->GetIntent());
         }
-        options->SetValues(values);
         if (CmdUtils::ProcessCommand(create.get()) == kNoError)
             SetItemList(create->GetItemList());
     }
@@ -89,25 +86,29 @@ public:
         InterfacePtr<INewDocOptions> options(this);
         if (!setup || !columns || !margins || !textFrame || !options)
             return;
-        const NewDocOptionValues& o = options->GetValues();
-        margins->SetMargins(o.margins.left, o.margins.top, o.margins.right, o.margins.bottom);
-        margins->SetShown(o.marginGuidesShown);
-        columns->SetColumnCount(o.columnCount);
-        columns->SetGutter(o.columnGutter);
-        columns->SetDirection(o.columnDirection);
-        textFrame->SetMasterTextFrame(o.masterTextFrame);
-        setup->SetPageSize(o.pageSize);
-        setup->SetPixelScale({o.horizontalPixelScale, o.verticalPixelScale});
-        setup->SetWideOrientation(o.wideOrientation);
-        setup->SetPageCount(o.pageCount);
-        setup->SetPagesPerSpread(o.pagesPerSpread);
-        setup->SetBinding(o.binding);
-        setup->SetBleed(o.bleed);
-        setup->SetUniformBleed(o.uniformBleed);
-        setup->SetSlug(o.slug);
-        setup->SetUniformSlug(o.uniformSlug);
-        setup->SetStartPageNumber(o.startPageNumber);
-        setup->SetIntent(o.intent);
+        const INewDocOptions& o = *options;
+        VokReal left, top, right, bottom;
+        o.GetMargins(&left, &top, &right, &bottom);
+        margins->SetMargins(left, top, right, bottom);
+        margins->SetShown(o.GetMarginGuidesShown());
+        columns->SetColumnCount(o.GetColumnCount());
+        VokReal gutter = 0;
+        o.GetColumnGutter(gutter);
+        columns->SetGutter(gutter);
+        columns->SetDirection(o.GetColumnDirection());
+        textFrame->SetMasterTextFrame(o.GetMasterTextFrame());
+        setup->SetPageSize(o.GetPageSize());
+        setup->SetPixelScale({o.GetHorizontalPixelScale(), o.GetVerticalPixelScale()});
+        setup->SetWideOrientation(o.GetWideOrientation());
+        setup->SetPageCount(o.GetPageCount());
+        setup->SetPagesPerSpread(o.GetPagesPerSpread());
+        setup->SetBinding(o.GetBinding());
+        setup->SetBleed(o.GetBleed());
+        setup->SetUniformBleed(o.GetUniformBleed());
+        setup->SetSlug(o.GetSlug());
+        setup->SetUniformSlug(o.GetUniformSlug());
+        setup->SetStartPageNumber(o.GetStartPageNumber());
+        setup->SetIntent(o.GetIntent());
         if (InterfacePtr<IBoolData> grid(preset, IID_ISHOWLAYOUTGRIDDATA); grid)
             if (InterfacePtr<IBoolData> flag(this); flag)
                 grid->Set(flag->Get());

@@ -38,32 +38,32 @@ bool Presets::IsFeatureSetOne()
     return WLocaleSetting::GetLocale().featureSet == 1;
 }
 
-void PresetToNewDocOptions(const IPageSetupPrefs* setup, NewDocOptionValues& o)
+void PresetToNewDocOptions(const IPageSetupPrefs* setup, INewDocOptions& options)
 {
     if (!setup)
         return;
     InterfacePtr<IMarginPrefs> margins(setup, IMarginPrefs::kIID);
     InterfacePtr<IColumnPrefs> columns(setup, IColumnPrefs::kIID);
     InterfacePtr<IAutoTextFramePrefs> textFrame(setup, IAutoTextFramePrefs::kIID);
-    if (margins)
-        margins->GetMargins(&o.margins.left, &o.margins.top, &o.margins.right, &o.margins.bottom);
-    if (margins)
-        o.marginGuidesShown = margins->GetShown();
-    if (columns) {
-        o.columnCount = columns->GetColumnCount();
-        o.columnGutter = columns->GetGutter();
-        o.columnDirection = Presets::IsFeatureSetOne() ? columns->GetDirection() : 0;
+    if (margins) {
+        VokReal left, top, right, bottom;
+        margins->GetMargins(&left, &top, &right, &bottom);
+        options.SetMargins(left, top, right, bottom);
+        options.SetMarginGuidesShown(margins->GetShown());
     }
+    if (columns)
+        options.SetColumns(columns->GetColumnCount(), columns->GetGutter(),
+            Presets::IsFeatureSetOne() ? columns->GetDirection() : 0);
     if (textFrame)
-        o.masterTextFrame = textFrame->GetMasterTextFrame();
-    o.pageSize = setup->GetPageSize();
-    o.wideOrientation = setup->GetWideOrientation();
-    o.pageCount = setup->GetPageCount();
-    o.bindingOption = setup->GetBindingOption();
-    o.pagesPerSpread = setup->GetPagesPerSpread();
-    o.binding = setup->GetBinding();
-    o.bleed = setup->GetBleed();
-    o.uniformBleed = setup->GetUniformBleed();
-    o.slug = setup->GetSlug();
-    o.uniformSlug = setup->GetUniformSlug();
+        options.SetMasterTextFrame(textFrame->GetMasterTextFrame());
+    options.SetPageSize(setup->GetPageSize());
+    options.SetWideOrientation(setup->GetWideOrientation());
+    options.SetPageCount(setup->GetPageCount());
+    options.SetBindingOption(setup->GetBindingOption());
+    options.SetPagesPerSpread(setup->GetPagesPerSpread());
+    options.SetBinding(setup->GetBinding());
+    options.SetBleed(setup->GetBleed());
+    options.SetUniformBleed(setup->GetUniformBleed());
+    options.SetSlug(setup->GetSlug());
+    options.SetUniformSlug(setup->GetUniformSlug());
 }

@@ -25,4 +25,4 @@ bool IsFeatureSetOne();
 /// Fills the options from the preset that carries setup (its margins, columns and master text
 /// frame flag come from the same object). The column direction is kept only under feature
 /// set 1; pixel scale, first page number and intent are not the mapping's.
-void PresetToNewDocOptions(const IPageSetupPrefs* setup, NewDocOptionValues& options);
+void PresetToNewDocOptions(const IPageSetupPrefs* setup, INewDocOptions& options);

@@ -304,7 +304,10 @@ TEST_F(OlderFilesTest, EachOlderFormatOpensWithItsValues)
     });
     const Case kCases[] = {
         {1, 3, OldGrid(), RectSetup(), 792, 612, 36, 4, kTrue, 1, 1},
+        // Formats at and beside the bounds of the steps.
+        {1, 4, GridWithoutColor(), RectSetup(), 792, 612, 48, 5, kFalse, 1, 1},
         {1, 13, GridWithoutColor(), RectSetup(), 792, 612, 48, 5, kFalse, 1, 1},
+        {1, 14, presentGrid, RectSetup(), 792, 612, 48, 5, kFalse, 1, 1},
         {11, 0, presentGrid, RectSetup(), 792, 612, 48, 5, kFalse, 1, 1},
         {11, 1, presentGrid, RealsSetup(), 612, 700, 48, 5, kFalse, 2, 3},
         {11, 2, presentGrid, sizeSetup, 500, 600, 48, 5, kFalse, 1, 1},

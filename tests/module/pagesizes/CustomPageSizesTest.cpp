@@ -97,12 +97,13 @@ TEST_F(CustomPageSizesTest, ElementsGiveOneEntryEachInFileOrder)
   <PageSize name="Plain" width="100" height="200"/>
 </Group></Sizes>)");
     const std::vector<Entry> expected = {
-        {"A & B", {210 * kMm, 297 * kMm, 72, 72}},
+        // 72 pixels per inch is a pixel scale of 1.
+        {"A & B", {210 * kMm, 297 * kMm}},
         // A missing name is the previous entry's.
-        {"A & B", {612, 42, 144, 144}},
+        {"A & B", {612, 42, 0.5, 0.5}},
         // The attribute form gives one entry, whatever its children say.
-        {"Card", {90 * kMm, 50 * kMm, 300, 300}},
-        {"Plain", {100, 200, 72, 72}},
+        {"Card", {90 * kMm, 50 * kMm, 0.24, 0.24}},
+        {"Plain", {100, 200}},
     };
     EXPECT_EQ(Entries(), expected);
 
@@ -116,16 +117,20 @@ TEST_F(CustomPageSizesTest, ElementsGiveOneEntryEachInFileOrder)
     EXPECT_TRUE(name.IsEmpty());
 }
 
-TEST_F(CustomPageSizesTest, EntriesWithoutAPositiveWidthAndHeightAreLeftOut)
+TEST_F(CustomPageSizesTest, EntriesWithoutUsableSidesAndResolutionAreLeftOut)
 {
     WriteFile("New Page Sizes.xml", R"(<Sizes>
   <PageSize><Name>Zero</Name><Width>0</Width><Height>100</Height></PageSize>
   <PageSize><Name>Negative</Name><Width>100</Width><Height>-5mm</Height></PageSize>
   <PageSize><Name>Words</Name><Width>wide</Width><Height>100</Height></PageSize>
   <PageSize name="NoHeight" width="100" height="tall"/>
+  <PageSize name="NoPpi" width="100" height="100" ppi="0"/>
+  <PageSize><Name>NegativePpi</Name><Width>100</Width><Height>100</Height><Ppi>-72</Ppi></PageSize>
+  <PageSize name="PagesTooLarge" width="300" height="400" ppi="1"/>
+  <PageSize name="PagesTooSmall" width="300" height="400" ppi="1e300"/>
   <PageSize><Name>Good</Name><Width>300</Width><Height>400</Height></PageSize>
 </Sizes>)");
-    EXPECT_EQ(Entries(), (std::vector<Entry>{{"Good", {300, 400, 72, 72}}}));
+    EXPECT_EQ(Entries(), (std::vector<Entry>{{"Good", {300, 400}}}));
 }
 
 TEST_F(CustomPageSizesTest, TheTranslatedFileIsReadBeforeTheFallback)
@@ -134,7 +139,7 @@ TEST_F(CustomPageSizesTest, TheTranslatedFileIsReadBeforeTheFallback)
     WriteFile("New Page Sizes.xml", R"(<PageSize name="Fallback" width="100" height="100"/>)");
     EXPECT_EQ(Entries().size(), 1u);
     WriteFile("Custom Page Sizes.xml", R"(<PageSize name="Mine" width="200" height="100"/>)");
-    EXPECT_EQ(Entries(), (std::vector<Entry>{{"Mine", {200, 100, 72, 72}}}));
+    EXPECT_EQ(Entries(), (std::vector<Entry>{{"Mine", {200, 100}}}));
 }
 
 TEST_F(CustomPageSizesTest, DamagedOrReachingFilesGiveNoSizes)
@@ -159,7 +164,7 @@ TEST_F(CustomPageSizesTest, ACustomSizeIsChosenByName)
     InterfacePtr<IDocumentNode> node(QueryDocumentNode(db.get()));
     VokPageSize size;
     QueryUtils<ISpreadUtils>()->FindPageSizeByName(size, node->GetWorkspaceRef(), "My size");
-    EXPECT_EQ(size, VokPageSize(300, 500, 72, 72));
+    EXPECT_EQ(size, VokPageSize(300, 500));
 }
 
 TEST_F(CustomPageSizesTest, TheMigrationCarriesOnlyXmlFilesOfThePageSizesFolder)

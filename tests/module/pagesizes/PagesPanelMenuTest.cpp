@@ -140,7 +140,7 @@ TEST_F(PagesPanelMenuTest, EntriesLineUpWithTheMenuItems)
     }
     VokPageSize size;
     fPanel->GetPageSizeAt(size, 0);
-    EXPECT_EQ(size, VokPageSize(1000, 1400, 72, 72));
+    EXPECT_EQ(size, VokPageSize(1000, 1400));
     fPanel->GetPageSizeAt(size, 1);
     EXPECT_EQ(size, VokPageSize(0, 0));
     fPanel->GetPageSizeAt(size, int32(names.size()) - 1);

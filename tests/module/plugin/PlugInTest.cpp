@@ -1,3 +1,4 @@
+#include "app/resources/BossTables.h"
 #include "host/om/CVokUnknown.h"
 #include "host/om/IObjectModel.h"
 #include "host/om/InterfacePtr.h"
@@ -26,6 +27,9 @@ struct HandedRecord {
 
 std::vector<HandedRecord> gHanded;
 
+/// The entries each class was given, in the order given.
+std::vector<std::pair<ClassID, BossEntry>> gClassEntries;
+
 /// An object model that only writes down what a plug-in hands it.
 class RecordingObjectModel final : public CVokUnknown<IObjectModel> {
 public:
@@ -39,7 +43,11 @@ public:
     {
         gHanded.push_back({plugin, id, create, readWrite, r1, r2});
     }
-    void AddClass(ClassID, ClassID, std::span<const BossEntry>) override { }
+    void AddClass(ClassID cls, ClassID, std::span<const BossEntry> entries) override
+    {
+        for (const BossEntry& e : entries)
+            gClassEntries.emplace_back(cls, e);
+    }
     bool IsImplementationRegistered(ImplementationID) const override { return false; }
     bool IsClassDefined(ClassID) const override { return false; }
     bool CanCreate(ClassID) const override { return false; }
@@ -62,8 +70,8 @@ constexpr ClassID kRecordingSessionBoss{0x7f0101};
 constexpr ImplementationID kRecordingObjectModelImpl{0x7f0101};
 constexpr ImplementationID kRecordingSessionImpl{0x7f0102};
 
-/// What the module hands to the session's object model when asked to register as plugin.
-std::vector<HandedRecord> RecordRegistration(PluginID plugin)
+/// A session whose object model only writes down what it is handed.
+InterfacePtr<ISession> MakeRecordingSession()
 {
     IObjectModel& model = TheObjectModel();
     if (!model.IsClassDefined(kRecordingSessionBoss)) {
@@ -77,8 +85,14 @@ std::vector<HandedRecord> RecordRegistration(PluginID plugin)
             = {{IObjectModel::kIID, kRecordingObjectModelImpl}, {ISession::kIID, kRecordingSessionImpl}};
         model.AddClass(kRecordingSessionBoss, kInvalidClass, entries);
     }
-    InterfacePtr<ISession> session(
+    return InterfacePtr<ISession>(
         static_cast<ISession*>(CreateObject(kRecordingSessionBoss, ISession::kIID)));
+}
+
+/// What the module hands to the session's object model when asked to register as plugin.
+std::vector<HandedRecord> RecordRegistration(PluginID plugin)
+{
+    InterfacePtr<ISession> session = MakeRecordingSession();
     ISession* running = GetExecutionContextSession();
     gHanded.clear();
     SetExecutionContextSession(session.get());
@@ -131,6 +145,29 @@ TEST_F(PlugInTest, RegistrationHandsEveryRecordOverOnceWithTheGivenPlugin)
     ASSERT_GE(std::distance(first, handed.end()), std::ptrdiff_t(std::size(registered)));
     for (std::size_t i = 0; i < std::size(registered); ++i)
         EXPECT_EQ(first[std::ptrdiff_t(i)].id, registered[std::size(registered) - 1 - i]);
+}
+
+TEST_F(PlugInTest, EveryImplementationIsOnABossTheApplicationCanMake)
+{
+    // The application's boss tables, as they are handed to an object model.
+    InterfacePtr<IObjectModel> recorder(MakeRecordingSession(), IObjectModel::kIID);
+    gClassEntries.clear();
+    DefineBossClasses(*recorder);
+    // A later entry for the same interface of a class replaces the earlier one.
+    std::map<std::pair<uint32, uint32>, ImplementationID> layout;
+    for (const auto& [cls, entry] : std::exchange(gClassEntries, {}))
+        layout[{cls.Get(), entry.iid.Get()}] = entry.impl;
+    std::map<uint32, std::vector<ClassID>> classesOf;
+    for (const auto& [key, impl] : layout)
+        classesOf[impl.Get()].push_back(ClassID{key.first});
+
+    for (const HandedRecord& r : RecordRegistration(kPageModelPluginID)) {
+        const std::vector<ClassID>& classes = classesOf[r.id.Get()];
+        EXPECT_TRUE(std::any_of(
+            classes.begin(), classes.end(), [](ClassID cls) { return TheObjectModel().CanCreate(cls); }))
+            << "on no boss the application can make: " << std::hex << r.id.Get() << " (" << classes.size()
+            << " classes)";
+    }
 }
 
 // Every class of the page and spread commands that the module registers, by its

@@ -1,9 +1,11 @@
-// Application defaults of an older format: their presets are repaired once they are read.
+// Application defaults read back: those of an older format have their presets repaired once
+// they are read, and a damaged list of presets is refused.
 
 #include "adapters/sqlite/SQLiteDocumentFiles.h"
 #include "app/session/StoredDefaults.h"
 #include "host/convert/IConversionSignalData.h"
 #include "host/db/IDataBase.h"
+#include "host/db/IVokStream.h"
 #include "host/styles/IGenStyleLockInfo.h"
 #include "host/styles/StyleIDs.h"
 #include "module/interfaces/IPageSetupPrefs.h"
@@ -89,6 +91,47 @@ TEST_F(PresetConversionTest, DefaultsOfFormatFiveSevenGetAFreshDefaultPresetAndL
     EXPECT_TRUE(locks->IsDeleteLocked() && locks->IsNameLocked());
     EXPECT_FALSE(locks->IsEditLocked());
     EXPECT_EQ(Of<IPageSetupPrefs>(0)->GetPageCount(), fPageCount) << "the old settings are not copied";
+}
+
+TEST_F(PresetConversionTest, DefaultsWhosePresetListIsDamagedAreRefused)
+{
+    ASSERT_EQ(Add("Second"), kNoError);
+    const UID first = List()->GetNthStyleRef(0).GetUID();
+    const UID second = List()->GetNthStyleRef(1).GetUID();
+    const UID workspace = Workspace().GetUID();
+    // The stored list: a count, then the presets' UIDs.
+    auto list = [](std::initializer_list<UID> uids) {
+        IVokStream s = IVokStream::ForWriting();
+        int32 count = int32(uids.size());
+        s.XferInt32(count);
+        for (UID uid : uids)
+            s.XferReference(uid);
+        std::string hex;
+        for (uint8 b : s.GetBytes()) {
+            static const char kDigits[] = "0123456789abcdef";
+            hex += kDigits[b >> 4];
+            hex += kDigits[b & 15];
+        }
+        return hex;
+    };
+    for (const std::string& stored : {list({first, first}), list({first, workspace})}) {
+        SCOPED_TRACE(stored);
+        const fs::path file = SavedAs(5, 8);
+        sqlite3* sql = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &sql), SQLITE_OK);
+        const std::string update = "UPDATE streams SET data = x'" + stored + "' WHERE uid = "
+            + std::to_string(workspace.Get()) + " AND impl = " + std::to_string(kDocStyleListMgrImpl.Get());
+        EXPECT_EQ(sqlite3_exec(sql, update.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_changes(sql), 1);
+        sqlite3_close(sql);
+
+        const DocumentFileResult result
+            = StoredDefaults::Restore(*fFiles, *GetExecutionContextSession(), file);
+        EXPECT_FALSE(result);
+        EXPECT_NE(result.error.find("its list of presets is damaged"), std::string::npos) << result.error;
+        EXPECT_EQ(Names(), (std::vector<std::string>{"kPrSt_DefaultName", "Second"}));
+        EXPECT_EQ(List()->GetNthStyleRef(1).GetUID(), second);
+    }
 }
 
 TEST_F(PresetConversionTest, ConvertedDefaultsWithoutPresetsGetTheDefaultPreset)

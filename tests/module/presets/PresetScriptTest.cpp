@@ -179,6 +179,24 @@ TEST_F(PresetScriptTest, TheDefaultNameIsShownTranslatedExceptInsideAMultiProper
     )");
 }
 
+TEST_F(PresetScriptTest, PresetsThatShareANameAreEachTheirOwn)
+{
+    // Nothing keeps two presets from one name; each method still acts on its own target.
+    Run(R"(
+        local q = app.presets:add{}
+        p.name = "Same"
+        q.name = "Same"
+        p.page_count = 4
+        local d = q:duplicate()
+        assert(d.page_count == 1, "copied the other preset")
+        q.name = "Other"
+        assert(p.name == "Same", "renamed the other preset")
+        q:delete()
+        assert(p.page_count == 4 and app.presets["Other"] == nil)
+        d:delete()
+    )");
+}
+
 TEST_F(PresetScriptTest, ARenamedPresetBecomesTheDefaultByName)
 {
     Run("p.name = 'Letter Flyer'");
