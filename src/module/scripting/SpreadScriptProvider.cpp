@@ -14,6 +14,7 @@
 #include "host/items/ITransform.h"
 #include "host/items/SpreadScriptCmds.h"
 #include "host/masters/IDocMasterSpreads.h"
+#include "host/masters/IMasterSpreadNaming.h"
 #include "host/masters/IPageMasterInfo.h"
 #include "host/masters/MasterCommandIDs.h"
 #include "host/masters/MasterSpreadCmds.h"
@@ -338,17 +339,46 @@ private:
             kDeleteSpreadCmdBoss, [&](ICommand& cmd) { cmd.SetItemList(SpreadItemList(target)); });
     }
 
-    static ClassID DuplicateCommandOf(ScriptID source, ScriptID reference)
+    /// The command that copies a spread or master spread of the source's type next to an
+    /// object of the reference's type; nullptr for a pair that has none.
+    static ICommand* CreateDuplicateCommand(const IScriptRequestData*, IScript* source, IScript* reference)
     {
-        if (source == Code::kSpreadType && reference == Code::kMasterSpreadType)
-            return kCreateMasterFromSpreadCmdBoss;
-        if (source == Code::kSpreadType
-            && (reference == Code::kSpreadType || reference == Code::kDocumentType))
-            return kCreateSpreadFromSpreadCmdBoss;
-        if (source == Code::kMasterSpreadType
-            && (reference == Code::kMasterSpreadType || reference == Code::kDocumentType))
-            return kCreateMasterSpreadCmdBoss;
-        return kInvalidClass;
+        const ScriptID from = source->GetObjectTypeID(), to = reference->GetObjectTypeID();
+        ClassID cls = kInvalidClass;
+        if (from == Code::kSpreadType && to == Code::kMasterSpreadType)
+            cls = kCreateMasterFromSpreadCmdBoss;
+        else if (from == Code::kSpreadType && (to == Code::kSpreadType || to == Code::kDocumentType))
+            cls = kCreateSpreadFromSpreadCmdBoss;
+        else if (from == Code::kMasterSpreadType
+            && (to == Code::kMasterSpreadType || to == Code::kDocumentType))
+            cls = kCreateMasterSpreadCmdBoss;
+        return cls != kInvalidClass ? CmdUtils::CreateCommand(cls) : nullptr;
+    }
+
+    /// The command that moves the object within its list of spreads or of master spreads.
+    static ICommand* CreateMoveCommand(const IScriptRequestData*, IScript* object)
+    {
+        return CmdUtils::CreateCommand(object->GetObjectTypeID() == Code::kMasterSpreadType
+                ? kMoveMasterSpreadCmdBoss
+                : kMoveSpreadCmdBoss);
+    }
+
+    /// The object as the item list of a copy: a spread or a master spread, nothing else.
+    static ErrorCode GetSourceItems(const IScriptRequestData*, IScript* object, UIDList& items)
+    {
+        const ScriptID type = object->GetObjectTypeID();
+        if (type == Code::kSpreadType) {
+            if (InterfacePtr<ISpread> spread(object, ISpread::kIID); spread) {
+                items = UIDList(GetUIDRef(spread.get()));
+                return kNoError;
+            }
+        } else if (type == Code::kMasterSpreadType) {
+            if (InterfacePtr<IMasterSpreadNaming> master(object, IMasterSpreadNaming::kIID); master) {
+                items = UIDList(GetUIDRef(master.get()));
+                return kNoError;
+            }
+        }
+        return kScriptMissingObjectError;
     }
 
     /// The spread (or master spread) before which the object goes, kInvalidUID for the end,
@@ -400,15 +430,14 @@ private:
         const ErrorCode result = InSequence([&]() -> ErrorCode {
             InterfacePtr<IScript> object(target, IScript::kIID);
             if (method == ScriptMethod::kDuplicate || !sameDocument) {
-                const ScriptID type = target->GetObjectTypeID();
-                if (type != Code::kSpreadType && type != Code::kMasterSpreadType)
-                    return kScriptMissingObjectError;
-                const ClassID cls = DuplicateCommandOf(type, reference->GetObjectTypeID());
-                InterfacePtr<ICommand> copy(cls != kInvalidClass ? CmdUtils::CreateCommand(cls) : nullptr);
+                UIDList items;
+                if (ErrorCode error = GetSourceItems(request, target, items); error != kNoError)
+                    return error;
+                InterfacePtr<ICommand> copy(CreateDuplicateCommand(request, target, reference.get()));
                 auto* into = CmdUtils::DataOf<IObjectRefData>(copy.get());
                 if (!into)
                     return kGenericFailure;
-                copy->SetItemList(SpreadItemList(target));
+                copy->SetItemList(items);
                 IDataBase* db = ::GetDataBase(destination.get());
                 into->Set(UIDRef(db, db->GetRootUID()), nullptr);
                 if (ErrorCode error = CmdUtils::ProcessCommand(copy.get()); error != kNoError)
@@ -429,14 +458,13 @@ private:
                 spreadUtils->RecordPagePlacements(std::max(from, int32(0)), spreads.get(), records);
             }
             if ((method == ScriptMethod::kMove && sameDocument) || where->first.GetUID() != kInvalidUID) {
-                const ClassID cls = object->GetObjectTypeID() == Code::kMasterSpreadType
-                    ? kMoveMasterSpreadCmdBoss
-                    : kMoveSpreadCmdBoss;
-                const ErrorCode moved = RunCommand(cls, [&](ICommand& cmd) {
-                    cmd.SetItemList(SpreadItemList(object.get()));
-                    CmdUtils::DataOf<ITargetRefData>(&cmd)->Set(where->first);
-                });
-                if (moved != kNoError)
+                InterfacePtr<ICommand> move(CreateMoveCommand(request, object.get()));
+                auto* to = CmdUtils::DataOf<ITargetRefData>(move.get());
+                if (!to)
+                    return kCommandNotCreatedError;
+                move->SetItemList(SpreadItemList(object.get()));
+                to->Set(where->first);
+                if (ErrorCode moved = CmdUtils::ProcessCommand(move.get()); moved != kNoError)
                     return moved;
             }
             if (!masters)
