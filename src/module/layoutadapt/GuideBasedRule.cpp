@@ -172,8 +172,8 @@ ErrorCode ApplyGuideBasedRule(const UIDRef& page, const UIDList& items, const Vo
                     EffectOfShare(Dot(b.LeftTop(), dir), Dot(b.RightBottom(), dir), Dot(g.LeftTop(), dir),
                         Dot(g.RightBottom(), dir), guideMoves, shrinking));
             }
-            for (int32 k = next + 1; k < guides.Length(); ++k)
-                moving.Append(guides.At(k));
+            for (int32 later = next + 1; later < guides.Length(); ++later)
+                moving.Append(guides.At(later));
             if (guideMoves)
                 moving.Append(guides.At(next));
             ++next;
