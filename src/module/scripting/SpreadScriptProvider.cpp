@@ -26,6 +26,9 @@
 #include "host/subject/IDocumentItemNotifier.h"
 #include "host/utils/IPageStructureUtils.h"
 #include "host/utils/UtilsBoss.h"
+#include "host/views/ILayoutWindowUtils.h"
+#include "host/views/IViewCommandData.h"
+#include "host/views/IViewScroller.h"
 #include "module/interfaces/IApplyMasterCmdData.h"
 #include "module/interfaces/INewSpreadCmdData.h"
 #include "module/interfaces/IPageCmdData.h"
@@ -33,6 +36,7 @@
 #include "module/interfaces/ISpreadList.h"
 #include "module/interfaces/ISpreadUtils.h"
 #include "module/interfaces/ids/DuplicateCmdIDs.h"
+#include "module/interfaces/ids/PageAttributeCmdIDs.h"
 #include "module/interfaces/ids/PageCommandIDs.h"
 #include "module/interfaces/ids/PageDeleteMoveIDs.h"
 #include "module/interfaces/ids/PageModelErrorCodes.h"
@@ -40,6 +44,7 @@
 #include "module/interfaces/ids/ShuffleCommandIDs.h"
 #include "module/interfaces/ids/SpreadCommandIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
+#include "module/scripting/FrontLayoutView.h"
 
 #include <array>
 #include <cmath>
@@ -315,11 +320,38 @@ private:
                 = holder != kInvalidUID ? InterfacePtr<IScript>(db, holder) : InterfacePtr<IScript>();
             if (!result)
                 return kGenericFailure;
+            if (ErrorCode error = ShowSpread(UIDRef(db, holder), GetUIDRef(document.get()));
+                error != kNoError)
+                return error;
             ScriptData value;
             value.SetObject(result);
             Answer(request, parent, ScriptMethod::kCreate, value);
             return kNoError;
         });
+    }
+
+    /// A window open on the document shows the spread and scrolls to its middle.
+    static ErrorCode ShowSpread(const UIDRef& spread, const UIDRef& document)
+    {
+        InterfacePtr<ILayoutControl> view = QueryFrontLayoutView(spread.GetDataBase());
+        if (!view)
+            return kNoError;
+        InterfacePtr<ICommand> show(CmdUtils::CreateCommand(kSetSpreadCmdBoss));
+        auto* in = CmdUtils::DataOf<IObjectRefData>(show.get());
+        if (!in)
+            return kGenericFailure;
+        show->SetItemList(UIDList(spread));
+        in->Set(document, view.get());
+        if (ErrorCode error = CmdUtils::ProcessCommand(show.get()); error != kNoError)
+            return error;
+        InterfacePtr<IViewCommandData> viewData(view, IViewCommandData::kIID);
+        InterfacePtr<ILayoutWindowUtils> windows = QueryUtils<ILayoutWindowUtils>();
+        InterfacePtr<IGeometry> geometry(spread);
+        if (!spread.ExistsInDB() || !viewData || !windows || !geometry)
+            return kGenericFailure;
+        InterfacePtr<ICommand> scroll(
+            windows->CreateViewItemCommand(viewData.get(), geometry.get(), IViewScroller::kScrollToCenter));
+        return scroll ? CmdUtils::ProcessCommand(scroll.get()) : kGenericFailure;
     }
 
     /// A master spread goes through the master deletion; a document keeps its last spread.
