@@ -33,6 +33,7 @@
 #include "module/interfaces/ids/ScriptIDs.h"
 #include "module/scripting/FrontLayoutView.h"
 #include "module/scripting/PageScriptAccess.h"
+#include "module/scripting/PageStructureUpdate.h"
 
 #include <algorithm>
 #include <optional>
@@ -419,8 +420,9 @@ ErrorCode MoveOrDuplicatePages(IScriptRequestData* request, const ScriptList& ta
             if (error != kNoError)
                 return error;
         }
-        if (InterfacePtr<IPageStructureUtils> structure = QueryUtils<IPageStructureUtils>())
-            structure->UpdateDataBase(destination);
+        // The destination's spreads take their shape again around the moved pages.
+        if (ErrorCode error = ReshuffleDocumentPages(destination, kInvalidUIDRef); error != kNoError)
+            return error;
         if (method == ScriptMethod::kMove && !sameDocument)
             if (ErrorCode error = DeletePages(request, targets); error != kNoError)
                 return error;

@@ -45,6 +45,7 @@
 #include "module/interfaces/ids/SpreadCommandIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
 #include "module/scripting/FrontLayoutView.h"
+#include "module/scripting/PageStructureUpdate.h"
 
 #include <array>
 #include <cmath>
@@ -311,8 +312,13 @@ private:
                 = made.IsEmpty() ? InterfacePtr<ISpread>() : InterfacePtr<ISpread>(made.GetRef(0));
             if (!spread || spread->CountPages() == 0)
                 return kGenericFailure;
-            if (request->GetContext().GetVersion() >= ScriptInfo::kTov4ScriptVersion)
-                UpdateDocument(db);
+            // From the spread before the new one, the spreads take their shape again.
+            if (request->GetContext().GetVersion() >= ScriptInfo::kTov4ScriptVersion) {
+                const int32 before = std::max(spreads->FindSpreadIndex(::GetUID(spread.get())) - 1, int32(0));
+                if (ErrorCode error = ReshuffleDocumentPages(db, UIDRef(db, spreads->GetSpreadUIDAt(before)));
+                    error != kNoError)
+                    return error;
+            }
             // The page may have been shuffled into another spread: hand back the one it is on.
             InterfacePtr<IHierarchy> page(db, spread->GetPageUIDAt(0));
             const UID holder = page ? page->GetOwningSpreadUID() : kInvalidUID;
@@ -500,12 +506,17 @@ private:
                     return moved;
             }
             if (!masters)
-                UpdateDocument(::GetDataBase(destination.get()));
+                if (ErrorCode error
+                    = ReshuffleDocumentPages(::GetDataBase(destination.get()), kInvalidUIDRef);
+                    error != kNoError)
+                    return error;
             if (method == ScriptMethod::kMove && !sameDocument) {
                 if (ErrorCode error = DeleteSpreads(request, target); error != kNoError)
                     return error;
                 if (!masters)
-                    UpdateDocument(::GetDataBase(source.get()));
+                    if (ErrorCode error = ReshuffleDocumentPages(::GetDataBase(source.get()), kInvalidUIDRef);
+                        error != kNoError)
+                        return error;
             }
             if (!records.empty()) {
                 spreadUtils->ApplyPagePlacements(records);
@@ -528,12 +539,6 @@ private:
         return report
             ? report->ReportParameterError(request, Code::kReferenceObject, kScriptBadParameterError)
             : kScriptBadParameterError;
-    }
-
-    static void UpdateDocument(IDataBase* db)
-    {
-        if (InterfacePtr<IPageStructureUtils> structure = QueryUtils<IPageStructureUtils>())
-            structure->UpdateDataBase(db);
     }
 
     /// Runs the work in one command sequence; a failure becomes the global error before the
