@@ -29,17 +29,16 @@
 
 namespace {
 
-/// The open windows' views, the one opened last at the end.
-std::vector<ILayoutControl*>& OpenViews()
+/// The open windows, the one opened last at the end: each view with its document's database,
+/// which is only compared.
+struct OpenWindow {
+    const IDataBase* db;
+    ILayoutControl* view;
+};
+std::vector<OpenWindow>& OpenWindows()
 {
-    static std::vector<ILayoutControl*> views;
-    return views;
-}
-
-IDataBase* DataBaseOf(const ILayoutControl& view)
-{
-    IVokUnknown* document = view.GetDocumentObject();
-    return document ? ::GetDataBase(document) : nullptr;
+    static std::vector<OpenWindow> windows;
+    return windows;
 }
 
 class LayoutWindowFinder final : public CVokUnknown<ILayoutWindowFinder> {
@@ -48,11 +47,11 @@ public:
 
     IVokUnknown* QueryLayoutWindow(IDataBase* db) const override
     {
-        const std::vector<ILayoutControl*>& views = OpenViews();
-        for (auto it = views.rbegin(); db && it != views.rend(); ++it)
-            if (DataBaseOf(**it) == db) {
-                (*it)->AddRef();
-                return *it;
+        const std::vector<OpenWindow>& windows = OpenWindows();
+        for (auto it = windows.rbegin(); db && it != windows.rend(); ++it)
+            if (it->db == db) {
+                it->view->AddRef();
+                return it->view;
             }
         return nullptr;
     }
@@ -194,13 +193,15 @@ LayoutWindow::LayoutWindow(IDataBase* db)
     InterfacePtr<ISpreadList> spreads(db, db->GetRootUID());
     if (spreads && spreads->CountSpreads() > 0)
         fView->SetSpread(UIDRef(db, spreads->GetSpreadUIDAt(0)), kTrue, kFalse);
-    OpenViews().push_back(fView.get());
+    OpenWindows().push_back({db, fView.get()});
 }
 
 LayoutWindow::~LayoutWindow()
 {
-    std::vector<ILayoutControl*>& views = OpenViews();
-    views.erase(std::remove(views.begin(), views.end(), fView.get()), views.end());
+    std::vector<OpenWindow>& windows = OpenWindows();
+    windows.erase(std::remove_if(windows.begin(), windows.end(),
+                      [&](const OpenWindow& w) { return w.view == fView.get(); }),
+        windows.end());
 }
 
 HOST_IMPLEMENTATION(LayoutWindowFinder, kLayoutWindowFinderImpl);

@@ -7,6 +7,7 @@
 #include "host/om/InterfacePtr.h"
 #include "host/views/ILayoutControl.h"
 
+/// A window closes before its document does.
 class LayoutWindow {
 public:
     /// Opens a window in front on the document of db, its view showing the first spread.
