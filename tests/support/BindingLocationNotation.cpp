@@ -1,8 +1,11 @@
 #include "tests/support/BindingLocationNotation.h"
 
+#include "host/document/IDocumentNode.h"
 #include "host/items/IIslandSpreadData.h"
 #include "host/items/ISpreadBindingLocation.h"
 #include "host/om/InterfacePtr.h"
+#include "host/prefs/Preferences.h"
+#include "module/interfaces/IPageSetupPrefs.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
 #include "tests/support/SpreadFixture.h"
@@ -21,6 +24,13 @@ UID PageNames::Page(char name) const
 
 PageNames BuildSpreads(SpreadFixture& doc, const std::string& notation)
 {
+    // The lowercase pages are of the document's page size, as a made document's pages are, so
+    // that a change of that size reaches them.
+    InterfacePtr<IDocumentNode> node(QueryDocumentNode(doc.DataBase()));
+    if (InterfacePtr<IPageSetupPrefs> setup = QueryPreferences<IPageSetupPrefs>(node.get()); setup) {
+        setup->SetPageSize(VokPageSize(kNotationPageWidth, kNotationPageHeight));
+        setup->SetWideOrientation(kFalse);
+    }
     PageNames names;
     std::size_t i = 0;
     while (i < notation.size()) {

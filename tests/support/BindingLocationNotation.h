@@ -30,7 +30,8 @@ private:
 inline constexpr VokReal kNotationPageWidth = 600;
 inline constexpr VokReal kNotationPageHeight = 800;
 
-/// Appends the spreads to the fixture's document. The pages before the bar lie left of the
+/// Appends the spreads to the fixture's document and makes the lowercase page size the
+/// document's page size. The pages before the bar lie left of the
 /// spread's origin, those after it to the right; without a bar they start at the origin.
 PageNames BuildSpreads(SpreadFixture& doc, const std::string& notation);
 

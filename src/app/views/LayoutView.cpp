@@ -18,9 +18,11 @@
 #include "host/utils/UtilsBoss.h"
 #include "host/views/ILayoutControl.h"
 #include "host/views/ILayoutControlState.h"
+#include "host/views/ILayoutViewState.h"
 #include "host/views/ILayoutWindowUtils.h"
 #include "host/views/IViewCommandData.h"
 #include "host/views/IViewScroller.h"
+#include "host/views/IZoomViewCmdData.h"
 #include "host/views/ViewIDs.h"
 #include "module/interfaces/ISpread.h"
 
@@ -218,6 +220,26 @@ public:
             CmdUtils::DataOf<ITargetRefData>(cmd)->Set(ref);
             CmdUtils::DataOf<IInt32ValueData>(cmd)->Set(mode);
         }
+        return cmd;
+    }
+
+    // A window of this application is its view.
+    ILayoutControl* QueryFrontLayoutControl(IVokUnknown* window) const override
+    {
+        return window ? static_cast<ILayoutControl*>(window->QueryInterface(ILayoutControl::kIID)) : nullptr;
+    }
+
+    ICommand* CreateZoomCommand(const IViewCommandData* view, VokReal scale, int32 fitMode, bool16 centre,
+        const VokPoint& point, bool16 invalidate) const override
+    {
+        InterfacePtr<IViewScroller> scroller(view, IViewScroller::kIID);
+        const bool fits
+            = fitMode >= ILayoutViewState::kFitPage && fitMode <= ILayoutViewState::kFitPasteboard;
+        if (!scroller || !std::isfinite(scale) || (scale <= 0 && !fits))
+            return nullptr;
+        ICommand* cmd = CmdUtils::CreateCommand(kZoomViewCmdBoss);
+        if (auto* data = CmdUtils::DataOf<IZoomViewCmdData>(cmd))
+            data->Set(view, {scale, fitMode, centre, point, invalidate});
         return cmd;
     }
 };

@@ -10,3 +10,5 @@ inline constexpr ClassID kLayoutViewBoss{0x10804};
 /// ITargetRefData (the item) and IInt32ValueData (the mode).
 inline constexpr ClassID kResetViewStateCmdBoss{0x10805};
 inline constexpr ClassID kScrollViewToItemCmdBoss{0x10806};
+/// Zooming reads IZoomViewCmdData (ILayoutWindowUtils::CreateZoomCommand).
+inline constexpr ClassID kZoomViewCmdBoss{0x10c82};

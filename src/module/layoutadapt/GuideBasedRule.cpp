@@ -58,6 +58,33 @@ UIDList ValidItems(const UIDList& items)
     return valid;
 }
 
+/// What the share inserted at a guide does to an item, from the item's extent along the axis
+/// (near to far) and the guide's (start to end).
+///
+/// When the page grows, a guide in its first half moves with its share, which goes in just
+/// before the guide; one in its second half stays, and its share goes in just after it. An item
+/// that only touches the guide lies on its own side of it, so that the guide keeps bounding it:
+/// one that ends at a moving guide stretches with it, one that starts there moves with it; one
+/// that ends at a staying guide stays, one that starts there stretches.
+///
+/// When the page shrinks, every item that reaches the guide, from either side, gives up its
+/// share, so that the items of the narrower bands do not run into each other; the guides go
+/// back to their relative places afterwards.
+enum class ShareEffect { kStays, kMoves, kStretches };
+ShareEffect EffectOfShare(
+    VokReal near, VokReal far, VokReal guideStart, VokReal guideEnd, bool guideMoves, bool shrinking)
+{
+    if (shrinking || guideMoves) {
+        if (far < guideStart - kRealTolerance)
+            return ShareEffect::kStays;
+        const bool beyond = shrinking ? near > guideEnd + kRealTolerance : near >= guideEnd - kRealTolerance;
+        return beyond ? ShareEffect::kMoves : ShareEffect::kStretches;
+    }
+    if (far <= guideEnd + kRealTolerance)
+        return ShareEffect::kStays;
+    return near <= guideEnd + kRealTolerance ? ShareEffect::kStretches : ShareEffect::kMoves;
+}
+
 struct RememberedGuide {
     UIDRef guide;
     VokPoint centre;
@@ -113,30 +140,41 @@ ErrorCode ApplyGuideBasedRule(const UIDRef& page, const UIDList& items, const Vo
     const VokReal n = VokReal(runs.size());
     const VokPoint step = Scaled(end, 1 / n);
     const VokPoint share = Scaled(growth, 1 / n);
+    // Each share moves the guides after its own, so that a follower's k-th guide stands k
+    // steps beyond its recorded place when its share is inserted.
+    const VokReal oldExtent = Dot({oldRect.Width(), oldRect.Height()}, dir);
+    const VokReal relativeStep = oldExtent == 0 ? 0 : Dot(step, dir) / oldExtent;
     int32 next = 0;
-    for (const VokReal r : runs) {
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+        const VokReal r = runs[k];
         UIDList moving(items.GetDataBase()), stretching(items.GetDataBase());
+        const bool guideMoves = r <= 0.5;
+        auto sort = [&](UID item, ShareEffect effect) {
+            if (effect != ShareEffect::kStays)
+                (effect == ShareEffect::kStretches ? stretching : moving).Append(item);
+        };
         if (next >= guides.Length()) {
-            // No guide of its own: the item's place in the page before the change decides.
+            // No guide of its own (a follower of a master page): the item's place against
+            // the master page's guide, both relative to the page before the change.
             for (int32 i = 0; i < valid.Length(); ++i) {
                 VokRect b = PathBounds(valid.GetRef(i));
                 b.MoveBy(-start);
                 const VokReal far = Dot(GetRelativePointInRect(oldRect, b.RightBottom()), dir);
                 const VokReal near = Dot(GetRelativePointInRect(oldRect, b.LeftTop()), dir);
-                if (r <= far)
-                    (near <= r ? stretching : moving).Append(valid.At(i));
+                const VokReal at = r + VokReal(k) * relativeStep;
+                sort(valid.At(i), EffectOfShare(near, far, at, at, guideMoves, shrinking));
             }
         } else {
             const VokRect g = GuideRect(guides.GetRef(next));
             for (int32 i = 0; i < valid.Length(); ++i) {
                 const VokRect b = PathBounds(valid.GetRef(i));
-                if (Dot(b.RightBottom() - g.LeftTop(), dir) >= 0)
-                    (Dot(b.LeftTop() - g.RightBottom(), dir) <= 0 ? stretching : moving).Append(valid.At(i));
+                sort(valid.At(i),
+                    EffectOfShare(Dot(b.LeftTop(), dir), Dot(b.RightBottom(), dir), Dot(g.LeftTop(), dir),
+                        Dot(g.RightBottom(), dir), guideMoves, shrinking));
             }
-            for (int32 k = next + 1; k < guides.Length(); ++k)
-                moving.Append(guides.At(k));
-            // A guide in the page's first half moves with its share; one in its second half stays.
-            if (r <= 0.5)
+            for (int32 later = next + 1; later < guides.Length(); ++later)
+                moving.Append(guides.At(later));
+            if (guideMoves)
                 moving.Append(guides.At(next));
             ++next;
         }

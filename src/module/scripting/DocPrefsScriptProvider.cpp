@@ -28,6 +28,7 @@
 #include "module/interfaces/ids/PrefsIDs.h"
 #include "module/interfaces/ids/PrefsScriptIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
+#include "module/scripting/FrontLayoutView.h"
 #include "module/scripting/PrefsScriptSupport.h"
 
 namespace {
@@ -209,6 +210,18 @@ private:
         return CmdUtils::ProcessCommand(cmd.get());
     }
 
+    /// In the gated locales a document's front view follows a change of its page shape: after
+    /// a set of the page shape alone, or after any set of the orientation (always).
+    static ErrorCode RefitAfter(
+        ErrorCode result, const IScriptRequestData* request, const IPageSetupPrefs& prefs, bool always)
+    {
+        if (result == kNoError && IsGatedLocale() && (always || !IsMultiProperty(request))) {
+            InterfacePtr<IDocumentNode> document = QueryOwningDocument(&prefs);
+            RefitFrontLayoutView(document.get());
+        }
+        return result;
+    }
+
     /// In the gated locales a document's page shape is set one property at a time only by
     /// documents that take part in the gated feature; answers the error that ends the set.
     static ErrorCode CheckPageShapeGuard(
@@ -258,7 +271,7 @@ private:
         Setup setup = CurrentSetup(*prefs);
         setup.size = size;
         setup.wide = size.OutputIsWide() ? kTrue : kFalse;
-        return ProcessSetup(*prefs, setup);
+        return RefitAfter(ProcessSetup(*prefs, setup), request, *prefs, false);
     }
 
     ErrorCode AccessDimension(ScriptID property, IScriptRequestData* request, IScript* target)
@@ -301,7 +314,7 @@ private:
         setup.size = width ? VokPageSize(length, size.height, size.horizontalScale, size.verticalScale)
                            : VokPageSize(size.width, length, size.horizontalScale, size.verticalScale);
         setup.wide = setup.size.OutputIsWide() ? kTrue : kFalse;
-        return ProcessSetup(*prefs, setup);
+        return RefitAfter(ProcessSetup(*prefs, setup), request, *prefs, false);
     }
 
     ErrorCode AccessOrientation(IScriptRequestData* request, IScript* target)
@@ -326,7 +339,7 @@ private:
             return error;
         Setup setup = CurrentSetup(*prefs);
         setup.wide = choice == kWide ? kTrue : kFalse;
-        return ProcessSetup(*prefs, setup);
+        return RefitAfter(ProcessSetup(*prefs, setup), request, *prefs, true);
     }
 
     ErrorCode AccessPageCount(IScriptRequestData* request, IScript* target)

@@ -3,6 +3,7 @@
 #include "host/data/IBindingSideData.h"
 #include "host/data/IBoolData.h"
 #include "host/data/IObjectRefData.h"
+#include "host/data/ITargetRefData.h"
 #include "host/db/IDataBase.h"
 #include "host/document/IDocumentNode.h"
 #include "host/items/IHierarchy.h"
@@ -25,11 +26,14 @@
 #include "module/interfaces/ISpreadUtils.h"
 #include "module/interfaces/ids/DuplicateCmdIDs.h"
 #include "module/interfaces/ids/LayoutAdaptIDs.h"
+#include "module/interfaces/ids/PageAttributeCmdIDs.h"
 #include "module/interfaces/ids/PageCommandIDs.h"
 #include "module/interfaces/ids/PageDeleteMoveIDs.h"
 #include "module/interfaces/ids/PageModelErrorCodes.h"
 #include "module/interfaces/ids/ScriptIDs.h"
+#include "module/scripting/FrontLayoutView.h"
 #include "module/scripting/PageScriptAccess.h"
+#include "module/scripting/PageStructureUpdate.h"
 
 #include <algorithm>
 #include <optional>
@@ -226,7 +230,21 @@ ErrorCode CreatePages(IScriptRequestData* request, IScript* target)
         ScriptData value;
         value.SetObject(page);
         request->AddReturnValue(target, ScriptMethod::kCreate, value);
-        return kNoError;
+        // A window open on the document shows the new page.
+        InterfacePtr<ILayoutControl> view = QueryFrontLayoutView(db);
+        if (!view)
+            return kNoError;
+        InterfacePtr<ICommand> show(CmdUtils::CreateCommand(kSetPageCmdBoss));
+        auto* at = CmdUtils::DataOf<ITargetRefData>(show.get());
+        auto* in = CmdUtils::DataOf<IObjectRefData>(show.get());
+        InterfacePtr<IHierarchy> node(made.GetRef(0));
+        InterfacePtr<IScript> owner = QueryOwner(page.get(), request);
+        if (!at || !in || !node || !owner)
+            return kGenericFailure;
+        show->SetItemList(UIDList(UIDRef(db, node->GetOwningSpreadUID())));
+        at->Set(made.GetRef(0));
+        in->Set(::GetUIDRef(owner.get()), view.get());
+        return CmdUtils::ProcessCommand(show.get());
     });
 }
 
@@ -402,8 +420,9 @@ ErrorCode MoveOrDuplicatePages(IScriptRequestData* request, const ScriptList& ta
             if (error != kNoError)
                 return error;
         }
-        if (InterfacePtr<IPageStructureUtils> structure = QueryUtils<IPageStructureUtils>())
-            structure->UpdateDataBase(destination);
+        // The destination's spreads take their shape again around the moved pages.
+        if (ErrorCode error = ReshuffleDocumentPages(destination, kInvalidUIDRef); error != kNoError)
+            return error;
         if (method == ScriptMethod::kMove && !sameDocument)
             if (ErrorCode error = DeletePages(request, targets); error != kNoError)
                 return error;

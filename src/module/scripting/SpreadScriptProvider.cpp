@@ -14,6 +14,7 @@
 #include "host/items/ITransform.h"
 #include "host/items/SpreadScriptCmds.h"
 #include "host/masters/IDocMasterSpreads.h"
+#include "host/masters/IMasterSpreadNaming.h"
 #include "host/masters/IPageMasterInfo.h"
 #include "host/masters/MasterCommandIDs.h"
 #include "host/masters/MasterSpreadCmds.h"
@@ -25,6 +26,9 @@
 #include "host/subject/IDocumentItemNotifier.h"
 #include "host/utils/IPageStructureUtils.h"
 #include "host/utils/UtilsBoss.h"
+#include "host/views/ILayoutWindowUtils.h"
+#include "host/views/IViewCommandData.h"
+#include "host/views/IViewScroller.h"
 #include "module/interfaces/IApplyMasterCmdData.h"
 #include "module/interfaces/INewSpreadCmdData.h"
 #include "module/interfaces/IPageCmdData.h"
@@ -32,6 +36,7 @@
 #include "module/interfaces/ISpreadList.h"
 #include "module/interfaces/ISpreadUtils.h"
 #include "module/interfaces/ids/DuplicateCmdIDs.h"
+#include "module/interfaces/ids/PageAttributeCmdIDs.h"
 #include "module/interfaces/ids/PageCommandIDs.h"
 #include "module/interfaces/ids/PageDeleteMoveIDs.h"
 #include "module/interfaces/ids/PageModelErrorCodes.h"
@@ -39,6 +44,8 @@
 #include "module/interfaces/ids/ShuffleCommandIDs.h"
 #include "module/interfaces/ids/SpreadCommandIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
+#include "module/scripting/FrontLayoutView.h"
+#include "module/scripting/PageStructureUpdate.h"
 
 #include <array>
 #include <cmath>
@@ -305,8 +312,13 @@ private:
                 = made.IsEmpty() ? InterfacePtr<ISpread>() : InterfacePtr<ISpread>(made.GetRef(0));
             if (!spread || spread->CountPages() == 0)
                 return kGenericFailure;
-            if (request->GetContext().GetVersion() >= ScriptInfo::kTov4ScriptVersion)
-                UpdateDocument(db);
+            // From the spread before the new one, the spreads take their shape again.
+            if (request->GetContext().GetVersion() >= ScriptInfo::kTov4ScriptVersion) {
+                const int32 before = std::max(spreads->FindSpreadIndex(::GetUID(spread.get())) - 1, int32(0));
+                if (ErrorCode error = ReshuffleDocumentPages(db, UIDRef(db, spreads->GetSpreadUIDAt(before)));
+                    error != kNoError)
+                    return error;
+            }
             // The page may have been shuffled into another spread: hand back the one it is on.
             InterfacePtr<IHierarchy> page(db, spread->GetPageUIDAt(0));
             const UID holder = page ? page->GetOwningSpreadUID() : kInvalidUID;
@@ -314,11 +326,38 @@ private:
                 = holder != kInvalidUID ? InterfacePtr<IScript>(db, holder) : InterfacePtr<IScript>();
             if (!result)
                 return kGenericFailure;
+            if (ErrorCode error = ShowSpread(UIDRef(db, holder), GetUIDRef(document.get()));
+                error != kNoError)
+                return error;
             ScriptData value;
             value.SetObject(result);
             Answer(request, parent, ScriptMethod::kCreate, value);
             return kNoError;
         });
+    }
+
+    /// A window open on the document shows the spread and scrolls to its middle.
+    static ErrorCode ShowSpread(const UIDRef& spread, const UIDRef& document)
+    {
+        InterfacePtr<ILayoutControl> view = QueryFrontLayoutView(spread.GetDataBase());
+        if (!view)
+            return kNoError;
+        InterfacePtr<ICommand> show(CmdUtils::CreateCommand(kSetSpreadCmdBoss));
+        auto* in = CmdUtils::DataOf<IObjectRefData>(show.get());
+        if (!in)
+            return kGenericFailure;
+        show->SetItemList(UIDList(spread));
+        in->Set(document, view.get());
+        if (ErrorCode error = CmdUtils::ProcessCommand(show.get()); error != kNoError)
+            return error;
+        InterfacePtr<IViewCommandData> viewData(view, IViewCommandData::kIID);
+        InterfacePtr<ILayoutWindowUtils> windows = QueryUtils<ILayoutWindowUtils>();
+        InterfacePtr<IGeometry> geometry(spread);
+        if (!spread.ExistsInDB() || !viewData || !windows || !geometry)
+            return kGenericFailure;
+        InterfacePtr<ICommand> scroll(
+            windows->CreateViewItemCommand(viewData.get(), geometry.get(), IViewScroller::kScrollToCenter));
+        return scroll ? CmdUtils::ProcessCommand(scroll.get()) : kGenericFailure;
     }
 
     /// A master spread goes through the master deletion; a document keeps its last spread.
@@ -338,17 +377,46 @@ private:
             kDeleteSpreadCmdBoss, [&](ICommand& cmd) { cmd.SetItemList(SpreadItemList(target)); });
     }
 
-    static ClassID DuplicateCommandOf(ScriptID source, ScriptID reference)
+    /// The command that copies a spread or master spread of the source's type next to an
+    /// object of the reference's type; nullptr for a pair that has none.
+    static ICommand* CreateDuplicateCommand(const IScriptRequestData*, IScript* source, IScript* reference)
     {
-        if (source == Code::kSpreadType && reference == Code::kMasterSpreadType)
-            return kCreateMasterFromSpreadCmdBoss;
-        if (source == Code::kSpreadType
-            && (reference == Code::kSpreadType || reference == Code::kDocumentType))
-            return kCreateSpreadFromSpreadCmdBoss;
-        if (source == Code::kMasterSpreadType
-            && (reference == Code::kMasterSpreadType || reference == Code::kDocumentType))
-            return kCreateMasterSpreadCmdBoss;
-        return kInvalidClass;
+        const ScriptID from = source->GetObjectTypeID(), to = reference->GetObjectTypeID();
+        ClassID cls = kInvalidClass;
+        if (from == Code::kSpreadType && to == Code::kMasterSpreadType)
+            cls = kCreateMasterFromSpreadCmdBoss;
+        else if (from == Code::kSpreadType && (to == Code::kSpreadType || to == Code::kDocumentType))
+            cls = kCreateSpreadFromSpreadCmdBoss;
+        else if (from == Code::kMasterSpreadType
+            && (to == Code::kMasterSpreadType || to == Code::kDocumentType))
+            cls = kCreateMasterSpreadCmdBoss;
+        return cls != kInvalidClass ? CmdUtils::CreateCommand(cls) : nullptr;
+    }
+
+    /// The command that moves the object within its list of spreads or of master spreads.
+    static ICommand* CreateMoveCommand(const IScriptRequestData*, IScript* object)
+    {
+        return CmdUtils::CreateCommand(object->GetObjectTypeID() == Code::kMasterSpreadType
+                ? kMoveMasterSpreadCmdBoss
+                : kMoveSpreadCmdBoss);
+    }
+
+    /// The object as the item list of a copy: a spread or a master spread, nothing else.
+    static ErrorCode GetSourceItems(const IScriptRequestData*, IScript* object, UIDList& items)
+    {
+        const ScriptID type = object->GetObjectTypeID();
+        if (type == Code::kSpreadType) {
+            if (InterfacePtr<ISpread> spread(object, ISpread::kIID); spread) {
+                items = UIDList(GetUIDRef(spread.get()));
+                return kNoError;
+            }
+        } else if (type == Code::kMasterSpreadType) {
+            if (InterfacePtr<IMasterSpreadNaming> master(object, IMasterSpreadNaming::kIID); master) {
+                items = UIDList(GetUIDRef(master.get()));
+                return kNoError;
+            }
+        }
+        return kScriptMissingObjectError;
     }
 
     /// The spread (or master spread) before which the object goes, kInvalidUID for the end,
@@ -400,15 +468,14 @@ private:
         const ErrorCode result = InSequence([&]() -> ErrorCode {
             InterfacePtr<IScript> object(target, IScript::kIID);
             if (method == ScriptMethod::kDuplicate || !sameDocument) {
-                const ScriptID type = target->GetObjectTypeID();
-                if (type != Code::kSpreadType && type != Code::kMasterSpreadType)
-                    return kScriptMissingObjectError;
-                const ClassID cls = DuplicateCommandOf(type, reference->GetObjectTypeID());
-                InterfacePtr<ICommand> copy(cls != kInvalidClass ? CmdUtils::CreateCommand(cls) : nullptr);
+                UIDList items;
+                if (ErrorCode error = GetSourceItems(request, target, items); error != kNoError)
+                    return error;
+                InterfacePtr<ICommand> copy(CreateDuplicateCommand(request, target, reference.get()));
                 auto* into = CmdUtils::DataOf<IObjectRefData>(copy.get());
                 if (!into)
                     return kGenericFailure;
-                copy->SetItemList(SpreadItemList(target));
+                copy->SetItemList(items);
                 IDataBase* db = ::GetDataBase(destination.get());
                 into->Set(UIDRef(db, db->GetRootUID()), nullptr);
                 if (ErrorCode error = CmdUtils::ProcessCommand(copy.get()); error != kNoError)
@@ -429,23 +496,27 @@ private:
                 spreadUtils->RecordPagePlacements(std::max(from, int32(0)), spreads.get(), records);
             }
             if ((method == ScriptMethod::kMove && sameDocument) || where->first.GetUID() != kInvalidUID) {
-                const ClassID cls = object->GetObjectTypeID() == Code::kMasterSpreadType
-                    ? kMoveMasterSpreadCmdBoss
-                    : kMoveSpreadCmdBoss;
-                const ErrorCode moved = RunCommand(cls, [&](ICommand& cmd) {
-                    cmd.SetItemList(SpreadItemList(object.get()));
-                    CmdUtils::DataOf<ITargetRefData>(&cmd)->Set(where->first);
-                });
-                if (moved != kNoError)
+                InterfacePtr<ICommand> move(CreateMoveCommand(request, object.get()));
+                auto* to = CmdUtils::DataOf<ITargetRefData>(move.get());
+                if (!to)
+                    return kCommandNotCreatedError;
+                move->SetItemList(SpreadItemList(object.get()));
+                to->Set(where->first);
+                if (ErrorCode moved = CmdUtils::ProcessCommand(move.get()); moved != kNoError)
                     return moved;
             }
             if (!masters)
-                UpdateDocument(::GetDataBase(destination.get()));
+                if (ErrorCode error
+                    = ReshuffleDocumentPages(::GetDataBase(destination.get()), kInvalidUIDRef);
+                    error != kNoError)
+                    return error;
             if (method == ScriptMethod::kMove && !sameDocument) {
                 if (ErrorCode error = DeleteSpreads(request, target); error != kNoError)
                     return error;
                 if (!masters)
-                    UpdateDocument(::GetDataBase(source.get()));
+                    if (ErrorCode error = ReshuffleDocumentPages(::GetDataBase(source.get()), kInvalidUIDRef);
+                        error != kNoError)
+                        return error;
             }
             if (!records.empty()) {
                 spreadUtils->ApplyPagePlacements(records);
@@ -468,12 +539,6 @@ private:
         return report
             ? report->ReportParameterError(request, Code::kReferenceObject, kScriptBadParameterError)
             : kScriptBadParameterError;
-    }
-
-    static void UpdateDocument(IDataBase* db)
-    {
-        if (InterfacePtr<IPageStructureUtils> structure = QueryUtils<IPageStructureUtils>())
-            structure->UpdateDataBase(db);
     }
 
     /// Runs the work in one command sequence; a failure becomes the global error before the

@@ -353,6 +353,29 @@ TEST_F(DocumentScriptTest, FrameConstraintsAreKeptAndTheObjectBasedPolicyFollows
     )");
 }
 
+TEST_F(DocumentScriptTest, TheFixturesDocumentAdaptsToANewPageSizeAsAMadeOneDoes)
+{
+    // The fixture's pages are of its document's page size, so a new size reaches them and
+    // their frames follow the page's policy.
+    Run(R"(
+        local function widen(d)
+            local p = d.pages[1]
+            local f = p.frames:add{bounds = {36, 36, 100, 200}, horizontal_constraint = {"pin_start", "pin_end"}}
+            p.layout_policy = "object_based"
+            local width = d.setup.page_width
+            d.setup.page_width = width + 100
+            local pb, fb = p.bounds, f.bounds
+            return pb[4] - pb[2] - width, fb[4] - fb[2]
+        end
+        local made = app.documents:add{page_width = 600, page_height = 800, page_count = 1}
+        for which, d in pairs{fixture = doc, made = made} do
+            local grown, frame = widen(d)
+            assert(grown == 100 and frame == 264, which .. ": page grew " .. grown .. ", frame " .. frame)
+        end
+        made:close()
+    )");
+}
+
 TEST_F(DocumentScriptTest, BadPageItemsAreRefusedAndChangeNothing)
 {
     Run("master = doc.masters:add{}\nassert(#master.pages == 2)");

@@ -315,6 +315,12 @@ TEST_F(LayoutRulesTest, GuidesShareTheGrowthOnEitherAxis)
             {{10, 50}, {280, 320}, {320, 360}}, {{10, 50}, {280, 520}, {520, 560}}},
         {"two guides take half each", {0, 0, 600, 800}, {100, 300}, {200, 400}, {{150, 200}, {350, 380}},
             {{250, 300}, {550, 580}}},
+        // A frame that only touches a guide keeps touching it: the share goes in on the far
+        // side of the guide's band.
+        {"frames touching a guide that moves", {0, 0, 600, 800}, {100}, {300}, {{50, 100}, {100, 150}},
+            {{50, 300}, {300, 350}}},
+        {"frames touching a guide that stays", {0, 0, 600, 800}, {300}, {300}, {{250, 300}, {300, 350}},
+            {{250, 300}, {300, 550}}},
         // After sharing the shrinkage the guide goes back to its relative place; the frame
         // across it would lose more than its width and keeps it.
         {"a shrinking page", {0, 0, 200, 800}, {100}, {50}, {{10, 50}, {80, 120}, {150, 200}},
@@ -350,6 +356,40 @@ TEST_F(LayoutRulesTest, GuidesShareTheGrowthOnEitherAxis)
             RetireGuides();
         }
     }
+}
+
+TEST_F(LayoutRulesTest, AFollowerReplaysEachGuideWhereTheEarlierSharesMovedIt)
+{
+    // Guides at 100 (moves with its share) and 300 (stays): after the first share of 100 the
+    // second guide stands at 400 on the master page, and the follower's items meet it there.
+    const UID master = fDoc->AddMasterSpread({{0, 0, 400, 800}});
+    const UID masterPage = fDoc->Spread(master)->GetPageUIDAt(0);
+    SetPolicy(masterPage, Policy::kLayoutPolicyGuideBased);
+    const UID masterGuides = fDoc->SpreadLayer(master, fDoc->DocumentLayers()[0], true);
+    UIDList guides(DB());
+    for (VokReal at : {100.0, 300.0}) {
+        guides.Append(fDoc->AddGuide(masterGuides, false, at, 0, 800));
+        InterfacePtr<IGuideItemData>(DB(), guides.Last())->SetOwnerSpread(masterPage);
+    }
+    InterfacePtr<IGeometry>(DB(), fPage)->SetPathBoundingBox(VokRect{0, 0, 400, 800});
+    ASSERT_TRUE(InterfacePtr<IPageMasterInfo>(DB(), fPage)->SetMasterSpreadUID(master));
+    const struct {
+        VokReal from, to, fromAfter, toAfter;
+    } frames[] = {{80, 120, 80, 220}, {260, 290, 360, 390}, {300, 320, 400, 520}, {310, 350, 510, 550}};
+    std::vector<UID> made;
+    for (const auto& f : frames)
+        made.push_back(Frame({f.from, 10, f.to, 50}));
+
+    const VokRect oldBounds{0, 0, 400, 800}, newBounds{0, 0, 600, 800};
+    InterfacePtr<IGeometry>(DB(), masterPage)->SetPathBoundingBox(newBounds);
+    TransactionScope step("Relayout", UndoMode::kRegular);
+    ASSERT_EQ(ApplyLayoutRule({DB(), masterPage}, guides, UIDList(DB(), {fPage}), {VokMatrix{}}, oldBounds,
+                  VokMatrix{}, newBounds, VokMatrix{}, {}, {}, false),
+        kNoError);
+    EXPECT_NEAR(InterfacePtr<IGuideItemData>(guides.GetRef(1))->GetPosition(), 400, 1e-9);
+    for (std::size_t i = 0; i < made.size(); ++i)
+        EXPECT_EQ(Bounds(made[i]), (VokRect{frames[i].fromAfter, 10, frames[i].toAfter, 50}))
+            << "frame " << i;
 }
 
 TEST_F(LayoutRulesTest, PagesFollowingAMasterPageAreResizedAndReplayItsGuides)

@@ -105,30 +105,31 @@ TEST_F(PageScriptMethodsTest, ANewPageTakesTheMasterOfThePageBeforeIt)
 
 TEST_F(PageScriptMethodsTest, PagesMoveToEachLocationAndKeepTheirOrder)
 {
+    // After the pages land, the document's spreads take their facing shape again.
     ExpectEach({
-        {"doc.pages[5]:move{at = 'beginning'}", "[ea][bc][d]"},
-        {"doc.pages[1]:move{}", "[bc][dea]"},
-        {"doc.pages[1]:move{at = 'after', reference = doc.pages[3]}", "[bca][de]"},
+        {"doc.pages[5]:move{at = 'beginning'}", "[e][ab][cd]"},
+        {"doc.pages[1]:move{}", "[b][cd][ea]"},
+        {"doc.pages[1]:move{at = 'after', reference = doc.pages[3]}", "[b][ca][de]"},
         {"doc.pages[2]:move{at = 'after', reference = doc.pages[3]}", "[a][cb][de]"},
-        {"doc.pages[4]:move{at = 'before', reference = doc.pages[3]}", "[a][bdc][e]"},
-        {"doc.pages[5]:move{at = 'after', reference = doc.spreads[1]}", "[ae][bc][d]"},
+        {"doc.pages[4]:move{at = 'before', reference = doc.pages[3]}", "[a][bd][ce]"},
+        {"doc.pages[5]:move{at = 'after', reference = doc.spreads[1]}", "[a][eb][cd]"},
         {"doc.pages:move({doc.pages[1], doc.pages[2]}, {at = 'after', reference = doc.pages[4]})",
-            "[c][dabe]"},
+            "[c][da][be]"},
         {"doc.pages:move({doc.pages[4], doc.pages[5]}, {at = 'before', reference = doc.pages[2]})",
-            "[a][debc]"},
-        {"doc.pages:move({doc.pages[2], doc.pages[3]}, {at = 'beginning'})", "[bca][de]"},
+            "[a][de][bc]"},
+        {"doc.pages:move({doc.pages[2], doc.pages[3]}, {at = 'beginning'})", "[b][ca][de]"},
     });
 }
 
 TEST_F(PageScriptMethodsTest, DuplicatesLandWhereAsked)
 {
     ExpectEach({
-        {"doc.pages[2]:duplicate{at = 'after', reference = doc.pages[2]}", "[a][b?c][de]"},
-        {"doc.pages[2]:duplicate{at = 'before', reference = doc.pages[2]}", "[a][?bc][de]"},
-        {"doc.pages[5]:duplicate{at = 'beginning'}", "[?a][bc][de]"},
-        {"doc.pages[1]:duplicate{}", "[a][bc][de?]"},
+        {"doc.pages[2]:duplicate{at = 'after', reference = doc.pages[2]}", "[a][b?][cd][e]"},
+        {"doc.pages[2]:duplicate{at = 'before', reference = doc.pages[2]}", "[a][?b][cd][e]"},
+        {"doc.pages[5]:duplicate{at = 'beginning'}", "[?][ab][cd][e]"},
+        {"doc.pages[1]:duplicate{}", "[a][bc][de][?]"},
         {"doc.pages:duplicate({doc.pages[1], doc.pages[3]}, {at = 'after', reference = doc.pages[4]})",
-            "[a][bc][d??e]"},
+            "[a][bc][d?][?e]"},
     });
     ExpectRuns(R"(
         local copy = doc.pages[3]:duplicate{at = 'after', reference = doc.pages[4]}
@@ -140,9 +141,9 @@ TEST_F(PageScriptMethodsTest, PagesGoToAnotherDocumentAsCopies)
 {
     ExpectEach({
         {"doc.pages[2]:move{at = 'end', reference = other}", "[a][cd][e]", "[?][??]"},
-        {"doc.pages[3]:duplicate{at = 'before', reference = other.pages[1]}", "[a][bc][de]", "[??][?]"},
+        {"doc.pages[3]:duplicate{at = 'before', reference = other.pages[1]}", "[a][bc][de]", "[?][??]"},
         {"doc.pages:move({doc.pages[4], doc.pages[5]}, {at = 'after', reference = other.pages[2]})",
-            "[a][bc]", "[?][???]"},
+            "[a][bc]", "[?][??][?]"},
     });
     // Labels stay behind with the source: the copy is told apart by where it went.
     ExpectRuns(R"(
@@ -210,7 +211,10 @@ TEST_F(PageScriptMethodsTest, ItemsKeepTheirDistanceFromTheMarginWhenTheirPageCh
          }) {
         for (FormatID version : {ScriptInfo::kTov3ScriptVersion, ScriptInfo::kTov5ScriptVersion}) {
             fEngine = std::make_unique<LuaEngine>(version);
-            ExpectRuns(std::string(R"(
+            // Scripts from version 4 on also keep the margins of the pages the move shuffles
+            // onto the other side.
+            const std::string keeps = version >= ScriptInfo::kTov4ScriptVersion ? "true" : "false";
+            ExpectRuns("local keeps = " + keeps + std::string(R"(
                 local d = app.documents:add{page_size = 'A5', page_count = 5, facing_pages = true,
                                             margin_left = 20, margin_right = 60}
                 local p = d.pages[3]
@@ -219,7 +223,8 @@ TEST_F(PageScriptMethodsTest, ItemsKeepTheirDistanceFromTheMarginWhenTheirPageCh
                 + statement + R"( end)() or p
                 assert(moved.side == "left", moved.side)
                 assert(moved.frames[1].bounds[2] == 70, moved.frames[1].bounds[2])
-                assert(moved == p or f.bounds[2] == 30, "the source keeps its place")
+                assert(moved == p or f.bounds[2] == ((keeps and p.side == "left") and 70 or 30),
+                       "the source keeps its place, or its distance from the margins")
             )");
         }
     }
