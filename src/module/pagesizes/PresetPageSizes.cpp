@@ -20,8 +20,8 @@ struct PresetRow {
     VokReal width;
     VokReal height;
     int32 intent;
-    /// Both pixel scales of the size's resolution.
-    VokReal resolution = 1;
+    /// Pixels per inch, across and down alike.
+    VokReal resolution = kPointsPerInch;
 };
 
 using RowIndices = std::span<const uint8>;
@@ -211,7 +211,7 @@ public:
     void GetPageSizeAt(VokPageSize& out, int32 index) const override
     {
         const PresetRow* row = Row(index);
-        out = row ? VokPageSize(row->width, row->height, row->resolution, row->resolution)
+        out = row ? VokPageSize(row->width, row->height, VokPoint{row->resolution, row->resolution})
                   : kVokPageSizeCustom;
     }
 

@@ -159,6 +159,20 @@ TEST_F(DocumentScriptTest, ANewDocumentTakesWhatTheScriptGivesAndThePreferencesF
     EXPECT_EQ(columns->GetGutter(), appColumns->GetGutter()) << "left out: the application's";
 }
 
+TEST_F(DocumentScriptTest, ATabletSizeGivesPagesOfItsPixelsInPoints)
+{
+    // Tablet sizes are 72 pixels per inch: a pixel is a point, and the pages are not scaled.
+    Run(R"(
+        local d = app.documents:add{page_size = "iPad", page_count = 3}
+        for _, p in ipairs(d.pages) do
+            local b = p.geometric_bounds
+            assert(math.abs((b[4] - b[2]) - 768) < 1e-6 and math.abs((b[3] - b[1]) - 1024) < 1e-6,
+                   table.concat(b, " "))
+            assert(p.resolution == 72, p.resolution)
+        end
+    )");
+}
+
 TEST_F(DocumentScriptTest, BadNewDocumentOptionsAreErrorsAndMakeNothing)
 {
     struct Case {

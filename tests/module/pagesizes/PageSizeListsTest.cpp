@@ -123,8 +123,8 @@ TEST_F(PageSizeListsTest, EntriesGiveTheirSizeResolutionAndIntent)
         {kEastAsia, kPageSizesMetricHalfBoss, 6, {2919.68503937, 4127.24409449}, IPageSizes::kIntentPrint},
         {kEastAsia, kPageSizesCDBoss, 4, {257.9527559055118, 155.90551181102362}, IPageSizes::kIntentPrint},
         {kUS, kPageSizesCDBoss, 0, {252, 144}, IPageSizes::kIntentPrint},
-        {kUS, kPageSizesOvelBoss, 1, {1024, 768, 72, 72}, IPageSizes::kIntentTablet},
-        {kUS, kPageSizesOvelBoss, 3, {1280, 800, 72, 72}, IPageSizes::kIntentTablet},
+        {kUS, kPageSizesOvelBoss, 1, {1024, 768}, IPageSizes::kIntentTablet},
+        {kUS, kPageSizesOvelBoss, 3, {1280, 800}, IPageSizes::kIntentTablet},
         {kUS, kPageSizesDynamicDocumentBoss, 3, {800, 600}, IPageSizes::kIntentWeb},
         {kUS, kPageSizesDynamicDocumentBoss, 7, {1280, 800}, IPageSizes::kIntentWeb},
         // A list that the variant empties still answers for the rows its feature set selects.

@@ -98,9 +98,10 @@ TEST_F(SpreadUtilsTest, APageSizeIsNamedByTheFirstPresetOfItsSizeInEitherOrienta
         {{612, 792}, "Letter (key)"},
         {{792, 612}, "Letter (key)"},
         {{595.275590551, 841.889763778}, "A4 (key)"},
-        // Tablet sizes have a resolution of their own; the scales count.
-        {{1024, 768, 72, 72}, "iPad (key)"},
-        {{1024, 768}, "1024 x 768 (key)"},
+        // A tablet size shares its sides with a web size; the first list that has it names it.
+        {{1024, 768}, "iPad (key)"},
+        {{800, 600}, "800 x 600 (key)"},
+        {{1024, 600}, "Fire/Nook (key)"},
         {{100, 200}, "Custom_2 (key)"},
         {kVokPageSizeCustom, "Custom_2 (key)"},
     };
@@ -309,8 +310,8 @@ TEST_F(SpreadUtilsSetupTest, APresetIsFoundByItsKeyOrTranslationInTheOwnersOrien
         {"Tabloid", false, {792, 1224}},
         {"Zeitung", true, {1224, 792}},
         // A wide preset comes back tall for tall pages, its scales exchanged with its sides.
-        {"iPad", false, {768, 1024, 72, 72}},
-        {"iPad", true, {1024, 768, 72, 72}},
+        {"iPad", false, {768, 1024}},
+        {"iPad", true, {1024, 768}},
         {"Nothing by that name", false, {0, 0}},
         {"Custom_2", false, {0, 0}},
     };
@@ -328,7 +329,7 @@ TEST_F(SpreadUtilsSetupTest, APresetIsFoundByItsKeyOrTranslationInTheOwnersOrien
 
 TEST_F(SpreadUtilsSetupTest, PageSizeNamesRoundTripThroughThePresets)
 {
-    for (const char* name : {"Letter", "Legal - Half", "A3", "Compact Disc", "iPhone", "1280 x 800"}) {
+    for (const char* name : {"Letter", "Legal - Half", "A3", "Compact Disc", "iPhone", "800 x 600"}) {
         VokPageSize size;
         fUtils->FindPageSizeByName(size, Workspace(), name);
         EXPECT_EQ(SizeName(size), std::string(name) + " (key)");
