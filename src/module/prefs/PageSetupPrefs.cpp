@@ -116,7 +116,9 @@ public:
     VokPageSize GetPageSize() const override { return fPageSize; }
     void SetPixelScale(const std::pair<VokReal, VokReal>& scale) override
     {
-        if (Prefs::Same(scale.first, fHorizontalPixelScale) && Prefs::Same(scale.second, fVerticalPixelScale))
+        if (!Prefs::IsStorable(scale.first) || !Prefs::IsStorable(scale.second)
+            || (Prefs::Same(scale.first, fHorizontalPixelScale)
+                && Prefs::Same(scale.second, fVerticalPixelScale)))
             return;
         MarkDirty();
         fHorizontalPixelScale = scale.first;

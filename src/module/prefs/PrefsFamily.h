@@ -49,6 +49,19 @@ inline bool IsStorable(VokReal v)
 {
     return std::isfinite(v);
 }
+inline bool IsStorable(const VokPoint& p)
+{
+    return IsStorable(p.x) && IsStorable(p.y);
+}
+inline bool IsStorable(const VokRect& r)
+{
+    return IsStorable(r.left) && IsStorable(r.top) && IsStorable(r.right) && IsStorable(r.bottom);
+}
+inline bool IsStorable(const VokPageSize& size)
+{
+    return IsStorable(size.width) && IsStorable(size.height) && IsStorable(size.horizontalScale)
+        && IsStorable(size.verticalScale);
+}
 template <class T> bool IsStorable(const T&)
 {
     return true;
@@ -134,8 +147,8 @@ protected:
             ::PreDirtyUnmonitored(this, kImpl, sendMessage);
     }
 
-    /// Compares first: an equal value (reals within the tolerance) changes nothing. A real
-    /// that is not finite is refused: no stream could read it back.
+    /// Compares first: an equal value (reals within the tolerance) changes nothing. A value
+    /// with a real that is not finite is refused: no stream could read it back.
     template <class T> bool Store(T& member, const T& value, bool sendMessage = true)
     {
         if (!IsStorable(value) || Same(member, value))

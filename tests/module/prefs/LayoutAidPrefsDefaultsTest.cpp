@@ -10,8 +10,11 @@
 #include "module/interfaces/IFrameEdgePrefs.h"
 #include "module/interfaces/IGridPrefs.h"
 #include "module/interfaces/IGuidePrefs.h"
+#include "module/interfaces/IPageSetupPrefs.h"
+#include "module/interfaces/IPasteboardPrefs.h"
 #include "module/interfaces/ISnapToPrefs.h"
 #include "module/interfaces/ITransformPanelPrefs.h"
+#include "module/interfaces/IZeroPointPrefs.h"
 #include "tests/module/prefs/PrefsTestSupport.h"
 
 #include <functional>
@@ -210,6 +213,9 @@ TEST_F(AppTest, RealsThatAreNotFiniteAreNotStored)
     auto guides = doc.Prefs<IGuidePrefs>();
     auto baseline = doc.Prefs<IBaselineGridPrefs>();
     auto snap = doc.Prefs<ISnapToPrefs>();
+    auto zero = doc.Prefs<IZeroPointPrefs>();
+    auto pasteboard = doc.Prefs<IPasteboardPrefs>();
+    auto setup = doc.Prefs<IPageSetupPrefs>();
     struct Case {
         const char* what;
         std::function<void(VokReal)> set;
@@ -224,6 +230,38 @@ TEST_F(AppTest, RealsThatAreNotFiniteAreNotStored)
         {"baseline increment", [&](VokReal v) { baseline->SetIncrement(v); },
             [&] { return baseline->GetIncrement(); }},
         {"snap zone", [&](VokReal v) { snap->SetSnapZone(v); }, [&] { return snap->GetSnapZone(); }},
+        // Values of several reals: one that is not finite refuses the whole value.
+        {"zero point",
+            [&](VokReal v) {
+                zero->SetZeroPoint({v, 5});
+            },
+            [&] { return zero->GetZeroPoint().y; }},
+        {"pasteboard margins", [&](VokReal v) { pasteboard->SetPasteboardMargins(30, v); },
+            [&] {
+                VokReal horizontal = 0;
+                pasteboard->GetPasteboardMargins(&horizontal, nullptr);
+                return horizontal;
+            }},
+        {"bleed",
+            [&](VokReal v) {
+                setup->SetBleed({1, v, 1, 1});
+            },
+            [&] { return setup->GetBleed().left; }},
+        {"slug",
+            [&](VokReal v) {
+                setup->SetSlug({v, 2, 2, 2});
+            },
+            [&] { return setup->GetSlug().top; }},
+        {"page size",
+            [&](VokReal v) {
+                setup->SetPageSize({300, v});
+            },
+            [&] { return setup->GetPageSize().width; }},
+        {"pixel scale",
+            [&](VokReal v) {
+                setup->SetPixelScale({2, v});
+            },
+            [&] { return setup->GetHorizontalPixelScale(); }},
     };
     for (const Case& c : cases) {
         const VokReal before = c.get();
