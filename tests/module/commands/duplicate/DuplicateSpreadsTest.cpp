@@ -574,6 +574,36 @@ TEST_F(DuplicateSpreadsTest, AMissingSpreadOrAnotherPageCountIsRefused)
     }
 }
 
+// The spine goes along onto a document spread; a master spread keeps its own.
+TEST_F(DuplicateSpreadsTest, TheTargetTakesTheSourcesBindingLocationUnlessItIsAMaster)
+{
+    const struct {
+        const char* name;
+        bool masterTarget;
+        int32 expected;
+    } cases[] = {
+        {"a document spread", false, 1},
+        {"a master spread", true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Doc doc(5, 2, 0);
+        const UID from = doc.SpreadAt(1);
+        ASSERT_EQ(InterfacePtr<ISpreadBindingLocation>(doc.db(), from)->Get(), 1);
+        const UID to = c.masterTarget ? doc.AddNamedMaster(2) : doc.SpreadAt(2);
+        doc.SetBindingLocation(to, 0);
+
+        ASSERT_EQ(
+            RunCommand(kDuplicateSpreadCmdBoss,
+                [&](ICommand& cmd) {
+                    CmdUtils::DataOf<IDuplicateSpreadCmdData>(&cmd)->Set({doc.db(), from}, {doc.db(), to});
+                }),
+            kNoError);
+
+        EXPECT_EQ(InterfacePtr<ISpreadBindingLocation>(doc.db(), to)->Get(), c.expected);
+    }
+}
+
 // One bracket for each spread of a left-to-right facing document: [|1] [2|3] [4|5].
 TEST_F(DuplicateSpreadsTest, APageBecomesASpreadOfItsOwnWithItsItemsMasterAndSide)
 {
