@@ -18,6 +18,7 @@
 #include "host/items/IPersistUIDData.h"
 #include "host/items/ISpreadBindingLocation.h"
 #include "host/items/ISpreadLayerLink.h"
+#include "host/items/ITransform.h"
 #include "host/masters/IDocMasterSpreads.h"
 #include "host/masters/IDuplicatedItemMap.h"
 #include "host/masters/IDuplicationState.h"
@@ -37,6 +38,7 @@
 #include "host/views/ViewIDs.h"
 
 #include "module/interfaces/IApplyMasterCmdData.h"
+#include "module/interfaces/IDuplicatePageCmdData.h"
 #include "module/interfaces/IDuplicateSpreadCmdData.h"
 #include "module/interfaces/IMargins.h"
 #include "module/interfaces/IPageList.h"
@@ -45,6 +47,7 @@
 #include "module/interfaces/ids/DuplicateCmdIDs.h"
 #include "module/interfaces/ids/SpreadIDs.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/ChangeRecorder.h"
 #include "tests/support/SpreadFixture.h"
 #include "tests/support/StoredBytes.h"
 
@@ -52,6 +55,7 @@
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -572,6 +576,97 @@ TEST_F(DuplicateSpreadsTest, AMissingSpreadOrAnotherPageCountIsRefused)
         EXPECT_EQ(StoredBytes(*doc.db()), before);
         EXPECT_EQ(doc.Mode(), kDocumentModeNormal);
     }
+}
+
+// The spine goes along onto a document spread; a master spread keeps its own.
+TEST_F(DuplicateSpreadsTest, TheTargetTakesTheSourcesBindingLocationUnlessItIsAMaster)
+{
+    const struct {
+        const char* name;
+        bool masterTarget;
+        int32 expected;
+    } cases[] = {
+        {"a document spread", false, 1},
+        {"a master spread", true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Doc doc(5, 2, 0);
+        const UID from = doc.SpreadAt(1);
+        ASSERT_EQ(InterfacePtr<ISpreadBindingLocation>(doc.db(), from)->Get(), 1);
+        const UID to = c.masterTarget ? doc.AddNamedMaster(2) : doc.SpreadAt(2);
+        doc.SetBindingLocation(to, 0);
+
+        ASSERT_EQ(
+            RunCommand(kDuplicateSpreadCmdBoss,
+                [&](ICommand& cmd) {
+                    CmdUtils::DataOf<IDuplicateSpreadCmdData>(&cmd)->Set({doc.db(), from}, {doc.db(), to});
+                }),
+            kNoError);
+
+        EXPECT_EQ(InterfacePtr<ISpreadBindingLocation>(doc.db(), to)->Get(), c.expected);
+    }
+}
+
+// A spread drawn at another scale gives its copy that scale; the copy is then stacked below
+// the spread before it like any other.
+TEST_F(DuplicateSpreadsTest, AScaledSpreadGivesItsCopyItsScale)
+{
+    Doc doc(5, 2, 0);
+    const UID scaled = doc.SpreadAt(1);
+    {
+        CmdUtils::AutoUndoSequencePtr building(doc.db());
+        InterfacePtr<ITransform>(doc.db(), scaled)->SetInnerToParentMatrix(VokMatrix::Scale(0.5, 0.5));
+    }
+
+    ASSERT_EQ(CreateFrom(kCreateSpreadFromSpreadCmdBoss, UIDList(doc.db(), {scaled}), doc), kNoError);
+
+    const int32 count = doc.Spreads()->CountSpreads();
+    const UID copy = doc.SpreadAt(count - 1);
+    const VokMatrix m = InterfacePtr<ITransform>(doc.db(), copy)->GetInnerToParentMatrix();
+    EXPECT_NEAR(m.a, 0.5, kRealTolerance);
+    EXPECT_NEAR(m.d, 0.5, kRealTolerance);
+    InterfacePtr<IItemBoundsUtils> bounds = QueryUtils<IItemBoundsUtils>();
+    const VokRect before = bounds->GetItemBounds(
+        {doc.db(), doc.SpreadAt(count - 2)}, Transform::PasteboardCoordinates(), Geometry::BoundsKind::kPath);
+    const VokRect after = bounds->GetItemBounds(
+        {doc.db(), copy}, Transform::PasteboardCoordinates(), Geometry::BoundsKind::kPath);
+    EXPECT_GT(after.top, before.bottom);
+}
+
+// What observers of the document's spread list hear, with lazy data each time: the
+// duplicate-spread command and then the create-from command around it on the document, and
+// the duplicate-page command on the spread it fills (which passes it on to the document).
+TEST_F(DuplicateSpreadsTest, TheDuplicateCommandsAnnounceOnTheSpreadListProtocol)
+{
+    Doc doc(5, 2, 0);
+    InterfacePtr<ISubject> documentSubject(doc.db(), doc.Document());
+    auto duplicates = [](const RecordingObserver& heard) {
+        std::vector<std::pair<ClassID, ISubject*>> out;
+        for (const auto& h : heard.fHeard)
+            if ((h.change == kDuplicateSpreadCmdBoss || h.change == kCreateSpreadFromSpreadCmdBoss) && h.lazy)
+                out.emplace_back(h.change, h.origin);
+        return out;
+    };
+    {
+        RecordingObserver heard(documentSubject.get(), ISpreadList::kIID);
+        ASSERT_EQ(
+            CreateFrom(kCreateSpreadFromSpreadCmdBoss, UIDList(doc.db(), {doc.SpreadAt(1)}), doc), kNoError);
+        EXPECT_EQ(duplicates(heard),
+            (std::vector<std::pair<ClassID, ISubject*>>{{kDuplicateSpreadCmdBoss, documentSubject.get()},
+                {kCreateSpreadFromSpreadCmdBoss, documentSubject.get()}}));
+    }
+    const UID target = doc.SpreadAt(0);
+    InterfacePtr<ISubject> spreadSubject(doc.db(), target);
+    RecordingObserver heard(documentSubject.get(), ISpreadList::kIID);
+    ASSERT_EQ(RunCommand(kDuplicatePageCmdBoss,
+                  [&](ICommand& cmd) {
+                      CmdUtils::DataOf<IDuplicatePageCmdData>(&cmd)->Set(
+                          {doc.db(), doc.PageOf(doc.SpreadAt(1), 0)}, {doc.db(), target});
+                  }),
+        kNoError);
+    EXPECT_EQ(duplicates(heard),
+        (std::vector<std::pair<ClassID, ISubject*>>{{kDuplicateSpreadCmdBoss, spreadSubject.get()}}));
 }
 
 // One bracket for each spread of a left-to-right facing document: [|1] [2|3] [4|5].
