@@ -77,11 +77,15 @@ protected:
 
 TEST_F(PageBindingTest, ANewBindingMirrorsSpreadsAndMastersWithTheirItems)
 {
+    // An item beside the pages is not mirrored: it only follows its spread's re-centring.
+    const UID beside = fDoc.AddFrame(
+        fDoc.SpreadLayer(SpreadAt(0), fDoc.DocumentLayers()[0], false), {-800, 100, -700, 200});
     const StoredDocument before = StoredBytes(*DB());
     ASSERT_EQ(SetBinding(1), kNoError);
     EXPECT_EQ(StoredBinding(), 1);
     EXPECT_EQ(Places(SpreadAt(0)), "0 -600");
     EXPECT_EQ(Left(fFrame), 100);
+    EXPECT_EQ(Left(beside), -800);
     EXPECT_EQ(Places(fMaster), "0 -600");
     EXPECT_EQ(DescribeSpreads(DB(), fNames), "[a|b] [|c]");
 
