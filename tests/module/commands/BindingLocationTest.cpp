@@ -6,13 +6,16 @@
 #include "host/items/IItemBoundsUtils.h"
 #include "host/items/ISpreadBindingLocation.h"
 #include "host/sections/ISectionCollection.h"
+#include "host/subject/ISubject.h"
 #include "host/utils/UtilsBoss.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
 #include "module/interfaces/ids/ShuffleCommandIDs.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/BindingLocationNotation.h"
+#include "tests/support/ChangeRecorder.h"
 #include "tests/support/SpreadFixture.h"
+#include "tests/support/SpreadListObserver.h"
 #include "tests/support/StoredBytes.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +125,23 @@ TEST_F(BindingLocationTest, SpreadsAreMovedToPutTheirSpineAtTheOriginOnlyWhenThe
     EXPECT_EQ(StoredBytes(*DB()), before);
     ASSERT_TRUE(UndoHistory::Redo());
     EXPECT_EQ(StoredBytes(*DB()), after);
+}
+
+TEST_F(BindingLocationTest, ASpreadThatKeepsItsValueIsStillNamedOnItselfAndOnTheDocument)
+{
+    Build("[a|b] [cd|]");
+    SetRecentre(kFalse);
+    InterfacePtr<ISubject> document(DB(), fDoc->Document());
+    SpreadListObserver listHeard(document.get());
+    InterfacePtr<ISubject> first(DB(), SpreadAt(0));
+    RecordingObserver firstHeard(first.get(), ISpreadBindingLocation::kIID);
+    ASSERT_EQ(SetLocation({0, 1}, 1), kNoError);
+    EXPECT_EQ(DescribeSpreads(DB(), fNames), "[a|b] [c|d]");
+    ASSERT_EQ(firstHeard.fHeard.size(), 1u);
+    EXPECT_EQ(firstHeard.fHeard[0].change, kSetBindingLocationCmdBoss);
+    ASSERT_EQ(listHeard.fChanges.size(), 1u);
+    EXPECT_EQ(listHeard.fChanges[0].first, kSetBindingLocationCmdBoss);
+    EXPECT_EQ(listHeard.fChanges[0].second, (std::vector<UID>{SpreadAt(0), SpreadAt(1)}));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "host/items/IItemBoundsUtils.h"
 #include "host/prefs/Preferences.h"
 #include "host/sections/ISectionCollection.h"
+#include "host/subject/ISubject.h"
 #include "host/utils/UtilsBoss.h"
 #include "module/interfaces/IDocSetupCmdData.h"
 #include "module/interfaces/IPageSetupPrefs.h"
@@ -13,6 +14,7 @@
 #include "tests/support/AppFixture.h"
 #include "tests/support/BindingLocationNotation.h"
 #include "tests/support/SpreadFixture.h"
+#include "tests/support/SpreadListObserver.h"
 #include "tests/support/StoredBytes.h"
 
 #include <gtest/gtest.h>
@@ -75,11 +77,15 @@ protected:
 
 TEST_F(PageBindingTest, ANewBindingMirrorsSpreadsAndMastersWithTheirItems)
 {
+    // An item beside the pages is not mirrored: it only follows its spread's re-centring.
+    const UID beside = fDoc.AddFrame(
+        fDoc.SpreadLayer(SpreadAt(0), fDoc.DocumentLayers()[0], false), {-800, 100, -700, 200});
     const StoredDocument before = StoredBytes(*DB());
     ASSERT_EQ(SetBinding(1), kNoError);
     EXPECT_EQ(StoredBinding(), 1);
     EXPECT_EQ(Places(SpreadAt(0)), "0 -600");
     EXPECT_EQ(Left(fFrame), 100);
+    EXPECT_EQ(Left(beside), -800);
     EXPECT_EQ(Places(fMaster), "0 -600");
     EXPECT_EQ(DescribeSpreads(DB(), fNames), "[a|b] [|c]");
 
@@ -92,6 +98,21 @@ TEST_F(PageBindingTest, ANewBindingMirrorsSpreadsAndMastersWithTheirItems)
     // The same binding again moves nothing.
     ASSERT_EQ(SetBinding(1), kNoError);
     EXPECT_EQ(StoredBytes(*DB()), after);
+}
+
+TEST_F(PageBindingTest, TheBindingInForceMovesNothingButEverySpreadAndMasterIsStillNamed)
+{
+    InterfacePtr<ISubject> subject(DB(), fDoc.Document());
+    SpreadListObserver heard(subject.get());
+    const StoredDocument before = StoredBytes(*DB());
+    ASSERT_EQ(SetBinding(StoredBinding()), kNoError);
+    EXPECT_EQ(StoredBytes(*DB()), before);
+    // The document's spreads first, then its master spreads, both on the spread list protocol.
+    ASSERT_EQ(heard.fChanges.size(), 2u);
+    EXPECT_EQ(heard.fChanges[0].first, kSetPageBindingCmdBoss);
+    EXPECT_EQ(heard.fChanges[0].second, (std::vector<UID>{SpreadAt(0), SpreadAt(1)}));
+    EXPECT_EQ(heard.fChanges[1].first, kSetPageBindingCmdBoss);
+    EXPECT_EQ(heard.fChanges[1].second, (std::vector<UID>{fMaster}));
 }
 
 } // namespace

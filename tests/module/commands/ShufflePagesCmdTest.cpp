@@ -129,6 +129,14 @@ TEST_F(ShufflePagesCmdTest, PagesMoveBetweenSpreadsUntilEachHoldsItsPlannedPages
         ASSERT_TRUE(UndoHistory::Undo());
         EXPECT_EQ(StoredBytes(*DB()), before);
     }
+
+    // More surplus than a spread holds goes onto a new spread even when a next spread exists,
+    // which keeps its place after the new one.
+    Build("[a|bcd] [e|f]", 2);
+    const UID next = SpreadAt(1);
+    ASSERT_EQ(Shuffle(0, 1), kNoError);
+    EXPECT_EQ(Spreads(), "[|a] [b|c] [d|e] [f|]");
+    EXPECT_EQ(SpreadAt(2), next);
 }
 
 } // namespace

@@ -68,7 +68,8 @@ public:
         }
         Sequence sequence = BeginSequence();
         const UIDList spreads = GetItemList();
-        // A spread that fails keeps the error in the sequence; the others still change.
+        // A spread that fails leaves its error set: the host runs no further command in the
+        // sequence and rolls the whole step back, so no spread is left half changed.
         for (UID uid : spreads) {
             const UIDRef spreadRef(spreads.GetDataBase(), uid);
             InterfacePtr<ISpread> spread(spreadRef);

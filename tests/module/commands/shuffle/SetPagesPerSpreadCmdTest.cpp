@@ -3,6 +3,7 @@
 
 #include "app/shuffle/ShuffleIDs.h"
 #include "host/cmd/CmdUtils.h"
+#include "host/commands/IDeletionGuard.h"
 #include "host/data/IInt32ValueData.h"
 #include "host/db/Transaction.h"
 #include "module/interfaces/ILayoutObject.h"
@@ -83,6 +84,19 @@ TEST_F(SetPagesPerSpreadCmdTest, SpreadsGainOrLosePagesAtTheirEnd)
     const StoredDocument before = StoredBytes(*DB());
     EXPECT_EQ(SetPagesPerSpread(spreads, -1), kGenericFailure);
     EXPECT_EQ(StoredBytes(*DB()), before);
+
+    // A spread whose pages cannot go fails the step: the spread after it does not change either.
+    fDoc = std::make_unique<SpreadFixture>();
+    PageSideNotation blocked(*fDoc);
+    const std::vector<UID> two = blocked.Build("[a|bc] [d|]");
+    {
+        CmdUtils::AutoUndoSequencePtr building(DB());
+        InterfacePtr<IDeletionGuard>(DB(), blocked.Page("c"))->SetDeletionBlocked(kTrue);
+    }
+    const StoredDocument unchanged = StoredBytes(*DB());
+    EXPECT_EQ(SetPagesPerSpread(two, 2), kDeletionBlockedError);
+    EXPECT_EQ(StoredBytes(*DB()), unchanged);
+    EXPECT_EQ(blocked.Describe(), "[a|bc] [d|]");
 }
 
 TEST_F(SetPagesPerSpreadCmdTest, NewPagesTakeTheLastPagesLayoutPolicyAndUndoGivesTheSpreadsBack)
