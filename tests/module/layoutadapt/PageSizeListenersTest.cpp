@@ -34,6 +34,7 @@
 #include "module/interfaces/IColumns.h"
 #include "module/interfaces/IDocSetupCmdData.h"
 #include "module/interfaces/IMargins.h"
+#include "module/interfaces/IPageColumnsCmdData.h"
 #include "module/interfaces/IPageSetupPrefs.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
@@ -516,6 +517,25 @@ TEST_F(PageSizeListenersTest, ColumnsWithoutWidthAreSpreadEvenlyOverTheNewMargin
     }
     ASSERT_EQ(ResizePage(page, {0, -396, 700, 396}), kNoError);
     EXPECT_EQ(Columns(page), (std::vector<VokReal>{0, 308, 320, 628}));
+}
+
+// Columns that the same change sets to span the new margin box are what the page shows
+// afterwards, uneven as they were set, not the old columns stretched to the new box.
+TEST_F(PageSizeListenersTest, ColumnsSetWithTheNewSizeAreKeptWhenTheySpanTheNewMarginBox)
+{
+    const UID page = Page(0, 0);
+    const std::vector<VokReal> set{0, 400, 412, 628};
+    {
+        CmdUtils::AutoUndoSequencePtr change(DB());
+        ASSERT_EQ(ResizePage(page, {0, -396, 700, 396}), kNoError);
+        ASSERT_EQ(RunCommand(kSetPageColumnsCmdBoss,
+                      [&](ICommand& cmd) {
+                          cmd.SetItemList(UIDList(DB(), {page}));
+                          CmdUtils::DataOf<IPageColumnsCmdData>(&cmd)->Set(set, 0, kTrue, kTrue);
+                      }),
+            kNoError);
+    }
+    EXPECT_EQ(Columns(page), set);
 }
 
 TEST_F(PageSizeListenersTest, PageGuidesThatNoLongerMeetTheirPageGoToTheSpread)

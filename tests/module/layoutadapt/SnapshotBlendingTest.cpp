@@ -207,6 +207,41 @@ TEST_F(SnapshotBlendingTest, HiddenStateCropAndContentAreRestored)
     EXPECT_EQ(OnPage(crop), kLargePortrait.frame);
 }
 
+TEST_F(SnapshotBlendingTest, AnItemIsHiddenOnlyWhenItsHiddenRecordsWeighMoreThanHalf)
+{
+    // Three records of the frame where it lies, told apart only by their hidden flag.
+    SnapshotItem record;
+    record.item = fFrame;
+    record.matrix = InterfacePtr<ITransform>(fDoc->DataBase(), fFrame)->GetInnerToSpreadMatrix();
+    record.bounds = InterfacePtr<IGeometry>(fDoc->DataBase(), fFrame)->GetPathBoundingBox();
+    auto records = [&](bool hidden) {
+        SnapshotItem r = record;
+        r.flag = hidden ? kTrue : kFalse;
+        return std::vector<SnapshotItem>{r};
+    };
+    struct Case {
+        VokReal wa, wb, wc;
+        bool hidden;
+    };
+    // a and b are hidden, c shown.
+    const Case cases[] = {
+        {0.5, 0, 0.5, false},
+        {0.6, 0, 0.4, true},
+        {0.25, 0.25, 0.5, false},
+        {0.3, 0.3, 0.4, true},
+    };
+    InterfacePtr<IItemHiddenData> hidden(fDoc->DataBase(), fFrame);
+    for (const Case& c : cases) {
+        hidden->SetHidden(c.hidden ? kFalse : kTrue);
+        TransactionScope step("Apply snapshots", UndoMode::kRegular);
+        ASSERT_EQ(ApplySnapshotTransforms(fDoc->DataBase(), VokMatrix{}, kInvalidUID, records(true), c.wa,
+                      records(true), c.wb, records(false), c.wc),
+            kNoError);
+        EXPECT_EQ(bool(hidden->IsHidden()), c.hidden) << c.wa << " " << c.wb << " " << c.wc;
+        EXPECT_EQ(FrameInSpread(), kPortrait.frame);
+    }
+}
+
 TEST_F(SnapshotBlendingTest, ApplyingIsOneUndoableStep)
 {
     Record(kPortrait);
