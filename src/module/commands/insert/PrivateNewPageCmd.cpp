@@ -137,10 +137,11 @@ public:
         if (!Plan() || !LimitsAllow())
             return;
         // Regrouping may turn pages from left-hand into right-hand ones: their items keep their
-        // places on the pages, and the records go on every way out.
+        // places on the pages, and the records go on every way out. The records start at the
+        // target, whose own later pages may turn even when the regrouping starts after it.
         std::optional<ScopedPagePlacements> placements;
         if (fFillSpreads || fRedistributeAfter)
-            placements.emplace(fDocument.GetDataBase(), fFirstShuffledSpread);
+            placements.emplace(fDocument.GetDataBase(), std::max(SpreadIndex(fTargetSpread.GetUID()), 0));
         if (fFillSpreads && !SplitTarget())
             return;
 
