@@ -303,6 +303,23 @@ TEST_F(PageDeleteMoveTest, MasterPagesAreDeletedFromTheirMasterSpread)
     d.ExpectUndoRedo(before);
 }
 
+TEST_F(PageDeleteMoveTest, OnlyAPageMoves)
+{
+    Doc d("[|a] [b|c]");
+    const UID frame = d.FrameOn('b');
+    const StoredDocument before = StoredBytes(*d.db());
+    for (UID notAPage : {frame, d.SpreadOf('a')}) {
+        EXPECT_EQ(RunCommand(kMovePageCmdBoss,
+                      [&](ICommand& cmd) {
+                          cmd.SetItemList(UIDList(d.db(), {notAPage}));
+                          CmdUtils::DataOf<IMovePageData>(&cmd)->Set({d.db(), d.SpreadOf('b')}, 0, kTrue, -1);
+                      }),
+            kGenericFailure);
+        EXPECT_EQ(StoredBytes(*d.db()), before);
+    }
+    EXPECT_FALSE(UndoHistory::CanUndo());
+}
+
 TEST_F(PageDeleteMoveTest, NoPageToMoveDoesNothing)
 {
     Doc d("[|a] [b|c]");

@@ -117,7 +117,8 @@ public:
         InterfacePtr<ISpread> target(move.GetTargetSpread() ? *move.GetTargetSpread() : UIDRef());
         InterfacePtr<ISpreadList> spreads(db, db->GetRootUID());
         InterfacePtr<IPageStructureUtils> structure = QueryUtils<IPageStructureUtils>();
-        if (!source || !target || !spreads || !structure) {
+        // Only a page of a spread moves: anything else would land among the target's pages.
+        if (!source || !target || !spreads || !structure || source->FindPageIndex(page.GetUID()) < 0) {
             ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
             return;
         }
