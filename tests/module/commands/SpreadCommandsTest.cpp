@@ -553,6 +553,14 @@ TEST_F(SpreadCommandsTest, ItemsMoveOntoTheTargetsLayersOfTheirDocumentLayersInS
             [&](ICommand& cmd) { CmdUtils::DataOf<ITargetRefData>(&cmd)->Set(UIDRef(d.db(), d.made[0])); }),
         kCantMoveItemsToSpreadError);
     EXPECT_EQ(StoredBytes(*d.db()), holding);
+
+    // A page goes to another spread only through the page commands.
+    EXPECT_EQ(
+        d.Run(kMoveToSpreadCmdBoss, UIDList(d.db(), {d.notation.Page("a")}),
+            [&](ICommand& cmd) { CmdUtils::DataOf<ITargetRefData>(&cmd)->Set(UIDRef(d.db(), d.made[1])); }),
+        kCantMoveItemsToSpreadError);
+    EXPECT_EQ(StoredBytes(*d.db()), holding);
+    EXPECT_EQ(d.notation.Describe(), "[|a] [b|]");
 }
 
 } // namespace
