@@ -237,6 +237,13 @@ TEST_F(SpreadCommandsTest, RefusedMovesLeaveTheDocumentAsItWas)
 
     EXPECT_EQ(d.Run(kMoveSpreadCmdBoss, UIDList(stranger)), kGenericFailure);
     EXPECT_EQ(d.Run(kMoveSpreadCmdBoss, d.SpreadsOf("a"), toStranger), kGenericFailure);
+    // A spread of another document, though this one has a spread of the same UID.
+    Doc other("[|x] [y|] [|z]");
+    const UIDRef elsewhere(other.db(), other.made[2]);
+    ASSERT_EQ(d.db()->GetClass(elsewhere.GetUID()), other.db()->GetClass(elsewhere.GetUID()));
+    EXPECT_EQ(d.Run(kMoveSpreadCmdBoss, d.SpreadsOf("a"),
+                  [&](ICommand& cmd) { CmdUtils::DataOf<ITargetRefData>(&cmd)->Set(elsewhere); }),
+        kGenericFailure);
     EXPECT_EQ(StoredBytes(*d.db()), before);
     EXPECT_FALSE(UndoHistory::CanUndo());
 }
