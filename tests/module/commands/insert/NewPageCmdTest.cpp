@@ -45,6 +45,7 @@
 #include "tests/support/SpreadFixture.h"
 #include "tests/support/StoredBytes.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,38 @@ TEST_F(NewPageCmdTest, RefusalsLeaveTheDocumentAsItWasWithAReadableMessage)
         EXPECT_EQ(ErrorUtils::VokGetGlobalErrorString().GetText(), c.message);
         EXPECT_EQ(StoredBytes(*DB()), before);
         EXPECT_FALSE(UndoHistory::CanUndo());
+        ErrorUtils::VokClearGlobalErrorCode();
+    }
+}
+
+TEST_F(NewPageCmdTest, PageGeometryThatCannotBeStoredIsRefused)
+{
+    const VokReal nan = std::numeric_limits<VokReal>::quiet_NaN();
+    const VokReal inf = std::numeric_limits<VokReal>::infinity();
+    struct Case {
+        const char* name;
+        std::vector<VokRect> bounds;
+        std::vector<VokMatrix> transforms;
+        VokPageSize size;
+    };
+    const Case kCases[] = {
+        {"bounds", {{0, 0, nan, 792}}, {}, kVokPageSizeDefault},
+        {"transform", {}, {VokMatrix::Translation(inf, 0)}, kVokPageSizeDefault},
+        {"flat transform", {}, {VokMatrix::Scale(0, 1)}, kVokPageSizeDefault},
+        {"size", {}, {}, VokPageSize(nan, 792)},
+    };
+    const UID spread = fDoc->AddSpread({kRight});
+    const StoredDocument before = StoredBytes(*DB());
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(RunCommand(kInsertCommand,
+                      [&](ICommand& cmd) {
+                          CmdUtils::DataOf<IPageCmdData>(&cmd)->Set({DB(), spread}, 1, -1,
+                              c.bounds.empty() ? nullptr : &c.bounds,
+                              c.transforms.empty() ? nullptr : &c.transforms, c.size);
+                      }),
+            kGenericFailure);
+        EXPECT_EQ(StoredBytes(*DB()), before);
         ErrorUtils::VokClearGlobalErrorCode();
     }
 }
