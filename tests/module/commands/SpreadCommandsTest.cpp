@@ -31,6 +31,7 @@
 #include "tests/support/StoredBytes.h"
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -325,6 +326,16 @@ TEST_F(SpreadCommandsTest, RefusedInsertionsLeaveTheDocumentAsItWas)
     for (const Refused& c : cases) {
         EXPECT_EQ(d.Insert(c.count, c.position), kGenericFailure) << c.count << " at " << c.position;
         EXPECT_EQ(StoredBytes(*d.db()), before) << c.count << " at " << c.position;
+    }
+    // Spread transforms that a saved document could not hold.
+    for (const VokMatrix& m :
+        {VokMatrix::Scale(std::numeric_limits<VokReal>::quiet_NaN(), 1), VokMatrix::Scale(2, 0)}) {
+        InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kNewSpreadCmdBoss));
+        const std::vector<VokMatrix> transforms{m};
+        CmdUtils::DataOf<INewSpreadCmdData>(cmd.get())->Set(UIDRef(d.db(), d.fixture.Document()), 1, -1, 0, 0,
+            nullptr, nullptr, &transforms, kVokPageSizeDefault);
+        EXPECT_EQ(CmdUtils::ProcessCommand(cmd.get()), kGenericFailure);
+        EXPECT_EQ(StoredBytes(*d.db()), before);
     }
     EXPECT_FALSE(UndoHistory::CanUndo());
 }
