@@ -1,9 +1,11 @@
 #include "module/spread/SpreadUniformity.h"
 
 #include "host/base/Geometry.h"
-#include "host/items/IGeometry.h"
 #include "host/items/IIslandSpreadData.h"
+#include "host/items/IItemBoundsUtils.h"
+#include "host/om/Boss.h"
 #include "host/om/InterfacePtr.h"
+#include "host/utils/UtilsBoss.h"
 #include "module/interfaces/ISpread.h"
 
 bool16 IsSpreadNonUniform(const ISpread* spread)
@@ -15,12 +17,19 @@ bool16 IsSpreadNonUniform(const ISpread* spread)
     const int32 count = spread->CountPages();
     if (count < 1)
         return kFalse;
-    InterfacePtr<IGeometry> first(spread->QueryPageAt(0));
-    const VokRect reference = first ? first->GetPathBoundingBox() : VokRect{};
+    // Pages are compared as they stand in the spread, so a page scaled by its own matrix
+    // counts at the size it shows.
+    InterfacePtr<IItemBoundsUtils> utils = QueryUtils<IItemBoundsUtils>();
+    IDataBase* db = ::GetDataBase(spread);
+    auto bounds = [&](int32 i) {
+        return utils ? utils->GetItemBounds(UIDRef(db, spread->GetPageUIDAt(i)),
+                   Transform::SpreadCoordinates(), Geometry::BoundsKind::kPath)
+                     : VokRect{};
+    };
+    const VokRect reference = bounds(0);
     for (int32 i = 1; i < count; ++i) {
-        InterfacePtr<IGeometry> page(spread->QueryPageAt(i));
-        const VokRect bounds = page ? page->GetPathBoundingBox() : VokRect{};
-        if (!RealEqual(bounds.Width(), reference.Width()) || !RealEqual(bounds.Height(), reference.Height()))
+        const VokRect page = bounds(i);
+        if (!RealEqual(page.Width(), reference.Width()) || !RealEqual(page.Height(), reference.Height()))
             return kTrue;
     }
     return kFalse;

@@ -68,6 +68,8 @@ const Refusal kRefusals[] = {
         [](Doc& d) {
             return UIDList(d.db(), {d.Page(d.master, 0), d.Page(d.second, 1)});
         }},
+    // An object that is not a page has no place in the page list, as master pages have none.
+    {"spread", kGenericFailure, [](Doc& d) { return UIDList(d.db(), {d.second}); }},
 };
 
 class DeletePageRefusalTest : public AppTest, public ::testing::WithParamInterface<Refusal> { };

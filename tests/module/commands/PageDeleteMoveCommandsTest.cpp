@@ -204,6 +204,28 @@ TEST_F(PageDeleteMoveTest, ItemsTravelWithTheirPageLockedOnesToo)
     d.ExpectUndoRedo(before);
 }
 
+TEST_F(PageDeleteMoveTest, ItemsBesideALonePageEndUpBeyondTheTargetsPagesAtTheirDistance)
+{
+    Doc d("[|a] [b|c]");
+    const UID source = d.SpreadOf('a');
+    const VokRect page = d.Bounds(d.Page('a'));
+    const UID layer = d.fixture.SpreadLayer(source, d.fixture.DocumentLayers()[0], false);
+    const UID right = d.fixture.AddFrame(layer, {page.right + 50, page.top, page.right + 70, page.top + 20});
+    const UID left = d.fixture.AddFrame(layer, {page.left - 60, page.top, page.left - 40, page.top + 20});
+    const StoredDocument before = StoredBytes(*d.db());
+
+    ASSERT_EQ(d.Move('a', 'b', 2), kNoError);
+
+    EXPECT_FALSE(d.Alive(source));
+    const UID target = d.SpreadOf('b');
+    const VokRect pages = d.fixture.Spread(target)->GetAllPagesBounds(Transform::SpreadCoordinates());
+    for (UID frame : {left, right})
+        EXPECT_EQ(InterfacePtr<IHierarchy>(d.db(), frame)->GetOwningSpreadUID(), target);
+    EXPECT_NEAR(d.Bounds(right).left - pages.right, 50, 1e-6);
+    EXPECT_NEAR(pages.left - d.Bounds(left).right, 40, 1e-6);
+    d.ExpectUndoRedo(before);
+}
+
 TEST_F(PageDeleteMoveTest, TheItemsOfADeletedPageGoWithIt)
 {
     Doc d("[|a] [b|c] [d|e]");
@@ -301,6 +323,35 @@ TEST_F(PageDeleteMoveTest, MasterPagesAreDeletedFromTheirMasterSpread)
     EXPECT_EQ(d.fixture.Spread(master)->GetPageUIDAt(0), right);
     EXPECT_EQ(d.notation.Describe(), "[|a] [b|c]");
     d.ExpectUndoRedo(before);
+}
+
+TEST_F(PageDeleteMoveTest, OnlyAPageMovesAndOnlyWithinItsDocument)
+{
+    Doc d("[|a] [b|c]");
+    Doc other("[|x] [y|z]");
+    const UID frame = d.FrameOn('b');
+    struct Case {
+        UID item;
+        UIDRef target;
+    };
+    const Case cases[] = {
+        {frame, {d.db(), d.SpreadOf('b')}},
+        {d.SpreadOf('a'), {d.db(), d.SpreadOf('b')}},
+        {d.Page('b'), {other.db(), other.SpreadOf('y')}},
+    };
+    const StoredDocument before = StoredBytes(*d.db());
+    const StoredDocument otherBefore = StoredBytes(*other.db());
+    for (const Case& c : cases) {
+        EXPECT_EQ(RunCommand(kMovePageCmdBoss,
+                      [&](ICommand& cmd) {
+                          cmd.SetItemList(UIDList(d.db(), {c.item}));
+                          CmdUtils::DataOf<IMovePageData>(&cmd)->Set(c.target, 0, kTrue, -1);
+                      }),
+            kGenericFailure);
+        EXPECT_EQ(StoredBytes(*d.db()), before);
+        EXPECT_EQ(StoredBytes(*other.db()), otherBefore);
+    }
+    EXPECT_FALSE(UndoHistory::CanUndo());
 }
 
 TEST_F(PageDeleteMoveTest, NoPageToMoveDoesNothing)

@@ -31,6 +31,7 @@
 #include "tests/support/StoredBytes.h"
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -237,6 +238,13 @@ TEST_F(SpreadCommandsTest, RefusedMovesLeaveTheDocumentAsItWas)
 
     EXPECT_EQ(d.Run(kMoveSpreadCmdBoss, UIDList(stranger)), kGenericFailure);
     EXPECT_EQ(d.Run(kMoveSpreadCmdBoss, d.SpreadsOf("a"), toStranger), kGenericFailure);
+    // A spread of another document, though this one has a spread of the same UID.
+    Doc other("[|x] [y|] [|z]");
+    const UIDRef elsewhere(other.db(), other.made[2]);
+    ASSERT_EQ(d.db()->GetClass(elsewhere.GetUID()), other.db()->GetClass(elsewhere.GetUID()));
+    EXPECT_EQ(d.Run(kMoveSpreadCmdBoss, d.SpreadsOf("a"),
+                  [&](ICommand& cmd) { CmdUtils::DataOf<ITargetRefData>(&cmd)->Set(elsewhere); }),
+        kGenericFailure);
     EXPECT_EQ(StoredBytes(*d.db()), before);
     EXPECT_FALSE(UndoHistory::CanUndo());
 }
@@ -318,6 +326,16 @@ TEST_F(SpreadCommandsTest, RefusedInsertionsLeaveTheDocumentAsItWas)
     for (const Refused& c : cases) {
         EXPECT_EQ(d.Insert(c.count, c.position), kGenericFailure) << c.count << " at " << c.position;
         EXPECT_EQ(StoredBytes(*d.db()), before) << c.count << " at " << c.position;
+    }
+    // Spread transforms that a saved document could not hold.
+    for (const VokMatrix& m :
+        {VokMatrix::Scale(std::numeric_limits<VokReal>::quiet_NaN(), 1), VokMatrix::Scale(2, 0)}) {
+        InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kNewSpreadCmdBoss));
+        const std::vector<VokMatrix> transforms{m};
+        CmdUtils::DataOf<INewSpreadCmdData>(cmd.get())->Set(UIDRef(d.db(), d.fixture.Document()), 1, -1, 0, 0,
+            nullptr, nullptr, &transforms, kVokPageSizeDefault);
+        EXPECT_EQ(CmdUtils::ProcessCommand(cmd.get()), kGenericFailure);
+        EXPECT_EQ(StoredBytes(*d.db()), before);
     }
     EXPECT_FALSE(UndoHistory::CanUndo());
 }
@@ -553,6 +571,14 @@ TEST_F(SpreadCommandsTest, ItemsMoveOntoTheTargetsLayersOfTheirDocumentLayersInS
             [&](ICommand& cmd) { CmdUtils::DataOf<ITargetRefData>(&cmd)->Set(UIDRef(d.db(), d.made[0])); }),
         kCantMoveItemsToSpreadError);
     EXPECT_EQ(StoredBytes(*d.db()), holding);
+
+    // A page goes to another spread only through the page commands.
+    EXPECT_EQ(
+        d.Run(kMoveToSpreadCmdBoss, UIDList(d.db(), {d.notation.Page("a")}),
+            [&](ICommand& cmd) { CmdUtils::DataOf<ITargetRefData>(&cmd)->Set(UIDRef(d.db(), d.made[1])); }),
+        kCantMoveItemsToSpreadError);
+    EXPECT_EQ(StoredBytes(*d.db()), holding);
+    EXPECT_EQ(d.notation.Describe(), "[|a] [b|]");
 }
 
 } // namespace

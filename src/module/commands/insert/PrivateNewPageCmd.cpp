@@ -53,6 +53,8 @@
 #include "module/spread/SpreadUniformity.h"
 
 #include <algorithm>
+#include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -84,6 +86,25 @@ void ApplyLayoutGrid(const UIDRef& page, const ILayoutGridPrefs& prefs)
     grid->ApplyGridPrefs(&prefs, kTrue);
     data->SetGridValue(prefs.GetGridValue());
     data->SetGridFlag(kTrue);
+}
+
+// Page geometry that cannot be stored: a saved document holding it could not be opened again,
+// and a page that cannot be inverted has no inside.
+bool StorablePageGeometry(const IPageCmdData& data)
+{
+    auto finite = [](std::initializer_list<VokReal> values) {
+        return std::all_of(values.begin(), values.end(), [](VokReal v) { return std::isfinite(v); });
+    };
+    if (const std::vector<VokRect>* bounds = data.GetPageBounds())
+        for (const VokRect& r : *bounds)
+            if (!finite({r.left, r.top, r.right, r.bottom}))
+                return false;
+    if (const std::vector<VokMatrix>* transforms = data.GetPageTransforms())
+        for (const VokMatrix& m : *transforms)
+            if (!m.IsFinite() || !m.IsInvertible())
+                return false;
+    const VokPageSize size = data.GetPageSize();
+    return finite({size.width, size.height, size.horizontalScale, size.verticalScale});
 }
 
 bool Failed()
@@ -137,10 +158,11 @@ public:
         if (!Plan() || !LimitsAllow())
             return;
         // Regrouping may turn pages from left-hand into right-hand ones: their items keep their
-        // places on the pages, and the records go on every way out.
+        // places on the pages, and the records go on every way out. The records start at the
+        // target, whose own later pages may turn even when the regrouping starts after it.
         std::optional<ScopedPagePlacements> placements;
         if (fFillSpreads || fRedistributeAfter)
-            placements.emplace(fDocument.GetDataBase(), fFirstShuffledSpread);
+            placements.emplace(fDocument.GetDataBase(), std::max(SpreadIndex(fTargetSpread.GetUID()), 0));
         if (fFillSpreads && !SplitTarget())
             return;
 
@@ -295,7 +317,7 @@ private:
             }
         }
         const int32 n = TargetPageCount();
-        if (fPosition < 0 || fPosition > n) {
+        if (fPosition < 0 || fPosition > n || !StorablePageGeometry(Data<IPageCmdData>())) {
             ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
             return false;
         }

@@ -14,6 +14,7 @@
 #include "host/items/ISpreadBindingLocation.h"
 #include "host/items/ISpreadChangeHook.h"
 #include "host/masters/IMasterDependentsList.h"
+#include "host/masters/IMasterSpreadNaming.h"
 #include "host/masters/IMasterSpreadUtils.h"
 #include "host/masters/MasterCommandIDs.h"
 #include "host/utils/UtilsBoss.h"
@@ -68,6 +69,15 @@ ErrorCode Fail(ErrorCode err)
     return err;
 }
 
+/// A page of a master spread: master pages have no place in the page list, and neither has
+/// anything that is not a page at all.
+bool IsMasterPage(IDataBase* db, UID uid)
+{
+    InterfacePtr<ISpread> spread = SpreadOf(db, uid);
+    return spread && InterfacePtr<IMasterSpreadNaming>(spread.get(), IMasterSpreadNaming::kIID)
+        && spread->FindPageIndex(uid) >= 0;
+}
+
 } // namespace
 
 class DeletePageCmd final : public SequenceCmd {
@@ -100,7 +110,7 @@ public:
         int32 lowest = pageList->FindPageIndex(pages[0]);
         for (UID page : pages) {
             const int32 index = pageList->FindPageIndex(page);
-            if ((index < 0) != masterPages) {
+            if ((index < 0) != masterPages || (masterPages && !IsMasterPage(db, page))) {
                 ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
                 return;
             }

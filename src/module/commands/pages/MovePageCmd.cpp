@@ -117,7 +117,10 @@ public:
         InterfacePtr<ISpread> target(move.GetTargetSpread() ? *move.GetTargetSpread() : UIDRef());
         InterfacePtr<ISpreadList> spreads(db, db->GetRootUID());
         InterfacePtr<IPageStructureUtils> structure = QueryUtils<IPageStructureUtils>();
-        if (!source || !target || !spreads || !structure) {
+        // Only a page of a spread moves, and only within its document: anything else would land
+        // among the target's pages, and a page of another database would leave its own document.
+        if (!source || !target || !spreads || !structure || source->FindPageIndex(page.GetUID()) < 0
+            || ::GetDataBase(target.get()) != db) {
             ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
             return;
         }

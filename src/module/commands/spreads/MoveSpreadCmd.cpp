@@ -41,9 +41,11 @@ public:
         }
         std::sort(moving.begin(), moving.end());
 
-        const UID target = Data<ITargetRefData>().GetUID();
+        // A target of another document is in no place of this one, whatever its UID.
+        const UIDRef targetRef = Data<ITargetRefData>().GetRef();
+        const UID target = targetRef.GetUID();
         int32 to = target == kInvalidUID ? spreads->CountSpreads() : spreads->FindSpreadIndex(target);
-        if (to < 0) {
+        if (to < 0 || (target != kInvalidUID && targetRef.GetDataBase() != db)) {
             ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
             return;
         }

@@ -51,11 +51,14 @@ public:
         if (sorted.IsEmpty())
             return;
         IDataBase* db = sorted.GetDataBase();
-        // The content of an item goes only along with the item that holds it.
+        // The content of an item goes only along with the item that holds it, and a page only
+        // through the page commands, which keep the spreads and the page list in step.
         for (UID uid : sorted) {
             InterfacePtr<IHierarchy> item(db, uid);
             InterfacePtr<IHierarchy> parent(item->QueryParent());
-            if (InterfacePtr<IContentHolder>(parent.get(), IContentHolder::kIID)) {
+            InterfacePtr<ISpread> spread(db, item->GetRootUID());
+            if (InterfacePtr<IContentHolder>(parent.get(), IContentHolder::kIID)
+                || (spread && spread->FindPageIndex(uid) >= 0)) {
                 ErrorUtils::VokSetGlobalErrorCode(kCantMoveItemsToSpreadError);
                 return;
             }

@@ -12,6 +12,9 @@
 #include "module/interfaces/ISpreadUtils.h"
 #include "module/interfaces/ids/SpreadCommandIDs.h"
 
+#include <algorithm>
+#include <vector>
+
 InterfacePtr<ISpreadList> QueryDocumentSpreadList(IDataBase* db)
 {
     return db ? InterfacePtr<ISpreadList>(db, db->GetRootUID()) : InterfacePtr<ISpreadList>();
@@ -48,7 +51,13 @@ ErrorCode CheckNewSpreadRequest(const INewSpreadCmdData& request)
 {
     InterfacePtr<ISpreadList> spreads = QueryDocumentSpreadList(request.GetSpreadList().GetDataBase());
     const int32 position = request.GetPosition();
-    const bool sound = spreads && request.GetSpreadCount() >= 0
+    // A spread transform that is not finite or cannot be inverted would leave the new spreads
+    // where a saved document could not be opened again.
+    const std::vector<VokMatrix>* transforms = request.GetSpreadTransforms();
+    const bool storable = !transforms
+        || std::all_of(transforms->begin(), transforms->end(),
+            [](const VokMatrix& m) { return m.IsFinite() && m.IsInvertible(); });
+    const bool sound = spreads && request.GetSpreadCount() >= 0 && storable
         && (position == -1 || (position >= 0 && position <= spreads->CountSpreads()));
     if (sound)
         return kNoError;

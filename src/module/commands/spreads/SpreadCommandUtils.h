@@ -25,6 +25,7 @@ void SignalSpreadStructure(IDataBase* db);
 ErrorCode RestackSpreads(const UIDList& spreads, int32 start);
 
 class INewSpreadCmdData;
-/// Sets error 1 and answers it for a request that names no spread list, a negative count, or
-/// a position other than -1 outside 0 to the spread count.
+/// Sets error 1 and answers it for a request that names no spread list, a negative count, a
+/// position other than -1 outside 0 to the spread count, or a spread transform that is not
+/// finite or cannot be inverted.
 ErrorCode CheckNewSpreadRequest(const INewSpreadCmdData& request);

@@ -12,6 +12,7 @@
 #include "host/document/IDocumentNode.h"
 #include "host/items/IGeometry.h"
 #include "host/items/IItemBoundsUtils.h"
+#include "host/items/ISpreadBindingLocation.h"
 #include "host/layout/ILayoutGrid.h"
 #include "host/masters/IPageMasterInfo.h"
 #include "host/om/HostIDs.h"
@@ -44,6 +45,7 @@
 #include "tests/support/SpreadFixture.h"
 #include "tests/support/StoredBytes.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -120,6 +122,38 @@ TEST_F(NewPageCmdTest, RefusalsLeaveTheDocumentAsItWasWithAReadableMessage)
         EXPECT_EQ(ErrorUtils::VokGetGlobalErrorString().GetText(), c.message);
         EXPECT_EQ(StoredBytes(*DB()), before);
         EXPECT_FALSE(UndoHistory::CanUndo());
+        ErrorUtils::VokClearGlobalErrorCode();
+    }
+}
+
+TEST_F(NewPageCmdTest, PageGeometryThatCannotBeStoredIsRefused)
+{
+    const VokReal nan = std::numeric_limits<VokReal>::quiet_NaN();
+    const VokReal inf = std::numeric_limits<VokReal>::infinity();
+    struct Case {
+        const char* name;
+        std::vector<VokRect> bounds;
+        std::vector<VokMatrix> transforms;
+        VokPageSize size;
+    };
+    const Case kCases[] = {
+        {"bounds", {{0, 0, nan, 792}}, {}, kVokPageSizeDefault},
+        {"transform", {}, {VokMatrix::Translation(inf, 0)}, kVokPageSizeDefault},
+        {"flat transform", {}, {VokMatrix::Scale(0, 1)}, kVokPageSizeDefault},
+        {"size", {}, {}, VokPageSize(nan, 792)},
+    };
+    const UID spread = fDoc->AddSpread({kRight});
+    const StoredDocument before = StoredBytes(*DB());
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(RunCommand(kInsertCommand,
+                      [&](ICommand& cmd) {
+                          CmdUtils::DataOf<IPageCmdData>(&cmd)->Set({DB(), spread}, 1, -1,
+                              c.bounds.empty() ? nullptr : &c.bounds,
+                              c.transforms.empty() ? nullptr : &c.transforms, c.size);
+                      }),
+            kGenericFailure);
+        EXPECT_EQ(StoredBytes(*DB()), before);
         ErrorUtils::VokClearGlobalErrorCode();
     }
 }
@@ -391,28 +425,51 @@ TEST_F(NewPageCmdTest, FillModeFillsSpreadsAndRegroupsThePages)
 
 TEST_F(NewPageCmdTest, ItemsOnPagesThatTurnKeepTheirDistanceFromTheMarginsAndUndoPutsThemBack)
 {
-    PageSideNotation notation(*fDoc, LetterPages());
-    const std::vector<UID> spreads = notation.Build("[|a] [b|c]");
-    NumberPages();
-    const UID c = fDoc->Spread(spreads[1])->GetPageUIDAt(1);
-    InterfacePtr<IMargins> margins(DB(), c);
-    margins->SetMarginValues(36, 36, 72, 36); // inside, top, outside, bottom
-    margins->SetOverridesMaster(kTrue);
-    const UID frame = fDoc->AddFrame(
-        fDoc->SpreadLayer(spreads[1], fDoc->DocumentLayers()[0], false), {100, 100, 200, 200});
-    InterfacePtr<IItemBoundsUtils> bounds = QueryUtils<IItemBoundsUtils>();
-    auto left = [&](UID uid) {
-        return bounds->GetItemBounds({DB(), uid}, Transform::SpreadCoordinates(), Geometry::BoundsKind::kPath)
-            .left;
+    struct Case {
+        const char* before;
+        const char* turning; // the page whose side changes, with a frame 100 points in from its left
+        int32 position;
+        const char* after;
+        VokReal frameFromLeft;
+        int32 bindingLocation = kBindingLocationUnset; // of the target spread
     };
-    const StoredDocument before = StoredBytes(*DB());
+    // Its left margin was the inside one on a right-hand page and is the outside one on a
+    // left-hand page, and the other way round.
+    const Case kCases[] = {
+        {"[|a] [b|c]", "c", 1, "[|a] [b|N] [c|]", 100 + 36},
+        // A spread of mixed sizes takes the page itself: its own pages behind it turn too,
+        // though the regrouping starts at the spread after it.
+        {"[|a] [bC|d] [|e]", "C", 1, "[|a] [bN|Cd] [e|]", 100 - 36, 2},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.before);
+        fDoc = std::make_unique<SpreadFixture>();
+        PageSideNotation notation(*fDoc, LetterPages());
+        const std::vector<UID> spreads = notation.Build(c.before);
+        NumberPages();
+        if (c.bindingLocation != kBindingLocationUnset)
+            InterfacePtr<ISpreadBindingLocation>(DB(), spreads[1])->Set(c.bindingLocation);
+        ASSERT_EQ(notation.Describe(), c.before);
+        const UID turning = notation.Page(c.turning);
+        InterfacePtr<IMargins> margins(DB(), turning);
+        margins->SetMarginValues(36, 36, 72, 36); // inside, top, outside, bottom
+        margins->SetOverridesMaster(kTrue);
+        InterfacePtr<IItemBoundsUtils> bounds = QueryUtils<IItemBoundsUtils>();
+        auto left = [&](UID uid) {
+            return bounds
+                ->GetItemBounds({DB(), uid}, Transform::SpreadCoordinates(), Geometry::BoundsKind::kPath)
+                .left;
+        };
+        const UID frame = fDoc->AddFrame(fDoc->SpreadLayer(spreads[1], fDoc->DocumentLayers()[0], false),
+            {left(turning) + 100, 100, left(turning) + 200, 200});
+        const StoredDocument before = StoredBytes(*DB());
 
-    ASSERT_EQ(Insert(spreads[1], 1, 1, true), kNoError);
-    ASSERT_EQ(notation.Describe(), "[|a] [b|N] [c|]");
-    // The right-hand page's left margin was its inside one, the left-hand page's is its outside.
-    EXPECT_DOUBLE_EQ(left(frame) - left(c), 100 + 36);
-    ASSERT_TRUE(UndoHistory::Undo());
-    EXPECT_EQ(StoredBytes(*DB()), before);
+        ASSERT_EQ(Insert(spreads[1], 1, c.position, true), kNoError);
+        ASSERT_EQ(notation.Describe(), c.after);
+        EXPECT_DOUBLE_EQ(left(frame) - left(turning), c.frameFromLeft);
+        ASSERT_TRUE(UndoHistory::Undo());
+        EXPECT_EQ(StoredBytes(*DB()), before);
+    }
 }
 
 } // namespace
