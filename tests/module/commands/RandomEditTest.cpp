@@ -8,7 +8,8 @@
 // Pages are also resized (the page size command and the page set-up's size) under random
 // layout policies; every page must then have the document's page size.
 //
-// QUIRE_RANDOM_STEPS sets the number of steps for each document (the default run is short).
+// QUIRE_RANDOM_STEPS sets the number of steps for each document (the default run is short), and
+// QUIRE_RANDOM_SEED shifts the seeds.
 // To add a kind of step, add a function and a row to kSteps.
 
 #include "app/document/CreateDocument.h"
@@ -1228,6 +1229,14 @@ int32 StepsPerDocument()
     return steps > 0 ? steps : 60;
 }
 
+/// QUIRE_RANDOM_SEED shifts the seeds of every document, so that a long run can be split into
+/// shards that make other edits.
+uint32 SeedShift()
+{
+    const char* asked = std::getenv("QUIRE_RANDOM_SEED");
+    return asked ? uint32(std::strtoul(asked, nullptr, 10)) * 100000u : 0u;
+}
+
 struct Start {
     uint32 seed;
     int32 pagesPerSpread;
@@ -1256,8 +1265,8 @@ TEST_P(RandomEditTest, TheDocumentsFollowThePlainModelsAndUndoToTheirFirstBytes)
     otherOptions.pagesPerSpread = start.pagesPerSpread == 1 ? 2 : 1;
     otherOptions.binding = start.binding == kLeftToRightBinding ? kRightToLeftBinding : kLeftToRightBinding;
     otherOptions.pageCount = 3;
-    Edits e(start.seed, options);
-    Edits other(start.seed + 1000, otherOptions);
+    Edits e(start.seed + SeedShift(), options);
+    Edits other(start.seed + 1000 + SeedShift(), otherOptions);
     ASSERT_TRUE(e.DB());
     ASSERT_TRUE(other.DB());
     e.fOther = &other;
