@@ -1056,10 +1056,18 @@ void CopySections(const Edits& from, const std::vector<UID>& sourcePages, Edits&
             into.fModel.sections[spread->GetPageUIDAt(int32(k))] = *section;
 }
 
+/// Copies are followed by page size and by the place of each frame on its page, which a resize
+/// no longer guarantees; so once either document has been resized, copies stay within their
+/// document (whose pages all have its size) and their frames are no longer followed.
+bool Resized(const Edits& e)
+{
+    return e.fResized || (e.fOther && e.fOther->fResized);
+}
+
 /// The document a duplication goes into: this one, or now and then the other one.
 Edits& PickTarget(Edits& e)
 {
-    return e.fOther && e.Chance(50) ? *e.fOther : e;
+    return e.fOther && !Resized(e) && e.Chance(50) ? *e.fOther : e;
 }
 
 int32 LocationOf(const Edits& e, UID spread)
@@ -1067,18 +1075,9 @@ int32 LocationOf(const Edits& e, UID spread)
     return InterfacePtr<ISpreadBindingLocation>(e.DB(), spread)->Get();
 }
 
-/// Copies are followed by page size and by the place of each frame on its page, which a resize
-/// no longer guarantees; so documents stop duplicating once either has been resized.
-bool Resized(const Edits& e)
-{
-    return e.fResized || (e.fOther && e.fOther->fResized);
-}
-
 Outcome DuplicateSpread(Edits& e)
 {
     Edits& into = PickTarget(e);
-    if (Resized(e))
-        return {};
     if (into.fModel.CountPages() > kMaxPages)
         return {};
     const int32 s = e.Pick(0, e.CountSpreads() - 1);
@@ -1107,7 +1106,7 @@ Outcome DuplicateSpread(Edits& e)
     into.fModel.spreads.push_back(made);
     CopySections(e, source.pages, into, copy);
     // A copy into a document bound the other way is laid out that way, each page with its items.
-    if (o.problem.empty())
+    if (o.problem.empty() && !Resized(e))
         o.problem = FollowCopies(e, source.pages, into, copy, {}, true);
     return o;
 }
@@ -1115,8 +1114,6 @@ Outcome DuplicateSpread(Edits& e)
 Outcome DuplicatePage(Edits& e)
 {
     Edits& into = PickTarget(e);
-    if (Resized(e))
-        return {};
     if (into.fModel.CountPages() > kMaxPages)
         return {};
     const std::vector<UID> order = e.fModel.Order();
@@ -1151,7 +1148,7 @@ Outcome DuplicatePage(Edits& e)
         o.problem = "the page's spread has " + std::to_string(made.pages.size()) + " pages";
     into.fModel.spreads.push_back(made);
     CopySections(e, {page}, into, copy);
-    if (o.problem.empty())
+    if (o.problem.empty() && !Resized(e))
         o.problem = FollowCopies(e, {page}, into, copy, {}, true);
     return o;
 }
@@ -1161,8 +1158,6 @@ Outcome DuplicatePage(Edits& e)
 Outcome DuplicateOntoSpread(Edits& e)
 {
     Edits& into = PickTarget(e);
-    if (Resized(e))
-        return {};
     const int32 s = e.Pick(0, e.CountSpreads() - 1);
     const UID spread = e.SpreadAt(s);
     const std::size_t count = e.fModel.spreads[std::size_t(s)].pages.size();
@@ -1194,7 +1189,8 @@ Outcome DuplicateOntoSpread(Edits& e)
     }
     into.fModel.spreads[std::size_t(t)].binding = StoredLocation(location, int32(count));
     CopySections(e, e.fModel.spreads[std::size_t(s)].pages, into, target);
-    o.problem = FollowCopies(e, e.fModel.spreads[std::size_t(s)].pages, into, target, before, true);
+    if (!Resized(e))
+        o.problem = FollowCopies(e, e.fModel.spreads[std::size_t(s)].pages, into, target, before, true);
     return o;
 }
 

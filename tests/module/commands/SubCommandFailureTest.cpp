@@ -2,7 +2,8 @@
 // runs with nothing left to fail, once by the global error and once by an exception. After each
 // failure the request must not have succeeded, both documents must hold the bytes they held
 // before, the undo history must be as it was and no transaction may be left open; then the same
-// request, run again, must succeed, and undoing it must give back the first bytes.
+// request, run again, must succeed and make what it makes when nothing fails, and undoing it
+// must give back the first bytes.
 
 #include "app/document/CreateDocument.h"
 #include "app/items/ItemClassIDs.h"
@@ -41,10 +42,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -108,6 +111,16 @@ ErrorCode Duplicate(ClassID cls, const UIDRef& what, const Document& into)
         cmd.SetItemList(UIDList(what.GetDataBase(), {what.GetUID()}));
         CmdUtils::DataOf<IObjectRefData>(&cmd)->Set(into.Root(), nullptr);
     });
+}
+
+/// How many objects of each class the document holds: what two runs of one request that give
+/// their new objects other UIDs have in common.
+std::map<ClassID, int32> Census(const IDataBase& db)
+{
+    std::map<ClassID, int32> count;
+    for (const auto& [uid, object] : StoredBytes(db))
+        ++count[object.cls];
+    return count;
 }
 
 struct Request {
@@ -218,6 +231,11 @@ TEST_P(SubCommandFailureTest, EveryFailingStepFailsTheRequestAndChangesNothing)
     const int32 steps = UndoHistory::CountUndoSteps();
     const VokString undoName = UndoHistory::GetUndoName();
 
+    // What the request makes when nothing fails, to which every later run must come.
+    ASSERT_EQ(request.run(*fFacing, *fSingle), kNoError);
+    const auto made = std::make_pair(Census(*fFacing->DB()), Census(*fSingle->DB()));
+    ASSERT_TRUE(UndoHistory::Undo());
+
     int32 n = 1;
     for (;; ++n) {
         CmdUtils::FailureInjection::Arm(n, way);
@@ -232,6 +250,7 @@ TEST_P(SubCommandFailureTest, EveryFailingStepFailsTheRequestAndChangesNothing)
             // Nothing was left to fail: the request ran whole.
             ASSERT_FALSE(thrown);
             ASSERT_EQ(answered, kNoError);
+            ASSERT_EQ(std::make_pair(Census(*fFacing->DB()), Census(*fSingle->DB())), made);
             ASSERT_TRUE(UndoHistory::Undo());
             break;
         }
@@ -248,6 +267,8 @@ TEST_P(SubCommandFailureTest, EveryFailingStepFailsTheRequestAndChangesNothing)
         ErrorUtils::VokClearGlobalErrorCode();
 
         ASSERT_EQ(request.run(*fFacing, *fSingle), kNoError) << "again after " << at;
+        ASSERT_EQ(std::make_pair(Census(*fFacing->DB()), Census(*fSingle->DB())), made)
+            << "again after " << at;
         ASSERT_EQ(UndoHistory::CountUndoSteps(), steps + 1) << at;
         ASSERT_TRUE(UndoHistory::Undo()) << at;
         ASSERT_EQ(StoredBytes(*fFacing->DB()), facing) << "undoing the request after " << at;
