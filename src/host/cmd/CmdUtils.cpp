@@ -6,7 +6,6 @@
 #include "host/om/IObjectModel.h"
 
 #include <algorithm>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -120,10 +119,13 @@ ErrorCode CmdUtils::EndCommandSequence(ICommandSequence* sequence)
     if (!sequence || std::find(open.begin(), open.end(), sequence) == open.end())
         return kGenericFailure;
     // Sequences begun inside this one whose end an exception skipped end with it, innermost first.
+    // The outermost one's end may throw (a listener's failure), so each leaves the list first.
     for (;;) {
-        std::unique_ptr<CommandSequence> last(open.back());
+        CommandSequence* last = open.back();
+        const bool done = last == sequence;
         open.pop_back();
-        if (last.get() == sequence)
+        delete last;
+        if (done)
             break;
     }
     return ErrorUtils::VokGetGlobalErrorCode();

@@ -5,8 +5,10 @@
 // request, run again, must succeed and make what it makes when nothing fails, and undoing it
 // must give back the first bytes.
 
+#include "adapters/lua/LuaEngine.h"
 #include "app/document/CreateDocument.h"
 #include "app/items/ItemClassIDs.h"
+#include "app/scriptobjects/OpenDocuments.h"
 #include "host/base/ErrorUtils.h"
 #include "host/cmd/CmdUtils.h"
 #include "host/cmd/FailureInjection.h"
@@ -290,5 +292,39 @@ INSTANTIATE_TEST_SUITE_P(Requests, SubCommandFailureTest,
                 c = '_';
         return name + (std::get<1>(info.param) == Way::kError ? "_by_error" : "_by_exception");
     });
+
+// A script method runs its commands in sequences of its own inside the script's step: when a
+// command throws, the script fails, and ending the step ends the sequences the exception skipped.
+class ScriptedRequestFailureTest : public AppTest {
+protected:
+    void TearDown() override
+    {
+        CmdUtils::FailureInjection::Disarm();
+        OpenDocuments::CloseAll();
+        AppTest::TearDown();
+    }
+};
+
+TEST_F(ScriptedRequestFailureTest, AScriptWhoseCommandThrowsFailsAndLeavesNothingOpen)
+{
+    LuaEngine engine(ScriptInfo::kTov5ScriptVersion);
+    ASSERT_TRUE(engine.RunString("doc = app.documents:add{page_count = 3, facing_pages = true}", "=test").ok);
+    const StoredDocument start = StoredBytes(*OpenDocuments::At(0));
+    UndoHistory::Clear();
+    for (int32 n = 1;; ++n) {
+        CmdUtils::FailureInjection::Arm(n, Way::kException);
+        const ScriptRunResult result = engine.RunString("doc.pages:add{at = 'beginning'}", "=test");
+        if (!CmdUtils::FailureInjection::Disarm()) {
+            ASSERT_TRUE(result.ok) << result.text;
+            break;
+        }
+        EXPECT_FALSE(result.ok) << "sub-command " << n;
+        ASSERT_FALSE(Transaction::IsOpen()) << "sub-command " << n;
+        ASSERT_EQ(StoredBytes(*OpenDocuments::At(0)), start) << "sub-command " << n;
+        EXPECT_FALSE(UndoHistory::CanUndo()) << "sub-command " << n;
+    }
+    ASSERT_TRUE(UndoHistory::Undo());
+    EXPECT_EQ(StoredBytes(*OpenDocuments::At(0)), start);
+}
 
 } // namespace
