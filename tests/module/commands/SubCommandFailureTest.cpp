@@ -6,6 +6,7 @@
 // must give back the first bytes.
 
 #include "adapters/lua/LuaEngine.h"
+#include "app/commands/InsertPageClassIDs.h"
 #include "app/document/CreateDocument.h"
 #include "app/items/ItemClassIDs.h"
 #include "app/scriptobjects/OpenDocuments.h"
@@ -23,7 +24,10 @@
 #include "host/items/ITransform.h"
 #include "host/layers/ILayerList.h"
 #include "host/om/Boss.h"
+#include "host/om/IObjectModel.h"
 #include "host/prefs/Preferences.h"
+#include "host/views/ILayoutControl.h"
+#include "host/views/ViewIDs.h"
 #include "module/interfaces/IDocSetupCmdData.h"
 #include "module/interfaces/ILayoutObject.h"
 #include "module/interfaces/IMovePageData.h"
@@ -142,6 +146,18 @@ const Request kRequests[] = {
                 CmdUtils::DataOf<IPageCmdData>(&cmd)->Set(
                     {d.DB(), d.Spread(1)}, 3, 1, nullptr, nullptr, kVokPageSizeDefault);
                 CmdUtils::DataOf<IBoolData>(&cmd)->Set(kTrue);
+            });
+        }},
+    {"insert pages for a view",
+        [](const Document& d, const Document&) {
+            InterfacePtr<ILayoutControl> view(
+                static_cast<ILayoutControl*>(CreateObject(kLayoutViewBoss, ILayoutControl::kIID)));
+            view->SetDocument(d.Root());
+            view->SetSpread({d.DB(), d.Spread(0)}, kFalse, kFalse);
+            return RunCommand(kNewPageSetSpreadCmdBoss, [&](ICommand& cmd) {
+                CmdUtils::DataOf<IPageCmdData>(&cmd)->Set(
+                    {d.DB(), d.Spread(1)}, 2, 1, nullptr, nullptr, kVokPageSizeDefault);
+                CmdUtils::DataOf<IObjectRefData>(&cmd)->Set(d.Root(), view.get());
             });
         }},
     {"delete pages regrouping",
