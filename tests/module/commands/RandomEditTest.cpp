@@ -8,14 +8,18 @@
 // Pages are also resized (the page size command and the page set-up's size) under random
 // layout policies; every page must then have the document's page size.
 //
-// QUIRE_RANDOM_STEPS sets the number of steps for each document (the default run is short), and
-// QUIRE_RANDOM_SEED shifts the seeds.
+// Some steps run with one of their sub-commands failing: they must fail and change nothing.
+//
+// QUIRE_RANDOM_STEPS sets the number of steps for each document (the default run is short),
+// QUIRE_RANDOM_SEED shifts the seeds and QUIRE_RANDOM_FAILURES sets the percentage of steps
+// that fail (20 by default).
 // To add a kind of step, add a function and a row to kSteps.
 
 #include "app/document/CreateDocument.h"
 #include "app/items/ItemClassIDs.h"
 #include "host/base/ErrorUtils.h"
 #include "host/cmd/CmdUtils.h"
+#include "host/cmd/FailureInjection.h"
 #include "host/data/IBindingSideData.h"
 #include "host/data/IBoolData.h"
 #include "host/data/IObjectRefData.h"
@@ -992,7 +996,7 @@ Outcome SetPolicy(Edits& e)
         cmd.SetItemList(pages);
         CmdUtils::DataOf<ISetLayoutPolicyCmdData>(&cmd)->SetLayoutPolicy(policy);
     });
-    for (int32 i = 0; i < pages.Length(); ++i)
+    for (int32 i = 0; i < pages.Length() && o.answered == kNoError; ++i)
         EXPECT_EQ(InterfacePtr<ILayoutObject>(e.DB(), pages[i])->GetLayoutPolicy(), policy) << o.what;
     return o;
 }
@@ -1197,25 +1201,26 @@ Outcome DuplicateOntoSpread(Edits& e)
 struct Step {
     Outcome (*run)(Edits&);
     int32 weight;
+    const char* name;
 };
 
 const Step kSteps[] = {
-    {InsertPages, 6},
-    {DeletePages, 5},
-    {MovePage, 5},
-    {NewSpreads, 3},
-    {DeleteSpread, 3},
-    {MoveSpreads, 3},
-    {Shuffling, 2},
-    {Island, 3},
-    {PagesPerSpread, 1},
-    {Binding, 1},
-    {ResizePages, 2},
-    {SetupSize, 1},
-    {SetPolicy, 3},
-    {DuplicateSpread, 3},
-    {DuplicatePage, 3},
-    {DuplicateOntoSpread, 2},
+    {InsertPages, 6, "InsertPages"},
+    {DeletePages, 5, "DeletePages"},
+    {MovePage, 5, "MovePage"},
+    {NewSpreads, 3, "NewSpreads"},
+    {DeleteSpread, 3, "DeleteSpread"},
+    {MoveSpreads, 3, "MoveSpreads"},
+    {Shuffling, 2, "Shuffling"},
+    {Island, 3, "Island"},
+    {PagesPerSpread, 1, "PagesPerSpread"},
+    {Binding, 1, "Binding"},
+    {ResizePages, 2, "ResizePages"},
+    {SetupSize, 1, "SetupSize"},
+    {SetPolicy, 3, "SetPolicy"},
+    {DuplicateSpread, 3, "DuplicateSpread"},
+    {DuplicatePage, 3, "DuplicatePage"},
+    {DuplicateOntoSpread, 2, "DuplicateOntoSpread"},
 };
 
 int32 StepsPerDocument()
@@ -1223,6 +1228,14 @@ int32 StepsPerDocument()
     const char* asked = std::getenv("QUIRE_RANDOM_STEPS");
     const int32 steps = asked ? std::atoi(asked) : 0;
     return steps > 0 ? steps : 60;
+}
+
+/// QUIRE_RANDOM_FAILURES is the percentage of steps run with one of their sub-commands failing
+/// (by the global error or by an exception); 0 turns it off.
+int32 FailurePercent()
+{
+    const char* asked = std::getenv("QUIRE_RANDOM_FAILURES");
+    return asked ? std::atoi(asked) : 20;
 }
 
 /// QUIRE_RANDOM_SEED shifts the seeds of every document, so that a long run can be split into
@@ -1244,6 +1257,7 @@ class RandomEditTest : public AppTest, public ::testing::WithParamInterface<Star
 protected:
     void TearDown() override
     {
+        CmdUtils::FailureInjection::Disarm();
         ErrorUtils::VokClearGlobalErrorCode();
         AppTest::TearDown();
     }
@@ -1285,6 +1299,10 @@ TEST_P(RandomEditTest, TheDocumentsFollowThePlainModelsAndUndoToTheirFirstBytes)
 
     std::vector<std::string> history;
     const int32 steps = StepsPerDocument();
+    // The failures draw from their own numbers, so that the edits are those of a run without.
+    std::mt19937 failures(start.seed + 2000 + SeedShift());
+    const int32 failurePercent = FailurePercent();
+    int32 failed = 0;
     for (int32 i = 0; i < steps; ++i) {
         // Now and then a step edits the other document, and duplicates from it.
         Edits& d = e.Chance(20) ? other : e;
@@ -1296,7 +1314,41 @@ TEST_P(RandomEditTest, TheDocumentsFollowThePlainModelsAndUndoToTheirFirstBytes)
         const Model otherBefore = other.fModel;
         const StoredDocument bytesBefore = StoredBytes(*e.DB());
         const StoredDocument otherBytesBefore = StoredBytes(*other.DB());
-        const Outcome o = chosen->run(d);
+        // A step whose n-th sub-command fails fails as a whole and leaves both documents and
+        // the undo history as they were.
+        using CmdUtils::FailureInjection::Way;
+        const bool injecting = std::uniform_int_distribution<int32>(1, 100)(failures) <= failurePercent;
+        const int32 failing = std::uniform_int_distribution<int32>(1, 20)(failures);
+        const Way way = std::uniform_int_distribution<int32>(0, 1)(failures) ? Way::kException : Way::kError;
+        const int32 stepsBeforeThis = UndoHistory::CountUndoSteps();
+        if (injecting)
+            CmdUtils::FailureInjection::Arm(failing, way);
+        Outcome o;
+        bool thrown = false;
+        try {
+            o = chosen->run(d);
+        } catch (const CmdUtils::FailureInjection::InjectedFailure&) {
+            thrown = true;
+        }
+        if (CmdUtils::FailureInjection::Disarm()) {
+            ++failed;
+            const std::string what = std::string(chosen->name)
+                + (&d == &other ? " on the other document" : "") + " failing at sub-command "
+                + std::to_string(failing) + (way == Way::kException ? " by an exception" : " by an error");
+            history.push_back(what);
+            ASSERT_TRUE(thrown || o.answered != kNoError) << "step " << i << ": " << what << " succeeded";
+            ErrorUtils::VokClearGlobalErrorCode();
+            e.fModel = before;
+            other.fModel = otherBefore;
+            ASSERT_FALSE(Transaction::IsOpen()) << "step " << i << ": " << what;
+            ASSERT_EQ(StoredBytes(*e.DB()), bytesBefore)
+                << "step " << i << ": " << what << " changed the document";
+            ASSERT_EQ(StoredBytes(*other.DB()), otherBytesBefore)
+                << "step " << i << ": " << what << " changed the other document";
+            ASSERT_EQ(UndoHistory::CountUndoSteps(), stepsBeforeThis) << "step " << i << ": " << what;
+            continue;
+        }
+        ASSERT_FALSE(thrown);
         if (o.what.empty())
             continue;
         const std::string what = (&d == &other ? "other: " : "") + o.what;
@@ -1325,6 +1377,7 @@ TEST_P(RandomEditTest, TheDocumentsFollowThePlainModelsAndUndoToTheirFirstBytes)
         }
     }
 
+    RecordProperty("failed_steps", failed);
     const StoredDocument last = StoredBytes(*e.DB());
     const StoredDocument otherLast = StoredBytes(*other.DB());
     const int32 done = UndoHistory::CountUndoSteps() - stepsBefore;
