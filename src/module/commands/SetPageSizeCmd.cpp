@@ -243,6 +243,15 @@ public:
 
         const VokPageSize newSize = *data->GetPageSize();
         const VokPageSize oldSize = setup->GetPageSize();
+        // The listeners of each page take its place and its items before any page changes: the
+        // pages grow about their spread's origin, so one may grow over the next before that one
+        // has been resized, and the next one's items would then be taken for the first one's.
+        if (notifier) {
+            for (int32 i = 0; i < masterCount; ++i)
+                NotePagesOfSize(db, masters->GetMasterSpreadUIDAt(i), oldSize, *notifier);
+            for (int32 i = 0; i < spreadCount; ++i)
+                NotePagesOfSize(db, spreads->GetSpreadUIDAt(i), oldSize, *notifier);
+        }
         for (int32 i = masterCount - 1; i >= 0; --i)
             if (!ResizePages(db, masters->GetMasterSpreadUIDAt(i), oldSize, newSize, *bounds, notifier.get()))
                 return;
@@ -330,6 +339,24 @@ private:
 
     static std::string WholeNumber(VokReal v) { return std::to_string(int64(std::llround(v))); }
 
+    static bool HasSize(const IGeometry& page, const VokPageSize& size)
+    {
+        const VokRect r = page.GetPathBoundingBox();
+        return std::abs(r.Width() - size.OutputWidth()) < kRealTolerance
+            && std::abs(r.Height() - size.OutputHeight()) < kRealTolerance;
+    }
+
+    // Announces each page of the spread that has the size as resized.
+    static void NotePagesOfSize(
+        IDataBase* db, UID spreadUID, const VokPageSize& size, IDocumentItemNotifier& notifier)
+    {
+        InterfacePtr<ISpread> spread(db, spreadUID);
+        for (int32 i = 0; spread && i < spread->CountPages(); ++i)
+            if (InterfacePtr<IGeometry> geometry(db, spread->GetPageUIDAt(i));
+                geometry && HasSize(*geometry, size))
+                notifier.NoteResized(UIDRef(db, spread->GetPageUIDAt(i)));
+    }
+
     // Resizes each page of the spread that has the old size to the new one, the origin of
     // the spread staying where it is. False when a resize failed: the command then stops.
     static bool ResizePages(IDataBase* db, UID spreadUID, const VokPageSize& oldSize,
@@ -343,9 +370,7 @@ private:
             InterfacePtr<IGeometry> geometry(db, page);
             if (!geometry)
                 continue;
-            const VokRect r = geometry->GetPathBoundingBox();
-            if (std::abs(r.Width() - oldSize.OutputWidth()) >= kRealTolerance
-                || std::abs(r.Height() - oldSize.OutputHeight()) >= kRealTolerance)
+            if (!HasSize(*geometry, oldSize))
                 continue;
             const VokMatrix toSpread = InnerToSpread(db, page);
             Transform::TransformOrigin origin;
