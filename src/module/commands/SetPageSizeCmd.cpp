@@ -7,6 +7,7 @@
 #include "host/db/IDataBase.h"
 #include "host/document/IDocumentNode.h"
 #include "host/document/IWorkspaceNode.h"
+#include "host/document/IWorkspaceOptions.h"
 #include "host/items/IGeometry.h"
 #include "host/items/IHierarchy.h"
 #include "host/items/IItemBoundsUtils.h"
@@ -21,6 +22,7 @@
 #include "host/utils/IPageStructureUtils.h"
 #include "host/utils/UtilsBoss.h"
 #include "module/interfaces/IDocSetupCmdData.h"
+#include "module/interfaces/ILayoutObject.h"
 #include "module/interfaces/IMargins.h"
 #include "module/interfaces/IPageList.h"
 #include "module/interfaces/IPageSetupPrefs.h"
@@ -88,9 +90,24 @@ void RecordAgainst(
     }
 }
 
+// Whether the page's layout rule will lay its items out for the new size: such items are the
+// rule's to move, and putting them back against the page as well would move them twice.
+bool RuleLaysOut(IDataBase* db, UID page)
+{
+    InterfacePtr<ILayoutObject> layout(db, page);
+    if (!layout)
+        return false;
+    const int32 policy = layout->GetLayoutPolicy();
+    if (policy == ILayoutObject::kLayoutPolicyOff || policy == ILayoutObject::kLayoutPolicyFollowMaster)
+        return false;
+    InterfacePtr<IDocumentNode> document(QueryDocumentNode(db));
+    InterfacePtr<IWorkspaceModeData> mode(document ? document->GetWorkspaceRef() : UIDRef());
+    return !(mode && mode->IsModeOn());
+}
+
 // Records the items of a spread that has some item off its pages: each item that a page
-// (grown over the pasteboard above and below it) holds against that page, the rest against
-// the union of the pages.
+// (grown over the pasteboard above and below it) holds against that page, unless the page's
+// layout rule lays it out, the rest against the union of the pages.
 void RecordPageItemPositions(const ISpread& spread, PlacementMap& placements, OffsetMap& offsets)
 {
     IDataBase* db = GetDataBase(&spread);
@@ -116,9 +133,9 @@ void RecordPageItemPositions(const ISpread& spread, PlacementMap& placements, Of
         UIDList& onPage = perPage[std::size_t(i)];
         for (UID item : onPage)
             offPages.Remove(offPages.Location(item));
-        if (onPage.IsEmpty())
-            continue;
         const UID page = spread.GetPageUIDAt(i);
+        if (onPage.IsEmpty() || RuleLaysOut(db, page))
+            continue;
         InterfacePtr<IGeometry> geometry(db, page);
         const VokRect r = geometry ? geometry->GetPathBoundingBox() : kZeroRect;
         RecordAgainst(db, onPage, r, InnerToSpread(db, page), offsets);

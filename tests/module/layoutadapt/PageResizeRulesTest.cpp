@@ -131,6 +131,18 @@ TEST_F(PageResizeRulesTest, PagesOnOneSideOfTheSpineEachScaleTheirOwnItems)
     }
 }
 
+TEST_F(PageResizeRulesTest, AnItemBesideThePagesLeavesTheRuleAloneWithThePagesItems)
+{
+    // The page size command keeps items beside the pages in place against them; the items on
+    // a page whose rule lays them out are the rule's alone, and are not moved twice.
+    InterfacePtr<ILayoutObject>(DB(), fPage)->SetLayoutPolicy(Policy::kLayoutPolicyScale);
+    const UID frame = Frame({100, 100, 200, 200});
+    const UID beside = Frame({700, 100, 750, 150});
+    ASSERT_EQ(SetSize({900, 1200}), kNoError);
+    EXPECT_EQ(OnPage(frame), (VokRect{150, 150, 300, 300}));
+    EXPECT_EQ(OnPage(beside).left - InSpread(fPage).Width(), 100);
+}
+
 TEST_F(PageResizeRulesTest, ReturningToASnapshotsSizeRestoresIt)
 {
     using Mode = ILayoutSnapshotData::LayoutSnapshotBlendingMode;
