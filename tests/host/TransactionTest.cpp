@@ -1,6 +1,7 @@
 #include "host/base/ErrorUtils.h"
 #include "host/cmd/CmdUtils.h"
 #include "host/cmd/Command.h"
+#include "host/cmd/FailureInjection.h"
 #include "host/db/IDataBase.h"
 #include "host/db/IVokStream.h"
 #include "host/om/CVokUnknown.h"
@@ -183,6 +184,42 @@ TEST_F(TransactionTest, InnerCommandsJoinTheOuterStepAndAnExceptionRollsItBack)
     EXPECT_EQ(ValueOf(uid), 2);
     ASSERT_TRUE(UndoHistory::Undo());
     EXPECT_EQ(ValueOf(uid), 7);
+}
+
+TEST_F(TransactionTest, AnExceptionFromAnInnerCommandRollsBackLikeAnErrorAndEndsTheSequencesItSkipped)
+{
+    const UID uid = fDataBase->NewObject(kTestObjectBoss);
+    // Out of every level: the work before it goes with its own.
+    CmdUtils::FailureInjection::Arm(2, CmdUtils::FailureInjection::Way::kException);
+    EXPECT_THROW(
+        {
+            TransactionScope step("Two Sets", UndoMode::kRegular);
+            RunSet(uid, 2);
+            RunSet(uid, 3);
+        },
+        CmdUtils::FailureInjection::InjectedFailure);
+    EXPECT_TRUE(CmdUtils::FailureInjection::Disarm());
+    EXPECT_FALSE(Transaction::IsOpen());
+    EXPECT_EQ(ValueOf(uid), 7);
+
+    // Caught inside an outer sequence, past the end of an inner one: ending the outer sequence
+    // ends the inner one, and the error that the catcher sets rolls both back.
+    ICommandSequence* outer = CmdUtils::BeginCommandSequence();
+    RunSet(uid, 4);
+    try {
+        CmdUtils::BeginCommandSequence();
+        CmdUtils::FailureInjection::Arm(1, CmdUtils::FailureInjection::Way::kException);
+        RunSet(uid, 5);
+    } catch (const CmdUtils::FailureInjection::InjectedFailure&) {
+        ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
+    }
+    EXPECT_EQ(CmdUtils::EndCommandSequence(outer), kGenericFailure);
+    EXPECT_FALSE(Transaction::IsOpen());
+    EXPECT_EQ(ValueOf(uid), 7);
+    EXPECT_FALSE(UndoHistory::CanUndo());
+    ErrorUtils::VokClearGlobalErrorCode();
+    EXPECT_EQ(RunSet(uid, 6), kNoError);
+    EXPECT_EQ(UndoHistory::CountUndoSteps(), 1);
 }
 
 TEST_F(TransactionTest, WorkWithoutAStepOfItsOwnKeepsTheRedoHistoryAndAnEarlierError)

@@ -1,10 +1,48 @@
 #include "host/cmd/CmdUtils.h"
 
 #include "host/base/ErrorUtils.h"
+#include "host/cmd/FailureInjection.h"
 #include "host/om/Boss.h"
 #include "host/om/IObjectModel.h"
 
+#include <algorithm>
 #include <vector>
+
+namespace {
+struct Injection {
+    int32 remaining = 0;
+    CmdUtils::FailureInjection::Way way = CmdUtils::FailureInjection::Way::kError;
+    bool fired = false;
+};
+
+Injection& Injected()
+{
+    static Injection injection;
+    return injection;
+}
+
+/// Whether the command about to run is the one that fails.
+bool FailsNow(bool outermost)
+{
+    Injection& i = Injected();
+    if (outermost || i.remaining <= 0 || --i.remaining > 0)
+        return false;
+    i.fired = true;
+    return true;
+}
+} // namespace
+
+void CmdUtils::FailureInjection::Arm(int32 n, Way way)
+{
+    Injected() = {n, way, false};
+}
+
+bool CmdUtils::FailureInjection::Disarm()
+{
+    const bool fired = Injected().fired;
+    Injected() = {};
+    return fired;
+}
 
 ICommand* CmdUtils::CreateCommand(ClassID cls)
 {
@@ -22,9 +60,16 @@ ErrorCode CmdUtils::ProcessCommand(ICommand* cmd)
     InterfacePtr<ICommand> hold(cmd, ICommand::kIID);
     {
         TransactionScope scope({}, cmd->GetUndoability());
-        cmd->SetUpTarget();
-        cmd->SetCommandState(ICommand::State::kExecuting);
-        cmd->Execute();
+        const bool fails = FailsNow(scope.IsOutermost());
+        if (fails && Injected().way == FailureInjection::Way::kError) {
+            ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
+        } else {
+            cmd->SetUpTarget();
+            cmd->SetCommandState(ICommand::State::kExecuting);
+            cmd->Execute();
+            if (fails)
+                throw FailureInjection::InjectedFailure();
+        }
         if (ErrorUtils::VokGetGlobalErrorCode() == kNoError) {
             cmd->SetCommandState(ICommand::State::kNotifying);
             cmd->DoNotify();
@@ -71,10 +116,18 @@ ICommandSequence* CmdUtils::BeginCommandSequence()
 ErrorCode CmdUtils::EndCommandSequence(ICommandSequence* sequence)
 {
     auto& open = OpenSequences();
-    if (!sequence || open.empty() || open.back() != sequence)
+    if (!sequence || std::find(open.begin(), open.end(), sequence) == open.end())
         return kGenericFailure;
-    open.pop_back();
-    delete static_cast<CommandSequence*>(sequence);
+    // Sequences begun inside this one whose end an exception skipped end with it, innermost first.
+    // The outermost one's end may throw (a listener's failure), so each leaves the list first.
+    for (;;) {
+        CommandSequence* last = open.back();
+        const bool done = last == sequence;
+        open.pop_back();
+        delete last;
+        if (done)
+            break;
+    }
     return ErrorUtils::VokGetGlobalErrorCode();
 }
 

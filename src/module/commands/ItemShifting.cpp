@@ -1,5 +1,6 @@
 #include "module/commands/ItemShifting.h"
 
+#include "host/base/ErrorUtils.h"
 #include "host/cmd/CmdUtils.h"
 #include "host/data/IInt32ValueData.h"
 #include "host/db/IDataBase.h"
@@ -28,6 +29,7 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -182,7 +184,18 @@ ItemShifter::~ItemShifter()
     // Unwinding from an exception: the transaction fails, and nothing is to move.
     if (std::uncaught_exceptions() > fUncaught)
         return;
-    MoveItemsWithPages(fItems, fLockedItems, {fDx, fDy});
+    try {
+        Apply();
+    } catch (...) {
+        ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
+    }
+}
+
+void ItemShifter::Apply()
+{
+    const UIDList items = std::exchange(fItems, UIDList(fItems.GetDataBase()));
+    const UIDList locked = std::exchange(fLockedItems, UIDList(fLockedItems.GetDataBase()));
+    MoveItemsWithPages(items, locked, {fDx, fDy});
 }
 
 bool16 ItemShifter::Manipulate(IHierarchy* item)
@@ -254,6 +267,7 @@ void ShiftSpreadItems(const UIDRef& spread, const VokPoint& delta)
         return;
     ItemShifter shifter(delta.x, delta.y, spread.GetDataBase());
     s->VisitSpreadItems(shifter, nullptr);
+    shifter.Apply();
 }
 
 void ShiftItemsForRemovedPage(ISpread* spread, int32 k, UIDList* removed)

@@ -37,16 +37,19 @@ VokPoint GetSpreadReferencePoint(const ISpread* spread);
 /// for nil or a spread without pages.
 VokPoint GetSpreadBindingPoint(const ISpread* spread);
 
-/// Collects the items it visits, to be moved by (dx, dy) when it is destroyed. With a vector
-/// below the tolerance it stops the walk at once and moves nothing.
+/// Collects the items it visits, to be moved by (dx, dy) by Apply or, failing that, when it is
+/// destroyed. With a vector below the tolerance it stops the walk at once and moves nothing.
 class ItemShifter final : public ItemManipulator {
 public:
     ItemShifter(VokReal dx, VokReal dy, IDataBase* db);
+    /// A move that throws here sets the global error instead: a destructor cannot pass it on.
     ~ItemShifter() override;
     ItemShifter(const ItemShifter&) = delete;
     ItemShifter& operator=(const ItemShifter&) = delete;
 
     bool16 Manipulate(IHierarchy* item) override;
+    /// Moves the items collected so far; a second call moves nothing.
+    void Apply();
 
 private:
     VokReal fDx;

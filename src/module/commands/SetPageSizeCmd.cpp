@@ -7,6 +7,7 @@
 #include "host/db/IDataBase.h"
 #include "host/document/IDocumentNode.h"
 #include "host/document/IWorkspaceNode.h"
+#include "host/document/IWorkspaceOptions.h"
 #include "host/items/IGeometry.h"
 #include "host/items/IHierarchy.h"
 #include "host/items/IItemBoundsUtils.h"
@@ -21,6 +22,7 @@
 #include "host/utils/IPageStructureUtils.h"
 #include "host/utils/UtilsBoss.h"
 #include "module/interfaces/IDocSetupCmdData.h"
+#include "module/interfaces/ILayoutObject.h"
 #include "module/interfaces/IMargins.h"
 #include "module/interfaces/IPageList.h"
 #include "module/interfaces/IPageSetupPrefs.h"
@@ -88,9 +90,24 @@ void RecordAgainst(
     }
 }
 
+// Whether the page's layout rule will lay its items out for the new size: such items are the
+// rule's to move, and putting them back against the page as well would move them twice.
+bool RuleLaysOut(IDataBase* db, UID page)
+{
+    InterfacePtr<ILayoutObject> layout(db, page);
+    if (!layout)
+        return false;
+    const int32 policy = layout->GetLayoutPolicy();
+    if (policy == ILayoutObject::kLayoutPolicyOff || policy == ILayoutObject::kLayoutPolicyFollowMaster)
+        return false;
+    InterfacePtr<IDocumentNode> document(QueryDocumentNode(db));
+    InterfacePtr<IWorkspaceModeData> mode(document ? document->GetWorkspaceRef() : UIDRef());
+    return !(mode && mode->IsModeOn());
+}
+
 // Records the items of a spread that has some item off its pages: each item that a page
-// (grown over the pasteboard above and below it) holds against that page, the rest against
-// the union of the pages.
+// (grown over the pasteboard above and below it) holds against that page, unless the page's
+// layout rule lays it out, the rest against the union of the pages.
 void RecordPageItemPositions(const ISpread& spread, PlacementMap& placements, OffsetMap& offsets)
 {
     IDataBase* db = GetDataBase(&spread);
@@ -116,9 +133,9 @@ void RecordPageItemPositions(const ISpread& spread, PlacementMap& placements, Of
         UIDList& onPage = perPage[std::size_t(i)];
         for (UID item : onPage)
             offPages.Remove(offPages.Location(item));
-        if (onPage.IsEmpty())
-            continue;
         const UID page = spread.GetPageUIDAt(i);
+        if (onPage.IsEmpty() || RuleLaysOut(db, page))
+            continue;
         InterfacePtr<IGeometry> geometry(db, page);
         const VokRect r = geometry ? geometry->GetPathBoundingBox() : kZeroRect;
         RecordAgainst(db, onPage, r, InnerToSpread(db, page), offsets);
@@ -243,6 +260,15 @@ public:
 
         const VokPageSize newSize = *data->GetPageSize();
         const VokPageSize oldSize = setup->GetPageSize();
+        // The listeners of each page take its place and its items before any page changes: the
+        // pages grow about their spread's origin, so one may grow over the next before that one
+        // has been resized, and the next one's items would then be taken for the first one's.
+        if (notifier) {
+            for (int32 i = 0; i < masterCount; ++i)
+                NotePagesOfSize(db, masters->GetMasterSpreadUIDAt(i), oldSize, *notifier);
+            for (int32 i = 0; i < spreadCount; ++i)
+                NotePagesOfSize(db, spreads->GetSpreadUIDAt(i), oldSize, *notifier);
+        }
         for (int32 i = masterCount - 1; i >= 0; --i)
             if (!ResizePages(db, masters->GetMasterSpreadUIDAt(i), oldSize, newSize, *bounds, notifier.get()))
                 return;
@@ -330,6 +356,24 @@ private:
 
     static std::string WholeNumber(VokReal v) { return std::to_string(int64(std::llround(v))); }
 
+    static bool HasSize(const IGeometry& page, const VokPageSize& size)
+    {
+        const VokRect r = page.GetPathBoundingBox();
+        return std::abs(r.Width() - size.OutputWidth()) < kRealTolerance
+            && std::abs(r.Height() - size.OutputHeight()) < kRealTolerance;
+    }
+
+    // Announces each page of the spread that has the size as resized.
+    static void NotePagesOfSize(
+        IDataBase* db, UID spreadUID, const VokPageSize& size, IDocumentItemNotifier& notifier)
+    {
+        InterfacePtr<ISpread> spread(db, spreadUID);
+        for (int32 i = 0; spread && i < spread->CountPages(); ++i)
+            if (InterfacePtr<IGeometry> geometry(db, spread->GetPageUIDAt(i));
+                geometry && HasSize(*geometry, size))
+                notifier.NoteResized(UIDRef(db, spread->GetPageUIDAt(i)));
+    }
+
     // Resizes each page of the spread that has the old size to the new one, the origin of
     // the spread staying where it is. False when a resize failed: the command then stops.
     static bool ResizePages(IDataBase* db, UID spreadUID, const VokPageSize& oldSize,
@@ -343,9 +387,7 @@ private:
             InterfacePtr<IGeometry> geometry(db, page);
             if (!geometry)
                 continue;
-            const VokRect r = geometry->GetPathBoundingBox();
-            if (std::abs(r.Width() - oldSize.OutputWidth()) >= kRealTolerance
-                || std::abs(r.Height() - oldSize.OutputHeight()) >= kRealTolerance)
+            if (!HasSize(*geometry, oldSize))
                 continue;
             const VokMatrix toSpread = InnerToSpread(db, page);
             Transform::TransformOrigin origin;

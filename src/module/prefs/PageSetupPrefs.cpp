@@ -10,7 +10,7 @@
 #include "host/base/ErrorUtils.h"
 #include "host/base/VokString.h"
 #include "host/cmd/CmdUtils.h"
-#include "host/cmd/Command.h"
+#include "host/cmd/SequenceCmd.h"
 #include "host/data/IBoolData.h"
 #include "host/data/IInt32ValueData.h"
 #include "host/data/ITargetRefData.h"
@@ -576,10 +576,10 @@ void ApplyValues(const IDocSetupCmdData& data, PageSetupValues& v)
 /// Changes a page setup as a whole. The application's preferences take the values through
 /// their setters. A document's preferences take here the values that live only in them; its
 /// pages, binding, size and sections follow through the page commands.
-class SetPageSetupPrefsCmd final : public Command {
+class SetPageSetupPrefsCmd final : public SequenceCmd {
 public:
     explicit SetPageSetupPrefsCmd(Boss* boss)
-        : Command(boss)
+        : SequenceCmd(boss)
     {
     }
 
@@ -673,8 +673,7 @@ private:
             return;
         }
 
-        ICommandSequence* sequence = CmdUtils::BeginCommandSequence();
-        sequence->SetName(CreateName());
+        Sequence sequence = BeginSequence();
         // Pages that change sides with the pages per spread keep their items in place.
         std::optional<ScopedPagePlacements> placements;
         if (document)
@@ -691,10 +690,8 @@ private:
         p.SetPixelScale({v.horizontalPixelScale, v.verticalPixelScale});
         if (v.intent != IDocSetupCmdData::kUnchanged)
             p.SetIntent(v.intent);
-        if (!document || !db) {
-            CmdUtils::EndCommandSequence(sequence);
+        if (!document || !db)
             return;
-        }
 
         const bool sizeChanged = v.pageSize != o.pageSize
             || !RealEqual(v.horizontalPixelScale, o.horizontalPixelScale)
@@ -711,12 +708,7 @@ private:
             pages->InvalidatePagesFrom(0);
 
         const UIDRef documentRef = ::GetUIDRef(document.get());
-        auto failed = [&] {
-            if (ErrorUtils::VokGetGlobalErrorCode() == kNoError)
-                return false;
-            CmdUtils::EndCommandSequence(sequence);
-            return true;
-        };
+        auto failed = [] { return ErrorUtils::VokGetGlobalErrorCode() != kNoError; };
         if (v.binding != o.binding) {
             RunCommand(kSetPageBindingCmdBoss, [&](ICommand& cmd) {
                 if (auto* d = CmdUtils::DataOf<IDocSetupCmdData>(&cmd))
@@ -768,10 +760,8 @@ private:
                 size->SetUniformSlug(v.uniformSlug);
                 size->SetPixelScale({v.horizontalPixelScale, v.verticalPixelScale});
             });
-            if (ErrorUtils::VokGetGlobalErrorCode() != kNoError) {
-                CmdUtils::EndCommandSequence(sequence);
+            if (failed())
                 return;
-            }
         }
 
         if (pages && spreads && spreads->CountSpreads() > 0 && v.pageCount != pages->CountPages()) {
@@ -789,7 +779,7 @@ private:
                 return;
         }
         SendSignal(kDocSetupDidChangeSignal, ::GetUIDRef(document.get()));
-        CmdUtils::EndCommandSequence(sequence);
+        sequence.EndSequence();
     }
 
     /// Brings the document to the given number of pages: new pages fill the spreads from the

@@ -8,13 +8,18 @@
 // Pages are also resized (the page size command and the page set-up's size) under random
 // layout policies; every page must then have the document's page size.
 //
-// QUIRE_RANDOM_STEPS sets the number of steps for each document (the default run is short).
+// Some steps run with one of their sub-commands failing: they must fail and change nothing.
+//
+// QUIRE_RANDOM_STEPS sets the number of steps for each document (the default run is short),
+// QUIRE_RANDOM_SEED shifts the seeds and QUIRE_RANDOM_FAILURES sets the percentage of steps
+// that fail (20 by default).
 // To add a kind of step, add a function and a row to kSteps.
 
 #include "app/document/CreateDocument.h"
 #include "app/items/ItemClassIDs.h"
 #include "host/base/ErrorUtils.h"
 #include "host/cmd/CmdUtils.h"
+#include "host/cmd/FailureInjection.h"
 #include "host/data/IBindingSideData.h"
 #include "host/data/IBoolData.h"
 #include "host/data/IObjectRefData.h"
@@ -991,7 +996,7 @@ Outcome SetPolicy(Edits& e)
         cmd.SetItemList(pages);
         CmdUtils::DataOf<ISetLayoutPolicyCmdData>(&cmd)->SetLayoutPolicy(policy);
     });
-    for (int32 i = 0; i < pages.Length(); ++i)
+    for (int32 i = 0; i < pages.Length() && o.answered == kNoError; ++i)
         EXPECT_EQ(InterfacePtr<ILayoutObject>(e.DB(), pages[i])->GetLayoutPolicy(), policy) << o.what;
     return o;
 }
@@ -1055,10 +1060,18 @@ void CopySections(const Edits& from, const std::vector<UID>& sourcePages, Edits&
             into.fModel.sections[spread->GetPageUIDAt(int32(k))] = *section;
 }
 
+/// Copies are followed by page size and by the place of each frame on its page, which a resize
+/// no longer guarantees; so once either document has been resized, copies stay within their
+/// document (whose pages all have its size) and their frames are no longer followed.
+bool Resized(const Edits& e)
+{
+    return e.fResized || (e.fOther && e.fOther->fResized);
+}
+
 /// The document a duplication goes into: this one, or now and then the other one.
 Edits& PickTarget(Edits& e)
 {
-    return e.fOther && e.Chance(50) ? *e.fOther : e;
+    return e.fOther && !Resized(e) && e.Chance(50) ? *e.fOther : e;
 }
 
 int32 LocationOf(const Edits& e, UID spread)
@@ -1066,18 +1079,9 @@ int32 LocationOf(const Edits& e, UID spread)
     return InterfacePtr<ISpreadBindingLocation>(e.DB(), spread)->Get();
 }
 
-/// Copies are followed by page size and by the place of each frame on its page, which a resize
-/// no longer guarantees; so documents stop duplicating once either has been resized.
-bool Resized(const Edits& e)
-{
-    return e.fResized || (e.fOther && e.fOther->fResized);
-}
-
 Outcome DuplicateSpread(Edits& e)
 {
     Edits& into = PickTarget(e);
-    if (Resized(e))
-        return {};
     if (into.fModel.CountPages() > kMaxPages)
         return {};
     const int32 s = e.Pick(0, e.CountSpreads() - 1);
@@ -1106,7 +1110,7 @@ Outcome DuplicateSpread(Edits& e)
     into.fModel.spreads.push_back(made);
     CopySections(e, source.pages, into, copy);
     // A copy into a document bound the other way is laid out that way, each page with its items.
-    if (o.problem.empty())
+    if (o.problem.empty() && !Resized(e))
         o.problem = FollowCopies(e, source.pages, into, copy, {}, true);
     return o;
 }
@@ -1114,8 +1118,6 @@ Outcome DuplicateSpread(Edits& e)
 Outcome DuplicatePage(Edits& e)
 {
     Edits& into = PickTarget(e);
-    if (Resized(e))
-        return {};
     if (into.fModel.CountPages() > kMaxPages)
         return {};
     const std::vector<UID> order = e.fModel.Order();
@@ -1150,7 +1152,7 @@ Outcome DuplicatePage(Edits& e)
         o.problem = "the page's spread has " + std::to_string(made.pages.size()) + " pages";
     into.fModel.spreads.push_back(made);
     CopySections(e, {page}, into, copy);
-    if (o.problem.empty())
+    if (o.problem.empty() && !Resized(e))
         o.problem = FollowCopies(e, {page}, into, copy, {}, true);
     return o;
 }
@@ -1160,8 +1162,6 @@ Outcome DuplicatePage(Edits& e)
 Outcome DuplicateOntoSpread(Edits& e)
 {
     Edits& into = PickTarget(e);
-    if (Resized(e))
-        return {};
     const int32 s = e.Pick(0, e.CountSpreads() - 1);
     const UID spread = e.SpreadAt(s);
     const std::size_t count = e.fModel.spreads[std::size_t(s)].pages.size();
@@ -1193,32 +1193,34 @@ Outcome DuplicateOntoSpread(Edits& e)
     }
     into.fModel.spreads[std::size_t(t)].binding = StoredLocation(location, int32(count));
     CopySections(e, e.fModel.spreads[std::size_t(s)].pages, into, target);
-    o.problem = FollowCopies(e, e.fModel.spreads[std::size_t(s)].pages, into, target, before, true);
+    if (!Resized(e))
+        o.problem = FollowCopies(e, e.fModel.spreads[std::size_t(s)].pages, into, target, before, true);
     return o;
 }
 
 struct Step {
     Outcome (*run)(Edits&);
     int32 weight;
+    const char* name;
 };
 
 const Step kSteps[] = {
-    {InsertPages, 6},
-    {DeletePages, 5},
-    {MovePage, 5},
-    {NewSpreads, 3},
-    {DeleteSpread, 3},
-    {MoveSpreads, 3},
-    {Shuffling, 2},
-    {Island, 3},
-    {PagesPerSpread, 1},
-    {Binding, 1},
-    {ResizePages, 2},
-    {SetupSize, 1},
-    {SetPolicy, 3},
-    {DuplicateSpread, 3},
-    {DuplicatePage, 3},
-    {DuplicateOntoSpread, 2},
+    {InsertPages, 6, "InsertPages"},
+    {DeletePages, 5, "DeletePages"},
+    {MovePage, 5, "MovePage"},
+    {NewSpreads, 3, "NewSpreads"},
+    {DeleteSpread, 3, "DeleteSpread"},
+    {MoveSpreads, 3, "MoveSpreads"},
+    {Shuffling, 2, "Shuffling"},
+    {Island, 3, "Island"},
+    {PagesPerSpread, 1, "PagesPerSpread"},
+    {Binding, 1, "Binding"},
+    {ResizePages, 2, "ResizePages"},
+    {SetupSize, 1, "SetupSize"},
+    {SetPolicy, 3, "SetPolicy"},
+    {DuplicateSpread, 3, "DuplicateSpread"},
+    {DuplicatePage, 3, "DuplicatePage"},
+    {DuplicateOntoSpread, 2, "DuplicateOntoSpread"},
 };
 
 int32 StepsPerDocument()
@@ -1226,6 +1228,22 @@ int32 StepsPerDocument()
     const char* asked = std::getenv("QUIRE_RANDOM_STEPS");
     const int32 steps = asked ? std::atoi(asked) : 0;
     return steps > 0 ? steps : 60;
+}
+
+/// QUIRE_RANDOM_FAILURES is the percentage of steps run with one of their sub-commands failing
+/// (by the global error or by an exception); 0 turns it off.
+int32 FailurePercent()
+{
+    const char* asked = std::getenv("QUIRE_RANDOM_FAILURES");
+    return asked ? std::atoi(asked) : 20;
+}
+
+/// QUIRE_RANDOM_SEED shifts the seeds of every document, so that a long run can be split into
+/// shards that make other edits.
+uint32 SeedShift()
+{
+    const char* asked = std::getenv("QUIRE_RANDOM_SEED");
+    return asked ? uint32(std::strtoul(asked, nullptr, 10)) * 100000u : 0u;
 }
 
 struct Start {
@@ -1239,6 +1257,7 @@ class RandomEditTest : public AppTest, public ::testing::WithParamInterface<Star
 protected:
     void TearDown() override
     {
+        CmdUtils::FailureInjection::Disarm();
         ErrorUtils::VokClearGlobalErrorCode();
         AppTest::TearDown();
     }
@@ -1256,8 +1275,8 @@ TEST_P(RandomEditTest, TheDocumentsFollowThePlainModelsAndUndoToTheirFirstBytes)
     otherOptions.pagesPerSpread = start.pagesPerSpread == 1 ? 2 : 1;
     otherOptions.binding = start.binding == kLeftToRightBinding ? kRightToLeftBinding : kLeftToRightBinding;
     otherOptions.pageCount = 3;
-    Edits e(start.seed, options);
-    Edits other(start.seed + 1000, otherOptions);
+    Edits e(start.seed + SeedShift(), options);
+    Edits other(start.seed + 1000 + SeedShift(), otherOptions);
     ASSERT_TRUE(e.DB());
     ASSERT_TRUE(other.DB());
     e.fOther = &other;
@@ -1280,6 +1299,10 @@ TEST_P(RandomEditTest, TheDocumentsFollowThePlainModelsAndUndoToTheirFirstBytes)
 
     std::vector<std::string> history;
     const int32 steps = StepsPerDocument();
+    // The failures draw from their own numbers, so that the edits are those of a run without.
+    std::mt19937 failures(start.seed + 2000 + SeedShift());
+    const int32 failurePercent = FailurePercent();
+    int32 failed = 0;
     for (int32 i = 0; i < steps; ++i) {
         // Now and then a step edits the other document, and duplicates from it.
         Edits& d = e.Chance(20) ? other : e;
@@ -1291,7 +1314,41 @@ TEST_P(RandomEditTest, TheDocumentsFollowThePlainModelsAndUndoToTheirFirstBytes)
         const Model otherBefore = other.fModel;
         const StoredDocument bytesBefore = StoredBytes(*e.DB());
         const StoredDocument otherBytesBefore = StoredBytes(*other.DB());
-        const Outcome o = chosen->run(d);
+        // A step whose n-th sub-command fails fails as a whole and leaves both documents and
+        // the undo history as they were.
+        using CmdUtils::FailureInjection::Way;
+        const bool injecting = std::uniform_int_distribution<int32>(1, 100)(failures) <= failurePercent;
+        const int32 failing = std::uniform_int_distribution<int32>(1, 20)(failures);
+        const Way way = std::uniform_int_distribution<int32>(0, 1)(failures) ? Way::kException : Way::kError;
+        const int32 stepsBeforeThis = UndoHistory::CountUndoSteps();
+        if (injecting)
+            CmdUtils::FailureInjection::Arm(failing, way);
+        Outcome o;
+        bool thrown = false;
+        try {
+            o = chosen->run(d);
+        } catch (const CmdUtils::FailureInjection::InjectedFailure&) {
+            thrown = true;
+        }
+        if (CmdUtils::FailureInjection::Disarm()) {
+            ++failed;
+            const std::string what = std::string(chosen->name)
+                + (&d == &other ? " on the other document" : "") + " failing at sub-command "
+                + std::to_string(failing) + (way == Way::kException ? " by an exception" : " by an error");
+            history.push_back(what);
+            ASSERT_TRUE(thrown || o.answered != kNoError) << "step " << i << ": " << what << " succeeded";
+            ErrorUtils::VokClearGlobalErrorCode();
+            e.fModel = before;
+            other.fModel = otherBefore;
+            ASSERT_FALSE(Transaction::IsOpen()) << "step " << i << ": " << what;
+            ASSERT_EQ(StoredBytes(*e.DB()), bytesBefore)
+                << "step " << i << ": " << what << " changed the document";
+            ASSERT_EQ(StoredBytes(*other.DB()), otherBytesBefore)
+                << "step " << i << ": " << what << " changed the other document";
+            ASSERT_EQ(UndoHistory::CountUndoSteps(), stepsBeforeThis) << "step " << i << ": " << what;
+            continue;
+        }
+        ASSERT_FALSE(thrown);
         if (o.what.empty())
             continue;
         const std::string what = (&d == &other ? "other: " : "") + o.what;
@@ -1320,6 +1377,7 @@ TEST_P(RandomEditTest, TheDocumentsFollowThePlainModelsAndUndoToTheirFirstBytes)
         }
     }
 
+    RecordProperty("failed_steps", failed);
     const StoredDocument last = StoredBytes(*e.DB());
     const StoredDocument otherLast = StoredBytes(*other.DB());
     const int32 done = UndoHistory::CountUndoSteps() - stepsBefore;

@@ -19,6 +19,9 @@
 #include "tests/support/AppFixture.h"
 #include "tests/support/SpreadFixture.h"
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 using Policy = ILayoutObject::LayoutPolicy;
@@ -102,6 +105,42 @@ TEST_F(PageResizeRulesTest, TheNewSizeRunsThePagesRuleAndOneUndoTakesItBack)
         EXPECT_EQ(InSpread(fPage), pageBefore) << c.what;
         EXPECT_EQ(InSpread(frame), frameBefore) << c.what;
     }
+}
+
+TEST_F(PageResizeRulesTest, PagesOnOneSideOfTheSpineEachScaleTheirOwnItems)
+{
+    // Both pages after the spine: the first grows over where the second was before that one
+    // is resized, and the second's frame must still be taken for the second's.
+    const UID spread = fDoc.AddSpread({{0, -400, 600, 400}, {600, -400, 1200, 400}});
+    const UID layer = fDoc.SpreadLayer(spread, fDoc.DocumentLayers().front(), false);
+    std::vector<std::pair<UID, UID>> frames; // page, frame
+    for (int32 i = 0; i < 2; ++i) {
+        const UID page = fDoc.Spread(spread)->GetPageUIDAt(i);
+        InterfacePtr<ILayoutObject>(DB(), page)->SetLayoutPolicy(Policy::kLayoutPolicyScale);
+        const VokPoint corner = InSpread(page).LeftTop();
+        frames.emplace_back(
+            page, fDoc.AddFrame(layer, {corner.x + 100, corner.y + 100, corner.x + 200, corner.y + 200}));
+    }
+    ASSERT_EQ(SetSize({900, 1200}), kNoError);
+    for (const auto& [page, frame] : frames) {
+        const VokPoint corner = InSpread(page).LeftTop();
+        const VokRect r = InSpread(frame);
+        EXPECT_EQ((VokRect{r.left - corner.x, r.top - corner.y, r.right - corner.x, r.bottom - corner.y}),
+            (VokRect{150, 150, 300, 300}))
+            << "the frame of page " << page.Get();
+    }
+}
+
+TEST_F(PageResizeRulesTest, AnItemBesideThePagesLeavesTheRuleAloneWithThePagesItems)
+{
+    // The page size command keeps items beside the pages in place against them; the items on
+    // a page whose rule lays them out are the rule's alone, and are not moved twice.
+    InterfacePtr<ILayoutObject>(DB(), fPage)->SetLayoutPolicy(Policy::kLayoutPolicyScale);
+    const UID frame = Frame({100, 100, 200, 200});
+    const UID beside = Frame({700, 100, 750, 150});
+    ASSERT_EQ(SetSize({900, 1200}), kNoError);
+    EXPECT_EQ(OnPage(frame), (VokRect{150, 150, 300, 300}));
+    EXPECT_EQ(OnPage(beside).left - InSpread(fPage).Width(), 100);
 }
 
 TEST_F(PageResizeRulesTest, ReturningToASnapshotsSizeRestoresIt)

@@ -2,7 +2,7 @@
 
 #include "host/base/ErrorUtils.h"
 #include "host/cmd/CmdUtils.h"
-#include "host/cmd/Command.h"
+#include "host/cmd/SequenceCmd.h"
 #include "host/data/IBindingSideData.h"
 #include "host/data/IBoolData.h"
 #include "host/data/IObjectRefData.h"
@@ -27,10 +27,10 @@ constexpr bool16 kRedrawAfterNewPage = kTrue;
 
 } // namespace
 
-class NewPageSetSpreadCmd final : public Command {
+class NewPageSetSpreadCmd final : public SequenceCmd {
 public:
     explicit NewPageSetSpreadCmd(Boss* boss)
-        : Command(boss)
+        : SequenceCmd(boss)
     {
     }
 
@@ -44,10 +44,8 @@ public:
 
     void Execute() override
     {
-        ICommandSequence* sequence = CmdUtils::BeginCommandSequence();
-        sequence->SetName(CreateName());
+        Sequence sequence = BeginSequence();
         InsertAndShow();
-        CmdUtils::EndCommandSequence(sequence);
     }
 
 private:
