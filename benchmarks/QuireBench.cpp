@@ -131,7 +131,12 @@ struct Operation {
     const char* after;
     /// Drop every document afterwards: the benchmark made documents of its own.
     bool dropAfter = false;
+    /// The iterations to time; 0 lets the library choose. Quick operations whose preparation
+    /// is slow take a fixed number, so that the untimed part does not run for minutes.
+    int iterations = 0;
 };
+
+constexpr int kFewIterations = 10;
 
 const Operation kOperations[] = {
     {"CreateDocument", "create the document, without frames", 50, 5, "", "", "doc = bench.new($N)",
@@ -143,13 +148,13 @@ const Operation kOperations[] = {
     {"DeleteFirstPage", "delete the first page", 100, 5, "doc = bench.doc($N)", "", "doc.pages[1]:delete()",
         "app:undo()"},
     {"UndoInsert", "undo the insert", 30, 5, "doc = bench.doc($N)", "doc.pages:add{ at = 'beginning' }",
-        "app:undo()", ""},
+        "app:undo()", "", false, kFewIterations},
     {"RedoInsert", "redo the insert", 30, 5, "doc = bench.doc($N)",
-        "doc.pages:add{ at = 'beginning' } app:undo()", "app:redo()", "app:undo()"},
-    {"UndoDelete", "undo the delete", 30, 5, "doc = bench.doc($N)", "doc.pages[1]:delete()", "app:undo()",
-        ""},
+        "doc.pages:add{ at = 'beginning' } app:undo()", "app:redo()", "app:undo()", false, kFewIterations},
+    {"UndoDelete", "undo the delete", 30, 5, "doc = bench.doc($N)", "doc.pages[1]:delete()", "app:undo()", "",
+        false, kFewIterations},
     {"RedoDelete", "redo the delete", 30, 5, "doc = bench.doc($N)", "doc.pages[1]:delete() app:undo()",
-        "app:redo()", "app:undo()"},
+        "app:redo()", "app:undo()", false, kFewIterations},
     {"ChangePageSize", "change the page size, scale policy", 150, 5, "doc = bench.doc($N)", "",
         "doc.setup.page_width = 540", "app:undo()"},
     {"SetPageMargins", "set one page's margins", 0, 1.5, "doc = bench.doc($N) page = doc.pages[$N // 2]", "",
@@ -190,6 +195,11 @@ void RunOperation(benchmark::State& state, const Operation& operation)
 /// The console output, and each operation's time at each size for the table that follows it.
 class TableReporter final : public benchmark::ConsoleReporter {
 public:
+    TableReporter()
+        : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular)
+    {
+    }
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
@@ -318,6 +328,8 @@ int main(int argc, char** argv)
                 for (const int pages : kSizes)
                     registered->Arg(pages);
                 registered->UseManualTime()->Unit(benchmark::kMillisecond);
+                if (operation.iterations > 0)
+                    registered->Iterations(operation.iterations);
             }
             benchmark::Initialize(&argc, argv);
             if (benchmark::ReportUnrecognizedArguments(argc, argv))
