@@ -256,10 +256,14 @@ public:
             char limit[32];
             std::snprintf(limit, sizeof limit, "at most %gx", operation.maxRatio);
             target += limit;
-            bool met = ratio && *ratio <= operation.maxRatio;
-            if (operation.targetMs > 0)
-                met = met && middle && *middle <= operation.targetMs;
-            std::printf(" %s | %s |\n", target.c_str(), met ? "yes" : "no");
+            // Judged only when every size the targets name was measured.
+            const char* verdict = "";
+            if (ratio) {
+                const bool met = *ratio <= operation.maxRatio
+                    && (operation.targetMs <= 0 || *middle <= operation.targetMs);
+                verdict = met ? "yes" : "no";
+            }
+            std::printf(" %s | %s |\n", target.c_str(), verdict);
         }
     }
 
