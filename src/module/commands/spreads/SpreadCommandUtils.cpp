@@ -64,12 +64,12 @@ bool SpreadStackPlace::Moves() const
     return std::abs(delta.x) >= kRealTolerance || std::abs(delta.y) >= kRealTolerance;
 }
 
-SpreadStackPlace PlaceInStack(IGeometry& spread, int32 index, VokReal prevBottom)
+SpreadStackPlace PlaceInStack(IGeometry& spread, int32 index, VokReal prevBottom, const VokRect* ownBounds)
 {
     InterfacePtr<ITransform> transform(&spread, ITransform::kIID);
     InterfacePtr<ISpread> pages(&spread, ISpread::kIID);
     const VokMatrix toPasteboard = transform ? transform->GetInnerToParentMatrix() : VokMatrix{};
-    const VokRect placed = toPasteboard.Transform(OwnBounds(spread));
+    const VokRect placed = toPasteboard.Transform(ownBounds ? *ownBounds : OwnBounds(spread));
     const VokPoint ref = toPasteboard.Transform(GetSpreadReferencePoint(pages.get()));
     SpreadStackPlace place;
     place.delta = {-ref.x, index == 0 ? -ref.y : prevBottom + kSpreadStackingGap - placed.top};
@@ -77,7 +77,7 @@ SpreadStackPlace PlaceInStack(IGeometry& spread, int32 index, VokReal prevBottom
     return place;
 }
 
-bool StandsStacked(const ISpreadList& spreads, int32 index)
+bool StandsStacked(const ISpreadList& spreads, int32 index, const VokRect* ownBounds)
 {
     const int32 count = spreads.CountSpreads();
     if (index < 0 || index >= count)
@@ -96,7 +96,7 @@ bool StandsStacked(const ISpreadList& spreads, int32 index)
         InterfacePtr<IGeometry> spread(spreads.QuerySpreadAt(i));
         if (!spread)
             return false;
-        const SpreadStackPlace place = PlaceInStack(*spread, i, prevBottom);
+        const SpreadStackPlace place = PlaceInStack(*spread, i, prevBottom, i == index ? ownBounds : nullptr);
         if (place.Moves())
             return false;
         prevBottom = place.bottom;

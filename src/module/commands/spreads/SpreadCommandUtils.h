@@ -29,11 +29,14 @@ struct SpreadStackPlace {
     VokReal bottom = 0;
     bool Moves() const;
 };
-SpreadStackPlace PlaceInStack(IGeometry& spread, int32 index, VokReal prevBottom);
+/// ownBounds, when given, are the bounds the spread answers, already worked out.
+SpreadStackPlace PlaceInStack(
+    IGeometry& spread, int32 index, VokReal prevBottom, const VokRect* ownBounds = nullptr);
 
 /// Whether the spreads at index and index + 1 (where there is one) stand where restacking
-/// would put them after the spread before them.
-bool StandsStacked(const ISpreadList& spreads, int32 index);
+/// would put them after the spread before them; ownBounds as for PlaceInStack, of the spread at
+/// index.
+bool StandsStacked(const ISpreadList& spreads, int32 index, const VokRect* ownBounds = nullptr);
 
 /// Restacks the document's spreads from start on (-1: the last spreads.Length() of them)
 /// through the stacking command; answers its error.

@@ -257,7 +257,7 @@ ErrorCode SpreadHierarchyListenerModelData::Process()
         // inside a spread cost the whole document.
         InterfacePtr<ISpreadList> spreads(db, db->GetRootUID());
         const int32 index = spreads ? spreads->FindSpreadIndex(fSpread.GetUID()) : -1;
-        if (stored || index < 0 || !StandsStacked(*spreads, index))
+        if (stored || index < 0 || !StandsStacked(*spreads, index, &bounds))
             M2M::Post(UIDRef(db, db->GetRootUID()), kM2MPosted, kRestackSpreadsMessage);
     }
     if (pagesChanged && announce)
