@@ -15,8 +15,9 @@ SQLiteConnection::SQLiteConnection(const std::string& path, Mode mode)
 {
     // A read-only file is opened as immutable: SQLite then takes no lock and creates no
     // journal beside it, so that opening leaves the folder as it was.
-    const int flags
-        = mode == Mode::kReadOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE;
+    // A connection is used by one thread at a time, so SQLite need not lock each call.
+    const int flags = SQLITE_OPEN_NOMUTEX
+        | (mode == Mode::kReadOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE);
     std::string name = path;
     if (mode == Mode::kReadOnly) {
         name = "file:";

@@ -22,7 +22,7 @@ constexpr const char* kSchema = R"(
     CREATE TABLE meta(key TEXT PRIMARY KEY, value);
     CREATE TABLE formats(plugin INTEGER PRIMARY KEY, major, minor);
     CREATE TABLE objects(uid INTEGER PRIMARY KEY, class INTEGER);
-    CREATE TABLE streams(uid INTEGER, impl INTEGER, data BLOB, PRIMARY KEY (uid, impl));
+    CREATE TABLE streams(uid INTEGER, impl INTEGER, data BLOB, PRIMARY KEY (uid, impl)) WITHOUT ROWID;
 )";
 constexpr const char* kTables[] = {"meta", "formats", "objects", "streams"};
 constexpr const char* kRootKey = "root_uid";

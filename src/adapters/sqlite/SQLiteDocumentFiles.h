@@ -4,7 +4,7 @@
 //     meta(key TEXT PRIMARY KEY, value)                  root_uid, next_uid
 //     formats(plugin INTEGER PRIMARY KEY, major, minor)  the version of each plug-in's data
 //     objects(uid INTEGER PRIMARY KEY, class INTEGER)
-//     streams(uid INTEGER, impl INTEGER, data BLOB, PRIMARY KEY (uid, impl))
+//     streams(uid INTEGER, impl INTEGER, data BLOB, PRIMARY KEY (uid, impl)) WITHOUT ROWID
 
 #include "app/document/DocumentFiles.h"
 

@@ -357,12 +357,23 @@ private:
         std::vector<std::pair<UID, PageRecord>> added;
         while (fFirstStaleSpread < n && !Reached(goal))
             ReadSpread(db, *spreads, fFirstStaleSpread++, added);
-        fRecords.insert(added.begin(), added.end());
+        AddRecords(added);
         if (fFirstStaleSpread >= n) {
             fFirstStaleSpread = n;
             fPagesStale = kFalse;
             DropDepartedRecords();
         }
+    }
+
+    // New pages mostly have UIDs above every recorded one, and go on at the end in order; only
+    // the others are merged in, so that reading a spread or two costs what they hold.
+    void AddRecords(std::vector<std::pair<UID, PageRecord>>& added)
+    {
+        std::sort(added.begin(), added.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        auto it = added.begin();
+        for (; it != added.end() && (fRecords.empty() || fRecords.rbegin()->first < it->first); ++it)
+            fRecords.emplace_hint(fRecords.end(), it->first, it->second);
+        fRecords.insert(it, added.end());
     }
 
     // The spreads before the first stale one keep their pages, as long as the last of them is

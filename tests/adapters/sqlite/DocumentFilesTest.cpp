@@ -237,6 +237,24 @@ TEST_F(DocumentFilesTest, SavingWhatWasOpenedGivesTheSameRows)
     EXPECT_EQ(Listing(fFolder), (std::vector<std::string>{"first.quire", "second.quire"}));
 }
 
+// Files saved before the streams table lost its row IDs open as they did, to the same objects.
+TEST_F(DocumentFilesTest, AFileWhoseStreamsHaveRowIDsOpensToTheSameDocument)
+{
+    const fs::path current = SavedDocument("current.quire");
+    const fs::path earlier = fFolder / "earlier.quire";
+    fs::copy_file(current, earlier);
+    Execute(earlier,
+        "CREATE TABLE s2(uid INTEGER, impl INTEGER, data BLOB, PRIMARY KEY (uid, impl));"
+        "INSERT INTO s2 SELECT * FROM streams; DROP TABLE streams; ALTER TABLE s2 RENAME TO streams;");
+    DocumentFileResult opened;
+    auto db = fFiles->Open(earlier, opened);
+    ASSERT_TRUE(db) << opened.error;
+    EXPECT_EQ(InterfacePtr<INodeValue>(db.get(), UID{5})->value, -40);
+    const fs::path resaved = fFolder / "resaved.quire";
+    ASSERT_TRUE(fFiles->Save(*db, resaved));
+    EXPECT_EQ(Rows(resaved), Rows(current));
+}
+
 TEST_F(DocumentFilesTest, TheModuleDataIsRecordedUnderItsFormatVersion)
 {
     auto db = CreateDataBase("doc");

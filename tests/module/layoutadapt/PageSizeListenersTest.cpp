@@ -6,6 +6,7 @@
 #include "host/cmd/CmdUtils.h"
 #include "host/commands/CommandIDs.h"
 #include "host/commands/IBoundsCmdData.h"
+#include "host/data/IInt32ValueData.h"
 #include "host/db/IVokStream.h"
 #include "host/db/Transaction.h"
 #include "host/document/IDocumentNode.h"
@@ -651,6 +652,44 @@ TEST_F(PageSizeListenersTest, ItemsComingAndGoingAnnounceEachChangedSpreadLayerO
         EXPECT_EQ(heard.fHeard[0], std::vector<UID>{content}) << suspended;
         EXPECT_EQ(pages.fHeard.size(), suspended ? 0u : 1u) << suspended;
     }
+}
+
+// A spread restacks the document only when it no longer stands in its place: a frame on its
+// page leaves every spread where it was, one out on the pasteboard below pushes the next down.
+TEST_F(PageSizeListenersTest, OnlyAnItemThatGrowsASpreadMovesTheSpreadsAfterIt)
+{
+    const UID first = fSpreads->GetSpreadUIDAt(0);
+    const UID content = fDoc.SpreadLayer(first, fDoc.PagesLayer(), false);
+    // The fixture's spreads stacked, as a document keeps them.
+    ASSERT_EQ(RunCommand(kAdjustSpreadTransformCmdBoss,
+                  [&](ICommand& cmd) {
+                      cmd.SetItemList(UIDList(DB()));
+                      CmdUtils::DataOf<IInt32ValueData>(&cmd)->Set(0);
+                  }),
+        kNoError);
+    const VokRect secondBefore = Bounds(fSpreads->GetSpreadUIDAt(1), Transform::PasteboardCoordinates());
+    InterfacePtr<ISubject> document(DB(), fDoc.Document());
+    RecordingObserver restacks(document.get(), ISpreadList::kIID);
+    const auto restacked = [&] {
+        return std::count_if(restacks.fHeard.begin(), restacks.fHeard.end(),
+            [](const RecordingObserver::Heard& h) { return h.change == kAdjustSpreadTransformCmdBoss; });
+    };
+    {
+        CmdUtils::AutoUndoSequencePtr step(DB());
+        fDoc.AddFrame(content, {100, -100, 200, 0});
+    }
+    EXPECT_EQ(restacked(), 0);
+    EXPECT_EQ(Bounds(fSpreads->GetSpreadUIDAt(1), Transform::PasteboardCoordinates()), secondBefore);
+    ExpectSpreadsUpToDate();
+
+    {
+        CmdUtils::AutoUndoSequencePtr step(DB());
+        fDoc.AddFrame(content, {100, 1500, 200, 1600});
+    }
+    EXPECT_GT(restacked(), 0);
+    EXPECT_GT(
+        Bounds(fSpreads->GetSpreadUIDAt(1), Transform::PasteboardCoordinates()).top, secondBefore.top + 500);
+    ExpectSpreadsUpToDate();
 }
 
 TEST_F(PageSizeListenersTest, WhatAPageListenerKeepsStreamsBackAsItWasAndRefusesBadCounts)

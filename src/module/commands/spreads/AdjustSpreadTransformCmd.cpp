@@ -15,25 +15,6 @@
 
 #include <cmath>
 
-namespace {
-// The spread's own bounds in its inner coordinates, of the kind the host prefers for path bounds.
-VokRect OwnBounds(const IGeometry& geometry)
-{
-    switch (Geometry::ResolvePreferredBounds(Geometry::BoundsKind::kPath)) {
-    case Geometry::BoundsKind::kPath:
-        return geometry.GetPathBoundingBox();
-    case Geometry::BoundsKind::kStroke:
-        return geometry.GetStrokeBoundingBox();
-    }
-    return kEmptyRect;
-}
-
-bool Moves(const VokPoint& delta)
-{
-    return std::abs(delta.x) >= kRealTolerance || std::abs(delta.y) >= kRealTolerance;
-}
-} // namespace
-
 /// Lays the spreads out one below the other in list order, each centred on x = 0, from the
 /// first index whose place may have changed; spread 0's reference point is the origin.
 class AdjustSpreadTransformCmd final : public Command {
@@ -68,17 +49,12 @@ public:
         }
         for (int32 i = fStart; i < count; ++i) {
             InterfacePtr<IGeometry> geometry(spreads->QuerySpreadAt(i));
-            InterfacePtr<ITransform> transform(geometry.get());
-            InterfacePtr<ISpread> spread(geometry.get());
-            const VokMatrix toPasteboard = transform->GetInnerToParentMatrix();
-            VokRect placed = toPasteboard.Transform(OwnBounds(*geometry));
-            const VokPoint ref = toPasteboard.Transform(GetSpreadReferencePoint(spread.get()));
-            const VokPoint delta{-ref.x, i == 0 ? -ref.y : prevBottom + kSpreadStackingGap - placed.top};
-            if (Moves(delta)) {
-                transform->TransformInnerToParent(VokMatrix::Translation(delta.x, delta.y));
-                placed.MoveBy(delta);
+            const SpreadStackPlace place = PlaceInStack(*geometry, i, prevBottom);
+            if (place.Moves()) {
+                InterfacePtr<ITransform> transform(geometry.get());
+                transform->TransformInnerToParent(VokMatrix::Translation(place.delta.x, place.delta.y));
             }
-            prevBottom = placed.bottom;
+            prevBottom = place.bottom;
         }
     }
 

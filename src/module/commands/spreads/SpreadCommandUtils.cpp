@@ -4,15 +4,22 @@
 #include "host/cmd/CmdUtils.h"
 #include "host/data/IInt32ValueData.h"
 #include "host/db/IDataBase.h"
+#include "host/items/IGeometry.h"
+#include "host/items/IItemBoundsUtils.h"
+#include "host/items/ITransform.h"
+#include "host/om/Boss.h"
 #include "host/subject/ISubject.h"
 #include "host/utils/UtilsBoss.h"
+#include "module/commands/ItemShifting.h"
 #include "module/interfaces/INewSpreadCmdData.h"
 #include "module/interfaces/IPageList.h"
+#include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
 #include "module/interfaces/ISpreadUtils.h"
 #include "module/interfaces/ids/SpreadCommandIDs.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 InterfacePtr<ISpreadList> QueryDocumentSpreadList(IDataBase* db)
@@ -37,6 +44,65 @@ void SignalSpreadStructure(IDataBase* db)
 {
     if (InterfacePtr<ISpreadUtils> utils = QueryUtils<ISpreadUtils>())
         utils->SignalSpreadStructure(db);
+}
+
+namespace {
+// The spread's own bounds in its inner coordinates, of the kind the host prefers for path bounds.
+VokRect OwnBounds(const IGeometry& geometry)
+{
+    switch (Geometry::ResolvePreferredBounds(Geometry::BoundsKind::kPath)) {
+    case Geometry::BoundsKind::kPath:
+        return geometry.GetPathBoundingBox();
+    case Geometry::BoundsKind::kStroke:
+        return geometry.GetStrokeBoundingBox();
+    }
+    return kEmptyRect;
+}
+} // namespace
+
+bool SpreadStackPlace::Moves() const
+{
+    return std::abs(delta.x) >= kRealTolerance || std::abs(delta.y) >= kRealTolerance;
+}
+
+SpreadStackPlace PlaceInStack(IGeometry& spread, int32 index, VokReal prevBottom, const VokRect* ownBounds)
+{
+    InterfacePtr<ITransform> transform(&spread, ITransform::kIID);
+    InterfacePtr<ISpread> pages(&spread, ISpread::kIID);
+    const VokMatrix toPasteboard = transform ? transform->GetInnerToParentMatrix() : VokMatrix{};
+    const VokRect placed = toPasteboard.Transform(ownBounds ? *ownBounds : OwnBounds(spread));
+    const VokPoint ref = toPasteboard.Transform(GetSpreadReferencePoint(pages.get()));
+    SpreadStackPlace place;
+    place.delta = {-ref.x, index == 0 ? -ref.y : prevBottom + kSpreadStackingGap - placed.top};
+    place.bottom = placed.bottom + (place.Moves() ? place.delta.y : 0.0);
+    return place;
+}
+
+bool StandsStacked(const ISpreadList& spreads, int32 index, const VokRect* ownBounds)
+{
+    const int32 count = spreads.CountSpreads();
+    if (index < 0 || index >= count)
+        return false;
+    VokReal prevBottom = 0;
+    if (index > 0) {
+        InterfacePtr<IItemBoundsUtils> bounds = QueryUtils<IItemBoundsUtils>();
+        if (!bounds)
+            return false;
+        prevBottom = bounds
+                         ->GetItemBounds(UIDRef(GetDataBase(&spreads), spreads.GetSpreadUIDAt(index - 1)),
+                             Transform::PasteboardCoordinates(), Geometry::BoundsKind::kPath)
+                         .bottom;
+    }
+    for (int32 i = index; i < std::min(index + 2, count); ++i) {
+        InterfacePtr<IGeometry> spread(spreads.QuerySpreadAt(i));
+        if (!spread)
+            return false;
+        const SpreadStackPlace place = PlaceInStack(*spread, i, prevBottom, i == index ? ownBounds : nullptr);
+        if (place.Moves())
+            return false;
+        prevBottom = place.bottom;
+    }
+    return true;
 }
 
 ErrorCode RestackSpreads(const UIDList& spreads, int32 start)

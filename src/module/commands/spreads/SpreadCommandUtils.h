@@ -7,6 +7,7 @@
 #include "host/om/InterfacePtr.h"
 
 class IDataBase;
+class IGeometry;
 class ISpreadList;
 class ISubject;
 
@@ -19,6 +20,23 @@ void InvalidatePagesFrom(IDataBase* db, int32 spreadIndex);
 
 /// Sends the spread-structure signal for the document of db.
 void SignalSpreadStructure(IDataBase* db);
+
+/// Where restacking puts a spread: the move it needs, and its pasteboard bottom once moved.
+/// prevBottom is the bottom of the spread before it; the first spread (index 0) ignores it
+/// and goes onto the origin.
+struct SpreadStackPlace {
+    VokPoint delta;
+    VokReal bottom = 0;
+    bool Moves() const;
+};
+/// ownBounds, when given, are the bounds the spread answers, already worked out.
+SpreadStackPlace PlaceInStack(
+    IGeometry& spread, int32 index, VokReal prevBottom, const VokRect* ownBounds = nullptr);
+
+/// Whether the spreads at index and index + 1 (where there is one) stand where restacking
+/// would put them after the spread before them; ownBounds as for PlaceInStack, of the spread at
+/// index.
+bool StandsStacked(const ISpreadList& spreads, int32 index, const VokRect* ownBounds = nullptr);
 
 /// Restacks the document's spreads from start on (-1: the last spreads.Length() of them)
 /// through the stacking command; answers its error.

@@ -21,9 +21,11 @@
 #include "host/utils/UtilsBoss.h"
 #include "module/commands/ItemShifting.h"
 #include "module/commands/PasteboardBounds.h"
+#include "module/commands/spreads/SpreadCommandUtils.h"
 #include "module/interfaces/IPageList.h"
 #include "module/interfaces/IPageSetupPrefs.h"
 #include "module/interfaces/ISpread.h"
+#include "module/interfaces/ISpreadList.h"
 #include "module/interfaces/ids/ListenerIDs.h"
 #include "module/interfaces/ids/PageModelIDs.h"
 #include "module/interfaces/ids/SpreadCommandIDs.h"
@@ -233,20 +235,31 @@ ErrorCode SpreadHierarchyListenerModelData::Process()
     // the spread as it was changes nothing.
     if (layersChanged) {
         const VokRect bounds = CalcSpreadPasteboardBounds(spread.get());
+        bool16 stored = kFalse;
         if (InterfacePtr<IGeometry> geometry(spread.get(), IGeometry::kIID); geometry) {
             switch (Geometry::ResolvePreferredBounds(Geometry::BoundsKind::kPath)) {
             case Geometry::BoundsKind::kPath:
-                if (!(geometry->GetPathBoundingBox() == bounds))
+                if (!(geometry->GetPathBoundingBox() == bounds)) {
                     geometry->SetPathBoundingBox(bounds);
+                    stored = kTrue;
+                }
                 break;
             case Geometry::BoundsKind::kStroke:
-                if (!(geometry->GetStrokeBoundingBox() == bounds))
+                if (!(geometry->GetStrokeBoundingBox() == bounds)) {
                     geometry->SetStrokeBoundingBox(bounds);
+                    stored = kTrue;
+                }
                 break;
             }
         }
-        // The spreads after it follow the bounds it answers now, stored or not.
-        M2M::Post(UIDRef(db, db->GetRootUID()), kM2MPosted, kRestackSpreadsMessage);
+        // The spreads after it follow the bounds it answers now, stored or not. A spread that
+        // kept its bounds and still stands in its place, with the next one in place below it,
+        // leaves the stack as it was: restacking every spread for it would make each change
+        // inside a spread cost the whole document.
+        InterfacePtr<ISpreadList> spreads(db, db->GetRootUID());
+        const int32 index = spreads ? spreads->FindSpreadIndex(fSpread.GetUID()) : -1;
+        if (stored || index < 0 || !StandsStacked(*spreads, index, &bounds))
+            M2M::Post(UIDRef(db, db->GetRootUID()), kM2MPosted, kRestackSpreadsMessage);
     }
     if (pagesChanged && announce)
         announce->AnnounceDatabaseChange(
