@@ -320,24 +320,52 @@ bool KeptNotUndone(ScriptID type, std::string_view name)
         || (type == T::kViewPrefs && (name == "snap_zone" || name == "frame_edges_shown"));
 }
 
+/// Which databases a call is checked against: every open one, or those that its receiver
+/// and values can reach (the application's defaults, and the world's first document).
+enum class Scope { kAll, kApplication, kWorldDocument };
+
 struct State {
     std::vector<IDataBase*> open;
-    std::vector<StoredDocument> documents;
-    StoredDocument defaults;
     int32 undoSteps = 0;
-    bool operator==(const State&) const = default;
+    std::map<const IDataBase*, StoredDocument> bytes;
 };
 
-State Snapshot()
+State Snapshot(Scope scope, const IDataBase* worldDocument)
 {
     State s;
     for (int32 i = 0; i < OpenDocuments::Count(); ++i) {
-        s.open.push_back(OpenDocuments::At(i));
-        s.documents.push_back(StoredBytes(*OpenDocuments::At(i)));
+        IDataBase* db = OpenDocuments::At(i);
+        s.open.push_back(db);
+        if (scope == Scope::kAll || (scope == Scope::kWorldDocument && db == worldDocument))
+            s.bytes[db] = StoredBytes(*db);
     }
-    s.defaults = StoredBytes(*TheApp().GetDefaultsDataBase());
+    s.bytes[TheApp().GetDefaultsDataBase()] = StoredBytes(*TheApp().GetDefaultsDataBase());
     s.undoSteps = UndoHistory::CountUndoSteps();
     return s;
+}
+
+/// Whether the statement names an object of the world's documents, past the application's.
+bool NamesDocumentObject(std::string_view statement)
+{
+    for (std::size_t at = 0; (at = statement.find_first_of("PC", at)) != std::string_view::npos; ++at) {
+        if (at + 1 >= statement.size() || statement[at + 1] != '.')
+            continue;
+        const std::string_view rest = statement.substr(at + 2);
+        if (!rest.starts_with("app") && !rest.starts_with("preset") && !rest.starts_with("documents"))
+            return true;
+    }
+    return false;
+}
+
+/// Whether now, which may hold fewer databases, is what was.
+bool Same(const State& now, const State& was)
+{
+    if (now.open != was.open || now.undoSteps != was.undoSteps)
+        return false;
+    for (const auto& [db, bytes] : now.bytes)
+        if (auto it = was.bytes.find(db); it == was.bytes.end() || !(it->second == bytes))
+            return false;
+    return true;
 }
 
 /// What a statement may do to the model, which decides what it is checked against.
@@ -397,7 +425,8 @@ public:
             fSlots.push_back(slot);
         }
         fResults = 0;
-        fLast = Snapshot();
+        fWorldDocument = OpenDocuments::At(0);
+        fLast = Snapshot(Scope::kAll, fWorldDocument);
     }
 
     void Clear()
@@ -424,6 +453,9 @@ public:
 
     /// Whether a successful change is undone at once (the walk) or left (the random run).
     void UndoEachChange(bool undo) { fUndoEachChange = undo; }
+    /// The databases that the following calls are checked against, unless they name an object
+    /// of the other document.
+    void CheckAgainst(Scope scope) { fScope = scope; }
 
     /// Runs a statement and checks what it did; answers whether it succeeded. type and
     /// property name the property that a set changes, for the settings that are not undone.
@@ -480,8 +512,11 @@ public:
             if (!undone)
                 Fault(statement, "could not be undone");
         }
-        State now = Snapshot();
-        if (!(now == fLast)) {
+        const Scope scope = statement.find(".other") != std::string::npos     ? Scope::kAll
+            : fScope == Scope::kApplication && NamesDocumentObject(statement) ? Scope::kWorldDocument
+                                                                              : fScope;
+        State now = Snapshot(scope, fWorldDocument);
+        if (!Same(now, fLast)) {
             if (!result.ok)
                 Fault(statement, "failed and changed the model: " + result.text);
             else if (effect == Effect::kRead)
@@ -490,7 +525,10 @@ public:
                 Fault(statement,
                     undone ? "succeeded, and its undo did not give back the stored bytes"
                            : "changed the model outside the undo history");
-            fLast = std::move(now);
+            fLast.open = now.open;
+            fLast.undoSteps = now.undoSteps;
+            for (auto& [db, bytes] : now.bytes)
+                fLast.bytes[db] = std::move(bytes);
         }
         if (fFaults.size() != faults && fUndoEachChange)
             Build(fVersion);
@@ -529,6 +567,8 @@ private:
     std::unique_ptr<LuaEngine> fEngine;
     std::vector<Slot> fSlots;
     State fLast;
+    const IDataBase* fWorldDocument = nullptr;
+    Scope fScope = Scope::kAll;
     bool fUndoEachChange = true;
     int32 fResults = 0;
     Figures fFigures;
@@ -582,6 +622,10 @@ void Walk(Harness& h, const Slot& slot, std::size_t stride)
     const std::string& o = slot.expr;
     const TypeNames names = NamesOf(slot.type);
     const std::vector<Slot> slots = h.Slots();
+    namespace T = ScriptObjectType;
+    const bool application
+        = o.starts_with("P.app") || slot.type == T::kPreset || (slot.collection && slot.type == T::kDocument);
+    h.CheckAgainst(application ? Scope::kApplication : Scope::kWorldDocument);
     // Each name takes one in every `stride` of the values, the next name the next ones, and
     // its enumeration's names; what the engine refuses itself is given once to each kind of
     // access.
