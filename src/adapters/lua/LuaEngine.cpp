@@ -226,6 +226,9 @@ void ToScript(lua_State* L, int index, const ValueOf& of, ScriptData& out, int d
     case LUA_TTABLE: {
         if (depth >= kMaxListDepth)
             RaiseValue(L, of, kScriptBadParameterError, "the lists nest too deeply");
+        // Room for this list's key and item, and for raising an error from the innermost one:
+        // a C function is only given a few slots.
+        luaL_checkstack(L, 8, "the lists nest too deeply");
         // Read as plain data: no metamethod of the script runs.
         const lua_Integer n = lua_Integer(lua_rawlen(L, index));
         lua_Integer keys = 0;
@@ -271,6 +274,7 @@ void ToLua(lua_State* L, const ScriptData& value, const ScriptName* entry)
     } else if (const VokString* s = value.IfString())
         lua_pushlstring(L, s->GetText().data(), s->GetText().size());
     else if (const ScriptData::List* list = value.IfList()) {
+        luaL_checkstack(L, 4, "the lists nest too deeply");
         lua_createtable(L, int(list->size()), 0);
         for (std::size_t k = 0; k < list->size(); ++k) {
             ToLua(L, (*list)[k], entry);

@@ -554,10 +554,10 @@ public:
 
     void Fault(const std::string& statement, const std::string& what)
     {
-        // One report for each kind of fault and message: the first statement that shows it.
-        std::string key = what.substr(0, 70);
+        // One report for each kind of fault and message and each start of a statement.
+        std::string key = what.substr(0, 70) + statement.substr(0, 20);
         if (fFaults.emplace(key, statement).second && fFaults.size() <= 100)
-            ADD_FAILURE() << statement << "\n    -> " << what;
+            ADD_FAILURE() << "call " << fFigures.calls << ": " << statement << "\n    -> " << what;
     }
 
     const Figures& TheFigures() const { return fFigures; }
@@ -780,10 +780,13 @@ public:
             const std::string v = Value(&p);
             fH.Run(o + "." + std::string(p.name) + " = " + v, Effect::kChange, fMustFail, slot.type, p.name);
         } else if (kind < 55 && !names.properties.empty()) {
+            // A name given twice in a table keeps its last value only: each is given once.
             std::string set = o + ":set{";
+            std::set<std::string_view> given;
             for (int i = 0, n = 2 + Below(3); i < n; ++i) {
                 const ScriptName& p = *names.properties[Pick(names.properties.size())];
-                set += std::string(p.name) + " = " + Value(&p) + ", ";
+                if (given.insert(p.name).second)
+                    set += std::string(p.name) + " = " + Value(&p) + ", ";
             }
             fH.Run(set + "}", Effect::kChange, fMustFail, slot.type, "several");
         } else if (kind < 60) {
@@ -802,9 +805,9 @@ public:
             } else
                 Call("R = " + o + ":" + std::string(m.name) + "(" + args + ")", false);
         } else if (kind < 93) {
-            const std::vector<std::string> forms = {o + ":get(" + Value(nullptr) + ")",
-                o + ":set(" + Value(nullptr) + ")", "local _ = " + o + "[" + Value(nullptr) + "]",
-                o + "[" + Value(nullptr) + "] = 1", o + ".no_such_name = " + Value(nullptr)};
+            const std::string v = Value(nullptr);
+            const std::vector<std::string> forms = {o + ":get(" + v + ")", o + ":set(" + v + ")",
+                "local _ = " + o + "[" + v + "]", o + "[" + v + "] = 1", o + ".no_such_name = " + v};
             fH.Run(forms[Pick(forms.size())], Effect::kChange, fMustFail);
         } else if (kind < 96) {
             std::vector<const ScriptName*> under = names.elements;
@@ -925,9 +928,11 @@ private:
             return Value(nullptr) + ", " + Value(nullptr) + ", " + Value(nullptr);
         default: {
             std::string table = "{";
+            std::set<std::string> given;
             for (int i = 0, n = Below(4); i < n && !parameters.empty(); ++i) {
                 const std::string& p = parameters[Pick(parameters.size())];
-                table += p + " = " + Value(ScriptNames::FindParameter(m, type, p)) + ", ";
+                if (given.insert(p).second)
+                    table += p + " = " + Value(ScriptNames::FindParameter(m, type, p)) + ", ";
             }
             if (Below(10) == 0)
                 table += "bogus = 1, ";
