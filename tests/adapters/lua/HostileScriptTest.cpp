@@ -258,7 +258,7 @@ C.spread_pages, C.master_pages, C.other_pages = d.spreads[2].pages, d.masters[1]
 C.frames, C.guides = d.pages[2].frames, d.pages[2].guides
 
 -- Gone: a deleted page and what hangs on it, a spread whose making was undone, a deleted
--- master, and a closed document with its objects.
+-- spread and master, and a closed document with its objects.
 local gone = d.pages[4]
 gone.frames:add{bounds = {1, 1, 5, 5}}
 gone.guides:add{orientation = "horizontal", position = 3}
@@ -269,6 +269,8 @@ gone:delete()
 P.dead_spread = d.spreads:add{}
 C.dead_spread_pages = P.dead_spread.pages
 app:undo()
+P.dead_deleted_spread = d.spreads:add{}
+P.dead_deleted_spread:delete()
 P.dead_master = d.masters:add{}
 P.dead_master:delete()
 P.dead_doc, P.dead_doc_page, P.dead_doc_spread, P.dead_doc_master = f, f.pages[2], f.spreads[1], f.masters[1]
@@ -367,6 +369,9 @@ bool Same(const State& now, const State& was)
             return false;
     return true;
 }
+
+/// A call that takes longer than this (the sanitizers and a busy machine aside) hangs.
+constexpr double kHangSeconds = 30;
 
 /// What a statement may do to the model, which decides what it is checked against.
 enum class Effect { kRead, kChange };
@@ -475,6 +480,8 @@ public:
             fFigures.slowest = seconds;
             fFigures.slowestStatement = statement;
         }
+        if (seconds > kHangSeconds)
+            Fault(statement, "took " + std::to_string(seconds) + " s");
         if (ErrorUtils::VokGetGlobalErrorCode() != kNoError) {
             Fault(statement, "left the global error set");
             ErrorUtils::VokClearGlobalErrorCode();
