@@ -292,6 +292,19 @@ end
 error(table.concat(out, "\n"), 0)
 )";
 
+/// The application's set-up and margins, as one line.
+constexpr const char* kApplicationPrefs = R"(
+local out = {}
+for _, level in ipairs{app.setup, app.margins} do
+    for _, name in ipairs{"page_width", "page_height", "page_count", "facing_pages", "top", "bottom",
+                          "left", "right", "column_count", "column_gutter", "column_direction"} do
+        local ok, v = pcall(function() return level[name] end)
+        if ok then out[#out + 1] = name .. "=" .. tostring(v) end
+    end
+end
+error(table.concat(out, " "), 0)
+)";
+
 /// Fails unless every object of the world that should be alive still is.
 constexpr const char* kWorldAlive = R"(
 for k, v in pairs(P) do
@@ -405,6 +418,18 @@ public:
     /// Makes the world anew for scripts of the version.
     void Build(FormatID version)
     {
+        if (fEngine && !fUndoEachChange) {
+            // What the random calls left of the application's preferences must still make a
+            // document; undoing every step then gives the next world the defaults it began with.
+            const ScriptRunResult made
+                = fEngine->RunString("app.documents:add{page_count = 4}:close()", "=check");
+            if (!made.ok)
+                Fault("app.documents:add{page_count = 4}",
+                    "the application's preferences make no document: " + made.text + "; "
+                        + Eval(kApplicationPrefs));
+            for (int32 i = 0; i < 100000 && UndoHistory::Undo(); ++i)
+                ;
+        }
         Clear();
         fVersion = version;
         fEngine = std::make_unique<LuaEngine>(version);
@@ -412,7 +437,8 @@ public:
         ++fFigures.worlds;
         fSlots.clear();
         if (!made.ok) {
-            ADD_FAILURE() << "the world: " << made.text;
+            ADD_FAILURE() << "the world: " << made.text
+                          << "\n    the application's set-up and margins: " << Eval(kApplicationPrefs);
             return;
         }
         UndoHistory::Clear();
@@ -839,6 +865,8 @@ private:
             fMustFail = true;
             return kValues[Pick(kValues.size())];
         }
+        if (slots.empty())
+            return "nil";
         const Slot& s = slots[Pick(slots.size())];
         fMustFail = fMustFail || s.dead || s.collection != receiver.collection || s.type != receiver.type;
         return s.expr;
@@ -889,7 +917,7 @@ private:
         }
         if (kind < 50 && entry && !entry->enums.empty())
             return Quoted(entry->enums[Pick(entry->enums.size())].name);
-        if (kind < 62) {
+        if (kind < 62 && !fH.Slots().empty()) {
             const std::vector<Slot>& slots = fH.Slots();
             const Slot& s = slots[Pick(slots.size())];
             fMustFail = fMustFail || s.dead;
@@ -912,7 +940,7 @@ private:
     std::string Targets(ScriptID type)
     {
         std::string list = "{";
-        for (int i = 0, n = Below(4); i < n; ++i) {
+        for (int i = 0, n = Below(4); i < n && !fH.Slots().empty(); ++i) {
             const std::vector<Slot>& slots = fH.Slots();
             const Slot& s = slots[Pick(slots.size())];
             if (s.type != type && Below(4))
@@ -1080,6 +1108,7 @@ TEST_F(HostileScriptTest, RandomCallsSucceedOrRefuseAndChangeNothing)
         // A fresh world now and then keeps the documents small.
         if (i % 1000 == 0)
             h.Build(versions[(i / 1000) % 5]);
+        ASSERT_FALSE(h.Slots().empty()) << "no world after " << i << " calls";
         calls.Step();
     }
 }
