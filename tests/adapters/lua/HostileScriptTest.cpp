@@ -1094,6 +1094,35 @@ TEST_F(HostileScriptTest, ScriptsReachTheObjectsOnlyThroughTheirNames)
         h.Run(statement, Effect::kRead, false);
 }
 
+/// A length a rounding error below zero is taken as zero: stored as it was, it left preferences
+/// that every new document refused.
+TEST_F(HostileScriptTest, ALengthJustBelowZeroIsZero)
+{
+    Harness& h = *fHarness;
+    h.Build(ScriptInfo::kTov5ScriptVersion);
+    const char* const cases[][2] = {
+        {"app.margins", "right"},
+        {"app.margins", "column_gutter"},
+        {"app.setup", "bleed_top"},
+        {"app.setup", "slug_outside"},
+        {"app.grid_prefs", "baseline_start"},
+        {"app.pasteboard_prefs", "vertical_margin"},
+        {"hair", "margin_left"},
+        {"hair", "column_gutter"},
+    };
+    h.UndoEachChange(false);
+    h.Run("hair = app.presets:add{}\nhair.name = 'Hair'", Effect::kChange, false);
+    for (const auto& [object, name] : cases) {
+        const std::string property = std::string(object) + "." + name;
+        const bool preset = std::string_view(object) == "hair";
+        h.Run(property + " = -1e-12\nassert(" + property + " == 0, " + property
+                + ")\n"
+                  "app.documents:add{page_count = 2"
+                + (preset ? ", preset = 'Hair'" : "") + "}:close()",
+            Effect::kChange, false, ScriptObjectType::kDocumentPrefs, name);
+    }
+}
+
 /// Random calls on a world that is left to change, under each script version in turn.
 TEST_F(HostileScriptTest, RandomCallsSucceedOrRefuseAndChangeNothing)
 {
