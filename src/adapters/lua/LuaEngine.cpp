@@ -71,8 +71,8 @@ ScriptOutcome Checked(lua_State* L, ScriptOutcome outcome)
     return outcome;
 }
 
-// Runs a function of the engine so that a C++ exception becomes a Lua error; Lua's own errors
-// pass as they are.
+// Runs a function of the engine so that a C++ exception becomes a script error; Lua's own
+// errors pass as they are.
 template <int (*F)(lua_State*)> int Guarded(lua_State* L)
 {
     std::string what;
@@ -81,21 +81,48 @@ template <int (*F)(lua_State*)> int Guarded(lua_State* L)
     } catch (const std::exception& e) {
         what = e.what();
     }
-    return luaL_error(L, "%s", what.c_str());
+    Raise(L, {kGenericFailure, "the request failed: " + what, {}});
 }
 
-IScript* CheckAliveObject(lua_State* L, int index)
+/// A function of an object or a collection called without it first, as with a dot instead of
+/// a colon.
+[[noreturn]] void RaiseNoReceiver(lua_State* L, std::string_view owner, std::string_view name)
 {
-    auto* object = static_cast<LuaObject*>(luaL_checkudata(L, index, kObjectMeta));
+    const std::string n(name);
+    Raise(L,
+        {kScriptBadParameterError,
+            n + " is called on " + std::string(owner) + " with a colon, as x:" + n + "(...); it was given "
+                + luaL_typename(L, 1) + " first",
+            {}});
+}
+
+IScript* CheckAliveObject(lua_State* L, int index, std::string_view name = {})
+{
+    auto* object = static_cast<LuaObject*>(luaL_testudata(L, index, kObjectMeta));
+    if (!object)
+        RaiseNoReceiver(L, "an object", name);
     Checked(L, DispatcherOf(L).CheckAlive(object->script.get()));
     return object->script.get();
 }
 
-LuaCollection& CheckCollection(lua_State* L, int index)
+LuaCollection& CheckCollection(lua_State* L, int index, std::string_view name = {})
 {
-    auto* c = static_cast<LuaCollection*>(luaL_checkudata(L, index, kCollectionMeta));
+    auto* c = static_cast<LuaCollection*>(luaL_testudata(L, index, kCollectionMeta));
+    if (!c)
+        RaiseNoReceiver(L, "a collection", name);
     Checked(L, DispatcherOf(L).CheckAlive(c->parent.get()));
     return *c;
+}
+
+/// The key of an index: a name, or a number taken as its text.
+const char* CheckKey(lua_State* L, ScriptID type)
+{
+    const int kind = lua_type(L, 2);
+    if (kind != LUA_TSTRING && kind != LUA_TNUMBER)
+        Raise(L,
+            DispatcherOf(L).Failure(kScriptBadParameterError, type, {},
+                std::string("a ") + luaL_typename(L, 2) + " names nothing: use a name"));
+    return lua_tostring(L, 2);
 }
 
 void PushObject(lua_State* L, const InterfacePtr<IScript>& script)
@@ -199,7 +226,11 @@ void ToScript(lua_State* L, int index, const ValueOf& of, ScriptData& out, int d
     case LUA_TTABLE: {
         if (depth >= kMaxListDepth)
             RaiseValue(L, of, kScriptBadParameterError, "the lists nest too deeply");
-        const lua_Integer n = luaL_len(L, index);
+        // Room for this list's key and item, and for raising an error from the innermost one:
+        // a C function is only given a few slots.
+        luaL_checkstack(L, 8, "the lists nest too deeply");
+        // Read as plain data: no metamethod of the script runs.
+        const lua_Integer n = lua_Integer(lua_rawlen(L, index));
         lua_Integer keys = 0;
         lua_pushnil(L);
         while (lua_next(L, index)) {
@@ -212,7 +243,7 @@ void ToScript(lua_State* L, int index, const ValueOf& of, ScriptData& out, int d
             RaiseValue(L, of, kScriptBadParameterError, "the list has holes");
         ScriptData::List items(static_cast<std::size_t>(n));
         for (lua_Integer i = 1; i <= n; ++i) {
-            lua_geti(L, index, i);
+            lua_rawgeti(L, index, i);
             ToScript(L, -1, of, items[std::size_t(i - 1)], depth + 1);
             lua_pop(L, 1);
         }
@@ -243,6 +274,7 @@ void ToLua(lua_State* L, const ScriptData& value, const ScriptName* entry)
     } else if (const VokString* s = value.IfString())
         lua_pushlstring(L, s->GetText().data(), s->GetText().size());
     else if (const ScriptData::List* list = value.IfList()) {
+        luaL_checkstack(L, 4, "the lists nest too deeply");
         lua_createtable(L, int(list->size()), 0);
         for (std::size_t k = 0; k < list->size(); ++k) {
             ToLua(L, (*list)[k], entry);
@@ -306,9 +338,14 @@ const ScriptName& MethodOf(lua_State* L)
 
 int ObjectMethod(lua_State* L)
 {
-    IScript* self = CheckAliveObject(L, 1);
     const ScriptName& method = MethodOf(L);
+    IScript* self = CheckAliveObject(L, 1, method.name);
     const ScriptID type = self->GetObjectTypeID();
+    // The method of one object type, called on an object of another.
+    if (method.objectType != kAnyObjectType && method.objectType != type)
+        Raise(L,
+            DispatcherOf(L).Failure(kScriptInapplicablePropertyError, type, method.name,
+                "it is a method of " + ScriptNames::TypeName(method.objectType) + " objects"));
     Parameters parameters;
     ReadParameters(L, 2, method, type, parameters);
     ScriptList targets{InterfacePtr<IScript>(self, IScript::kIID)};
@@ -324,8 +361,12 @@ bool TakesTargets(const ScriptName& method)
 
 int CollectionMethod(lua_State* L)
 {
-    LuaCollection& c = CheckCollection(L, 1);
     const ScriptName& method = MethodOf(L);
+    LuaCollection& c = CheckCollection(L, 1, method.name);
+    if (method.objectType != kAnyObjectType && method.objectType != c.elementType)
+        Raise(L,
+            DispatcherOf(L).Failure(kScriptInapplicablePropertyError, c.elementType, method.name,
+                "it is a method of " + ScriptNames::TypeName(method.objectType) + " collections"));
     ScriptList targets;
     int firstParameter = 2;
     if (TakesTargets(method)) {
@@ -361,9 +402,12 @@ const ScriptName& CheckName(lua_State* L, ScriptID type, const char* name, Scrip
 
 int ObjectSet(lua_State* L)
 {
-    IScript* self = CheckAliveObject(L, 1);
-    luaL_checktype(L, 2, LUA_TTABLE);
+    IScript* self = CheckAliveObject(L, 1, "set");
     const ScriptID type = self->GetObjectTypeID();
+    if (!lua_istable(L, 2))
+        Raise(L,
+            DispatcherOf(L).Failure(kScriptBadParameterError, type, "set",
+                "give a table of values by name, as x:set{name = value}"));
     std::vector<std::pair<const ScriptName*, ScriptData>> values;
     lua_pushnil(L);
     while (lua_next(L, 2)) {
@@ -383,13 +427,16 @@ int ObjectSet(lua_State* L)
 
 int ObjectGet(lua_State* L)
 {
-    IScript* self = CheckAliveObject(L, 1);
-    luaL_checktype(L, 2, LUA_TTABLE);
+    IScript* self = CheckAliveObject(L, 1, "get");
     const ScriptID type = self->GetObjectTypeID();
+    if (!lua_istable(L, 2))
+        Raise(L,
+            DispatcherOf(L).Failure(
+                kScriptBadParameterError, type, "get", "give a list of property names, as x:get{\"name\"}"));
     std::vector<const ScriptName*> properties;
-    const lua_Integer n = luaL_len(L, 2);
+    const lua_Integer n = lua_Integer(lua_rawlen(L, 2));
     for (lua_Integer i = 1; i <= n; ++i) {
-        lua_geti(L, 2, i);
+        lua_rawgeti(L, 2, i);
         if (lua_type(L, -1) != LUA_TSTRING)
             Raise(L,
                 DispatcherOf(L).Failure(
@@ -409,8 +456,7 @@ int ObjectGet(lua_State* L)
 int ObjectIndex(lua_State* L)
 {
     IScript* self = CheckAliveObject(L, 1);
-    const char* key = luaL_checkstring(L, 2);
-    const std::string_view name(key);
+    const std::string_view name(CheckKey(L, self->GetObjectTypeID()));
     if (name == "set" || name == "get") {
         lua_pushcfunction(L, name == "set" ? &Guarded<ObjectSet> : &Guarded<ObjectGet>);
         return 1;
@@ -451,7 +497,7 @@ int ObjectNewIndex(lua_State* L)
 {
     IScript* self = CheckAliveObject(L, 1);
     const ScriptID type = self->GetObjectTypeID();
-    const ScriptName& entry = CheckName(L, type, luaL_checkstring(L, 2), ScriptNameKind::kProperty);
+    const ScriptName& entry = CheckName(L, type, CheckKey(L, type), ScriptNameKind::kProperty);
     std::vector<std::pair<const ScriptName*, ScriptData>> values(1);
     values[0].first = &entry;
     ToScript(L, 3, {type, &entry}, values[0].second);
@@ -517,7 +563,7 @@ int CollectionIndex(lua_State* L)
         ToLua(L, Checked(L, d.Element(c.parent.get(), c.elementType, int32(n))).values.front(), nullptr);
         return 1;
     }
-    const char* key = luaL_checkstring(L, 2);
+    const char* key = CheckKey(L, c.elementType);
     const ScriptName* entry = ScriptNames::Find(c.elementType, key);
     if (entry && entry->kind == ScriptNameKind::kMethod && (entry->flags & ScriptNameFlag::kOnCollection)) {
         lua_pushlightuserdata(L, const_cast<ScriptName*>(entry));
@@ -526,6 +572,17 @@ int CollectionIndex(lua_State* L)
     }
     ToLua(L, Checked(L, d.ElementNamed(c.parent.get(), c.elementType, key)).values.front(), nullptr);
     return 1;
+}
+
+int CollectionNewIndex(lua_State* L)
+{
+    LuaCollection& c = CheckCollection(L, 1);
+    const std::string type = ScriptNames::TypeName(c.elementType);
+    Raise(L,
+        {kScriptReadOnlyPropertyError,
+            "a " + type
+                + " collection cannot be assigned to: add, move and delete its objects with their methods",
+            {}});
 }
 
 int CollectionToString(lua_State* L)
@@ -555,6 +612,23 @@ void DefineMetatable(lua_State* L, const char* name, std::initializer_list<luaL_
         lua_pushcfunction(L, f.func);
         lua_setfield(L, -2, f.name);
     }
+    // Locked: a script that asks for it gets this text, and cannot call a metamethod (__gc
+    // above all) on a value of its choosing or replace the table.
+    lua_pushliteral(L, "locked");
+    lua_setfield(L, -2, "__metatable");
+    lua_pop(L, 1);
+}
+
+/// Takes away the debug functions that reach past locked metatables: to the registry, to
+/// metatables, to the upvalues of the engine's functions and to user values.
+void RemoveUnsafeDebugFunctions(lua_State* L)
+{
+    if (lua_getglobal(L, "debug") == LUA_TTABLE)
+        for (const char* name : {"getregistry", "getmetatable", "setmetatable", "setupvalue", "upvaluejoin",
+                 "getuservalue", "setuservalue"}) {
+            lua_pushnil(L);
+            lua_setfield(L, -2, name);
+        }
     lua_pop(L, 1);
 }
 
@@ -601,12 +675,14 @@ LuaEngine::LuaEngine(FormatID version)
         throw std::bad_alloc();
     *static_cast<ScriptDispatcher**>(lua_getextraspace(fLua)) = fDispatcher.get();
     luaL_openlibs(fLua);
+    RemoveUnsafeDebugFunctions(fLua);
     DefineMetatable(fLua, kObjectMeta,
         {{"__index", &Guarded<ObjectIndex>}, {"__newindex", &Guarded<ObjectNewIndex>}, {"__eq", &ObjectEq},
             {"__tostring", &ObjectToString}, {"__gc", &Collect<LuaObject>}});
     DefineMetatable(fLua, kCollectionMeta,
-        {{"__index", &Guarded<CollectionIndex>}, {"__len", &Guarded<CollectionLength>},
-            {"__tostring", &CollectionToString}, {"__gc", &Collect<LuaCollection>}});
+        {{"__index", &Guarded<CollectionIndex>}, {"__newindex", &Guarded<CollectionNewIndex>},
+            {"__len", &Guarded<CollectionLength>}, {"__tostring", &CollectionToString},
+            {"__gc", &Collect<LuaCollection>}});
     DefineMetatable(fLua, kErrorMeta, {{"__tostring", &ErrorToString}});
     SetGlobalObject("app", fDispatcher->Application().get());
 }

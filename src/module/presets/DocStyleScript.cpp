@@ -29,6 +29,7 @@
 #include "module/plugin/ImplementationRegistration.h"
 #include "module/presets/PresetSupport.h"
 #include "module/scripting/PrefsScriptSupport.h"
+#include <algorithm>
 
 namespace {
 
@@ -565,6 +566,7 @@ private:
                 return e;
             if (!Within(gutter, -kTolerance, kMaxGutter + kTolerance))
                 return ReportBadValue(request, p, gutter);
+            gutter = std::max(gutter, VokReal(0));
         }
         // The colour goes by its place in the swatch list the preset's colours come from.
         IDataBase* db = ::GetDataBase(target);
@@ -606,6 +608,7 @@ private:
             return error;
         if (!Within(amount, -kTolerance, kMaxMargin + kTolerance))
             return kScriptBadValueError;
+        amount = std::max(amount, VokReal(0));
         InterfacePtr<IPageSetupPrefs> setup(target, IPageSetupPrefs::kIID);
         if (!setup)
             return kGenericFailure;

@@ -30,6 +30,7 @@
 #include "module/plugin/ImplementationRegistration.h"
 #include "module/scripting/FrontLayoutView.h"
 #include "module/scripting/PrefsScriptSupport.h"
+#include <algorithm>
 
 namespace {
 
@@ -618,7 +619,11 @@ private:
                 IsVerticalSide(property) ? ScriptData::kVerticalUnit : ScriptData::kHorizontalUnit);
             e != kNoError)
             return e;
-        return side < -1e-8 ? kScriptBadValueError : kNoError;
+        if (side < -1e-8)
+            return kScriptBadValueError;
+        // A rounding error below zero is zero.
+        side = std::max(side, VokReal(0));
+        return kNoError;
     }
 
     // Page layout, master text frame, column and margin settings.

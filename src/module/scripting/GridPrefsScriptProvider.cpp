@@ -11,6 +11,7 @@
 #include "module/interfaces/ids/PrefsScriptIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
 #include "module/scripting/PrefsScriptSupport.h"
+#include <algorithm>
 
 namespace {
 
@@ -170,6 +171,7 @@ private:
             error = value.GetUnit(v.start, context, target, ScriptData::kHorizontalUnit);
             if (error == kNoError && !Within(v.start, -1e-8, 1000.00000001))
                 return ReportBadValue(request, property, v.start);
+            v.start = std::max(v.start, VokReal(0));
         } else if (property == kBaselineViewThreshold) {
             VokReal percent = 0;
             error = value.GetVokReal(percent);

@@ -23,6 +23,7 @@
 #include "module/plugin/ImplementationRegistration.h"
 #include "module/scripting/PrefsScriptSupport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -243,9 +244,13 @@ private:
         const Level level = ResolveLevel(request, target);
         if (level.kind == Level::kNone)
             return kGenericFailure;
-        const VokRect& m = fMargins;
-        if (m.left < -1e-8 || m.top < -1e-8 || m.right < -1e-8 || m.bottom < -1e-8)
+        if (fMargins.left < -1e-8 || fMargins.top < -1e-8 || fMargins.right < -1e-8
+            || fMargins.bottom < -1e-8)
             return kScriptBadValueError;
+        // A side a rounding error below zero is zero: a negative margin is never stored.
+        VokRect m = fMargins;
+        for (VokReal* side : {&m.left, &m.top, &m.right, &m.bottom})
+            *side = std::max(*side, VokReal(0));
         // The margins must leave a page of the level's own size at least a point of height.
         VokReal height = 0;
         if (level.kind == Level::kPage) {
@@ -423,6 +428,7 @@ private:
             return error;
         if (!Within(gutter, -1e-8, kMaxGutter))
             return ReportBadValue(request, kColumnGutter, gutter);
+        gutter = std::max(gutter, VokReal(0));
         if (prefs)
             return ProcessLevelColumns(level, *prefs, prefs->GetColumnCount(), gutter,
                 prefs->GetDirection() == IColumnPrefs::kVertical ? kTrue : kFalse);

@@ -9,6 +9,7 @@
 #include "module/interfaces/ids/PrefsScriptIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
 #include "module/scripting/PrefsScriptSupport.h"
+#include <algorithm>
 
 namespace {
 
@@ -175,6 +176,7 @@ private:
             return error;
         if (margins.y < -1e-8)
             return kScriptBadValueError;
+        margins.y = std::max(margins.y, VokReal(0));
         return ProcessMargins(*prefs, margins);
     }
 
@@ -218,6 +220,7 @@ private:
         }
         if (margins.y < -1e-8)
             return ReportBadValue(request, kMargins, margins.y);
+        margins.y = std::max(margins.y, VokReal(0));
         return ProcessMargins(*prefs, margins);
     }
 };
