@@ -7,6 +7,7 @@
 #include "host/om/Boss.h"
 #include "host/om/InterfacePtr.h"
 #include "host/styles/IGenStlEdtListMgr.h"
+#include "module/interfaces/ids/PresetIDs.h"
 
 #include <map>
 #include <system_error>
@@ -101,7 +102,12 @@ DocumentFileResult StoredDefaults::Restore(
     };
     for (int32 i = 0; i < storedList->GetNumStyles(); ++i) {
         const UID uid = storedList->GetNthStyleRef(i).GetUID();
-        const UID made = db->NewObject(stored->GetClass(uid));
+        const ClassID cls = stored->GetClass(uid);
+        // Only presets are made: a damaged list could name any object of the file.
+        if ((cls != kDocStyleBoss && cls != kDefaultDocStyleBoss) || map.contains(uid))
+            return undoMade("its preset list names object " + std::to_string(uid.Get())
+                + (map.contains(uid) ? " twice" : ", which is not a preset"));
+        const UID made = db->NewObject(cls);
         if (made != kInvalidUID)
             map[uid] = made;
         if (made == kInvalidUID)
