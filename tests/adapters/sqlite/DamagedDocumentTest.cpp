@@ -363,6 +363,28 @@ TEST_F(DamagedDocumentTest, RandomlyDamagedFilesAreRefusedOrOpenIntoDocumentsTha
     EXPECT_LT(opened, runs) << "some damage is refused";
 }
 
+TEST_F(DamagedDocumentTest, EveryKindOfStreamOneByteShortOrLongIsRefused)
+{
+    const Rows rows = ReadRows(Sound());
+    std::map<uint32, const Rows::Stream*> kinds;
+    for (const Rows::Stream& s : rows.streams)
+        if (!s.data.empty())
+            kinds.emplace(s.impl, &s);
+    ASSERT_GT(kinds.size(), 50u);
+    for (const auto& [impl, s] : kinds) {
+        std::vector<uint8> shorter(s->data.begin(), s->data.end() - 1);
+        std::vector<uint8> longer = s->data;
+        longer.push_back(0);
+        for (const auto& [what, data] :
+            {std::pair{" one byte short", shorter}, std::pair{" one byte long", longer}}) {
+            const Damage damage(
+                "the stream" + Of(*s) + what, "UPDATE streams SET data = ?" + Where(*s), {data});
+            SCOPED_TRACE(damage.what);
+            EXPECT_FALSE(Try(damage).opened);
+        }
+    }
+}
+
 TEST_F(DamagedDocumentTest, CirclesOfParentsAndMastersAndReferencesToTheWrongObjectsDoNoHarm)
 {
     const Rows rows = ReadRows(Sound());
