@@ -4,6 +4,7 @@
 
 #include "app/document/CreateDocument.h"
 #include "app/document/NewDocument.h"
+#include "app/resources/AppClassIDs.h"
 #include "app/resources/DocumentClassIDs.h"
 #include "app/scriptobjects/OpenDocuments.h"
 #include "host/base/ErrorUtils.h"
@@ -209,6 +210,12 @@ std::unique_ptr<IDataBase> OpenDocument(
     std::unique_ptr<IDataBase> db = files.Open(path, result);
     if (!db)
         return db;
+    // Everything that follows takes the root for the document.
+    if (db->GetClass(db->GetRootUID()) != kDocBoss) {
+        result.error = "cannot open " + path.string() + ": its root object "
+            + std::to_string(db->GetRootUID().Get()) + " is not a document";
+        return nullptr;
+    }
     // Converted data is repaired once the document's objects can be instantiated.
     ConversionServices::SendPhase2Signal(
         UIDRef(db.get(), db->GetRootUID()), result.olderFormats, ProgramDocumentFormat().versions);

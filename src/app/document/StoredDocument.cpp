@@ -1,4 +1,5 @@
 #include "app/document/StoredDocument.h"
+#include "app/document/DocumentStructure.h"
 #include "app/swatches/DefaultSwatches.h"
 
 #include "host/db/IVokStream.h"
@@ -229,12 +230,14 @@ std::unique_ptr<IDataBase> RestoreDocument(
                 return nullptr;
             }
         result = ReadObjects(*db, streams, stored.next);
+        db->SetRootUID(stored.root);
+        if (result)
+            result = CheckDocumentStructure(*db);
     } catch (const std::exception& e) {
         result = Failure(std::string("its objects cannot be read: ") + e.what());
     }
     if (!result)
         return nullptr;
-    db->SetRootUID(stored.root);
     db->SetNextUID(stored.next);
     db->SetModified(false);
     result.olderFormats = std::move(older);

@@ -104,9 +104,10 @@ DocumentFileResult StoredDefaults::Restore(
     for (int32 i = 0; i < storedList->GetNumStyles(); ++i) {
         const UID uid = storedList->GetNthStyleRef(i).GetUID();
         const ClassID cls = stored->GetClass(uid);
-        // Each entry is a preset of its own.
+        // Only presets are made: a damaged list could name any object of the file.
         if ((cls != kDocStyleBoss && cls != kDefaultDocStyleBoss) || map.contains(uid))
-            return undoMade("its list of presets is damaged");
+            return undoMade("its preset list names object " + std::to_string(uid.Get())
+                + (map.contains(uid) ? " twice" : ", which is not a preset"));
         const UID made = db->NewObject(cls);
         if (made != kInvalidUID)
             map[uid] = made;

@@ -116,7 +116,8 @@ private:
             InterfacePtr<IShape> items(masterLayer.get(), IShape::kIID);
             const VokMatrix masterPageToSpread
                 = masterTransform ? masterTransform->GetInnerToParentMatrix() : VokMatrix{};
-            if (!items || !masterPageToSpread.IsInvertible())
+            // A master without the page the page shows (a damaged file) shows nothing.
+            if (!items || !masterPage || !masterPageToSpread.IsInvertible())
                 continue;
             MasterPlacement placement{pageTransform->GetInnerToParentMatrix(), info->GetMasterOverlayMatrix(),
                 masterPage->GetPathBoundingBox(), masterPageToSpread.Inverse(), {}};

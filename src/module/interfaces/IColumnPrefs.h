@@ -4,6 +4,9 @@
 #include "host/db/UIDRef.h"
 #include "host/om/IVokUnknown.h"
 
+/// The most columns a page, a document or the application may have.
+inline constexpr int32 kMaxColumnCount = 216;
+
 class IColumnPrefs : public IVokUnknown {
 public:
     static constexpr VokIID kIID{0x520};

@@ -263,7 +263,9 @@ int32 PageNaming::ParsePageRange(const VokString& text, UIDList* out, int32 styl
     const std::unique_ptr<PageNameIndex> index = BuildPageNameIndex();
     const PageNameIndex* names = index.get();
     int32 status = kPageRangeOK;
-    std::string rest = text.GetText();
+    // Read through a view, so that a long text is not copied again at each name.
+    const std::string whole = text.GetText();
+    std::string_view rest = whole;
 
     while (!rest.empty() && status == kPageRangeOK) {
         const std::size_t separator = comma.empty() ? std::string::npos : rest.find(comma);
@@ -271,8 +273,8 @@ int32 PageNaming::ParsePageRange(const VokString& text, UIDList* out, int32 styl
             status = kPageRangeSyntaxError;
             break;
         }
-        std::string token = Stripped(std::string_view(rest).substr(0, separator));
-        rest = separator == std::string::npos ? std::string() : rest.substr(separator + comma.size());
+        std::string token = Stripped(rest.substr(0, separator));
+        rest = separator == std::string::npos ? std::string_view() : rest.substr(separator + comma.size());
         if (token.empty()) {
             // White space alone is an empty token; at the very end it is a trailing separator.
             if (!rest.empty())

@@ -124,6 +124,26 @@ private:
         return true;
     }
 
+    void StartDocument() override
+    {
+        fNames.clear();
+        fSizes.clear();
+    }
+
+    // The entries go to the lists once, at the end: handing the lists over at each entry
+    // would make reading a long file take the square of its length.
+    void EndDocument() override
+    {
+        InterfacePtr<IStringListData> names(this, IStringListData::kIID);
+        InterfacePtr<IPageSizeList> sizes(this, IPageSizeList::kIID);
+        if (!names || !sizes)
+            return;
+        names->SetStringList(std::move(fNames));
+        sizes->SetPageSizes(fSizes);
+        fNames.clear();
+        fSizes.clear();
+    }
+
     void Append(const VokString& name, const std::optional<VokReal>& width,
         const std::optional<VokReal>& height, VokReal ppi, int32 intent)
     {
@@ -132,17 +152,11 @@ private:
         const VokPageSize size(*width, *height, VokPoint{ppi, ppi});
         if (!WithinPageLimits(size))
             return;
-        InterfacePtr<IStringListData> names(this, IStringListData::kIID);
-        InterfacePtr<IPageSizeList> sizes(this, IPageSizeList::kIID);
         InterfacePtr<IPageSizeIntentData> intents(this, IPageSizeIntentData::kIID);
-        if (!names || !sizes || !intents)
+        if (!intents)
             return;
-        std::vector<VokString> nameList = names->GetStringList();
-        nameList.push_back(name);
-        names->SetStringList(nameList);
-        std::vector<VokPageSize> sizeList = sizes->GetPageSizes();
-        sizeList.push_back(size);
-        sizes->SetPageSizes(sizeList);
+        fNames.push_back(name);
+        fSizes.push_back(size);
         intents->AddIntent(intent);
     }
 
@@ -155,6 +169,8 @@ private:
     int32 fIntent = kDefaultIntent;
     /// For each open "PageSize" element, whether it gave its entry through its attributes.
     std::vector<bool> fFromAttributes;
+    std::vector<VokString> fNames;
+    std::vector<VokPageSize> fSizes;
 };
 
 class PageSizeList final : public CVokUnknown<IPageSizeList> {

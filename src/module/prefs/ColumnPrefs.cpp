@@ -67,6 +67,9 @@ protected:
     void Transfer(IVokStream* s, Prefs::ColorEncoding encoding)
     {
         s->XferInt32(fCount);
+        // A page is made with this many columns: a stored count out of range is damage.
+        if (s->IsReading() && (fCount < 1 || fCount > kMaxColumnCount))
+            s->Fail();
         s->XferReal(fGutter);
         s->XferBool16(fVertical);
         s->XferInt32(fColor.index);

@@ -47,7 +47,7 @@ constexpr ScriptID kDuplicateMethod = FourCC("dupe");
 constexpr ScriptID kDeleteMethod = FourCC("delo");
 
 constexpr VokReal kTolerance = 1e-8;
-constexpr int32 kMaxColumns = 216;
+constexpr int32 kMaxColumns = kMaxColumnCount;
 constexpr VokReal kMaxGutter = 1440.0;
 constexpr VokReal kMaxMargin = 1000.0;
 constexpr int32 kMaxStartPageNumber = 999999;

@@ -41,7 +41,7 @@ constexpr ScriptID kCustomColumns = FourCC("hccl");
 
 constexpr ScriptID kApplicationType = FourCC("capp");
 
-constexpr int32 kMaxColumns = 216;
+constexpr int32 kMaxColumns = kMaxColumnCount;
 constexpr VokReal kMaxGutter = 1440.00000001;
 constexpr bool16 kFollowMaster = kTrue;
 

@@ -4,6 +4,7 @@
 #include "module/interfaces/IPageList.h"
 #include "tests/module/page/PageFixture.h"
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -214,6 +215,20 @@ TEST_F(PageNamesTest, AFailedParseEmptiesTheCallersList)
     out = PagesAt({0});
     EXPECT_EQ(Naming().ParsePageRange(VokString("2"), &out, kPageNameStyleDefault), kPageRangeOK);
     EXPECT_EQ(IndicesOf(out), (std::vector<int32>{0, 1}));
+}
+
+TEST_F(PageNamesTest, ALongRangeIsReadInTimeProportionalToIt)
+{
+    // Each name used to copy the rest of the text: this took minutes.
+    constexpr int32 kNames = 200000;
+    std::string text;
+    for (int32 i = 0; i < kNames; ++i)
+        text += "2,";
+    UIDList out(fDataBase.get());
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Naming().ParsePageRange(VokString(text + "3"), &out, kPageNameStyleDefault), kPageRangeOK);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
+    EXPECT_EQ(out.Length(), kNames + 1);
 }
 
 TEST_F(PageNamesTest, LookingUpNamesWithAndWithoutTheIndex)

@@ -13,8 +13,11 @@
 #include "module/interfaces/ISpreadUtils.h"
 #include "tests/support/AppFixture.h"
 
+#include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -155,6 +158,69 @@ TEST_F(CustomPageSizesTest, DamagedOrReachingFilesGiveNoSizes)
         WriteFile("New Page Sizes.xml", text);
         EXPECT_TRUE(Entries().empty()) << text;
     }
+}
+
+TEST_F(CustomPageSizesTest, ResolutionsThatAreNotPositiveNumbersTakeTheDefault)
+{
+    WriteFile("New Page Sizes.xml", R"(<Sizes>
+  <PageSize name="Zero" width="100" height="100" ppi="0"/>
+  <PageSize name="Below" width="100" height="100" ppi="-300"/>
+  <PageSize name="Word" width="100" height="100" ppi="nan"/>
+  <PageSize><Name>Endless</Name><Width>100</Width><Height>100</Height><Ppi>inf</Ppi></PageSize>
+  <PageSize name="Fine" width="100" height="100" ppi="150"/>
+</Sizes>)");
+    const VokPageSize plain{100, 100, 72, 72};
+    EXPECT_EQ(Entries(),
+        (std::vector<Entry>{{"Zero", plain}, {"Below", plain}, {"Word", plain}, {"Endless", plain},
+            {"Fine", {100, 100, 150, 150}}}));
+}
+
+TEST_F(CustomPageSizesTest, DamagedCopiesOfAGoodFileGiveUsableSizesOrNone)
+{
+    const std::string good = R"(<?xml version="1.0"?>
+<Sizes><PageSize name="Card" width="90mm" height="50mm" ppi="300"/>
+<PageSize><Name>Tall</Name><Width>8.5in</Width><Height>3p6</Height><Ppi>144</Ppi><Intent>2</Intent></PageSize>
+<PageSize name="Plain" width="100" height="200"/></Sizes>)";
+    const char* const inserts[]
+        = {"<", ">", "&", "\"", "-", "e308", "0", "&#0;", "<PageSize>", "]]>", "\xff"};
+    std::mt19937 random(7);
+    for (int32 run = 0; run < 150; ++run) {
+        std::string text = good;
+        for (int32 n = 1 + int32(random() % 3); n > 0; --n) {
+            const std::size_t at = random() % text.size();
+            switch (random() % 3) {
+            case 0:
+                text.resize(at);
+                break;
+            case 1:
+                text[at] = char(text[at] ^ (1 << (random() % 8)));
+                break;
+            default:
+                text.insert(at, inserts[random() % std::size(inserts)]);
+            }
+            if (text.empty())
+                break;
+        }
+        WriteFile("New Page Sizes.xml", text);
+        for (const Entry& e : Entries()) {
+            SCOPED_TRACE(text);
+            EXPECT_TRUE(std::isfinite(e.size.width) && e.size.width > 0) << e;
+            EXPECT_TRUE(std::isfinite(e.size.height) && e.size.height > 0) << e;
+            EXPECT_TRUE(std::isfinite(e.size.horizontalScale) && e.size.horizontalScale > 0) << e;
+        }
+    }
+}
+
+TEST_F(CustomPageSizesTest, AFileOfManySizesIsReadInTimeProportionalToIt)
+{
+    constexpr int32 kSizes = 20000;
+    std::string text = "<Sizes>";
+    for (int32 i = 0; i < kSizes; ++i)
+        text += "<PageSize name=\"S" + std::to_string(i) + "\" width=\"100\" height=\"200\"/>";
+    WriteFile("New Page Sizes.xml", text + "</Sizes>");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Entries().size(), std::size_t(kSizes));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
 }
 
 TEST_F(CustomPageSizesTest, ACustomSizeIsChosenByName)

@@ -1,0 +1,163 @@
+// Damaged copies of the application's saved defaults. Each is read by a child process, as
+// the program reads it at start-up: it is either refused with a message, leaving the
+// application's preferences as they were, or read whole, after which a new document takes
+// the defaults and the defaults can be saved and read again.
+
+#include "adapters/lua/LuaEngine.h"
+#include "adapters/sqlite/SQLiteDocumentFiles.h"
+#include "app/scriptobjects/OpenDocuments.h"
+#include "app/session/StoredDefaults.h"
+#include "host/db/IVokStream.h"
+#include "host/om/Boss.h"
+#include "host/scripting/ScriptInfo.h"
+#include "host/session/ISession.h"
+#include "module/interfaces/ids/PresetIDs.h"
+#include "tests/support/AppFixture.h"
+#include "tests/support/FileDamage.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// How a child that read a damaged file ended.
+enum ChildStatus { kRead = 0, kRefused = 2, kNotUsable = 3, kChangedWhenRefused = 4, kNoMessage = 5 };
+
+std::vector<std::vector<uint8>> StreamsOf(const Boss& boss)
+{
+    std::vector<std::vector<uint8>> streams;
+    for (int32 slot = 0; slot < boss.CountImplementations(); ++slot) {
+        IVokStream out = IVokStream::ForWriting();
+        if (boss.IsPersistentSlot(slot))
+            boss.ReadWriteSlot(slot, out);
+        streams.push_back(out.TakeBytes());
+    }
+    return streams;
+}
+
+class DamagedDefaultsTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        fFolder = fs::temp_directory_path() / ("quire-defaults-" + std::to_string(::getpid()));
+        fs::remove_all(fFolder);
+        fs::create_directories(fFolder);
+        fFiles = CreateSQLiteDocumentFiles();
+        const DocumentFileResult saved
+            = StoredDefaults::Save(*fFiles, *GetExecutionContextSession(), fFolder / "sound.quire");
+        ASSERT_TRUE(saved) << saved.error;
+    }
+    void TearDown() override
+    {
+        fs::remove_all(fFolder);
+        AppTest::TearDown();
+    }
+
+    /// Runs in the child: reads the file into the application and uses what it read.
+    ChildStatus ReadAndUse(const fs::path& file)
+    {
+        ISession& session = *GetExecutionContextSession();
+        const UIDRef workspace = session.GetWorkspaceRef();
+        const Boss* boss = workspace.GetDataBase()->FindBoss(workspace.GetUID());
+        const auto before = StreamsOf(*boss);
+        const DocumentFileResult read = StoredDefaults::Restore(*fFiles, session, file);
+        if (!read) {
+            if (read.error.empty())
+                return kNoMessage;
+            return StreamsOf(*boss) == before ? kRefused : kChangedWhenRefused;
+        }
+        LuaEngine engine(ScriptInfo::kTov5ScriptVersion);
+        const ScriptRunResult used = engine.RunString(R"(
+            for _, p in ipairs(app.presets) do local _ = p.name end
+            local d = app.documents:add{}
+            assert(#d.pages >= 1)
+            d:close()
+        )");
+        OpenDocuments::CloseAll();
+        const fs::path again = fFolder / "again.quire";
+        if (!used.ok || !StoredDefaults::Save(*fFiles, session, again)
+            || !StoredDefaults::Restore(*fFiles, session, again))
+            return kNotUsable;
+        return kRead;
+    }
+
+    fs::path fFolder;
+    std::unique_ptr<IDocumentFiles> fFiles;
+};
+
+TEST_F(DamagedDefaultsTest, DamagedDefaultsAreRefusedLeavingThePreferencesOrReadWhole)
+{
+    const fs::path sound = fFolder / "sound.quire";
+    const Rows rows = ReadRows(sound);
+    ASSERT_FALSE(rows.streams.empty());
+    std::ifstream in(sound, std::ios::binary);
+    std::ostringstream contents;
+    contents << in.rdbuf();
+    const Damager damager(rows);
+    int32 read = 0;
+    for (uint32 seed = 1; seed <= 80; ++seed) {
+        const Damage damage = damager.Make(seed, contents.str());
+        SCOPED_TRACE("seed " + std::to_string(seed) + ": " + damage.what);
+        const fs::path file = fFolder / "defaults.quire";
+        fs::copy_file(sound, file, fs::copy_options::overwrite_existing);
+        Apply(damage, file);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+            std::_Exit(ReadAndUse(file));
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << "the child ended on signal " << WTERMSIG(status);
+        EXPECT_TRUE(WEXITSTATUS(status) == kRead || WEXITSTATUS(status) == kRefused)
+            << "the child ended with " << WEXITSTATUS(status);
+        if (WEXITSTATUS(status) == kRead)
+            ++read;
+    }
+    EXPECT_GT(read, 0) << "some damage leaves defaults that can be read";
+}
+
+TEST_F(DamagedDefaultsTest, APresetListNamingOtherObjectsIsRefused)
+{
+    const fs::path sound = fFolder / "sound.quire";
+    const Rows rows = ReadRows(sound);
+    const uint32 root = uint32(rows.meta.at("root_uid"));
+    // The stream that lists the presets: the one naming an object of a preset class.
+    std::vector<Damage> cases;
+    for (const Rows::Stream& s : rows.streams)
+        for (std::size_t at = 0; at + 4 <= s.data.size(); ++at) {
+            const auto cls = rows.classes.find(WordAt(s.data, at));
+            if (cls == rows.classes.end()
+                || (cls->second != kDocStyleBoss.Get() && cls->second != kDefaultDocStyleBoss.Get())
+                || rows.classes.at(s.uid) == cls->second)
+                continue;
+            for (uint32 other : {s.uid, root}) {
+                std::vector<uint8> data = s.data;
+                SetWord(data, at, other);
+                cases.emplace_back(
+                    "the presets of object " + std::to_string(s.uid) + " naming " + std::to_string(other),
+                    "UPDATE streams SET data = ?" + Where(s), std::vector<std::vector<uint8>>{data});
+            }
+        }
+    ASSERT_FALSE(cases.empty());
+    for (const Damage& damage : cases) {
+        SCOPED_TRACE(damage.what);
+        const fs::path file = fFolder / "defaults.quire";
+        fs::copy_file(sound, file, fs::copy_options::overwrite_existing);
+        Apply(damage, file);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+            std::_Exit(ReadAndUse(file));
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << "the child ended on signal " << WTERMSIG(status);
+        EXPECT_EQ(WEXITSTATUS(status), kRefused);
+    }
+}
+
+} // namespace

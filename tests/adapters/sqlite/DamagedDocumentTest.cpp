@@ -1,0 +1,478 @@
+// Damaged document files. A rich document (a chain of masters, sections, snapshots under
+// several layout policies, ruler guides, frames with constraints, facing pages on several
+// spreads) is saved through the real file service and then damaged with fixed seeds: streams
+// truncated, extended, flipped and given other numbers and references, rows dropped and
+// swapped, classes changed, parents and masters made to come back to themselves. Each
+// damaged file must either be refused with a message, leaving nothing open and the file as it
+// was, or open into a document that can be drawn, edited (pages inserted, deleted and moved,
+// the page size changed), saved, and opened again.
+//
+// QUIRE_DAMAGE_RUNS sets how many randomly damaged files the random test makes (the default
+// run is short); QUIRE_DAMAGE_SEED the seed of the first, the others following it; QUIRE_DAMAGE_KEEP
+// keeps the files of the last one.
+
+#include "adapters/cairo/CairoFileDrawing.h"
+#include "adapters/lua/LuaEngine.h"
+#include "adapters/sqlite/SQLiteDocumentFiles.h"
+#include "app/document/CreateDocument.h"
+#include "app/document/StoredDocument.h"
+#include "app/scriptobjects/OpenDocuments.h"
+#include "app/session/AppServices.h"
+#include "app/views/FileDrawing.h"
+#include "host/base/ErrorUtils.h"
+#include "host/db/Transaction.h"
+#include "host/items/ItemIDs.h"
+#include "host/scripting/ScriptInfo.h"
+#include "module/interfaces/ids/PrefsIDs.h"
+#include "module/interfaces/ids/SpreadIDs.h"
+#include "tests/support/AppFixture.h"
+#include "tests/support/FileDamage.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <random>
+#include <sstream>
+#include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A file whose opening, drawing, editing and saving take longer than this has hung.
+constexpr unsigned kSecondsPerFile = 60;
+// A long run stops after this many files that show a fault.
+constexpr int32 kMostFailuresOfALongRun = 50;
+// More objects than the edits of one file make.
+constexpr uint32 kNewObjectsAtMost = 10000;
+
+std::string Contents(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+std::vector<std::string> Listing(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Run on a damaged document that opened: every spread and master drawn, pages inserted,
+// deleted and moved, the page size changed, page names read and a random page range looked
+// up, each allowed to be refused; then saved.
+constexpr const char* kUseDocument = R"(
+    local d = app.documents[1]
+    local function try(f) pcall(f) end
+    for _, s in ipairs(d.spreads) do try(function() s:draw(folder .. "/spread.png", {zoom = 0.05}) end) end
+    for _, m in ipairs(d.masters) do try(function() m:draw(folder .. "/master.png", {zoom = 0.05}) end) end
+    try(function() d.pages:add{at = "beginning"} end)
+    try(function() d.pages:add{} end)
+    try(function() d.pages[2]:delete() end)
+    try(function() d.pages[1]:move{at = "end"} end)
+    try(function() d.pages[-1]:move{at = "before", reference = d.pages[2]} end)
+    try(function() d.setup.page_width = 430 end)
+    try(function() d.spreads[1]:draw(folder .. "/spread.png", {zoom = 0.05}) end)
+    for _, p in ipairs(d.pages) do try(function() return p.name, p.section, p.master end) end
+    try(function() d:page_range(d.pages) end)
+    try(function() d:pages_in(range) end)
+    d:save(folder .. "/again.quire")
+)";
+
+/// A page range as a user might type it, or mistype it.
+std::string PageRangeText(uint32 seed)
+{
+    static const char* const kParts[] = {"1", "2", "3", "10", "B", "C", ":", "-", ",", " ", "+", "i", "iv",
+        "x", "All Pages", "99999999999", "-1", "0", "B:2", "C:1", "\t", "--", ",,"};
+    std::mt19937 random(seed);
+    std::string text;
+    for (std::size_t n = random() % 12; n > 0; --n)
+        text += kParts[random() % std::size(kParts)];
+    return text;
+}
+
+// What the file being tried was damaged by, for a run that a hang or a sanitizer ends.
+const char* gTrying = nullptr;
+
+void SayTrying(const char* outcome)
+{
+    (void)!::write(2, outcome, std::strlen(outcome));
+    if (gTrying)
+        (void)!::write(2, gTrying, std::strlen(gTrying));
+    (void)!::write(2, "\n", 1);
+}
+
+void OnHang(int)
+{
+    SayTrying("a damaged file hung: ");
+    std::_Exit(1);
+}
+
+void OnDeath()
+{
+    SayTrying("the run ended on a damaged file: ");
+}
+
+class DamagedDocumentTest : public AppTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        sFolder = fs::temp_directory_path() / ("quire-damage-" + std::to_string(::getpid()));
+        fs::remove_all(sFolder);
+        fs::create_directories(sFolder / "work");
+    }
+    static void TearDownTestSuite()
+    {
+        // QUIRE_DAMAGE_KEEP keeps the files of the last try, to look into.
+        if (!std::getenv("QUIRE_DAMAGE_KEEP"))
+            fs::remove_all(sFolder);
+    }
+
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        fFiles = CreateSQLiteDocumentFiles();
+        fDrawing = MakeCairoFileDrawing();
+        AppServices::SetDocumentFiles(fFiles.get());
+        AppServices::SetFileDrawing(fDrawing.get());
+        std::signal(SIGALRM, &OnHang);
+#if defined(__SANITIZE_ADDRESS__)
+        __sanitizer_set_death_callback(&OnDeath);
+#endif
+        if (!fs::exists(Sound()))
+            BuildSoundDocument();
+    }
+    void TearDown() override
+    {
+        OpenDocuments::CloseAll();
+        AppServices::SetDocumentFiles(nullptr);
+        AppServices::SetFileDrawing(nullptr);
+        ErrorUtils::VokClearGlobalErrorCode();
+        AppTest::TearDown();
+    }
+
+    static fs::path Sound()
+    {
+        return sFolder / "sound.quire";
+    }
+    static fs::path Work()
+    {
+        return sFolder / "work";
+    }
+
+    static std::string Quoted(const fs::path& path)
+    {
+        return "\"" + path.string() + "\"";
+    }
+
+    /// Runs source with `folder` naming the work folder; the script's error, if any.
+    std::string Run(const std::string& source)
+    {
+        LuaEngine engine(ScriptInfo::kTov5ScriptVersion);
+        const ScriptRunResult result
+            = engine.RunString("folder = " + Quoted(Work()) + "\n" + source, "=damage");
+        return result.ok ? std::string() : result.text;
+    }
+
+    void BuildSoundDocument()
+    {
+        const std::string error = Run(R"(
+            local d = app.documents:add{page_size = "A5", page_count = 7, facing_pages = true,
+                                        column_count = 2, margin_top = "15mm"}
+            local a = d.masters:add{name = "Base", page_count = 2}
+            local b = d.masters:add{name = "Body", page_count = 2}
+            local c = d.masters:add{name = "Chapter", page_count = 2}
+            for i = 1, 2 do
+                b.pages[i].master = a
+                c.pages[i].master = b
+                a.pages[i].frames:add{bounds = {20, 30, 40, 380}, label = "head",
+                                      horizontal_constraint = {"pin_start", "pin_end"}}
+                a.pages[i].guides:add{orientation = "horizontal", position = 100}
+                b.pages[i].frames:add{bounds = {540, 30, 560, 380}, label = "folio",
+                                      vertical_constraint = {"pin_end"}}
+            end
+            local policies = {"scale", "guide_based", "object_based", "recenter", "off"}
+            for i, p in ipairs(d.pages) do
+                p.master = (i % 3 == 0) and c or b
+                p.frames:add{bounds = {80 + i, 40, 300, 360}, label = "frame " .. i,
+                             vertical_constraint = {"fixed_size"}, horizontal_constraint = {"pin_start"}}
+                p.guides:add{orientation = (i % 2 == 0) and "vertical" or "horizontal", position = 60 + i}
+                p.layout_policy = policies[(i - 1) % #policies + 1]
+                p:take_snapshot()
+            end
+            d.pages[1].master = nil
+            d.pages:add{}:delete()
+            d.sections:add{page = d.pages[4], start_number = 10, prefix = "B", style = "upper_roman"}
+            d.sections:add{page = d.pages[7], prefix = "C"}
+            d.setup.page_width = 460
+            for i = 1, 4 do d.pages[i].layout_policy = policies[i % #policies + 1]; d.pages[i]:take_snapshot() end
+            d.spreads[2].island = true
+            local ids = io.open(folder .. "/../ids.txt", "w")
+            ids:write(a.id, " ", b.id, " ", c.id, " ", b.pages[1].id, " ", d.pages[3].id, " ",
+                      d.pages[3].frames[1].id, " ", d.spreads[2].id, "\n")
+            ids:close()
+            d:save(folder .. "/../sound.quire")
+            d:close()
+        )");
+        ASSERT_EQ(error, "");
+        OpenDocuments::CloseAll();
+    }
+
+    struct Outcome {
+        bool opened = false;
+        std::string refusal;
+    };
+
+    /// Damages a copy of the sound file and checks what opening it gives.
+    Outcome Try(const Damage& damage, const std::string& range = "1-3, 5")
+    {
+        const fs::path file = Work() / "damaged.quire";
+        fs::copy_file(Sound(), file, fs::copy_options::overwrite_existing);
+        Apply(damage, file);
+        const std::string before = Contents(file);
+        const std::vector<std::string> listing = Listing(Work());
+        const std::string trying = fSeed + damage.what;
+        gTrying = trying.c_str();
+        // Kept where a run that ends on this file leaves it.
+        std::ofstream(sFolder / "trying.txt") << trying << "\n";
+        ::alarm(kSecondsPerFile);
+        Outcome outcome = OpenAndUse(file, range);
+        ::alarm(0);
+        gTrying = nullptr;
+        OpenDocuments::CloseAll();
+        UndoHistory::Clear();
+        ErrorUtils::VokClearGlobalErrorCode();
+        EXPECT_EQ(Contents(file), before) << damage.what;
+        if (std::getenv("QUIRE_DAMAGE_KEEP"))
+            return outcome;
+        for (const char* made : {"again.quire", "spread.png", "master.png"})
+            fs::remove(Work() / made);
+        EXPECT_EQ(Listing(Work()), listing) << "nothing is left beside the file";
+        return outcome;
+    }
+
+    Outcome OpenAndUse(const fs::path& file, const std::string& range)
+    {
+        Outcome outcome;
+        DocumentFileResult result;
+        std::unique_ptr<IDataBase> db = OpenDocument(*fFiles, file, result);
+        if (!db) {
+            EXPECT_EQ(result.error.rfind("cannot open " + file.string() + ": ", 0), 0u) << result.error;
+            EXPECT_GT(result.error.size(), file.string().size() + 14) << "a reason is given";
+            EXPECT_EQ(OpenDocuments::Count(), 0);
+            outcome.refusal = result.error.substr(file.string().size() + 14);
+            return outcome;
+        }
+        outcome.opened = true;
+        // A file whose next UID is at the limit of what files hold opens, but cannot be saved
+        // once it has new objects.
+        const bool atTheLimit = db->GetNextUID().Get() + kNewObjectsAtMost > kStoredUIDLimit;
+        OpenDocuments::Add(std::move(db));
+        const std::string error = Run("range = [==[" + range + "]==]\n" + kUseDocument);
+        if (atTheLimit && error.find("more UIDs than a file can hold") != std::string::npos) {
+            OpenDocuments::CloseAll();
+            return outcome;
+        }
+        EXPECT_EQ(error, "") << "the opened document cannot be saved";
+        OpenDocuments::CloseAll();
+        if (!error.empty())
+            return outcome;
+        // What was saved from a document that opened opens again.
+        DocumentFileResult again;
+        EXPECT_TRUE(OpenDocument(*fFiles, Work() / "again.quire", again)) << again.error;
+        return outcome;
+    }
+
+    static int32 Runs()
+    {
+        const char* asked = std::getenv("QUIRE_DAMAGE_RUNS");
+        const int32 runs = asked ? std::atoi(asked) : 0;
+        return runs > 0 ? runs : 120;
+    }
+    static uint32 FirstSeed()
+    {
+        const char* asked = std::getenv("QUIRE_DAMAGE_SEED");
+        return asked ? uint32(std::strtoul(asked, nullptr, 10)) : 1;
+    }
+
+    static fs::path sFolder;
+    std::unique_ptr<IDocumentFiles> fFiles;
+    std::unique_ptr<IFileDrawing> fDrawing;
+    std::string fSeed;
+};
+
+fs::path DamagedDocumentTest::sFolder;
+
+TEST_F(DamagedDocumentTest, RandomlyDamagedFilesAreRefusedOrOpenIntoDocumentsThatWork)
+{
+    const Rows rows = ReadRows(Sound());
+    ASSERT_GT(rows.streams.size(), 100u);
+    const std::string contents = Contents(Sound());
+    const Damager damager(rows);
+    const int32 runs = Runs();
+    const uint32 first = FirstSeed();
+    int32 opened = 0;
+    int32 tried = 0;
+    int32 failed = 0;
+    std::map<std::string, int32> refusals;
+    const auto start = std::chrono::steady_clock::now();
+    for (int32 i = 0; i < runs; ++i) {
+        const uint32 seed = first + uint32(i);
+        const Damage damage = damager.Make(seed, contents);
+        SCOPED_TRACE("seed " + std::to_string(seed) + ": " + damage.what);
+        fSeed = "seed " + std::to_string(seed) + ": ";
+        const int faultsBefore
+            = ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+        const Outcome outcome = Try(damage, PageRangeText(seed));
+        if (outcome.opened)
+            ++opened;
+        else
+            ++refusals[outcome.refusal.substr(0, outcome.refusal.find_first_of("0123456789("))];
+        ++tried;
+        // A long run goes on past a fault, to find the others; a short one stops at it.
+        const int faults
+            = ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+        if (faults > faultsBefore && (runs <= 1000 || ++failed == kMostFailuresOfALongRun))
+            break;
+        if (runs > 1000 && (i + 1) % 1000 == 0)
+            std::fprintf(stderr, "%d damaged files, %d opened, %d with a fault, %.0f s\n", i + 1, opened,
+                failed, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::fprintf(stderr, "%d damaged files from seed %u: %d opened, %d refused, %d with a fault\n", tried,
+        first, opened, tried - opened, failed);
+    for (const auto& [reason, count] : refusals)
+        std::fprintf(stderr, "  %6d %s\n", count, reason.c_str());
+    EXPECT_GT(opened, 0) << "some damage leaves a document that opens";
+    EXPECT_LT(opened, runs) << "some damage is refused";
+}
+
+TEST_F(DamagedDocumentTest, EveryKindOfStreamOneByteShortOrLongIsRefused)
+{
+    const Rows rows = ReadRows(Sound());
+    std::map<uint32, const Rows::Stream*> kinds;
+    for (const Rows::Stream& s : rows.streams)
+        if (!s.data.empty())
+            kinds.emplace(s.impl, &s);
+    ASSERT_GT(kinds.size(), 50u);
+    for (const auto& [impl, s] : kinds) {
+        std::vector<uint8> shorter(s->data.begin(), s->data.end() - 1);
+        std::vector<uint8> longer = s->data;
+        longer.push_back(0);
+        for (const auto& [what, data] :
+            {std::pair{" one byte short", shorter}, std::pair{" one byte long", longer}}) {
+            const Damage damage(
+                "the stream" + Of(*s) + what, "UPDATE streams SET data = ?" + Where(*s), {data});
+            SCOPED_TRACE(damage.what);
+            EXPECT_FALSE(Try(damage).opened);
+        }
+    }
+}
+
+TEST_F(DamagedDocumentTest, CirclesOfParentsAndMastersAndReferencesToTheWrongObjectsDoNoHarm)
+{
+    const Rows rows = ReadRows(Sound());
+    uint32 a = 0, b = 0, c = 0, bodyPage = 0, page = 0, frame = 0, spread = 0;
+    std::ifstream(sFolder / "ids.txt") >> a >> b >> c >> bodyPage >> page >> frame >> spread;
+    ASSERT_NE(spread, 0u);
+    const uint32 root = uint32(rows.meta.at("root_uid"));
+    uint32 missing = 0;
+    for (uint32 uid = 2; uid < rows.meta.at("next_uid") && !missing; ++uid)
+        if (!rows.classes.contains(uid))
+            missing = uid;
+    ASSERT_NE(missing, 0u) << "the sound document has deleted objects";
+    auto hierarchy = [&](uint32 uid) -> const Rows::Stream& {
+        for (const Rows::Stream& s : rows.streams)
+            if (s.uid == uid && (s.impl == kHierarchyNodeImpl.Get() || s.impl == kSpreadNodeImpl.Get()))
+                return s;
+        ADD_FAILURE() << "object " << uid << " has no hierarchy";
+        return rows.streams.front();
+    };
+    const uint32 frameLayer = WordAt(hierarchy(frame).data, 0);
+    const uint32 layerSpread = WordAt(hierarchy(frameLayer).data, 0);
+
+    // Every word of the object's streams that holds from made to hold to.
+    auto replace = [&](const char* what, uint32 uid, uint32 from, uint32 to) {
+        Damage damage{what, {}, {}, {}};
+        for (const Rows::Stream& s : rows.streams) {
+            if (s.uid != uid)
+                continue;
+            std::vector<uint8> data = s.data;
+            for (std::size_t at = 0; at + 4 <= data.size(); ++at)
+                if (WordAt(data, at) == from)
+                    SetWord(data, at, to);
+            if (data != s.data) {
+                damage.sql += "UPDATE streams SET data = ?" + Where(s) + ";";
+                damage.blobs.push_back(std::move(data));
+            }
+        }
+        EXPECT_FALSE(damage.blobs.empty()) << what;
+        return damage;
+    };
+    auto parent = [&](const char* what, uint32 uid, uint32 to) {
+        std::vector<uint8> data = hierarchy(uid).data;
+        SetWord(data, 0, to);
+        return Damage{what, "UPDATE streams SET data = ?" + Where(hierarchy(uid)), {data}, {}};
+    };
+    const Damage cases[] = {
+        replace("a master based on itself", bodyPage, a, b),
+        replace("two masters based on each other", bodyPage, a, c),
+        replace("a page whose master is a frame", page, c, frame),
+        replace("a page whose master is not in the file", page, c, missing),
+        replace("a page whose master is the document", page, c, root),
+        parent("a frame that is its own parent", frame, frame),
+        parent("a spread whose parent is its own layer", layerSpread, frameLayer),
+        replace("a spread layer that holds its spread", frameLayer, frame, layerSpread),
+        replace("a spread layer that holds the document", frameLayer, frame, root),
+        replace("a spread layer that holds a page of another spread", frameLayer, frame, page),
+        replace("the document's spread list naming a page", root, spread, page),
+        replace("the document's spread list naming a master", root, spread, b),
+        replace("the document's spread list naming a missing object", root, spread, missing),
+    };
+    for (const Damage& damage : cases) {
+        SCOPED_TRACE(damage.what);
+        Try(damage);
+    }
+}
+
+TEST_F(DamagedDocumentTest, NumbersOutOfRangeMakeNoHugeWork)
+{
+    const Rows rows = ReadRows(Sound());
+    std::vector<Damage> cases;
+    for (const Rows::Stream& s : rows.streams) {
+        if (s.impl != kDocColumnPrefsImpl.Get())
+            continue;
+        // The column count comes first.
+        for (uint32 count : {0u, 0xffffffffu, 0x7fffffffu, 100000u}) {
+            std::vector<uint8> data = s.data;
+            SetWord(data, 0, count);
+            cases.emplace_back("the document's column count set to " + std::to_string(int32(count)),
+                "UPDATE streams SET data = ?" + Where(s), std::vector<std::vector<uint8>>{data});
+        }
+    }
+    ASSERT_FALSE(cases.empty());
+    for (const Damage& damage : cases) {
+        SCOPED_TRACE(damage.what);
+        const auto start = std::chrono::steady_clock::now();
+        Try(damage);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    }
+}
+
+} // namespace

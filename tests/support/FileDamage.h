@@ -1,0 +1,308 @@
+#pragma once
+// Damage to document files, for tests of what opening them does: the rows of a sound file,
+// and changes to a copy of it, each made from a seed.
+
+#include "host/base/Types.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+/// The rows of a saved document as the file holds them.
+struct Rows {
+    struct Stream {
+        uint32 uid;
+        uint32 impl;
+        std::vector<uint8> data;
+    };
+    std::map<std::string, int64> meta;
+    std::map<uint32, uint32> classes;
+    std::vector<Stream> streams;
+};
+
+inline Rows ReadRows(const std::filesystem::path& file)
+{
+    Rows rows;
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT key, value FROM meta", -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        rows.meta[reinterpret_cast<const char*>(sqlite3_column_text(st, 0))] = sqlite3_column_int64(st, 1);
+    sqlite3_finalize(st);
+    sqlite3_prepare_v2(db, "SELECT uid, class FROM objects ORDER BY uid", -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        rows.classes[uint32(sqlite3_column_int64(st, 0))] = uint32(sqlite3_column_int64(st, 1));
+    sqlite3_finalize(st);
+    sqlite3_prepare_v2(db, "SELECT uid, impl, data FROM streams ORDER BY uid, impl", -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        const auto* data = static_cast<const uint8*>(sqlite3_column_blob(st, 2));
+        rows.streams.push_back({uint32(sqlite3_column_int64(st, 0)), uint32(sqlite3_column_int64(st, 1)),
+            std::vector<uint8>(data, data + sqlite3_column_bytes(st, 2))});
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return rows;
+}
+
+/// One change to a file: SQL with its blob parameters, or new contents for the whole file.
+struct Damage {
+    Damage(std::string what_, std::string sql_, std::vector<std::vector<uint8>> blobs_ = {},
+        std::optional<std::string> contents_ = {})
+        : what(std::move(what_))
+        , sql(std::move(sql_))
+        , blobs(std::move(blobs_))
+        , contents(std::move(contents_))
+    {
+    }
+    std::string what;
+    std::string sql;
+    std::vector<std::vector<uint8>> blobs;
+    std::optional<std::string> contents;
+};
+
+inline void Apply(const Damage& damage, const std::filesystem::path& file)
+{
+    if (damage.contents) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << *damage.contents;
+        return;
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db, "PRAGMA journal_mode = OFF", nullptr, nullptr, nullptr);
+    std::string_view rest = damage.sql;
+    std::size_t blob = 0;
+    // One statement at a time, each taking the blobs its parameters name in order.
+    while (!rest.empty()) {
+        sqlite3_stmt* st = nullptr;
+        const char* tail = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, rest.data(), int(rest.size()), &st, &tail), SQLITE_OK)
+            << damage.sql << ": " << sqlite3_errmsg(db);
+        rest.remove_prefix(std::size_t(tail - rest.data()));
+        if (!st)
+            continue;
+        for (int p = 1; p <= sqlite3_bind_parameter_count(st); ++p, ++blob)
+            sqlite3_bind_blob(
+                st, p, damage.blobs.at(blob).data(), int(damage.blobs.at(blob).size()), SQLITE_TRANSIENT);
+        const int stepped = sqlite3_step(st);
+        EXPECT_TRUE(stepped == SQLITE_DONE || stepped == SQLITE_CONSTRAINT) << damage.sql;
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+}
+
+inline std::string Hex(uint32 v)
+{
+    std::ostringstream s;
+    s << "0x" << std::hex << v;
+    return s.str();
+}
+
+inline std::string Where(const Rows::Stream& s)
+{
+    return " WHERE uid = " + std::to_string(s.uid) + " AND impl = " + std::to_string(s.impl);
+}
+
+inline std::string Of(const Rows::Stream& s)
+{
+    return " of " + Hex(s.impl) + " of object " + std::to_string(s.uid);
+}
+
+inline uint32 WordAt(const std::vector<uint8>& data, std::size_t at)
+{
+    uint32 v = 0;
+    std::memcpy(&v, data.data() + at, 4);
+    return v;
+}
+
+inline void SetWord(std::vector<uint8>& data, std::size_t at, uint32 v)
+{
+    std::memcpy(data.data() + at, &v, 4);
+}
+
+/// The places of a stream that hold the UID of an object of the file: most are references.
+inline std::vector<std::size_t> ReferencePlaces(const Rows& rows, const Rows::Stream& s)
+{
+    std::vector<std::size_t> places;
+    for (std::size_t at = 0; at + 4 <= s.data.size(); ++at)
+        if (const uint32 v = WordAt(s.data, at); v > 1 && rows.classes.contains(v))
+            places.push_back(at);
+    return places;
+}
+
+/// Makes damaged files from the rows of a sound one, each from its seed.
+class Damager {
+public:
+    explicit Damager(const Rows& rows)
+        : fRows(rows)
+    {
+        for (const auto& [uid, cls] : rows.classes) {
+            fUIDs.push_back(uid);
+            fClasses.push_back(cls);
+        }
+        const uint32 next = uint32(rows.meta.at("next_uid"));
+        for (uint32 uid = 2; uid < next; ++uid)
+            if (!rows.classes.contains(uid))
+                fMissing.push_back(uid);
+        if (fMissing.empty())
+            fMissing.push_back(next - 1);
+    }
+
+    Damage Make(uint32 seed, const std::string& fileContents) const
+    {
+        std::mt19937 random(seed);
+        auto below = [&](std::size_t n) { return n == 0 ? 0 : std::size_t(random() % n); };
+        const Rows::Stream& s = fRows.streams[below(fRows.streams.size())];
+        std::vector<uint8> data = s.data;
+        const std::string update = "UPDATE streams SET data = ?" + Where(s);
+        switch (below(13)) {
+        case 0: {
+            const std::size_t keep = below(data.size());
+            data.resize(keep);
+            return {"the stream" + Of(s) + " cut to " + std::to_string(keep) + " bytes", update, {data}};
+        }
+        case 1: {
+            const std::size_t more = 1 + below(8);
+            for (std::size_t i = 0; i < more; ++i)
+                data.push_back(uint8(random()));
+            return {"the stream" + Of(s) + " with " + std::to_string(more) + " more bytes", update, {data}};
+        }
+        case 2: {
+            if (data.empty())
+                break;
+            const std::size_t flips = 1 + below(3);
+            for (std::size_t i = 0; i < flips; ++i)
+                data[below(data.size())] ^= uint8(1u << below(8));
+            return {
+                "the stream" + Of(s) + " with " + std::to_string(flips) + " bits flipped", update, {data}};
+        }
+        case 3:
+        case 4: {
+            if (data.size() < 4)
+                break;
+            const std::size_t at = below(data.size() - 3);
+            const uint32 v = Number(random, s.uid);
+            SetWord(data, at, v);
+            return {"the stream" + Of(s) + " holding " + Hex(v) + " at byte " + std::to_string(at), update,
+                {data}};
+        }
+        case 5:
+        case 6: {
+            const std::vector<std::size_t> places = ReferencePlaces(fRows, s);
+            if (places.empty())
+                break;
+            const std::size_t at = places[below(places.size())];
+            const uint32 v = Reference(random, s.uid);
+            const uint32 was = WordAt(data, at);
+            SetWord(data, at, v);
+            return {"the stream" + Of(s) + " naming " + std::to_string(v) + " for " + std::to_string(was)
+                    + " at byte " + std::to_string(at),
+                update, {data}};
+        }
+        case 7: {
+            const uint32 uid = fUIDs[below(fUIDs.size())];
+            const std::string u = std::to_string(uid);
+            if (random() % 2 == 0)
+                return {"object " + u + " left out", "DELETE FROM objects WHERE uid = " + u, {}};
+            return {"object " + u + " left out with its streams",
+                "DELETE FROM objects WHERE uid = " + u + "; DELETE FROM streams WHERE uid = " + u, {}};
+        }
+        case 8:
+            return {"the stream" + Of(s) + " left out", "DELETE FROM streams" + Where(s), {}};
+        case 9: {
+            // Another stream of the same implementation where the file has one, else any.
+            std::vector<const Rows::Stream*> same;
+            for (const Rows::Stream& t : fRows.streams)
+                if (t.impl == s.impl && t.uid != s.uid)
+                    same.push_back(&t);
+            const Rows::Stream& t = !same.empty() && random() % 4 != 0
+                ? *same[below(same.size())]
+                : fRows.streams[below(fRows.streams.size())];
+            if (&t == &s)
+                break;
+            return {"the streams" + Of(s) + " and" + Of(t) + " swapped",
+                "UPDATE streams SET data = ?" + Where(s) + "; UPDATE streams SET data = ?" + Where(t),
+                {t.data, s.data}};
+        }
+        case 10: {
+            const std::size_t i = below(fUIDs.size());
+            const uint32 cls = fClasses[below(fClasses.size())];
+            return {
+                "object " + std::to_string(fUIDs[i]) + " of class " + Hex(cls) + " for " + Hex(fClasses[i]),
+                "UPDATE objects SET class = " + std::to_string(cls)
+                    + " WHERE uid = " + std::to_string(fUIDs[i]),
+                {}};
+        }
+        case 11: {
+            const bool root = random() % 2 == 0;
+            const uint32 v = root ? fUIDs[below(fUIDs.size())] : Number(random, 0);
+            return {std::string(root ? "the root" : "the next UID") + " set to " + std::to_string(v),
+                "UPDATE meta SET value = " + std::to_string(v) + " WHERE key = '"
+                    + (root ? "root_uid" : "next_uid") + "'",
+                {}};
+        }
+        case 12: {
+            std::string contents = fileContents;
+            if (random() % 3 == 0) {
+                contents.resize(below(contents.size()));
+                return {"the file cut to " + std::to_string(contents.size()) + " bytes", {}, {}, contents};
+            }
+            const std::size_t flips = 1 + below(4);
+            for (std::size_t i = 0; i < flips; ++i)
+                contents[below(contents.size())] ^= char(1u << below(8));
+            return {"the file with " + std::to_string(flips) + " bits flipped", {}, {}, contents};
+        }
+        }
+        return Make(seed + 0x9e3779b9u, fileContents);
+    }
+
+private:
+    /// A number that streams read as counts, sizes, references or flags.
+    uint32 Number(std::mt19937& random, uint32 self) const
+    {
+        switch (random() % 8) {
+        case 0:
+            return std::initializer_list<uint32>{
+                0, 1, 0xffffffffu, 0x7fffffffu, 0x80000000u, 0x10000u, 0xfffffffeu}
+                .begin()[random() % 7];
+        case 1:
+            return random() % 1024;
+        case 2:
+            return 1u << (random() % 32);
+        case 3:
+            return Reference(random, self);
+        default:
+            return uint32(random());
+        }
+    }
+
+    /// A reference that is wrong in some way: the object itself, an object of another class,
+    /// an object that is not in the file, or beyond the file's UIDs.
+    uint32 Reference(std::mt19937& random, uint32 self) const
+    {
+        switch (random() % 6) {
+        case 0:
+            return self;
+        case 1:
+            return fMissing[random() % fMissing.size()];
+        case 2:
+            return uint32(fRows.meta.at("next_uid")) + random() % 3;
+        default:
+            return fUIDs[random() % fUIDs.size()];
+        }
+    }
+
+    const Rows& fRows;
+    std::vector<uint32> fUIDs;
+    std::vector<uint32> fClasses;
+    std::vector<uint32> fMissing;
+};
