@@ -399,7 +399,7 @@ TEST_F(DamagedDocumentTest, CirclesOfParentsAndMastersAndReferencesToTheWrongObj
     ASSERT_NE(missing, 0u) << "the sound document has deleted objects";
     auto hierarchy = [&](uint32 uid) -> const Rows::Stream& {
         for (const Rows::Stream& s : rows.streams)
-            if (s.uid == uid && (s.impl == kHierarchyNodeImpl.Get() || s.impl == kSpreadNodeImpl.Get()))
+            if (s.uid == uid && (s.impl == kHierarchyNodeImpl.Get() || s.impl == kCSpreadNodeImpl.Get()))
                 return s;
         ADD_FAILURE() << "object " << uid << " has no hierarchy";
         return rows.streams.front();

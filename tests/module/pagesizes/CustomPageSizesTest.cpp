@@ -129,6 +129,8 @@ TEST_F(CustomPageSizesTest, EntriesWithoutUsableSidesAndResolutionAreLeftOut)
   <PageSize name="NoHeight" width="100" height="tall"/>
   <PageSize name="NoPpi" width="100" height="100" ppi="0"/>
   <PageSize><Name>NegativePpi</Name><Width>100</Width><Height>100</Height><Ppi>-72</Ppi></PageSize>
+  <PageSize name="WordPpi" width="100" height="100" ppi="nan"/>
+  <PageSize><Name>EndlessPpi</Name><Width>100</Width><Height>100</Height><Ppi>inf</Ppi></PageSize>
   <PageSize name="PagesTooLarge" width="300" height="400" ppi="1"/>
   <PageSize name="PagesTooSmall" width="300" height="400" ppi="1e300"/>
   <PageSize><Name>Good</Name><Width>300</Width><Height>400</Height></PageSize>
@@ -158,21 +160,6 @@ TEST_F(CustomPageSizesTest, DamagedOrReachingFilesGiveNoSizes)
         WriteFile("New Page Sizes.xml", text);
         EXPECT_TRUE(Entries().empty()) << text;
     }
-}
-
-TEST_F(CustomPageSizesTest, ResolutionsThatAreNotPositiveNumbersTakeTheDefault)
-{
-    WriteFile("New Page Sizes.xml", R"(<Sizes>
-  <PageSize name="Zero" width="100" height="100" ppi="0"/>
-  <PageSize name="Below" width="100" height="100" ppi="-300"/>
-  <PageSize name="Word" width="100" height="100" ppi="nan"/>
-  <PageSize><Name>Endless</Name><Width>100</Width><Height>100</Height><Ppi>inf</Ppi></PageSize>
-  <PageSize name="Fine" width="100" height="100" ppi="150"/>
-</Sizes>)");
-    const VokPageSize plain{100, 100, 72, 72};
-    EXPECT_EQ(Entries(),
-        (std::vector<Entry>{{"Zero", plain}, {"Below", plain}, {"Word", plain}, {"Endless", plain},
-            {"Fine", {100, 100, 150, 150}}}));
 }
 
 TEST_F(CustomPageSizesTest, DamagedCopiesOfAGoodFileGiveUsableSizesOrNone)

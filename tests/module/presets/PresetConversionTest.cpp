@@ -128,7 +128,7 @@ TEST_F(PresetConversionTest, DefaultsWhosePresetListIsDamagedAreRefused)
         const DocumentFileResult result
             = StoredDefaults::Restore(*fFiles, *GetExecutionContextSession(), file);
         EXPECT_FALSE(result);
-        EXPECT_NE(result.error.find("its list of presets is damaged"), std::string::npos) << result.error;
+        EXPECT_NE(result.error.find("its preset list names object"), std::string::npos) << result.error;
         EXPECT_EQ(Names(), (std::vector<std::string>{"kPrSt_DefaultName", "Second"}));
         EXPECT_EQ(List()->GetNthStyleRef(1).GetUID(), second);
     }
