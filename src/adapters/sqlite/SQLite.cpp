@@ -105,6 +105,15 @@ void SQLiteStatement::Bind(int index, std::span<const uint8> blob)
         Throw(fConnection.Get(), rc);
 }
 
+void SQLiteStatement::BindUncopied(int index, std::span<const uint8> blob)
+{
+    const int rc = blob.empty()
+        ? sqlite3_bind_zeroblob(fStatement, index, 0)
+        : sqlite3_bind_blob64(fStatement, index, blob.data(), blob.size(), SQLITE_STATIC);
+    if (rc != SQLITE_OK)
+        Throw(fConnection.Get(), rc);
+}
+
 bool SQLiteStatement::Step()
 {
     const int rc = sqlite3_step(fStatement);

@@ -3,9 +3,11 @@
 #include "adapters/sqlite/SQLite.h"
 #include "app/document/StoredDocument.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <limits>
+#include <memory>
 #include <random>
 #include <system_error>
 
@@ -29,6 +31,8 @@ constexpr const char* kRootKey = "root_uid";
 constexpr const char* kNextKey = "next_uid";
 // How often a fresh name for the file being written is tried before giving up.
 constexpr int32 kTemporaryNameTries = 16;
+// Rows written by one insert statement (three parameters a stream row, far below SQLite's limit).
+constexpr std::size_t kRowsPerInsert = 100;
 
 /// A row that does not hold what the document needs.
 class FileContentError : public std::runtime_error {
@@ -115,6 +119,38 @@ private:
     fs::path fPath;
 };
 
+// Inserts rows into table ("name(column, ...)") kRowsPerInsert at a time, one statement of many
+// rows each, so that running a statement costs once a batch instead of once a row.
+// bind(statement, first parameter, row) binds the row's columns from that parameter on.
+template <typename Row, typename BindRow>
+void InsertRows(
+    SQLiteConnection& db, const std::string& table, int columns, const std::vector<Row>& rows, BindRow bind)
+{
+    const auto statement = [&](std::size_t count) {
+        std::string row = "(?";
+        for (int c = 1; c < columns; ++c)
+            row += ", ?";
+        row += ")";
+        std::string sql = "INSERT INTO " + table + " VALUES " + row;
+        for (std::size_t r = 1; r < count; ++r)
+            sql += ", " + row;
+        return std::make_unique<SQLiteStatement>(db, sql.c_str());
+    };
+    std::unique_ptr<SQLiteStatement> insert;
+    std::size_t prepared = 0; // the rows insert takes
+    for (std::size_t first = 0; first < rows.size(); first += kRowsPerInsert) {
+        const std::size_t count = std::min(kRowsPerInsert, rows.size() - first);
+        if (count != prepared) {
+            insert = statement(count);
+            prepared = count;
+        }
+        for (std::size_t r = 0; r < count; ++r)
+            bind(*insert, int(r) * columns + 1, rows[first + r]);
+        insert->Step();
+        insert->Reset();
+    }
+}
+
 void WriteRows(const StoredDocument& stored, const fs::path& file)
 {
     SQLiteConnection db(file.string(), SQLiteConnection::Mode::kReadWrite);
@@ -138,21 +174,18 @@ void WriteRows(const StoredDocument& stored, const fs::path& file)
             formats.Step();
             formats.Reset();
         }
-        SQLiteStatement objects(db, "INSERT INTO objects(uid, class) VALUES (?, ?)");
-        for (const StoredDocument::Object& o : stored.objects) {
-            objects.Bind(1, int64(o.uid.Get()));
-            objects.Bind(2, int64(o.cls.Get()));
-            objects.Step();
-            objects.Reset();
-        }
-        SQLiteStatement streams(db, "INSERT INTO streams(uid, impl, data) VALUES (?, ?, ?)");
-        for (const StoredDocument::Stream& s : stored.streams) {
-            streams.Bind(1, int64(s.uid.Get()));
-            streams.Bind(2, int64(s.impl.Get()));
-            streams.Bind(3, std::span<const uint8>(s.data));
-            streams.Step();
-            streams.Reset();
-        }
+        InsertRows(db, "objects(uid, class)", 2, stored.objects,
+            [](SQLiteStatement& insert, int at, const StoredDocument::Object& o) {
+                insert.Bind(at, int64(o.uid.Get()));
+                insert.Bind(at + 1, int64(o.cls.Get()));
+            });
+        // The rows are bound without copies: stored outlives every statement.
+        InsertRows(db, "streams(uid, impl, data)", 3, stored.streams,
+            [](SQLiteStatement& insert, int at, const StoredDocument::Stream& s) {
+                insert.Bind(at, int64(s.uid.Get()));
+                insert.Bind(at + 1, int64(s.impl.Get()));
+                insert.BindUncopied(at + 2, std::span<const uint8>(s.data));
+            });
     }
     db.Execute("COMMIT");
     db.Close();

@@ -237,6 +237,37 @@ TEST_F(DocumentFilesTest, SavingWhatWasOpenedGivesTheSameRows)
     EXPECT_EQ(Listing(fFolder), (std::vector<std::string>{"first.quire", "second.quire"}));
 }
 
+// Rows are written many to a statement: counts on either side of a whole batch all come back.
+TEST_F(DocumentFilesTest, EveryRowOfALargerDocumentComesBack)
+{
+    for (const int32 nodes : {99, 100, 250}) {
+        auto db = CreateDataBase("many");
+        UID previous = kInvalidUID;
+        for (int32 i = 0; i < nodes; ++i)
+            previous = AddNode(*db, i, "n" + std::to_string(i), previous);
+        db->SetRootUID(previous);
+        const fs::path file = fFolder / ("many-" + std::to_string(nodes) + ".quire");
+        ASSERT_TRUE(fFiles->Save(*db, file));
+
+        DocumentFileResult opened;
+        auto back = fFiles->Open(file, opened);
+        ASSERT_TRUE(back) << opened.error;
+        ASSERT_EQ(back->CountObjects(), nodes);
+        int32 seen = 0;
+        for (UID uid = back->GetRootUID(); uid != kInvalidUID;
+             uid = InterfacePtr<INodeLink>(back.get(), uid)->link) {
+            InterfacePtr<INodeValue> v(back.get(), uid);
+            const int32 expected = nodes - 1 - seen++;
+            EXPECT_EQ(v->value, expected);
+            EXPECT_EQ(v->label, "n" + std::to_string(expected));
+        }
+        EXPECT_EQ(seen, nodes);
+        const fs::path again = fFolder / "again.quire";
+        ASSERT_TRUE(fFiles->Save(*back, again));
+        EXPECT_EQ(Rows(again), Rows(file));
+    }
+}
+
 // Files saved before the streams table lost its row IDs open as they did, to the same objects.
 TEST_F(DocumentFilesTest, AFileWhoseStreamsHaveRowIDsOpensToTheSameDocument)
 {
