@@ -99,13 +99,11 @@ struct Level {
 
 /// The margins and columns of a page, a document or the application. Margin, direction and
 /// position sets of one request are gathered and applied once, margins first.
-class MarginPrefsScriptProvider final : public PrefsScriptProvider {
+class MarginPrefsScriptProvider final : public Provider {
 public:
     explicit MarginPrefsScriptProvider(Boss* boss)
-        : PrefsScriptProvider(boss)
+        : Provider(boss, PrefsScriptCode::kMarginPrefsType, PrefsScriptCode::kMarginPrefsProperty)
     {
-        DefinePreference(
-            PrefsScriptCode::kMarginPrefsType, PrefsScriptCode::kMarginPrefsProperty, kPrefsScriptObjectBoss);
     }
     ~MarginPrefsScriptProvider() override = default;
 
@@ -360,19 +358,31 @@ private:
                                   : m.right;
     }
 
+    /// The columns the count and the gutter read and set: the page's own under a page, else
+    /// the level's preferences.
+    struct ColumnSource {
+        InterfacePtr<IColumns> page;
+        InterfacePtr<IColumnPrefs> prefs;
+        explicit operator bool() const { return page || prefs; }
+    };
+    static ColumnSource ColumnsOf(const Level& level)
+    {
+        if (level.kind == Level::kNone)
+            return {};
+        return {InterfacePtr<IColumns>(level.page, IColumns::kIID),
+            level.kind == Level::kPage ? InterfacePtr<IColumnPrefs>() : level.Prefs<IColumnPrefs>()};
+    }
+
     ErrorCode AccessColumnCount(IScriptRequestData* request, IScript* target)
     {
         const Level level = ResolveLevel(request, target);
-        if (level.kind == Level::kNone)
-            return kGenericFailure;
-        InterfacePtr<IColumns> pageColumns(level.page, IColumns::kIID);
-        InterfacePtr<IColumnPrefs> prefs
-            = level.kind == Level::kPage ? InterfacePtr<IColumnPrefs>() : level.Prefs<IColumnPrefs>();
-        if (!pageColumns && !prefs)
+        const ColumnSource columns = ColumnsOf(level);
+        if (!columns)
             return kGenericFailure;
         if (request->IsGetAccess()) {
             ScriptData value;
-            value.SetInt32(pageColumns ? pageColumns->CountColumns(kFollowMaster) : prefs->GetColumnCount());
+            value.SetInt32(
+                columns.page ? columns.page->CountColumns(kFollowMaster) : columns.prefs->GetColumnCount());
             Answer(request, target, kColumnCount, value);
             return kNoError;
         }
@@ -387,28 +397,25 @@ private:
             return error;
         if (count < 1 || count > kMaxColumns)
             return ReportBadCount(request, kColumnCount, count);
-        if (pageColumns)
+        if (columns.page)
             return ProcessEvenPageColumnsCmd(level.page.get(), count,
-                pageColumns->GetGutterWidth(kFollowMaster),
-                pageColumns->GetColumnDirection(kFollowMaster) == kColumnsDown ? kTrue : kFalse);
-        return ProcessLevelColumns(level, *prefs, count, prefs->GetGutter(),
-            prefs->GetDirection() == IColumnPrefs::kVertical ? kTrue : kFalse);
+                columns.page->GetGutterWidth(kFollowMaster),
+                columns.page->GetColumnDirection(kFollowMaster) == kColumnsDown ? kTrue : kFalse);
+        return ProcessLevelColumns(level, *columns.prefs, count, columns.prefs->GetGutter(),
+            columns.prefs->GetDirection() == IColumnPrefs::kVertical ? kTrue : kFalse);
     }
 
     ErrorCode AccessColumnGutter(IScriptRequestData* request, IScript* target)
     {
         const Level level = ResolveLevel(request, target);
-        if (level.kind == Level::kNone)
-            return kGenericFailure;
-        InterfacePtr<IColumns> pageColumns(level.page, IColumns::kIID);
-        InterfacePtr<IColumnPrefs> prefs
-            = level.kind == Level::kPage ? InterfacePtr<IColumnPrefs>() : level.Prefs<IColumnPrefs>();
-        if (!pageColumns && !prefs)
+        const ColumnSource columns = ColumnsOf(level);
+        if (!columns)
             return kGenericFailure;
         const ScriptInfo::RequestContext& context = request->GetContext();
         if (request->IsGetAccess()) {
             ScriptData value;
-            value.SetUnit(pageColumns ? pageColumns->GetGutterWidth(kFollowMaster) : prefs->GetGutter(),
+            value.SetUnit(
+                columns.page ? columns.page->GetGutterWidth(kFollowMaster) : columns.prefs->GetGutter(),
                 context, target, ScriptData::kHorizontalUnit);
             Answer(request, target, kColumnGutter, value);
             return kNoError;
@@ -423,9 +430,9 @@ private:
             return error;
         if (!Within(gutter, -1e-8, kMaxGutter))
             return ReportBadValue(request, kColumnGutter, gutter);
-        if (prefs)
-            return ProcessLevelColumns(level, *prefs, prefs->GetColumnCount(), gutter,
-                prefs->GetDirection() == IColumnPrefs::kVertical ? kTrue : kFalse);
+        if (columns.prefs)
+            return ProcessLevelColumns(level, *columns.prefs, columns.prefs->GetColumnCount(), gutter,
+                columns.prefs->GetDirection() == IColumnPrefs::kVertical ? kTrue : kFalse);
         // The gutter, then the page's columns made its own, as one sequence.
         ICommandSequence* sequence = CmdUtils::BeginCommandSequence();
         ErrorCode error = RunWithPage<IColumnGutterCmdData>(
