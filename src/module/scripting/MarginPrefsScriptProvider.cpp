@@ -264,44 +264,48 @@ private:
         });
     }
 
+    /// The columns that a column setting reads and sets: the page's own under a page, else
+    /// the level's preferences.
+    struct ColumnSource {
+        InterfacePtr<IColumns> page;
+        InterfacePtr<IColumnPrefs> prefs;
+        explicit operator bool() const { return page || prefs; }
+    };
+    static ColumnSource ColumnsOf(const Level& level)
+    {
+        if (level.kind == Level::kNone)
+            return {};
+        return {InterfacePtr<IColumns>(level.page, IColumns::kIID),
+            level.kind == Level::kPage ? InterfacePtr<IColumnPrefs>() : level.Prefs<IColumnPrefs>()};
+    }
+
     ErrorCode ApplyColumnDirection(const IScriptRequestData* request, const IScript* target)
     {
         const Level level = ResolveLevel(request, target);
-        if (level.kind == Level::kNone)
-            return kGenericFailure;
-        if (level.kind == Level::kPage) {
-            InterfacePtr<IColumns> columns(level.page, IColumns::kIID);
-            if (!columns)
-                return kGenericFailure;
-            return ProcessEvenPageColumnsCmd(level.page.get(), columns->CountColumns(kFollowMaster),
-                columns->GetGutterWidth(kFollowMaster), fDirection);
-        }
-        InterfacePtr<IColumnPrefs> columns = level.Prefs<IColumnPrefs>();
+        const ColumnSource columns = ColumnsOf(level);
         if (!columns)
             return kGenericFailure;
+        if (columns.page)
+            return ProcessEvenPageColumnsCmd(level.page.get(), columns.page->CountColumns(kFollowMaster),
+                columns.page->GetGutterWidth(kFollowMaster), fDirection);
         return ProcessLevelColumns(
-            level, *columns, columns->GetColumnCount(), columns->GetGutter(), fDirection);
+            level, *columns.prefs, columns.prefs->GetColumnCount(), columns.prefs->GetGutter(), fDirection);
     }
 
     ErrorCode ApplyColumnPositions(const IScriptRequestData* request, const IScript* target)
     {
         const Level level = ResolveLevel(request, target);
-        if (level.kind == Level::kNone)
-            return kGenericFailure;
-        if (level.kind == Level::kPage) {
-            InterfacePtr<IColumns> columns(level.page, IColumns::kIID);
-            if (!columns)
-                return kGenericFailure;
-            return ProcessPageColumnsCmd(level.page.get(), fPositions,
-                columns->GetColumnDirection(kFollowMaster) == kColumnsDown ? kTrue : kFalse,
-                HasUnequalColumnWidths(fPositions));
-        }
-        // Positions exist on pages only; the preferences keep their values.
-        InterfacePtr<IColumnPrefs> columns = level.Prefs<IColumnPrefs>();
+        const ColumnSource columns = ColumnsOf(level);
         if (!columns)
             return kGenericFailure;
-        return ProcessLevelColumns(level, *columns, columns->GetColumnCount(), columns->GetGutter(),
-            columns->GetDirection() == IColumnPrefs::kVertical ? kTrue : kFalse);
+        if (columns.page)
+            return ProcessPageColumnsCmd(level.page.get(), fPositions,
+                columns.page->GetColumnDirection(kFollowMaster) == kColumnsDown ? kTrue : kFalse,
+                HasUnequalColumnWidths(fPositions));
+        // Positions exist on pages only; the preferences keep their values.
+        return ProcessLevelColumns(level, *columns.prefs, columns.prefs->GetColumnCount(),
+            columns.prefs->GetGutter(),
+            columns.prefs->GetDirection() == IColumnPrefs::kVertical ? kTrue : kFalse);
     }
 
     // Properties.
@@ -356,21 +360,6 @@ private:
             : property == kBottom ? m.bottom
             : property == kLeft   ? m.left
                                   : m.right;
-    }
-
-    /// The columns the count and the gutter read and set: the page's own under a page, else
-    /// the level's preferences.
-    struct ColumnSource {
-        InterfacePtr<IColumns> page;
-        InterfacePtr<IColumnPrefs> prefs;
-        explicit operator bool() const { return page || prefs; }
-    };
-    static ColumnSource ColumnsOf(const Level& level)
-    {
-        if (level.kind == Level::kNone)
-            return {};
-        return {InterfacePtr<IColumns>(level.page, IColumns::kIID),
-            level.kind == Level::kPage ? InterfacePtr<IColumnPrefs>() : level.Prefs<IColumnPrefs>()};
     }
 
     ErrorCode AccessColumnCount(IScriptRequestData* request, IScript* target)

@@ -378,6 +378,19 @@ ErrorCode AccessOptionalPage(ScriptID property, IScriptRequestData* request, ISc
     return facade->SetOptionalPage(PageList(target), optional);
 }
 
+/// Answers the code that stands for index; a failure when it stands for none.
+template <std::size_t N>
+ErrorCode AnswerCode(IScriptRequestData* request, IScript* target, ScriptID property,
+    const std::array<ScriptID, N>& codes, int32 index)
+{
+    if (index < 0 || index >= int32(codes.size()))
+        return kGenericFailure;
+    ScriptData value;
+    value.SetEnumeration(codes[std::size_t(index)]);
+    Answer(request, target, property, value);
+    return kNoError;
+}
+
 /// An enumerated property whose codes stand for the values 0, 1, ... in order. A get answers
 /// the code of current(), a failure when it stands for none (-1 when the target has no value).
 /// A set reads a code: keep, when given, leaves the value as it is, a code that is none of
@@ -387,15 +400,8 @@ ErrorCode AccessEnumerated(ScriptID property, IScriptRequestData* request, IScri
     const std::array<ScriptID, N>& codes, const std::function<int32()>& current,
     const std::function<ErrorCode(int32)>& set, std::optional<ScriptID> keep = std::nullopt)
 {
-    if (request->IsGetAccess()) {
-        const int32 index = current();
-        if (index < 0 || index >= int32(codes.size()))
-            return kGenericFailure;
-        ScriptData value;
-        value.SetEnumeration(codes[std::size_t(index)]);
-        Answer(request, target, property, value);
-        return kNoError;
-    }
+    if (request->IsGetAccess())
+        return AnswerCode(request, target, property, codes, current());
     if (!request->IsSetAccess())
         return kGenericFailure;
     ScriptData value;
@@ -488,13 +494,7 @@ ErrorCode ReadPageSide(ScriptID property, IScriptRequestData* request, IScript* 
     InterfacePtr<IPageList> pages(QueryOwner(target, request));
     if (!pages)
         return kScriptMissingObjectError;
-    const int32 side = pages->GetPageSide(::GetUID(target));
-    if (side < 0 || side >= int32(kPageSideCodes.size()))
-        return kGenericFailure;
-    ScriptData value;
-    value.SetEnumeration(kPageSideCodes[std::size_t(side)]);
-    Answer(request, target, property, value);
-    return kNoError;
+    return AnswerCode(request, target, property, kPageSideCodes, pages->GetPageSide(::GetUID(target)));
 }
 
 /// Prefix, style, whether the numbering continues, whether names carry the prefix, the
