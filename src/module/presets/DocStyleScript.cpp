@@ -109,45 +109,32 @@ public:
         case kName.value:
             return AccessPresetName(request, target);
         case kPageCount.value:
-            return AccessPageCount(request, target);
         case kStartPageNumber.value:
-            return AccessStartPageNumber(request, target);
         case kFacingPages.value:
-            return AccessFacingPages(request, target);
         case kOrientation.value:
-            return AccessOrientation(request, target);
         case kPageSize.value:
-            return AccessPageSizeName(request, target);
         case kPageWidth.value:
-            return AccessPageWidth(request, target);
         case kPageHeight.value:
-            return AccessPageHeight(request, target);
         case kIntent.value:
-            return AccessIntent(request, target);
         case kBleedTop.value:
         case kBleedBottom.value:
         case kBleedInside.value:
         case kBleedOutside.value:
         case kBleedUniform.value:
-            return AccessBleed(p, request, target);
         case kSlugTop.value:
         case kSlugBottom.value:
         case kSlugInside.value:
         case kSlugOutside.value:
         case kSlugUniform.value:
-            return AccessSlug(p, request, target);
+            return AccessPageSetup(p, request, target);
         case kColumnCount.value:
-            return AccessColumnCount(request, target);
         case kColumnGutter.value:
-            return AccessColumnGutter(request, target);
+            return AccessColumns(p, request, target);
         case kMarginTop.value:
-            return AccessMarginTop(request, target);
         case kMarginBottom.value:
-            return AccessMarginBottom(request, target);
         case kMarginLeft.value:
-            return AccessMarginLeft(request, target);
         case kMarginRight.value:
-            return AccessMarginRight(request, target);
+            return AccessMargin(p, request, target);
         case kMasterTextFrame.value:
         case kPrimaryTextFrame.value:
             return AccessMasterTextFrame(p, request, target);
@@ -241,52 +228,6 @@ private:
         if (index == 0)
             return kScriptUndeletableObjectError;
         return list->DeleteNthStyle(index);
-    }
-
-    // One handler for each property or group of properties; those of one preference share
-    // the routine that reads, checks and sets it.
-    ErrorCode AccessPageCount(IScriptRequestData* r, IScript* t) { return AccessPageSetup(kPageCount, r, t); }
-    ErrorCode AccessStartPageNumber(IScriptRequestData* r, IScript* t)
-    {
-        return AccessPageSetup(kStartPageNumber, r, t);
-    }
-    ErrorCode AccessFacingPages(IScriptRequestData* r, IScript* t)
-    {
-        return AccessPageSetup(kFacingPages, r, t);
-    }
-    ErrorCode AccessOrientation(IScriptRequestData* r, IScript* t)
-    {
-        return AccessPageSetup(kOrientation, r, t);
-    }
-    ErrorCode AccessPageSizeName(IScriptRequestData* r, IScript* t)
-    {
-        return AccessPageSetup(kPageSize, r, t);
-    }
-    ErrorCode AccessPageWidth(IScriptRequestData* r, IScript* t) { return AccessPageSetup(kPageWidth, r, t); }
-    ErrorCode AccessPageHeight(IScriptRequestData* r, IScript* t)
-    {
-        return AccessPageSetup(kPageHeight, r, t);
-    }
-    ErrorCode AccessIntent(IScriptRequestData* r, IScript* t) { return AccessPageSetup(kIntent, r, t); }
-    ErrorCode AccessBleed(ScriptID p, IScriptRequestData* r, IScript* t) { return AccessPageSetup(p, r, t); }
-    ErrorCode AccessSlug(ScriptID p, IScriptRequestData* r, IScript* t) { return AccessPageSetup(p, r, t); }
-    ErrorCode AccessColumnCount(IScriptRequestData* r, IScript* t)
-    {
-        return AccessColumns(kColumnCount, r, t);
-    }
-    ErrorCode AccessColumnGutter(IScriptRequestData* r, IScript* t)
-    {
-        return AccessColumns(kColumnGutter, r, t);
-    }
-    ErrorCode AccessMarginTop(IScriptRequestData* r, IScript* t) { return AccessMargin(kMarginTop, r, t); }
-    ErrorCode AccessMarginBottom(IScriptRequestData* r, IScript* t)
-    {
-        return AccessMargin(kMarginBottom, r, t);
-    }
-    ErrorCode AccessMarginLeft(IScriptRequestData* r, IScript* t) { return AccessMargin(kMarginLeft, r, t); }
-    ErrorCode AccessMarginRight(IScriptRequestData* r, IScript* t)
-    {
-        return AccessMargin(kMarginRight, r, t);
     }
 
     /// 1 for requests that are neither a get nor a set of the codes that insist on one.

@@ -105,13 +105,11 @@ bool IsVerticalSide(ScriptID property)
 /// The document set-up of a document or of the application: page size, count, numbering,
 /// intent, binding, facing pages, bleed and slug, page shuffling, the master text frame,
 /// and the column and margin guide settings.
-class DocPrefsScriptProvider final : public PrefsScriptProvider {
+class DocPrefsScriptProvider final : public Provider {
 public:
     explicit DocPrefsScriptProvider(Boss* boss)
-        : PrefsScriptProvider(boss)
+        : Provider(boss, PrefsScriptCode::kDocPrefsType, PrefsScriptCode::kDocPrefsProperty)
     {
-        DefinePreference(
-            PrefsScriptCode::kDocPrefsType, PrefsScriptCode::kDocPrefsProperty, kPrefsScriptObjectBoss);
     }
     ~DocPrefsScriptProvider() override = default;
 
@@ -181,11 +179,6 @@ public:
     }
 
 private:
-    template <class T> InterfacePtr<T> Prefs(IScriptRequestData* request, IScript* target) const
-    {
-        return InterfacePtr<T>(static_cast<T*>(QueryPreferences(request, target, T::kIID)));
-    }
-
     static ErrorCode ProcessSetup(
         const IPageSetupPrefs& prefs, const Setup& s, const std::function<void(ICommand&)>& extra = {})
     {
@@ -636,20 +629,12 @@ private:
         bool16 allow = prefs->GetAllowPageShuffle();
         bool16 reshuffle = prefs->GetReshuffleSpreads();
         bool16& field = property == kAllowShuffle ? allow : reshuffle;
-        if (request->IsGetAccess()) {
-            ScriptData value;
-            value.SetBoolean(field);
-            Answer(request, target, property, value);
-            return kNoError;
-        }
-        if (!request->IsSetAccess())
-            return kNoError;
-        ErrorCode ignored = kNoError;
-        if (ErrorCode error = RequestValue(request, property, ignored).GetBoolean(field); error != kNoError)
-            return error;
-        const UIDRef owner = OwnerTarget(request, target);
-        return RunPrefsCommand<IPageLayoutPrefsCmdData>(kSetPageLayoutPrefsCmdBoss,
-            [&](IPageLayoutPrefsCmdData& data) { data.Set(owner, allow, reshuffle); });
+        return AccessBoolean(request, target, property, field, [&](bool16 flag) {
+            field = flag;
+            const UIDRef owner = OwnerTarget(request, target);
+            return RunPrefsCommand<IPageLayoutPrefsCmdData>(kSetPageLayoutPrefsCmdBoss,
+                [&](IPageLayoutPrefsCmdData& data) { data.Set(owner, allow, reshuffle); });
+        });
     }
 
     ErrorCode AccessMasterTextFrame(ScriptID property, IScriptRequestData* request, IScript* target)
@@ -667,11 +652,10 @@ private:
     static ErrorCode ProcessColumns(
         const IColumnPrefs& prefs, int32 direction, int32 colorIndex, bool16 locked)
     {
-        InterfacePtr<IDocumentNode> document = QueryOwningDocument(&prefs);
-        return RunPrefsCommand<IColumnPrefsCmdData>(kSetColumnPrefsCmdBoss, [&](IColumnPrefsCmdData& data) {
-            data.Set(CommandTarget(document.get()), prefs.GetColumnCount(), prefs.GetGutter(), direction,
-                colorIndex, locked);
-        });
+        return RunOwnerCommand<IColumnPrefsCmdData>(
+            &prefs, kSetColumnPrefsCmdBoss, [&](IColumnPrefsCmdData& data, const UIDRef& owner) {
+                data.Set(owner, prefs.GetColumnCount(), prefs.GetGutter(), direction, colorIndex, locked);
+            });
     }
 
     ErrorCode AccessColumnColor(IScriptRequestData* request, IScript* target)

@@ -58,13 +58,11 @@ struct GridValues {
 
 /// The baseline grid, the document grid and snapping to the grid, of a document or of the
 /// application.
-class GridPrefsScriptProvider final : public PrefsScriptProvider {
+class GridPrefsScriptProvider final : public Provider {
 public:
     explicit GridPrefsScriptProvider(Boss* boss)
-        : PrefsScriptProvider(boss)
+        : Provider(boss, PrefsScriptCode::kGridPrefsType, PrefsScriptCode::kGridPrefsProperty)
     {
-        DefinePreference(
-            PrefsScriptCode::kGridPrefsType, PrefsScriptCode::kGridPrefsProperty, kPrefsScriptObjectBoss);
     }
     ~GridPrefsScriptProvider() override = default;
 
@@ -87,11 +85,6 @@ public:
     }
 
 private:
-    template <class T> InterfacePtr<T> Prefs(IScriptRequestData* request, IScript* target) const
-    {
-        return InterfacePtr<T>(static_cast<T*>(QueryPreferences(request, target, T::kIID)));
-    }
-
     static BaselineValues Current(const IBaselineGridPrefs& p)
     {
         return {p.GetShown(), p.GetIncrement(), p.GetStart(), p.GetViewThreshold(), p.GetColor().GetUID(),
@@ -107,11 +100,9 @@ private:
 
     static ErrorCode ProcessBaselineCmd(const IBaselineGridPrefs& prefs, const BaselineValues& v)
     {
-        InterfacePtr<IDocumentNode> document = QueryOwningDocument(&prefs);
-        return RunPrefsCommand<IBaselineGridPrefsCmdData>(
-            kSetBaselineGridPrefsCmdBoss, [&](IBaselineGridPrefsCmdData& data) {
-                data.Set(
-                    CommandTarget(document.get()), v.shown, v.increment, v.start, v.viewThreshold, v.color);
+        return RunOwnerCommand<IBaselineGridPrefsCmdData>(
+            &prefs, kSetBaselineGridPrefsCmdBoss, [&](IBaselineGridPrefsCmdData& data, const UIDRef& owner) {
+                data.Set(owner, v.shown, v.increment, v.start, v.viewThreshold, v.color);
                 data.SetRelativeTo(v.relativeTo);
             });
     }
@@ -119,16 +110,15 @@ private:
     // Every field of the data is filled, so that only the property's own one differs.
     static ErrorCode ProcessGridCmd(const IGridPrefs& prefs, const GridValues& v)
     {
-        InterfacePtr<IDocumentNode> document = QueryOwningDocument(&prefs);
-        return RunPrefsCommand<IGridPrefsCmdData>(kSetGridPrefsCmdBoss, [&](IGridPrefsCmdData& data) {
-            data.Set(CommandTarget(document.get()), v.shown, v.horizontalSpacing, v.horizontalSubdivisions,
-                v.colorIndex);
-            data.SetHorizontalSpacing(v.horizontalSpacing);
-            data.SetVerticalSpacing(v.verticalSpacing);
-            data.SetHorizontalSubdivisions(v.horizontalSubdivisions);
-            data.SetVerticalSubdivisions(v.verticalSubdivisions);
-            data.SetInBack(v.inBack);
-        });
+        return RunOwnerCommand<IGridPrefsCmdData>(
+            &prefs, kSetGridPrefsCmdBoss, [&](IGridPrefsCmdData& data, const UIDRef& owner) {
+                data.Set(owner, v.shown, v.horizontalSpacing, v.horizontalSubdivisions, v.colorIndex);
+                data.SetHorizontalSpacing(v.horizontalSpacing);
+                data.SetVerticalSpacing(v.verticalSpacing);
+                data.SetHorizontalSubdivisions(v.horizontalSubdivisions);
+                data.SetVerticalSubdivisions(v.verticalSubdivisions);
+                data.SetInBack(v.inBack);
+            });
     }
 
     ErrorCode AccessBaseline(ScriptID property, IScriptRequestData* request, IScript* target)
@@ -284,11 +274,9 @@ private:
         if (!prefs)
             return kGenericFailure;
         return AccessBoolean(request, target, kSnapToGrid, prefs->GetSnapToGrid(), [&](bool16 snap) {
-            InterfacePtr<IDocumentNode> document = QueryOwningDocument(prefs.get());
-            return RunPrefsCommand<ISnapToPrefsCmdData>(
-                kSetSnapToPrefsCmdBoss, [&](ISnapToPrefsCmdData& data) {
-                    data.Set(
-                        CommandTarget(document.get()), prefs->GetSnapToGuides(), snap, prefs->GetSnapZone());
+            return RunOwnerCommand<ISnapToPrefsCmdData>(
+                prefs.get(), kSetSnapToPrefsCmdBoss, [&](ISnapToPrefsCmdData& data, const UIDRef& owner) {
+                    data.Set(owner, prefs->GetSnapToGuides(), snap, prefs->GetSnapZone());
                 });
         });
     }

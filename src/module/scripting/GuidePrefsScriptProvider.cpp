@@ -25,13 +25,11 @@ constexpr ScriptID kSnap = FourCC("gdto");
 /// The guides of a document or of the application: whether they lie behind the items, are
 /// shown and locked, from which zoom (in percent) they are drawn, their colour, and whether
 /// objects snap to them.
-class GuidePrefsScriptProvider final : public PrefsScriptProvider {
+class GuidePrefsScriptProvider final : public Provider {
 public:
     explicit GuidePrefsScriptProvider(Boss* boss)
-        : PrefsScriptProvider(boss)
+        : Provider(boss, PrefsScriptCode::kGuidePrefsType, PrefsScriptCode::kGuidePrefsProperty)
     {
-        DefinePreference(
-            PrefsScriptCode::kGuidePrefsType, PrefsScriptCode::kGuidePrefsProperty, kPrefsScriptObjectBoss);
     }
     ~GuidePrefsScriptProvider() override = default;
 
@@ -49,11 +47,6 @@ public:
     }
 
 private:
-    template <class T> InterfacePtr<T> Prefs(IScriptRequestData* request, IScript* target) const
-    {
-        return InterfacePtr<T>(static_cast<T*>(QueryPreferences(request, target, T::kIID)));
-    }
-
     /// The guide command with every value as the preferences hold it but what change alters.
     struct GuideValues {
         bool16 inBack;
@@ -69,10 +62,10 @@ private:
     }
     static ErrorCode ProcessGuideCmd(const IGuidePrefs& prefs, const GuideValues& v)
     {
-        InterfacePtr<IDocumentNode> document = QueryOwningDocument(&prefs);
-        return RunPrefsCommand<IGuidePrefsCmdData>(kSetGuidePrefsCmdBoss, [&](IGuidePrefsCmdData& data) {
-            data.Set(CommandTarget(document.get()), v.inBack, v.shown, v.locked, v.viewThreshold, v.color);
-        });
+        return RunOwnerCommand<IGuidePrefsCmdData>(
+            &prefs, kSetGuidePrefsCmdBoss, [&](IGuidePrefsCmdData& data, const UIDRef& owner) {
+                data.Set(owner, v.inBack, v.shown, v.locked, v.viewThreshold, v.color);
+            });
     }
 
     ErrorCode AccessFlag(ScriptID property, IScriptRequestData* request, IScript* target)
@@ -84,18 +77,10 @@ private:
         bool16& field = property == kInBack ? values.inBack
             : property == kShown            ? values.shown
                                             : values.locked;
-        if (request->IsGetAccess()) {
-            ScriptData value;
-            value.SetBoolean(field);
-            Answer(request, target, property, value);
-            return kNoError;
-        }
-        if (!request->IsSetAccess())
-            return kNoError;
-        ErrorCode ignored = kNoError;
-        if (ErrorCode error = RequestValue(request, property, ignored).GetBoolean(field); error != kNoError)
-            return error;
-        return ProcessGuideCmd(*prefs, values);
+        return AccessBoolean(request, target, property, field, [&](bool16 flag) {
+            field = flag;
+            return ProcessGuideCmd(*prefs, values);
+        });
     }
 
     ErrorCode AccessViewThreshold(IScriptRequestData* request, IScript* target)
@@ -148,11 +133,9 @@ private:
         if (!prefs)
             return kGenericFailure;
         return AccessBoolean(request, target, kSnap, prefs->GetSnapToGuides(), [&](bool16 snap) {
-            InterfacePtr<IDocumentNode> document = QueryOwningDocument(prefs.get());
-            return RunPrefsCommand<ISnapToPrefsCmdData>(
-                kSetSnapToPrefsCmdBoss, [&](ISnapToPrefsCmdData& data) {
-                    data.Set(
-                        CommandTarget(document.get()), snap, prefs->GetSnapToGrid(), prefs->GetSnapZone());
+            return RunOwnerCommand<ISnapToPrefsCmdData>(
+                prefs.get(), kSetSnapToPrefsCmdBoss, [&](ISnapToPrefsCmdData& data, const UIDRef& owner) {
+                    data.Set(owner, snap, prefs->GetSnapToGrid(), prefs->GetSnapZone());
                 });
         });
     }

@@ -100,13 +100,11 @@ struct Level {
 
 /// The margins and columns of a page, a document or the application. Margin, direction and
 /// position sets of one request are gathered and applied once, margins first.
-class MarginPrefsScriptProvider final : public PrefsScriptProvider {
+class MarginPrefsScriptProvider final : public Provider {
 public:
     explicit MarginPrefsScriptProvider(Boss* boss)
-        : PrefsScriptProvider(boss)
+        : Provider(boss, PrefsScriptCode::kMarginPrefsType, PrefsScriptCode::kMarginPrefsProperty)
     {
-        DefinePreference(
-            PrefsScriptCode::kMarginPrefsType, PrefsScriptCode::kMarginPrefsProperty, kPrefsScriptObjectBoss);
     }
     ~MarginPrefsScriptProvider() override = default;
 
@@ -271,44 +269,48 @@ private:
         });
     }
 
+    /// The columns that a column setting reads and sets: the page's own under a page, else
+    /// the level's preferences.
+    struct ColumnSource {
+        InterfacePtr<IColumns> page;
+        InterfacePtr<IColumnPrefs> prefs;
+        explicit operator bool() const { return page || prefs; }
+    };
+    static ColumnSource ColumnsOf(const Level& level)
+    {
+        if (level.kind == Level::kNone)
+            return {};
+        return {InterfacePtr<IColumns>(level.page, IColumns::kIID),
+            level.kind == Level::kPage ? InterfacePtr<IColumnPrefs>() : level.Prefs<IColumnPrefs>()};
+    }
+
     ErrorCode ApplyColumnDirection(const IScriptRequestData* request, const IScript* target)
     {
         const Level level = ResolveLevel(request, target);
-        if (level.kind == Level::kNone)
-            return kGenericFailure;
-        if (level.kind == Level::kPage) {
-            InterfacePtr<IColumns> columns(level.page, IColumns::kIID);
-            if (!columns)
-                return kGenericFailure;
-            return ProcessEvenPageColumnsCmd(level.page.get(), columns->CountColumns(kFollowMaster),
-                columns->GetGutterWidth(kFollowMaster), fDirection);
-        }
-        InterfacePtr<IColumnPrefs> columns = level.Prefs<IColumnPrefs>();
+        const ColumnSource columns = ColumnsOf(level);
         if (!columns)
             return kGenericFailure;
+        if (columns.page)
+            return ProcessEvenPageColumnsCmd(level.page.get(), columns.page->CountColumns(kFollowMaster),
+                columns.page->GetGutterWidth(kFollowMaster), fDirection);
         return ProcessLevelColumns(
-            level, *columns, columns->GetColumnCount(), columns->GetGutter(), fDirection);
+            level, *columns.prefs, columns.prefs->GetColumnCount(), columns.prefs->GetGutter(), fDirection);
     }
 
     ErrorCode ApplyColumnPositions(const IScriptRequestData* request, const IScript* target)
     {
         const Level level = ResolveLevel(request, target);
-        if (level.kind == Level::kNone)
-            return kGenericFailure;
-        if (level.kind == Level::kPage) {
-            InterfacePtr<IColumns> columns(level.page, IColumns::kIID);
-            if (!columns)
-                return kGenericFailure;
-            return ProcessPageColumnsCmd(level.page.get(), fPositions,
-                columns->GetColumnDirection(kFollowMaster) == kColumnsDown ? kTrue : kFalse,
-                HasUnequalColumnWidths(fPositions));
-        }
-        // Positions exist on pages only; the preferences keep their values.
-        InterfacePtr<IColumnPrefs> columns = level.Prefs<IColumnPrefs>();
+        const ColumnSource columns = ColumnsOf(level);
         if (!columns)
             return kGenericFailure;
-        return ProcessLevelColumns(level, *columns, columns->GetColumnCount(), columns->GetGutter(),
-            columns->GetDirection() == IColumnPrefs::kVertical ? kTrue : kFalse);
+        if (columns.page)
+            return ProcessPageColumnsCmd(level.page.get(), fPositions,
+                columns.page->GetColumnDirection(kFollowMaster) == kColumnsDown ? kTrue : kFalse,
+                HasUnequalColumnWidths(fPositions));
+        // Positions exist on pages only; the preferences keep their values.
+        return ProcessLevelColumns(level, *columns.prefs, columns.prefs->GetColumnCount(),
+            columns.prefs->GetGutter(),
+            columns.prefs->GetDirection() == IColumnPrefs::kVertical ? kTrue : kFalse);
     }
 
     // Properties.
@@ -368,16 +370,13 @@ private:
     ErrorCode AccessColumnCount(IScriptRequestData* request, IScript* target)
     {
         const Level level = ResolveLevel(request, target);
-        if (level.kind == Level::kNone)
-            return kGenericFailure;
-        InterfacePtr<IColumns> pageColumns(level.page, IColumns::kIID);
-        InterfacePtr<IColumnPrefs> prefs
-            = level.kind == Level::kPage ? InterfacePtr<IColumnPrefs>() : level.Prefs<IColumnPrefs>();
-        if (!pageColumns && !prefs)
+        const ColumnSource columns = ColumnsOf(level);
+        if (!columns)
             return kGenericFailure;
         if (request->IsGetAccess()) {
             ScriptData value;
-            value.SetInt32(pageColumns ? pageColumns->CountColumns(kFollowMaster) : prefs->GetColumnCount());
+            value.SetInt32(
+                columns.page ? columns.page->CountColumns(kFollowMaster) : columns.prefs->GetColumnCount());
             Answer(request, target, kColumnCount, value);
             return kNoError;
         }
@@ -392,28 +391,25 @@ private:
             return error;
         if (count < 1 || count > kMaxColumns)
             return ReportBadCount(request, kColumnCount, count);
-        if (pageColumns)
+        if (columns.page)
             return ProcessEvenPageColumnsCmd(level.page.get(), count,
-                pageColumns->GetGutterWidth(kFollowMaster),
-                pageColumns->GetColumnDirection(kFollowMaster) == kColumnsDown ? kTrue : kFalse);
-        return ProcessLevelColumns(level, *prefs, count, prefs->GetGutter(),
-            prefs->GetDirection() == IColumnPrefs::kVertical ? kTrue : kFalse);
+                columns.page->GetGutterWidth(kFollowMaster),
+                columns.page->GetColumnDirection(kFollowMaster) == kColumnsDown ? kTrue : kFalse);
+        return ProcessLevelColumns(level, *columns.prefs, count, columns.prefs->GetGutter(),
+            columns.prefs->GetDirection() == IColumnPrefs::kVertical ? kTrue : kFalse);
     }
 
     ErrorCode AccessColumnGutter(IScriptRequestData* request, IScript* target)
     {
         const Level level = ResolveLevel(request, target);
-        if (level.kind == Level::kNone)
-            return kGenericFailure;
-        InterfacePtr<IColumns> pageColumns(level.page, IColumns::kIID);
-        InterfacePtr<IColumnPrefs> prefs
-            = level.kind == Level::kPage ? InterfacePtr<IColumnPrefs>() : level.Prefs<IColumnPrefs>();
-        if (!pageColumns && !prefs)
+        const ColumnSource columns = ColumnsOf(level);
+        if (!columns)
             return kGenericFailure;
         const ScriptInfo::RequestContext& context = request->GetContext();
         if (request->IsGetAccess()) {
             ScriptData value;
-            value.SetUnit(pageColumns ? pageColumns->GetGutterWidth(kFollowMaster) : prefs->GetGutter(),
+            value.SetUnit(
+                columns.page ? columns.page->GetGutterWidth(kFollowMaster) : columns.prefs->GetGutter(),
                 context, target, ScriptData::kHorizontalUnit);
             Answer(request, target, kColumnGutter, value);
             return kNoError;
@@ -429,9 +425,9 @@ private:
         if (!Within(gutter, -1e-8, kMaxGutter))
             return ReportBadValue(request, kColumnGutter, gutter);
         gutter = std::max(gutter, VokReal(0));
-        if (prefs)
-            return ProcessLevelColumns(level, *prefs, prefs->GetColumnCount(), gutter,
-                prefs->GetDirection() == IColumnPrefs::kVertical ? kTrue : kFalse);
+        if (columns.prefs)
+            return ProcessLevelColumns(level, *columns.prefs, columns.prefs->GetColumnCount(), gutter,
+                columns.prefs->GetDirection() == IColumnPrefs::kVertical ? kTrue : kFalse);
         // The gutter, then the page's columns made its own, as one sequence.
         ICommandSequence* sequence = CmdUtils::BeginCommandSequence();
         ErrorCode error = RunWithPage<IColumnGutterCmdData>(

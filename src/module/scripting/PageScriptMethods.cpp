@@ -34,11 +34,15 @@
 #include "module/scripting/FrontLayoutView.h"
 #include "module/scripting/PageScriptAccess.h"
 #include "module/scripting/PageStructureUpdate.h"
+#include "module/scripting/ScriptRequestSupport.h"
 
 #include <algorithm>
 #include <optional>
 
 namespace {
+
+using ScriptSupport::QueryOwner;
+using ScriptSupport::ReportParameter;
 
 namespace Code = PageScriptCode;
 namespace Where = ScriptLocation;
@@ -47,18 +51,6 @@ namespace Where = ScriptLocation;
 constexpr ErrorCode kCommandMissingError = 0x107;
 /// A binding side that leaves the choice to the move.
 constexpr int32 kBindingSideDefault = -1;
-
-ErrorCode ReportParameter(IScriptRequestData* request, ScriptID parameter, ErrorCode error)
-{
-    InterfacePtr<IScriptErrorReportUtils> report = QueryUtils<IScriptErrorReportUtils>();
-    return report ? report->ReportParameterError(request, parameter, error) : error;
-}
-
-InterfacePtr<IScript> QueryOwner(const IScript* object, const IScriptRequestData* request)
-{
-    InterfacePtr<IScriptSupportUtils> utils = QueryUtils<IScriptSupportUtils>();
-    return utils && object ? utils->QueryScriptOwner(object, request->GetContext()) : InterfacePtr<IScript>();
-}
 
 /// The spread (or master spread) that holds the object; the object itself for a spread.
 InterfacePtr<ISpread> QueryOwningSpread(IScript* object, const IScriptRequestData* request)

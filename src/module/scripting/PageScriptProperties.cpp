@@ -32,12 +32,20 @@
 #include "module/interfaces/ids/LayoutAdaptIDs.h"
 #include "module/interfaces/ids/ScriptIDs.h"
 #include "module/scripting/PageScriptAccess.h"
+#include "module/scripting/ScriptRequestSupport.h"
 
 #include <array>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <utility>
 
 namespace {
+
+using ScriptSupport::Answer;
+using ScriptSupport::ReportBadValue;
+using ScriptSupport::ReportMissing;
+using ScriptSupport::ReportParameter;
 
 namespace Code = PageScriptCode;
 
@@ -67,29 +75,6 @@ InterfacePtr<IScript> QueryOwner(const IScript* object, const IScriptRequestData
 {
     InterfacePtr<IScriptSupportUtils> utils = QueryUtils<IScriptSupportUtils>();
     return utils ? utils->QueryScriptOwner(object, request->GetContext()) : InterfacePtr<IScript>();
-}
-
-ErrorCode ReportParameter(IScriptRequestData* request, ScriptID property, ErrorCode error)
-{
-    InterfacePtr<IScriptErrorReportUtils> report = QueryUtils<IScriptErrorReportUtils>();
-    return report ? report->ReportParameterError(request, property, error) : error;
-}
-
-ErrorCode ReportMissing(IScriptRequestData* request, ScriptID property)
-{
-    InterfacePtr<IScriptErrorReportUtils> report = QueryUtils<IScriptErrorReportUtils>();
-    return report ? report->ReportMissingValue(request, property) : kScriptBadParameterError;
-}
-
-ErrorCode ReportBadValue(IScriptRequestData* request, ScriptID property, const ScriptData& value)
-{
-    InterfacePtr<IScriptErrorReportUtils> report = QueryUtils<IScriptErrorReportUtils>();
-    return report ? report->ReportBadValue(request, property, value) : kScriptBadValueError;
-}
-
-void Answer(IScriptRequestData* request, IScript* target, ScriptID property, const ScriptData& value)
-{
-    request->AddReturnValue(target, property, value);
 }
 
 UIDList PageList(IScript* target)
@@ -393,65 +378,76 @@ ErrorCode AccessOptionalPage(ScriptID property, IScriptRequestData* request, ISc
     return facade->SetOptionalPage(PageList(target), optional);
 }
 
-ErrorCode AccessLayoutPolicy(ScriptID property, IScriptRequestData* request, IScript* target)
+/// Answers the code that stands for index; a failure when it stands for none.
+template <std::size_t N>
+ErrorCode AnswerCode(IScriptRequestData* request, IScript* target, ScriptID property,
+    const std::array<ScriptID, N>& codes, int32 index)
 {
-    if (request->IsGetAccess()) {
-        InterfacePtr<ILayoutObject> layout(target);
-        if (!layout)
-            return kGenericFailure;
-        const int32 policy = layout->GetLayoutPolicy();
-        if (policy < 0 || policy >= int32(kLayoutPolicyCodes.size()))
-            return kGenericFailure;
-        ScriptData value;
-        value.SetEnumeration(kLayoutPolicyCodes[std::size_t(policy)]);
-        Answer(request, target, property, value);
-        return kNoError;
-    }
+    if (index < 0 || index >= int32(codes.size()))
+        return kGenericFailure;
+    ScriptData value;
+    value.SetEnumeration(codes[std::size_t(index)]);
+    Answer(request, target, property, value);
+    return kNoError;
+}
+
+/// An enumerated property whose codes stand for the values 0, 1, ... in order. A get answers
+/// the code of current(), a failure when it stands for none (-1 when the target has no value).
+/// A set reads a code: keep, when given, leaves the value as it is, a code that is none of
+/// them is a bad parameter, and the value of any other is handed to set.
+template <std::size_t N>
+ErrorCode AccessEnumerated(ScriptID property, IScriptRequestData* request, IScript* target,
+    const std::array<ScriptID, N>& codes, const std::function<int32()>& current,
+    const std::function<ErrorCode(int32)>& set, std::optional<ScriptID> keep = std::nullopt)
+{
+    if (request->IsGetAccess())
+        return AnswerCode(request, target, property, codes, current());
     if (!request->IsSetAccess())
         return kGenericFailure;
     ScriptData value;
     ScriptID code;
     if (request->GetRequestValue(property, value) != kNoError || value.GetEnumeration(code) != kNoError)
         return ReportParameter(request, property, kScriptBadParameterError);
-    if (code == Code::kKeepLayoutPolicy)
+    if (keep && code == *keep)
         return kNoError;
-    const int32 policy = IndexOfCode(kLayoutPolicyCodes, code);
-    if (policy < 0)
+    const int32 index = IndexOfCode(codes, code);
+    if (index < 0)
         return ReportParameter(request, property, kScriptBadParameterError);
-    InterfacePtr<Facade::ISpreadFacade> facade = QueryUtils<Facade::ISpreadFacade>();
-    return facade ? facade->SetLayoutPolicy(PageList(target), policy) : kGenericFailure;
+    return set(index);
+}
+
+ErrorCode AccessLayoutPolicy(ScriptID property, IScriptRequestData* request, IScript* target)
+{
+    return AccessEnumerated(
+        property, request, target, kLayoutPolicyCodes,
+        [&] {
+            InterfacePtr<ILayoutObject> layout(target);
+            return layout ? layout->GetLayoutPolicy() : -1;
+        },
+        [&](int32 policy) -> ErrorCode {
+            InterfacePtr<Facade::ISpreadFacade> facade = QueryUtils<Facade::ISpreadFacade>();
+            return facade ? facade->SetLayoutPolicy(PageList(target), policy) : kGenericFailure;
+        },
+        Code::kKeepLayoutPolicy);
 }
 
 ErrorCode AccessSnapshotBlending(ScriptID property, IScriptRequestData* request, IScript* target)
 {
-    if (request->IsGetAccess()) {
-        InterfacePtr<ILayoutSnapshotData> snapshots(target);
-        if (!snapshots)
-            return kGenericFailure;
-        const int32 mode = snapshots->GetBlendingMode();
-        if (mode < 0 || mode >= int32(kBlendingCodes.size()))
-            return kGenericFailure;
-        ScriptData value;
-        value.SetEnumeration(kBlendingCodes[std::size_t(mode)]);
-        Answer(request, target, property, value);
-        return kNoError;
-    }
-    if (!request->IsSetAccess())
-        return kGenericFailure;
-    ScriptData value;
-    ScriptID code;
-    if (request->GetRequestValue(property, value) != kNoError || value.GetEnumeration(code) != kNoError)
-        return ReportParameter(request, property, kScriptBadParameterError);
-    const int32 mode = IndexOfCode(kBlendingCodes, code);
-    if (mode < 0)
-        return ReportParameter(request, property, kScriptBadParameterError);
-    InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kEnableSnapshotBlendingCmdBoss));
-    if (!cmd)
-        return kCommandMissingError;
-    cmd->SetItemList(PageList(target));
-    if (auto* data = CmdUtils::DataOf<IEnableSnapshotBlendingCmdData>(cmd.get()))
-        data->SetBlendingMode(mode);
-    return CmdUtils::ProcessCommand(cmd.get());
+    return AccessEnumerated(
+        property, request, target, kBlendingCodes,
+        [&] {
+            InterfacePtr<ILayoutSnapshotData> snapshots(target);
+            return snapshots ? snapshots->GetBlendingMode() : -1;
+        },
+        [&](int32 mode) -> ErrorCode {
+            InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kEnableSnapshotBlendingCmdBoss));
+            if (!cmd)
+                return kCommandMissingError;
+            cmd->SetItemList(PageList(target));
+            if (auto* data = CmdUtils::DataOf<IEnableSnapshotBlendingCmdData>(cmd.get()))
+                data->SetBlendingMode(mode);
+            return CmdUtils::ProcessCommand(cmd.get());
+        });
 }
 
 /// The style the page records; a page that records none has its document's default style.
@@ -498,13 +494,7 @@ ErrorCode ReadPageSide(ScriptID property, IScriptRequestData* request, IScript* 
     InterfacePtr<IPageList> pages(QueryOwner(target, request));
     if (!pages)
         return kScriptMissingObjectError;
-    const int32 side = pages->GetPageSide(::GetUID(target));
-    if (side < 0 || side >= int32(kPageSideCodes.size()))
-        return kGenericFailure;
-    ScriptData value;
-    value.SetEnumeration(kPageSideCodes[std::size_t(side)]);
-    Answer(request, target, property, value);
-    return kNoError;
+    return AnswerCode(request, target, property, kPageSideCodes, pages->GetPageSide(::GetUID(target)));
 }
 
 /// Prefix, style, whether the numbering continues, whether names carry the prefix, the

@@ -12,8 +12,11 @@
 #include "module/interfaces/ids/ScriptIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
 #include "module/scripting/PageScriptAccess.h"
+#include "module/scripting/ScriptRequestSupport.h"
 
 namespace {
+
+using ScriptSupport::ScriptIndexBase;
 
 /// The document's page list: on the root of the parent's database.
 InterfacePtr<IPageList> QueryDocumentPageList(IDataBase* db)
@@ -21,12 +24,6 @@ InterfacePtr<IPageList> QueryDocumentPageList(IDataBase* db)
     if (!db || db->GetRootUID() == kInvalidUID)
         return {};
     return InterfacePtr<IPageList>(db, db->GetRootUID());
-}
-
-int32 ScriptIndexBase(const IScriptRequestData* request)
-{
-    InterfacePtr<IScriptManager> manager = request->GetContext().QueryScriptManager();
-    return manager ? manager->GetIndexBase() : 0;
 }
 
 } // namespace

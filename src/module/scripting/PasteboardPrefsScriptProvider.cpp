@@ -25,13 +25,11 @@ constexpr ScriptID kMargins = FourCC("PBmg");
 
 /// The pasteboard of a document or of the application: its four colours, its two margins and
 /// its flag.
-class PasteboardPrefsScriptProvider final : public PrefsScriptProvider {
+class PasteboardPrefsScriptProvider final : public Provider {
 public:
     explicit PasteboardPrefsScriptProvider(Boss* boss)
-        : PrefsScriptProvider(boss)
+        : Provider(boss, PrefsScriptCode::kPasteboardPrefsType, PrefsScriptCode::kPasteboardPrefsProperty)
     {
-        DefinePreference(PrefsScriptCode::kPasteboardPrefsType, PrefsScriptCode::kPasteboardPrefsProperty,
-            kPrefsScriptObjectBoss);
     }
     ~PasteboardPrefsScriptProvider() override = default;
 

@@ -8,6 +8,7 @@
 #include "host/scripting/ScriptErrors.h"
 #include "host/swatches/ISwatchUtils.h"
 #include "host/utils/UtilsBoss.h"
+#include "module/scripting/ScriptRequestSupport.h"
 
 InterfacePtr<IDocumentNode> PrefsScript::QueryOwningDocument(const IVokUnknown* prefs)
 {
@@ -41,7 +42,7 @@ bool16 PrefsScript::IsMultiProperty(const IScriptRequestData* request)
 void PrefsScript::Answer(
     IScriptRequestData* request, IScript* target, ScriptID property, const ScriptData& value)
 {
-    request->AddReturnValue(target, property, value);
+    ScriptSupport::Answer(request, target, property, value);
 }
 
 ScriptData PrefsScript::RequestValue(IScriptRequestData* request, ScriptID property, ErrorCode& error)
@@ -51,39 +52,28 @@ ScriptData PrefsScript::RequestValue(IScriptRequestData* request, ScriptID prope
     return value;
 }
 
-namespace {
-InterfacePtr<IScriptErrorReportUtils> Reporter()
-{
-    return QueryUtils<IScriptErrorReportUtils>();
-}
-} // namespace
-
 ErrorCode PrefsScript::ReportBadValue(IScriptRequestData* request, ScriptID property, VokReal value)
 {
     ScriptData rejected;
     rejected.SetVokReal(value);
-    InterfacePtr<IScriptErrorReportUtils> report = Reporter();
-    return report ? report->ReportBadValue(request, property, rejected) : kScriptBadValueError;
+    return ScriptSupport::ReportBadValue(request, property, rejected);
 }
 
 ErrorCode PrefsScript::ReportBadCount(IScriptRequestData* request, ScriptID property, int32 value)
 {
     ScriptData rejected;
     rejected.SetInt32(value);
-    InterfacePtr<IScriptErrorReportUtils> report = Reporter();
-    return report ? report->ReportBadValue(request, property, rejected) : kScriptBadValueError;
+    return ScriptSupport::ReportBadValue(request, property, rejected);
 }
 
 ErrorCode PrefsScript::ReportParameterError(IScriptRequestData* request, ScriptID property, ErrorCode error)
 {
-    InterfacePtr<IScriptErrorReportUtils> report = Reporter();
-    return report ? report->ReportParameterError(request, property, error) : error;
+    return ScriptSupport::ReportParameter(request, property, error);
 }
 
 ErrorCode PrefsScript::ReportReadOnly(IScriptRequestData* request, ScriptID property)
 {
-    InterfacePtr<IScriptErrorReportUtils> report = Reporter();
-    return report ? report->ReportReadOnlyProperty(request, property) : kScriptReadOnlyPropertyError;
+    return ScriptSupport::ReportReadOnly(request, property);
 }
 
 int32 PrefsScript::SwatchIndex(UID color, const IDocumentNode* document)

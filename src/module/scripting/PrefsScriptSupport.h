@@ -5,13 +5,31 @@
 #include "host/cmd/CmdUtils.h"
 #include "host/document/IDocumentNode.h"
 #include "host/om/InterfacePtr.h"
+#include "host/scripting/CScriptProvider.h"
 #include "host/scripting/IScript.h"
 #include "host/scripting/IScriptRequestData.h"
 #include "host/scripting/ScriptData.h"
+#include "host/scripting/ScriptingIDs.h"
 
 #include <functional>
 
 namespace PrefsScript {
+/// Base of the preference providers: a preference object reached through a property of its
+/// parent, and the preference interfaces of the target's workspace.
+class Provider : public PrefsScriptProvider {
+protected:
+    Provider(Boss* boss, ScriptID objectType, ScriptID parentProperty)
+        : PrefsScriptProvider(boss)
+    {
+        DefinePreference(objectType, parentProperty, kPrefsScriptObjectBoss);
+    }
+
+    template <class T> InterfacePtr<T> Prefs(IScriptRequestData* request, IScript* target) const
+    {
+        return InterfacePtr<T>(static_cast<T*>(QueryPreferences(request, target, T::kIID)));
+    }
+};
+
 /// The document whose workspace holds the preference interface; nullptr for the application's.
 InterfacePtr<IDocumentNode> QueryOwningDocument(const IVokUnknown* prefs);
 /// A preference command's target: the document, or the null reference for the application.
@@ -47,6 +65,16 @@ template <class Data, class Fill> ErrorCode RunPrefsCommand(ClassID cls, Fill&& 
         return kGenericFailure;
     fill(*data);
     return CmdUtils::ProcessCommand(cmd.get());
+}
+
+/// RunPrefsCommand aimed at the owner of prefs: fill receives the data and the target (the
+/// document, or the null reference for the application's preferences).
+template <class Data, class Fill>
+ErrorCode RunOwnerCommand(const IVokUnknown* prefs, ClassID cls, Fill&& fill)
+{
+    InterfacePtr<IDocumentNode> document = QueryOwningDocument(prefs);
+    const UIDRef owner = CommandTarget(document.get());
+    return RunPrefsCommand<Data>(cls, [&](Data& data) { fill(data, owner); });
 }
 
 /// A boolean property: a get answers current; a set hands the request's value to set, whose

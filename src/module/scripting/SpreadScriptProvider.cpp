@@ -46,6 +46,7 @@
 #include "module/plugin/ImplementationRegistration.h"
 #include "module/scripting/FrontLayoutView.h"
 #include "module/scripting/PageStructureUpdate.h"
+#include "module/scripting/ScriptRequestSupport.h"
 
 #include <array>
 #include <cmath>
@@ -54,6 +55,12 @@
 #include <utility>
 
 namespace {
+
+using ScriptSupport::Answer;
+using ScriptSupport::QueryOwner;
+using ScriptSupport::ReportBadValue;
+using ScriptSupport::ReportReadOnly;
+using ScriptSupport::ScriptIndexBase;
 
 namespace Code = PageScriptCode;
 
@@ -116,12 +123,6 @@ private:
     InterfacePtr<IDocMasterSpreads> fList;
 };
 
-InterfacePtr<IScript> QueryOwner(const IScript* object, const IScriptRequestData* request)
-{
-    InterfacePtr<IScriptSupportUtils> utils = QueryUtils<IScriptSupportUtils>();
-    return utils && object ? utils->QueryScriptOwner(object, request->GetContext()) : InterfacePtr<IScript>();
-}
-
 /// The list that a's kind of spread lives in; b decides unless it is the document itself.
 std::unique_ptr<SpreadListBase> MakeSpreadList(const IScriptRequestData* request, IScript* a, IScript* b)
 {
@@ -133,29 +134,6 @@ std::unique_ptr<SpreadListBase> MakeSpreadList(const IScriptRequestData* request
     if (decidingType == Code::kSpreadType)
         return std::make_unique<SpreadListImpl>(document.get());
     return nullptr;
-}
-
-int32 ScriptIndexBase(const IScriptRequestData* request)
-{
-    InterfacePtr<IScriptManager> manager = request->GetContext().QueryScriptManager();
-    return manager ? manager->GetIndexBase() : 0;
-}
-
-ErrorCode ReportReadOnly(IScriptRequestData* request, ScriptID property)
-{
-    InterfacePtr<IScriptErrorReportUtils> report = QueryUtils<IScriptErrorReportUtils>();
-    return report ? report->ReportReadOnlyProperty(request, property) : kScriptReadOnlyPropertyError;
-}
-
-ErrorCode ReportBadValue(IScriptRequestData* request, ScriptID property, const ScriptData& value)
-{
-    InterfacePtr<IScriptErrorReportUtils> report = QueryUtils<IScriptErrorReportUtils>();
-    return report ? report->ReportBadValue(request, property, value) : kScriptBadValueError;
-}
-
-void Answer(IScriptRequestData* request, IScript* target, ScriptID property, const ScriptData& value)
-{
-    request->AddReturnValue(target, property, value);
 }
 
 UIDList SpreadItemList(IScript* target)

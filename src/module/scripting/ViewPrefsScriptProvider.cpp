@@ -95,13 +95,11 @@ bool IsOldScript(const IScriptRequestData* request)
 
 /// The units, increments, key step and points per inch of views, the rulers, frame edges and
 /// the snap zone, of a document or of the application.
-class ViewPrefsScriptProvider final : public PrefsScriptProvider {
+class ViewPrefsScriptProvider final : public Provider {
 public:
     explicit ViewPrefsScriptProvider(Boss* boss)
-        : PrefsScriptProvider(boss)
+        : Provider(boss, PrefsScriptCode::kViewPrefsType, PrefsScriptCode::kViewPrefsProperty)
     {
-        DefinePreference(
-            PrefsScriptCode::kViewPrefsType, PrefsScriptCode::kViewPrefsProperty, kPrefsScriptObjectBoss);
     }
     ~ViewPrefsScriptProvider() override = default;
 
@@ -125,11 +123,6 @@ public:
     }
 
 private:
-    template <class T> InterfacePtr<T> Prefs(IScriptRequestData* request, IScript* target) const
-    {
-        return InterfacePtr<T>(static_cast<T*>(QueryPreferences(request, target, T::kIID)));
-    }
-
     /// The view command with the fields given, for the application or the document; in the
     /// locales that share them a document's single set also becomes the application's.
     static ErrorCode WriteView(const IScriptRequestData* request, const IDocumentNode* document,
@@ -317,9 +310,8 @@ private:
                 mode = int32(i);
         if (mode < 0)
             return kGenericFailure;
-        InterfacePtr<IDocumentNode> document = QueryOwningDocument(prefs.get());
-        return RunPrefsCommand<IRulerCoordinatesCmdData>(kSetRulerCoordinatesCmdBoss,
-            [&](IRulerCoordinatesCmdData& data) { data.Set(CommandTarget(document.get()), mode); });
+        return RunOwnerCommand<IRulerCoordinatesCmdData>(prefs.get(), kSetRulerCoordinatesCmdBoss,
+            [&](IRulerCoordinatesCmdData& data, const UIDRef& owner) { data.Set(owner, mode); });
     }
 
     ErrorCode AccessRulersShown(IScriptRequestData* request, IScript* target)
@@ -330,9 +322,8 @@ private:
         return AccessBoolean(request, target, kRulersShown, prefs->IsShown(), [&](bool16 shown) {
             if ((shown != kFalse) == (prefs->IsShown() != kFalse))
                 return kNoError;
-            InterfacePtr<IDocumentNode> document = QueryOwningDocument(prefs.get());
-            return RunPrefsCommand<IRulersShownCmdData>(kSetRulersShownCmdBoss,
-                [&](IRulersShownCmdData& data) { data.Set(CommandTarget(document.get()), shown); });
+            return RunOwnerCommand<IRulersShownCmdData>(prefs.get(), kSetRulersShownCmdBoss,
+                [&](IRulersShownCmdData& data, const UIDRef& owner) { data.Set(owner, shown); });
         });
     }
 
@@ -343,9 +334,8 @@ private:
             return kGenericFailure;
         return AccessBoolean(
             request, target, kFrameEdgesShown, prefs->GetShowFrameEdges(), [&](bool16 shown) {
-                InterfacePtr<IDocumentNode> document = QueryOwningDocument(prefs.get());
-                return RunPrefsCommand<IFrameEdgePrefsCmdData>(kSetFrameEdgePrefsCmdBoss,
-                    [&](IFrameEdgePrefsCmdData& data) { data.Set(CommandTarget(document.get()), shown); });
+                return RunOwnerCommand<IFrameEdgePrefsCmdData>(prefs.get(), kSetFrameEdgePrefsCmdBoss,
+                    [&](IFrameEdgePrefsCmdData& data, const UIDRef& owner) { data.Set(owner, shown); });
             });
     }
 
@@ -368,11 +358,10 @@ private:
             return error;
         if (!Within(VokReal(zone), 0.99999999, 36.00000001))
             return ReportBadValue(request, kSnapZone, VokReal(zone));
-        InterfacePtr<IDocumentNode> document = QueryOwningDocument(prefs.get());
-        return RunPrefsCommand<ISnapToPrefsCmdData>(kSetSnapToPrefsCmdBoss, [&](ISnapToPrefsCmdData& data) {
-            data.Set(CommandTarget(document.get()), prefs->GetSnapToGuides(), prefs->GetSnapToGrid(),
-                VokReal(zone));
-        });
+        return RunOwnerCommand<ISnapToPrefsCmdData>(
+            prefs.get(), kSetSnapToPrefsCmdBoss, [&](ISnapToPrefsCmdData& data, const UIDRef& owner) {
+                data.Set(owner, prefs->GetSnapToGuides(), prefs->GetSnapToGrid(), VokReal(zone));
+            });
     }
 };
 
