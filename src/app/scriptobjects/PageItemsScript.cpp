@@ -145,7 +145,7 @@ public:
     IVokUnknown* QueryParentObject(VokIID iid, const ScriptInfo::RequestContext& context) const override
     {
         IDataBase* db = GetDataBase(context);
-        const UID page = PageOf(db, GetUID());
+        const UID page = PageOf(db, ::GetUID(this));
         return db && page != kInvalidUID ? InterfacePtr<IVokUnknown>(db, page, iid).forget() : nullptr;
     }
 

@@ -209,7 +209,7 @@ public:
             [](const IPageStructureUtils& utils, int32 index, const ISpread* spread) {
                 return InterfacePtr<IVokUnknown>(utils.QueryMarginsOwnerPage(index, spread));
             });
-        return InterfacePtr<IMargins>(GetDataBase(), owner).forget();
+        return InterfacePtr<IMargins>(::GetDataBase(this), owner).forget();
     }
 
     IColumns* QueryEffectiveColumns(UID page) override
@@ -218,7 +218,7 @@ public:
             [](const IPageStructureUtils& utils, int32 index, const ISpread* spread) {
                 return InterfacePtr<IVokUnknown>(utils.QueryColumnsOwnerPage(index, spread));
             });
-        return InterfacePtr<IColumns>(GetDataBase(), owner).forget();
+        return InterfacePtr<IColumns>(::GetDataBase(this), owner).forget();
     }
 
     void FormatPageName(
@@ -301,7 +301,7 @@ private:
     {
         if (UndoGuard held = fGuard.lock())
             return held;
-        auto guard = boost::make_shared<CacheUndoGuard>(GetDataBase());
+        auto guard = boost::make_shared<CacheUndoGuard>(::GetDataBase(this));
         PreDirty(kInvalidImpl, false);
         fGuard = guard;
         return guard;
@@ -332,7 +332,7 @@ private:
         if (!fPagesStale || (!fRestartPending && Reached(goal)))
             return;
         const UndoGuard guard = Guard();
-        IDataBase* db = GetDataBase();
+        IDataBase* db = ::GetDataBase(this);
         InterfacePtr<ISpreadList> spreads(db, db->GetRootUID());
         if (fRestartPending) {
             ReadMasters(db);
@@ -490,7 +490,7 @@ private:
     // to be worked out again.
     PageRecord* FindMasterRecord(UID page)
     {
-        IDataBase* db = GetDataBase();
+        IDataBase* db = ::GetDataBase(this);
         InterfacePtr<IHierarchy> node(db, page);
         const UID spreadUID = node ? node->GetOwningSpreadUID() : kInvalidUID;
         InterfacePtr<IDocMasterSpreads> masters(db, db->GetRootUID());
@@ -514,7 +514,7 @@ private:
 
     int32 SpreadIndexHolding(UID page)
     {
-        IDataBase* db = GetDataBase();
+        IDataBase* db = ::GetDataBase(this);
         InterfacePtr<ISpreadList> spreads(db, db->GetRootUID());
         if (!spreads)
             return -1;
@@ -528,7 +528,7 @@ private:
 
     int32 SideOf(UID page, const PageRecord& record)
     {
-        IDataBase* db = GetDataBase();
+        IDataBase* db = ::GetDataBase(this);
         const PageSetup setup = DocumentPageSetup(db);
         InterfacePtr<ISpread> spread(db, record.spread);
         InterfacePtr<ISpreadBindingLocation> location(db, record.spread);
@@ -563,7 +563,7 @@ private:
             return cached.page;
         // The host's owner rules may ask the page list for sides, which may move the records.
         const PageRecord facts = *record;
-        IDataBase* db = GetDataBase();
+        IDataBase* db = ::GetDataBase(this);
         InterfacePtr<ISpread> spread(db, facts.spread);
         InterfacePtr<IPageStructureUtils> utils = QueryUtils<IPageStructureUtils>();
         InterfacePtr<IVokUnknown> found
@@ -576,7 +576,7 @@ private:
 
     template <class Work> std::invoke_result_t<Work, const PageNaming&> WithNaming(Work work)
     {
-        IDataBase* db = GetDataBase();
+        IDataBase* db = ::GetDataBase(this);
         InterfacePtr<ISectionCollection> sections(db, db->GetRootUID());
         const PageNaming naming(fOrderView, sections.get(), fLastSectionPrefix);
         return work(naming);

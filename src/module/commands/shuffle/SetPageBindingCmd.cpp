@@ -62,7 +62,7 @@ public:
 
     void SetUpTarget() override
     {
-        if (auto* data = static_cast<IDocSetupCmdData*>(GetBoss()->QueryInterface(IDocSetupCmdData::kIID))) {
+        if (auto* data = static_cast<IDocSetupCmdData*>(QueryInterface(IDocSetupCmdData::kIID))) {
             InterfacePtr<IDocSetupCmdData> held(data);
             if (const UIDRef* target = held->GetTarget())
                 SetTarget(*target);
