@@ -86,11 +86,7 @@ std::vector<UID> ItemsOnPage(IDataBase* db, UID page, ClassID cls)
     const int32 index = spread ? spread->FindPageIndex(page) : -1;
     if (index < 0)
         return items;
-    const int32 n = spread->CountPages();
-    UIDList onPage(db);
-    std::vector<UIDList*> lists(std::size_t(n + 1), nullptr);
-    lists[std::size_t(index)] = &onPage;
-    spread->CollectItemsPerPage(lists.data(), kFalse, -1, kFalse);
+    const UIDList onPage = ItemsPerPage(*spread, kFalse, -1, kFalse)[std::size_t(index)];
     const std::set<UID> found(onPage.begin(), onPage.end());
     InterfacePtr<IHierarchy> root(db, spreadUID);
     for (int32 l = 0; root && l < root->GetChildCount(); ++l) {
