@@ -13,6 +13,7 @@
 #include "host/sections/ISectionCollection.h"
 #include "host/utils/IPageStructureUtils.h"
 #include "host/utils/UtilsBoss.h"
+#include "module/interfaces/DocumentPageSetup.h"
 #include "module/interfaces/IColumns.h"
 #include "module/interfaces/IMargins.h"
 #include "module/interfaces/IPageList.h"
@@ -89,22 +90,6 @@ struct OwnerGeneration {
     bool16 stale = kFalse;
     uint32 current = 0;
 };
-
-struct PageSetup {
-    int32 pagesPerSpread = 1;
-    int32 binding = kLeftToRightBinding;
-};
-
-// A document whose workspace has no page set-up (while it is being made) has single pages.
-PageSetup DocumentPageSetup(IDataBase* db)
-{
-    InterfacePtr<IDocumentNode> document(QueryDocumentNode(db));
-    InterfacePtr<IPageSetupPrefs> prefs
-        = document ? QueryPreferences<IPageSetupPrefs>(document.get()) : InterfacePtr<IPageSetupPrefs>();
-    if (!prefs)
-        return {};
-    return {prefs->GetPagesPerSpread(), prefs->GetBinding()};
-}
 
 /// The undo guard of work on the cache. Outside a command the work changes nothing of the
 /// document, so the database keeps the modified flag it had: opening a document and reading
