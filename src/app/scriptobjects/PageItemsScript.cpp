@@ -63,17 +63,18 @@ UID OwningSpread(IDataBase* db, UID item)
     return node ? node->GetOwningSpreadUID() : kInvalidUID;
 }
 
-/// The spread layer of the document's first content layer in the spread: content or guides.
-UID SpreadLayerOf(IDataBase* db, UID spread, bool guide)
+/// The spread layer of the document's first content layer in the page's spread: content or
+/// guides; nullptr when there is none.
+InterfacePtr<IHierarchy> QueryPageSpreadLayer(IDataBase* db, UID page, bool guide)
 {
     InterfacePtr<ILayerList> layers(db, db->GetRootUID());
-    InterfacePtr<ISpread> s(db, spread);
+    InterfacePtr<ISpread> s(db, OwningSpread(db, page));
     if (!layers || !s || layers->CountLayers() < 2)
-        return kInvalidUID;
+        return {};
     InterfacePtr<IVokUnknown> documentLayer(db, layers->GetLayerUID(1), IID_ICONTROLLINGUNKNOWN);
     InterfacePtr<ISpreadLayerLink> link(
         s->QuerySpreadLayerFor(documentLayer.get(), nullptr, guide ? kTrue : kFalse));
-    return link ? ::GetUID(link.get()) : kInvalidUID;
+    return link ? InterfacePtr<IHierarchy>(db, ::GetUID(link.get())) : InterfacePtr<IHierarchy>();
 }
 
 /// The items of the page's spread that lie most on the page, of that class, bottom first.
@@ -318,9 +319,7 @@ public:
             constraints[i] = flags;
         }
         const UID page = ::GetUID(target);
-        const UID layerUID = SpreadLayerOf(db, OwningSpread(db, page), false);
-        InterfacePtr<IHierarchy> layer
-            = layerUID != kInvalidUID ? InterfacePtr<IHierarchy>(db, layerUID) : InterfacePtr<IHierarchy>();
+        InterfacePtr<IHierarchy> layer = QueryPageSpreadLayer(db, page, false);
         if (!layer)
             return Fail(
                 request, kScriptMissingObjectError, method, "the page's spread has no layer for frames");
@@ -460,9 +459,7 @@ public:
                 != kNoError)
             return Fail(request, kScriptBadParameterError, Code::kGuidePosition, "give the guide's position");
         const UID page = ::GetUID(target);
-        const UID layerUID = SpreadLayerOf(db, OwningSpread(db, page), true);
-        InterfacePtr<IHierarchy> layer
-            = layerUID != kInvalidUID ? InterfacePtr<IHierarchy>(db, layerUID) : InterfacePtr<IHierarchy>();
+        InterfacePtr<IHierarchy> layer = QueryPageSpreadLayer(db, page, true);
         if (!layer)
             return Fail(
                 request, kScriptMissingObjectError, method, "the page's spread has no layer for guides");
