@@ -23,7 +23,7 @@ public:
 
     UIDRef GetDocumentRef() const override
     {
-        InterfacePtr<IDocumentNode> document(QueryDocumentNode(GetDataBase()));
+        InterfacePtr<IDocumentNode> document(QueryDocumentNode(::GetDataBase(this)));
         return document ? ::GetUIDRef(document.get()) : UIDRef{};
     }
 };

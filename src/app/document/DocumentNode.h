@@ -13,7 +13,7 @@ public:
     {
     }
 
-    UIDRef GetWorkspaceRef() const override { return {GetDataBase(), fWorkspace}; }
+    UIDRef GetWorkspaceRef() const override { return {::GetDataBase(this), fWorkspace}; }
     bool16 IsRepairAllowed() const override { return kTrue; }
     bool16 IsRepairWanted() const override { return kTrue; }
 

@@ -127,7 +127,7 @@ public:
     bool16 IsPageGuide() const override
     {
         // A spread is its own owning spread; a page is not.
-        InterfacePtr<IHierarchy> owner(GetDataBase(), fOwner);
+        InterfacePtr<IHierarchy> owner(::GetDataBase(this), fOwner);
         return owner && owner->GetOwningSpreadUID() != fOwner ? kTrue : kFalse;
     }
     VokReal GetPosition() const override

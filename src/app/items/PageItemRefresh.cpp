@@ -27,7 +27,7 @@ public:
 
     void Refresh(const IVokUnknown*, VokIID which, bool16) override
     {
-        IDataBase* db = GetDataBase();
+        IDataBase* db = ::GetDataBase(this);
         InterfacePtr<IHierarchy> node(this, IHierarchy::kIID);
         InterfacePtr<ISubject> spread(db, node ? node->GetOwningSpreadUID() : kInvalidUID);
         if (!spread)
@@ -52,7 +52,7 @@ public:
     {
         InterfacePtr<ISpreadList> spreads(this, ISpreadList::kIID);
         if (deep && spreads) {
-            IDataBase* db = GetDataBase();
+            IDataBase* db = ::GetDataBase(this);
             for (int32 i = 0; i < spreads->CountSpreads(); ++i) {
                 InterfacePtr<ISpread> spread(db, spreads->GetSpreadUIDAt(i));
                 for (int32 p = 0; spread && p < spread->CountPages(); ++p)

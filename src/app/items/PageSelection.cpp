@@ -17,7 +17,7 @@ public:
     {
     }
 
-    IVokUnknown* QueryContextInterface(VokIID iid) const override { return GetBoss()->QueryInterface(iid); }
+    IVokUnknown* QueryContextInterface(VokIID iid) const override { return QueryInterface(iid); }
 };
 
 class SelectionManager final : public CVokUnknown<ISelectionManager> {

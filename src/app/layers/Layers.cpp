@@ -91,7 +91,7 @@ public:
     UID FindLayerByName(const VokString& name) const override
     {
         for (int32 i = 1; i < fLayers.Length(); ++i) {
-            InterfacePtr<IDocumentLayer> layer(GetDataBase(), fLayers.At(i));
+            InterfacePtr<IDocumentLayer> layer(::GetDataBase(this), fLayers.At(i));
             if (layer && layer->GetName() == name)
                 return fLayers.At(i);
         }

@@ -62,8 +62,8 @@ public:
     {
         if (!out)
             return;
-        IDataBase* db = GetDataBase();
-        const UID self = GetUID();
+        IDataBase* db = ::GetDataBase(this);
+        const UID self = ::GetUID(this);
         ForEachPage(db, [&](UID page, UID) {
             if (MasterOf(db, page) == self && !out->Contains(page))
                 out->Append(page);

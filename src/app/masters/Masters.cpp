@@ -68,7 +68,7 @@ public:
     UID FindMasterByName(const VokString& prefix, const VokString& baseName) const override
     {
         for (UID uid : fMasters) {
-            InterfacePtr<IMasterSpreadNaming> naming(GetDataBase(), uid);
+            InterfacePtr<IMasterSpreadNaming> naming(::GetDataBase(this), uid);
             if (naming && naming->GetPrefix() == prefix && naming->GetBaseName() == baseName)
                 return uid;
         }
@@ -123,20 +123,20 @@ public:
     UID GetMasterSpreadUID() const override { return fMaster; }
     bool16 IsMasterApplied() const override
     {
-        return fMaster != kInvalidUID && GetDataBase() && GetDataBase()->IsValidUID(fMaster);
+        return fMaster != kInvalidUID && ::GetDataBase(this) && ::GetDataBase(this)->IsValidUID(fMaster);
     }
 
     // The master page whose side, in the document's page list, is the page's side.
     int32 GetMasterPageIndex(UID master) const override
     {
-        IDataBase* db = GetDataBase();
+        IDataBase* db = ::GetDataBase(this);
         if (!db)
             return 0;
         InterfacePtr<ISpread> spread(db, master == kInvalidUID ? fMaster : master);
         InterfacePtr<IPageList> pages(db, db->GetRootUID());
         if (!spread || !pages || spread->CountPages() < 2)
             return 0;
-        const int32 side = pages->GetPageSide(GetUID());
+        const int32 side = pages->GetPageSide(::GetUID(this));
         for (int32 i = 0; i < spread->CountPages(); ++i)
             if (pages->GetPageSide(spread->GetPageUIDAt(i)) == side)
                 return i;
@@ -184,7 +184,7 @@ private:
     // the spread that holds this page.
     bool CanDependOn(UID master) const
     {
-        IDataBase* db = GetDataBase();
+        IDataBase* db = ::GetDataBase(this);
         if (!db || !InterfacePtr<IMasterSpreadNaming>(db, master))
             return false;
         InterfacePtr<IHierarchy> node(this, IHierarchy::kIID);
@@ -201,7 +201,7 @@ private:
             InterfacePtr<ISpread> spread(db, spreadUID);
             for (int32 i = 0; spread && i < spread->CountPages(); ++i) {
                 const UID page = spread->GetPageUIDAt(i);
-                if (page == GetUID())
+                if (page == ::GetUID(this))
                     return false;
                 InterfacePtr<IPageMasterInfo> info(db, page);
                 if (info && info->IsMasterApplied())

@@ -63,17 +63,18 @@ UID OwningSpread(IDataBase* db, UID item)
     return node ? node->GetOwningSpreadUID() : kInvalidUID;
 }
 
-/// The spread layer of the document's first content layer in the spread: content or guides.
-UID SpreadLayerOf(IDataBase* db, UID spread, bool guide)
+/// The spread layer of the document's first content layer in the page's spread: content or
+/// guides; nullptr when there is none.
+InterfacePtr<IHierarchy> QueryPageSpreadLayer(IDataBase* db, UID page, bool guide)
 {
     InterfacePtr<ILayerList> layers(db, db->GetRootUID());
-    InterfacePtr<ISpread> s(db, spread);
+    InterfacePtr<ISpread> s(db, OwningSpread(db, page));
     if (!layers || !s || layers->CountLayers() < 2)
-        return kInvalidUID;
+        return {};
     InterfacePtr<IVokUnknown> documentLayer(db, layers->GetLayerUID(1), IID_ICONTROLLINGUNKNOWN);
     InterfacePtr<ISpreadLayerLink> link(
         s->QuerySpreadLayerFor(documentLayer.get(), nullptr, guide ? kTrue : kFalse));
-    return link ? ::GetUID(link.get()) : kInvalidUID;
+    return link ? InterfacePtr<IHierarchy>(db, ::GetUID(link.get())) : InterfacePtr<IHierarchy>();
 }
 
 /// The items of the page's spread that lie most on the page, of that class, bottom first.
@@ -86,11 +87,7 @@ std::vector<UID> ItemsOnPage(IDataBase* db, UID page, ClassID cls)
     const int32 index = spread ? spread->FindPageIndex(page) : -1;
     if (index < 0)
         return items;
-    const int32 n = spread->CountPages();
-    UIDList onPage(db);
-    std::vector<UIDList*> lists(std::size_t(n + 1), nullptr);
-    lists[std::size_t(index)] = &onPage;
-    spread->CollectItemsPerPage(lists.data(), kFalse, -1, kFalse);
+    const UIDList onPage = ItemsPerPage(*spread, kFalse, -1, kFalse)[std::size_t(index)];
     const std::set<UID> found(onPage.begin(), onPage.end());
     InterfacePtr<IHierarchy> root(db, spreadUID);
     for (int32 l = 0; root && l < root->GetChildCount(); ++l) {
@@ -145,7 +142,7 @@ public:
     IVokUnknown* QueryParentObject(VokIID iid, const ScriptInfo::RequestContext& context) const override
     {
         IDataBase* db = GetDataBase(context);
-        const UID page = PageOf(db, GetUID());
+        const UID page = PageOf(db, ::GetUID(this));
         return db && page != kInvalidUID ? InterfacePtr<IVokUnknown>(db, page, iid).forget() : nullptr;
     }
 
@@ -322,9 +319,7 @@ public:
             constraints[i] = flags;
         }
         const UID page = ::GetUID(target);
-        const UID layerUID = SpreadLayerOf(db, OwningSpread(db, page), false);
-        InterfacePtr<IHierarchy> layer
-            = layerUID != kInvalidUID ? InterfacePtr<IHierarchy>(db, layerUID) : InterfacePtr<IHierarchy>();
+        InterfacePtr<IHierarchy> layer = QueryPageSpreadLayer(db, page, false);
         if (!layer)
             return Fail(
                 request, kScriptMissingObjectError, method, "the page's spread has no layer for frames");
@@ -464,9 +459,7 @@ public:
                 != kNoError)
             return Fail(request, kScriptBadParameterError, Code::kGuidePosition, "give the guide's position");
         const UID page = ::GetUID(target);
-        const UID layerUID = SpreadLayerOf(db, OwningSpread(db, page), true);
-        InterfacePtr<IHierarchy> layer
-            = layerUID != kInvalidUID ? InterfacePtr<IHierarchy>(db, layerUID) : InterfacePtr<IHierarchy>();
+        InterfacePtr<IHierarchy> layer = QueryPageSpreadLayer(db, page, true);
         if (!layer)
             return Fail(
                 request, kScriptMissingObjectError, method, "the page's spread has no layer for guides");

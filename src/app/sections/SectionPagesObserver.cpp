@@ -31,7 +31,7 @@ public:
     }
     ~SectionPagesObserver() override
     {
-        if (InterfacePtr<ISubject> subject(GetBoss(), ISubject::kIID); subject)
+        if (InterfacePtr<ISubject> subject(this, ISubject::kIID); subject)
             subject->DetachObserver(this, ISpreadList::kIID);
     }
 
@@ -44,8 +44,8 @@ public:
         if (!deleting || deleting->GetCommandState() != ICommand::State::kExecuting)
             return;
         const std::vector<UID> pages = PagesOf(deleting->GetItemList());
-        IDataBase* db = GetDataBase();
-        InterfacePtr<ISectionCollection> sections(db, GetUID());
+        IDataBase* db = ::GetDataBase(this);
+        InterfacePtr<ISectionCollection> sections(db, ::GetUID(this));
         if (!sections)
             return;
         UIDList doomed(db);

@@ -108,7 +108,7 @@ public:
 
     UID AddSection(UID firstPage) override
     {
-        IDataBase* db = GetDataBase();
+        IDataBase* db = ::GetDataBase(this);
         const SectionLayout layout(db, fSections);
         // The first section starts at whichever page is first, even before there are pages.
         const int32 at = fSections.IsEmpty() ? 0 : layout.pages.Location(firstPage);
@@ -136,12 +136,12 @@ public:
             return;
         PreDirty();
         fSections.Remove(index);
-        GetDataBase()->DeleteObject(section);
+        ::GetDataBase(this)->DeleteObject(section);
     }
 
     void Repair() override
     {
-        const SectionLayout layout(GetDataBase(), fSections);
+        const SectionLayout layout(::GetDataBase(this), fSections);
         std::vector<std::pair<int32, UID>> kept;
         std::vector<UID> gone;
         for (int32 i = 0; i < fSections.Length(); ++i) {
@@ -152,7 +152,7 @@ public:
         }
         std::stable_sort(
             kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        UIDList order(GetDataBase());
+        UIDList order(::GetDataBase(this));
         for (const auto& [start, uid] : kept)
             order.Append(uid);
         if (order.UIDs() == fSections.UIDs())
@@ -160,19 +160,19 @@ public:
         PreDirty();
         fSections.UIDs() = order.UIDs();
         for (UID uid : gone)
-            GetDataBase()->DeleteObject(uid);
+            ::GetDataBase(this)->DeleteObject(uid);
     }
 
     int32 FindSectionIndexOfPage(UID page) const override
     {
-        const SectionLayout layout(GetDataBase(), fSections);
+        const SectionLayout layout(::GetDataBase(this), fSections);
         const int32 p = layout.pages.Location(page);
         return p < 0 ? -1 : layout.SectionOfIndex(p);
     }
 
     int32 GetPageNumber(UID page) const override
     {
-        const SectionLayout layout(GetDataBase(), fSections);
+        const SectionLayout layout(::GetDataBase(this), fSections);
         const int32 p = layout.pages.Location(page);
         return p < 0 ? 0 : layout.NumberOf(p);
     }
@@ -181,7 +181,7 @@ public:
         bool16 styled) const override
     {
         out = VokString();
-        const SectionLayout layout(GetDataBase(), fSections);
+        const SectionLayout layout(::GetDataBase(this), fSections);
         const int32 p = layout.pages.Location(page);
         if (p < 0)
             return;
@@ -224,9 +224,9 @@ public:
     // The first section starts at whichever page is first.
     UID GetFirstPageUID() const override
     {
-        IDataBase* db = GetDataBase();
+        IDataBase* db = ::GetDataBase(this);
         InterfacePtr<ISectionCollection> collection(db, db ? db->GetRootUID() : kInvalidUID);
-        if (collection && collection->GetSectionIndex(GetUID()) == 0) {
+        if (collection && collection->GetSectionIndex(::GetUID(this)) == 0) {
             if (const UID first = DocumentPages(db).At(0); first != kInvalidUID)
                 return first;
         }
@@ -236,12 +236,12 @@ public:
 
     int32 CountSectionPages(bool16 throughUnprefixed) const override
     {
-        IDataBase* db = GetDataBase();
+        IDataBase* db = ::GetDataBase(this);
         InterfacePtr<ISectionCollection> collection(db, db ? db->GetRootUID() : kInvalidUID);
         if (!collection)
             return 0;
         const std::unique_ptr<UIDList> uids = collection->QuerySectionUIDs();
-        const int32 index = uids->Location(GetUID());
+        const int32 index = uids->Location(::GetUID(this));
         if (index < 0)
             return 0;
         const SectionLayout layout(db, *uids);

@@ -21,14 +21,14 @@ public:
     {
     }
 
-    IDataBase* GetDefaultsDataBase() const override { return GetDataBase(); }
-    UIDRef GetWorkspaceRef() const override { return {GetDataBase(), fWorkspace}; }
+    IDataBase* GetDefaultsDataBase() const override { return ::GetDataBase(this); }
+    UIDRef GetWorkspaceRef() const override { return {::GetDataBase(this), fWorkspace}; }
 
     // The application's workspace lives beside the session in the defaults database.
     bool MakeWorkspace()
     {
-        if (fWorkspace == kInvalidUID && GetDataBase())
-            fWorkspace = GetDataBase()->NewObject(kSessionWorkspaceBoss);
+        if (fWorkspace == kInvalidUID && ::GetDataBase(this))
+            fWorkspace = ::GetDataBase(this)->NewObject(kSessionWorkspaceBoss);
         return fWorkspace != kInvalidUID;
     }
 

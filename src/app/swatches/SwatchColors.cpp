@@ -120,7 +120,7 @@ public:
     int32 CountSwatches() const override { return List() ? List()->CountSwatches() : 0; }
     UIDRef GetSwatchRefAt(int32 index) const override
     {
-        return List() ? List()->GetSwatchRefAt(index) : UIDRef(GetDataBase(), kInvalidUID);
+        return List() ? List()->GetSwatchRefAt(index) : UIDRef(::GetDataBase(this), kInvalidUID);
     }
     UID GetReservedSwatchA() const override { return GetSwatchRefAt(kPaperSwatchIndex).GetUID(); }
     UID GetReservedSwatchB() const override { return kInvalidUID; }

@@ -106,7 +106,7 @@ public:
 
     void RecomposeMatching(const AttributeChecker& checker, UID story) override
     {
-        IDataBase* db = GetDataBase();
+        IDataBase* db = ::GetDataBase(this);
         if (!db)
             return;
         // Collected first: composing may not change the set of objects being walked.

@@ -16,6 +16,7 @@
 #include "host/prefs/Preferences.h"
 #include "host/sections/ISectionCollection.h"
 #include "host/utils/IPageStructureUtils.h"
+#include "module/interfaces/DocumentPageSetup.h"
 #include "module/interfaces/IColumns.h"
 #include "module/interfaces/IMargins.h"
 #include "module/interfaces/IPageList.h"
@@ -33,24 +34,6 @@ constexpr int32 kPublicationPageLimit = 9999;
 constexpr int32 kSpreadPageLimit = 10;
 constexpr VokReal kMinPageSide = 1.0;
 constexpr VokReal kMaxPageSide = 15552.0;
-
-/// What the document's page set-up says about its spreads.
-struct PageSetup {
-    int32 pagesPerSpread = 1;
-    int32 binding = kLeftToRightBinding;
-};
-
-// A document whose workspace has no page set-up (while it is being made) has single pages
-// bound left to right.
-PageSetup PageSetupOf(IDataBase* db)
-{
-    InterfacePtr<IDocumentNode> document(QueryDocumentNode(db));
-    InterfacePtr<IPageSetupPrefs> prefs
-        = document ? QueryPreferences<IPageSetupPrefs>(document.get()) : InterfacePtr<IPageSetupPrefs>();
-    if (!prefs)
-        return {};
-    return {prefs->GetPagesPerSpread(), prefs->GetBinding()};
-}
 
 // Values (IColumns or IMargins) of the page at the end of the page's master chain: each page
 // that does not override its master hands over to the page it takes from its master.
@@ -88,12 +71,15 @@ public:
 
     int32 GetPublicationPageLimit() const override { return kPublicationPageLimit; }
     int32 GetSpreadPageLimit() const override { return kSpreadPageLimit; }
-    int32 GetDocumentBinding(IDataBase* document) const override { return PageSetupOf(document).binding; }
+    int32 GetDocumentBinding(IDataBase* document) const override
+    {
+        return DocumentPageSetup(document).binding;
+    }
 
     int32 GetExpectedPageCount(const UIDRef& spread) const override
     {
         IDataBase* db = spread.GetDataBase();
-        const PageSetup setup = PageSetupOf(db);
+        const PageSetup setup = DocumentPageSetup(db);
         if (setup.pagesPerSpread != 2)
             return setup.pagesPerSpread;
         InterfacePtr<ISpread> s(spread, ISpread::kIID);

@@ -89,14 +89,14 @@ private:
     /// shows one; nothing for guide layers and the layer that holds the pages.
     template <class Visit> void ForEachMasterLayer(Visit&& visit) const
     {
-        IDataBase* db = GetDataBase();
+        IDataBase* db = ::GetDataBase(this);
         InterfacePtr<ISpreadLayerLink> link(this, ISpreadLayerLink::kIID);
         InterfacePtr<IHierarchy> node(this, IHierarchy::kIID);
         InterfacePtr<ISpread> spread(db, node ? node->GetParentUID() : kInvalidUID);
         if (!link || link->IsGuideLayer() || !spread)
             return;
         InterfacePtr<IHierarchy> pages(spread->QueryPageContainer());
-        if (!pages || ::GetUID(pages.get()) == GetUID())
+        if (!pages || ::GetUID(pages.get()) == ::GetUID(this))
             return;
         InterfacePtr<IVokUnknown> documentLayer(db, link->GetDocumentLayerUID(), IDocumentLayer::kIID);
         for (int32 i = 0; i < spread->CountPages(); ++i) {
@@ -200,7 +200,7 @@ protected:
 private:
     InterfacePtr<IGuidePrefs> Prefs() const
     {
-        InterfacePtr<IDocumentNode> document(QueryDocumentNode(GetDataBase()));
+        InterfacePtr<IDocumentNode> document(QueryDocumentNode(::GetDataBase(this)));
         return QueryPreferences<IGuidePrefs>(document.get());
     }
 };

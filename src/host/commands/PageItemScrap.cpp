@@ -9,7 +9,7 @@ ICommand* PageItemScrap::GetDeleteCmd(bool16)
 {
     ICommand* cmd = CmdUtils::CreateCommand(kDeleteItemsCmdBoss);
     if (cmd)
-        cmd->SetItemList(UIDList(GetRef()));
+        cmd->SetItemList(UIDList(::GetUIDRef(this)));
     return cmd;
 }
 

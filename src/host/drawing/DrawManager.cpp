@@ -89,7 +89,7 @@ public:
 
     bool16 BroadcastDrawEvent(ClassID event, IVokUnknown* shape, GraphicsData* gd, int32 flags) override
     {
-        InterfacePtr<IDrawEventDispatcher> dispatcher(GetBoss(), IDrawEventDispatcher::kIID);
+        InterfacePtr<IDrawEventDispatcher> dispatcher(this, IDrawEventDispatcher::kIID);
         DrawEventData data{shape, uint32(flags), gd};
         return dispatcher && dispatcher->DispatchDrawEvent(event, &data) ? kTrue : kFalse;
     }
@@ -114,7 +114,7 @@ public:
         if (!handler || std::find(fAttached.begin(), fAttached.end(), Counted(handler)) != fAttached.end())
             return;
         fAttached.push_back(Counted(handler));
-        InterfacePtr<IDrawEventDispatcher> dispatcher(GetBoss(), IDrawEventDispatcher::kIID);
+        InterfacePtr<IDrawEventDispatcher> dispatcher(this, IDrawEventDispatcher::kIID);
         handler->SubscribeDrawEvents(dispatcher.get());
     }
 
@@ -123,7 +123,7 @@ public:
         auto it = std::find(fAttached.begin(), fAttached.end(), Counted(handler));
         if (it == fAttached.end())
             return;
-        InterfacePtr<IDrawEventDispatcher> dispatcher(GetBoss(), IDrawEventDispatcher::kIID);
+        InterfacePtr<IDrawEventDispatcher> dispatcher(this, IDrawEventDispatcher::kIID);
         handler->UnsubscribeDrawEvents(dispatcher.get());
         fAttached.erase(it);
     }

@@ -27,10 +27,7 @@ public:
 
 private:
     // The port lives as long as its boss, and so as long as this.
-    const IGraphicsPort* Port() const
-    {
-        return InterfacePtr<IGraphicsPort>(GetBoss(), IGraphicsPort::kIID).get();
-    }
+    const IGraphicsPort* Port() const { return InterfacePtr<IGraphicsPort>(this, IGraphicsPort::kIID).get(); }
     const PortState& State() const { return Port()->GetCurrentState(); }
 };
 
@@ -93,7 +90,7 @@ public:
 private:
     RecordingPort& Port() const
     {
-        InterfacePtr<IGraphicsPort> port(GetBoss(), IGraphicsPort::kIID);
+        InterfacePtr<IGraphicsPort> port(this, IGraphicsPort::kIID);
         return *static_cast<RecordingPort*>(port.get());
     }
 };

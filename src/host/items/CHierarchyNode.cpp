@@ -21,14 +21,14 @@ CHierarchyNode::CHierarchyNode(Boss* boss)
 
 IHierarchy* CHierarchyNode::QueryParent() const
 {
-    if (fParent == kInvalidUID || !GetDataBase())
+    if (fParent == kInvalidUID || !::GetDataBase(this))
         return nullptr;
-    return static_cast<IHierarchy*>(GetDataBase()->Instantiate(fParent, IHierarchy::kIID));
+    return static_cast<IHierarchy*>(::GetDataBase(this)->Instantiate(fParent, IHierarchy::kIID));
 }
 
 UID CHierarchyNode::GetRootUID() const
 {
-    UID root = GetUID();
+    UID root = ::GetUID(this);
     InterfacePtr<IHierarchy> node(QueryParent());
     for (int32 depth = 0; node && depth < kMaxDepth; ++depth) {
         root = ::GetUID(node.get());
@@ -53,21 +53,21 @@ UID CHierarchyNode::GetOwningSpreadUID() const
 IHierarchy* CHierarchyNode::QueryChild(int32 index) const
 {
     const UID child = fChildren.At(index);
-    if (child == kInvalidUID || !GetDataBase())
+    if (child == kInvalidUID || !::GetDataBase(this))
         return nullptr;
-    return static_cast<IHierarchy*>(GetDataBase()->Instantiate(child, IHierarchy::kIID));
+    return static_cast<IHierarchy*>(::GetDataBase(this)->Instantiate(child, IHierarchy::kIID));
 }
 
 int32 CHierarchyNode::GetChildIndex(const IHierarchy* child) const
 {
-    if (!child || ::GetDataBase(child) != GetDataBase())
+    if (!child || ::GetDataBase(child) != ::GetDataBase(this))
         return -1;
     return fChildren.Location(::GetUID(child));
 }
 
 bool CHierarchyNode::IsSelfOrAncestor(UID uid) const
 {
-    if (uid == GetUID())
+    if (uid == ::GetUID(this))
         return true;
     InterfacePtr<IHierarchy> node(QueryParent());
     for (int32 depth = 0; node && depth < kMaxDepth; ++depth) {
@@ -80,7 +80,7 @@ bool CHierarchyNode::IsSelfOrAncestor(UID uid) const
 
 void CHierarchyNode::AddChild(IHierarchy* child, int32 index)
 {
-    if (!child || ::GetDataBase(child) != GetDataBase() || index < -1 || index > GetChildCount())
+    if (!child || ::GetDataBase(child) != ::GetDataBase(this) || index < -1 || index > GetChildCount())
         return;
     const UID uid = ::GetUID(child);
     if (uid == kInvalidUID || IsSelfOrAncestor(uid))
@@ -97,7 +97,7 @@ void CHierarchyNode::AddChild(IHierarchy* child, int32 index)
     fAddedChildUnheard = false;
     PreDirtyInsertingChild(child, at);
     fChildren.Insert(uid, at);
-    child->SetParentUID(GetUID());
+    child->SetParentUID(::GetUID(this));
     // The child's new ancestors hear that it came once it is theirs.
     if (std::exchange(fAddedChildUnheard, false))
         if (Boss* boss = ::GetBoss(child))
@@ -111,7 +111,7 @@ void CHierarchyNode::Remove(IHierarchy* child)
         return;
     PreDirtyRemovingChild(child, index);
     fChildren.Remove(index);
-    if (child->GetParentUID() == GetUID())
+    if (child->GetParentUID() == ::GetUID(this))
         child->SetParentUID(kInvalidUID);
 }
 
@@ -132,14 +132,14 @@ void CHierarchyNode::SetParentUID(UID parent)
     if (parent == fParent)
         return;
     PreDirty(kInvalidImpl, true);
-    M2M::Send(GetRef(), kParentChangedMessage);
+    M2M::Send(::GetUIDRef(this), kParentChangedMessage);
     fParent = parent;
 }
 
 void CHierarchyNode::PreDirtyInsertingChild(IHierarchy* child, int32)
 {
     PreDirty(kInvalidImpl, true);
-    M2M::Send(GetRef(), kChildrenChangedMessage);
+    M2M::Send(::GetUIDRef(this), kChildrenChangedMessage);
     M2M::Send(GetUIDRef(child), kAddedToParentMessage);
     fAddedChildUnheard = true;
 }
@@ -147,7 +147,7 @@ void CHierarchyNode::PreDirtyInsertingChild(IHierarchy* child, int32)
 void CHierarchyNode::PreDirtyRemovingChild(IHierarchy* child, int32)
 {
     PreDirty(kInvalidImpl, true);
-    M2M::Send(GetRef(), kChildrenChangedMessage);
+    M2M::Send(::GetUIDRef(this), kChildrenChangedMessage);
     M2M::Send(GetUIDRef(child), kRemovingFromParentMessage);
 }
 
@@ -157,7 +157,7 @@ void CHierarchyNode::PreDirtyNoMessage(ImplementationID id, bool16 recordForUndo
         PreDirty(id, false);
         return;
     }
-    DBChangesMonitorDisabler quiet(GetDataBase());
+    DBChangesMonitorDisabler quiet(::GetDataBase(this));
     PreDirty(id, false);
 }
 

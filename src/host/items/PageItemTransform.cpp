@@ -21,7 +21,7 @@ VokMatrix PageItemTransform::GetInnerToSpreadMatrix() const
     if (!self)
         return GetInnerToParentMatrix();
     const UID spread = self->GetOwningSpreadUID();
-    if (spread == GetUID())
+    if (spread == ::GetUID(this))
         return {};
     VokMatrix m = GetInnerToParentMatrix();
     InterfacePtr<IHierarchy> node(self->QueryParent());
@@ -38,10 +38,10 @@ VokMatrix PageItemTransform::GetInnerToPasteboardMatrix() const
 {
     InterfacePtr<IHierarchy> self(fBoss, IHierarchy::kIID);
     const UID spread = self ? self->GetOwningSpreadUID() : kInvalidUID;
-    if (spread == GetUID())
+    if (spread == ::GetUID(this))
         return GetInnerToParentMatrix();
     const VokMatrix toSpread = GetInnerToSpreadMatrix();
-    InterfacePtr<ITransform> spreadTransform(GetDataBase(), spread, ITransform::kIID);
+    InterfacePtr<ITransform> spreadTransform(::GetDataBase(this), spread, ITransform::kIID);
     return spreadTransform ? toSpread * spreadTransform->GetInnerToParentMatrix() : toSpread;
 }
 

@@ -19,10 +19,9 @@ public:
     void Release() const override { fBoss->Release(); }
 
 protected:
-    Boss* GetBoss() const { return fBoss; }
-    IDataBase* GetDataBase() const { return fBoss->GetDataBase(); }
-    UID GetUID() const { return fBoss->GetUID(); }
-    UIDRef GetRef() const { return fBoss->GetRef(); }
+    // The boss's UID, database and reference come from the free functions of Boss.h
+    // (::GetUID(this), ...): a member of the same name would silently implement an
+    // interface method that an implementation forgot to override.
     void PreDirty(ImplementationID id = kInvalidImpl, bool sendMessage = true) const
     {
         ::PreDirty(this, id, sendMessage);

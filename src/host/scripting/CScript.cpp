@@ -6,7 +6,7 @@
 
 IDataBase* CScript::GetDataBase(const ScriptInfo::RequestContext&) const
 {
-    return CVokUnknown<IScript>::GetDataBase();
+    return ::GetDataBase(this);
 }
 
 bool16 CScript::IsObjectType(ScriptID type, const ScriptInfo::RequestContext&) const
@@ -16,12 +16,12 @@ bool16 CScript::IsObjectType(ScriptID type, const ScriptInfo::RequestContext&) c
 
 bool16 CScript::HasBeenDeleted(const ScriptInfo::RequestContext&) const
 {
-    IDataBase* db = CVokUnknown<IScript>::GetDataBase();
-    if (!db || GetUID() == kInvalidUID)
+    IDataBase* db = ::GetDataBase(this);
+    if (!db || ::GetUID(this) == kInvalidUID)
         return kFalse;
     if (ScriptWorkspace::IsClosed(db))
         return kTrue;
-    return db->FindBoss(GetUID()) == fBoss ? kFalse : kTrue;
+    return db->FindBoss(::GetUID(this)) == fBoss ? kFalse : kTrue;
 }
 
 VokString CScript::GetScriptLabel(std::string_view key) const

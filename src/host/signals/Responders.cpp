@@ -26,13 +26,13 @@ public:
     void GetProviderName(VokString& out) const override { out = VokString("Responder"); }
     ServiceID GetProvidedServiceID() const override
     {
-        const std::vector<ServiceID>& signals = ResponderServices::SignalsOf(GetBoss()->GetClass());
+        const std::vector<ServiceID>& signals = ResponderServices::SignalsOf(::GetClass(this));
         return signals.empty() ? kInvalidService : signals.front();
     }
     bool16 HasMultipleIDs() const override { return kTrue; }
     void GetServiceIDs(std::vector<ServiceID>& out) const override
     {
-        const std::vector<ServiceID>& signals = ResponderServices::SignalsOf(GetBoss()->GetClass());
+        const std::vector<ServiceID>& signals = ResponderServices::SignalsOf(::GetClass(this));
         out.insert(out.end(), signals.begin(), signals.end());
     }
     // A responder may keep state during one signal: each signal gets boss of its own.
@@ -43,7 +43,7 @@ public:
 
 ServiceID CResponder::GetResponderService() const
 {
-    const std::vector<ServiceID>& signals = ResponderServices::SignalsOf(GetBoss()->GetClass());
+    const std::vector<ServiceID>& signals = ResponderServices::SignalsOf(::GetClass(this));
     return signals.empty() ? kInvalidService : signals.front();
 }
 

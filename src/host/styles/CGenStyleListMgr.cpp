@@ -21,7 +21,7 @@ UIDRef CGenStyleListMgr::ListRef() const
 
 UIDRef CGenStyleListMgr::GetNthStyleRef(int32 index) const
 {
-    return {GetDataBase(), IsIndex(index) ? fList[index] : kInvalidUID};
+    return {::GetDataBase(this), IsIndex(index) ? fList[index] : kInvalidUID};
 }
 
 VokString CGenStyleListMgr::GetNthStyleName(int32 index) const

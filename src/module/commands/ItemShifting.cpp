@@ -279,11 +279,10 @@ void ShiftItemsForRemovedPage(ISpread* spread, int32 k, UIDList* removed)
         return;
     IDataBase* db = GetDataBase(spread);
     UIDList left(db), right(db), nowhere(db);
-    std::vector<UIDList*> lists(std::size_t(n) + 1);
-    for (int32 i = 0; i < n; ++i)
-        lists[std::size_t(i)] = i < k ? &left : i == k ? removed : &right;
-    lists[std::size_t(n)] = &nowhere;
-    spread->CollectItemsPerPage(lists.data(), kTrue, n > 1 ? n : k, kTrue);
+    const auto listOf = [&](int32 i) {
+        return i == k ? removed : i == n ? &nowhere : i < k ? &left : &right;
+    };
+    CollectItemsByPage(*spread, listOf, kTrue, n > 1 ? n : k, kTrue);
 
     if ((left.IsEmpty() || right.IsEmpty()) && nowhere.IsEmpty())
         return;
@@ -368,11 +367,8 @@ VokRect ShiftItemsForInsertedPages(ISpread* spread, int32 p, const VokPoint& siz
     p = std::clamp(p, int32(0), n);
     IDataBase* db = GetDataBase(spread);
     UIDList before(db), after(db), nowhere(db);
-    std::vector<UIDList*> lists(std::size_t(n) + 1);
-    for (int32 i = 0; i < n; ++i)
-        lists[std::size_t(i)] = i < p ? &before : &after;
-    lists[std::size_t(n)] = &nowhere;
-    spread->CollectItemsPerPage(lists.data(), kTrue, n, kTrue);
+    const auto listOf = [&](int32 i) { return i == n ? &nowhere : i < p ? &before : &after; };
+    CollectItemsByPage(*spread, listOf, kTrue, n, kTrue);
     if (before.IsEmpty() && after.IsEmpty())
         return everywhere;
 

@@ -113,22 +113,11 @@ void RecordPageItemPositions(const ISpread& spread, PlacementMap& placements, Of
     IDataBase* db = GetDataBase(&spread);
     const UID spreadUID = GetUIDRef(&spread).GetUID();
     const int32 n = spread.CountPages();
-    UIDList offPages(db);
-    {
-        std::vector<UIDList*> lists(std::size_t(n) + 1, nullptr);
-        lists.back() = &offPages;
-        spread.CollectItemsPerPage(lists.data(), kFalse, n, kFalse);
-    }
+    UIDList offPages = std::move(ItemsPerPage(spread, kFalse, n, kFalse).back());
     if (offPages.IsEmpty())
         return;
 
-    std::vector<UIDList> perPage(std::size_t(n), UIDList{db});
-    {
-        std::vector<UIDList*> lists(std::size_t(n) + 1, nullptr);
-        for (int32 i = 0; i < n; ++i)
-            lists[std::size_t(i)] = &perPage[std::size_t(i)];
-        spread.CollectItemsPerPage(lists.data(), kFalse, n, kTrue);
-    }
+    std::vector<UIDList> perPage = ItemsPerPage(spread, kFalse, n, kTrue);
     for (int32 i = 0; i < n; ++i) {
         UIDList& onPage = perPage[std::size_t(i)];
         for (UID item : onPage)

@@ -174,7 +174,7 @@ void PageShape::DrawPaperAndFrame(GraphicsData* gd, int32 flags)
         port->SaveState();
         InterfacePtr<ISwatchPaint> paint;
         if (mode != PaintMode::kWhite && swatch != kInvalidUID)
-            paint = InterfacePtr<ISwatchPaint>(GetDataBase(), swatch);
+            paint = InterfacePtr<ISwatchPaint>(::GetDataBase(this), swatch);
         if (paint) {
             ColorModeScope colorMode(options.get(), mode);
             paint->ApplyToPort(port, page);

@@ -193,8 +193,8 @@ void SpreadShape::DrawHierarchy(GraphicsData* gd, int32 flags)
     int32 contentLayersDrawn = 0;
     for (int32 i = 0; i < n; ++i) {
         const UID child = node->GetChildUID(i);
-        InterfacePtr<IShape> shape(GetDataBase(), child);
-        InterfacePtr<ISpreadLayerLink> link(GetDataBase(), child);
+        InterfacePtr<IShape> shape(::GetDataBase(this), child);
+        InterfacePtr<ISpreadLayerLink> link(::GetDataBase(this), child);
         const bool content = link && !link->IsGuideLayer();
         if (!beforeSent && i > 0 && content) {
             Broadcast(kBeforeContentLayersEvent, gd, flags);
@@ -234,13 +234,13 @@ void SpreadShape::DrawSpreadBody(GraphicsData* gd, int32 flags)
     if (!spread)
         return;
     IGraphicsPort* port = gd->port;
-    IDataBase* db = GetDataBase();
+    IDataBase* db = ::GetDataBase(this);
     InterfacePtr<IDocumentNode> document = PageDrawing::DocumentOf(this);
 
     InterfacePtr<IItemBoundsUtils> boundsUtils = QueryUtils<IItemBoundsUtils>();
-    const VokRect spreadBounds = boundsUtils
-        ? boundsUtils->GetItemBounds(GetRef(), Transform::InnerCoordinates(), Geometry::BoundsKind::kStroke)
-        : kZeroRect;
+    const VokRect spreadBounds = boundsUtils ? boundsUtils->GetItemBounds(::GetUIDRef(this),
+                                     Transform::InnerCoordinates(), Geometry::BoundsKind::kStroke)
+                                             : kZeroRect;
 
     VokRect bleed = kZeroRect;
     VokRect slug = kZeroRect;

@@ -5,6 +5,7 @@
 #include "host/base/Geometry.h"
 #include "host/db/UIDRef.h"
 #include "host/items/Transform.h"
+#include "host/om/Boss.h"
 #include "host/om/IVokUnknown.h"
 
 #include <vector>
@@ -54,3 +55,27 @@ public:
     virtual IColumns* QueryColumnAtPoint(const VokPoint& point, bool16 horizontal, VokRect* outRect,
         int32* outPageIndex, int32* outColumn) const = 0;
 };
+
+/// Sorts the spread's items as CollectItemsPerPage does: listOf(i) is the list that takes the
+/// items of page i, listOf(CountPages()) the one that takes those on no page. Pages may share
+/// a list (it then holds their items in the order of the walk); a nullptr drops them.
+template <class ListOf>
+void CollectItemsByPage(
+    const ISpread& spread, ListOf listOf, bool16 includePages, int32 defaultIndex, bool16 extendPages)
+{
+    const int32 n = spread.CountPages();
+    std::vector<UIDList*> lists(std::size_t(n) + 1);
+    for (int32 i = 0; i <= n; ++i)
+        lists[std::size_t(i)] = listOf(i);
+    spread.CollectItemsPerPage(lists.data(), includePages, defaultIndex, extendPages);
+}
+
+/// One list for each page, in page order, then one for the items on no page.
+inline std::vector<UIDList> ItemsPerPage(
+    const ISpread& spread, bool16 includePages, int32 defaultIndex, bool16 extendPages)
+{
+    std::vector<UIDList> perPage(std::size_t(spread.CountPages()) + 1, UIDList(::GetDataBase(&spread)));
+    CollectItemsByPage(
+        spread, [&](int32 i) { return &perPage[std::size_t(i)]; }, includePages, defaultIndex, extendPages);
+    return perPage;
+}

@@ -107,14 +107,10 @@ ErrorCode RunRule(int32 policy, const RuleInput& in, bool followsMaster, GuideRu
 /// The items that lie on the page, by the page partition of its spread.
 UIDList ItemsOnPage(const ISpread& spread, const UIDRef& page)
 {
-    const int32 n = spread.CountPages();
     const int32 k = spread.FindPageIndex(page.GetUID());
-    UIDList scratch(page.GetDataBase()), items(page.GetDataBase());
-    std::vector<UIDList*> lists(std::size_t(n + 1), &scratch);
-    if (k >= 0)
-        lists[std::size_t(k)] = &items;
-    spread.CollectItemsPerPage(lists.data(), kFalse, n, kTrue);
-    return items;
+    if (k < 0)
+        return UIDList(page.GetDataBase());
+    return ItemsPerPage(spread, kFalse, spread.CountPages(), kTrue)[std::size_t(k)];
 }
 
 /// Gives the page its new bounds; nothing when the host offers no command for it.

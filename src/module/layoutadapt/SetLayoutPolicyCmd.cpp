@@ -44,7 +44,7 @@ public:
         InterfacePtr<IWorkspaceNode> workspace(session ? session->QueryActiveWorkspace() : nullptr);
         InterfacePtr<ISubject> subject(workspace.get(), ISubject::kIID);
         if (subject)
-            subject->ModelChange(GetBoss()->GetClass(), kLayoutPolicyWorkspaceProtocol, this, nullptr);
+            subject->ModelChange(::GetClass(this), kLayoutPolicyWorkspaceProtocol, this, nullptr);
     }
 
     VokString CreateName() override { return VokString::Key("kSetLayoutPolicyCmdString"); }

@@ -13,6 +13,7 @@
 #include "host/sections/ISectionCollection.h"
 #include "host/utils/IPageStructureUtils.h"
 #include "host/utils/UtilsBoss.h"
+#include "module/interfaces/DocumentPageSetup.h"
 #include "module/interfaces/IColumns.h"
 #include "module/interfaces/IMargins.h"
 #include "module/interfaces/IPageList.h"
@@ -89,22 +90,6 @@ struct OwnerGeneration {
     bool16 stale = kFalse;
     uint32 current = 0;
 };
-
-struct PageSetup {
-    int32 pagesPerSpread = 1;
-    int32 binding = kLeftToRightBinding;
-};
-
-// A document whose workspace has no page set-up (while it is being made) has single pages.
-PageSetup DocumentPageSetup(IDataBase* db)
-{
-    InterfacePtr<IDocumentNode> document(QueryDocumentNode(db));
-    InterfacePtr<IPageSetupPrefs> prefs
-        = document ? QueryPreferences<IPageSetupPrefs>(document.get()) : InterfacePtr<IPageSetupPrefs>();
-    if (!prefs)
-        return {};
-    return {prefs->GetPagesPerSpread(), prefs->GetBinding()};
-}
 
 /// The undo guard of work on the cache. Outside a command the work changes nothing of the
 /// document, so the database keeps the modified flag it had: opening a document and reading
@@ -209,7 +194,7 @@ public:
             [](const IPageStructureUtils& utils, int32 index, const ISpread* spread) {
                 return InterfacePtr<IVokUnknown>(utils.QueryMarginsOwnerPage(index, spread));
             });
-        return InterfacePtr<IMargins>(GetDataBase(), owner).forget();
+        return InterfacePtr<IMargins>(::GetDataBase(this), owner).forget();
     }
 
     IColumns* QueryEffectiveColumns(UID page) override
@@ -218,7 +203,7 @@ public:
             [](const IPageStructureUtils& utils, int32 index, const ISpread* spread) {
                 return InterfacePtr<IVokUnknown>(utils.QueryColumnsOwnerPage(index, spread));
             });
-        return InterfacePtr<IColumns>(GetDataBase(), owner).forget();
+        return InterfacePtr<IColumns>(::GetDataBase(this), owner).forget();
     }
 
     void FormatPageName(
@@ -301,7 +286,7 @@ private:
     {
         if (UndoGuard held = fGuard.lock())
             return held;
-        auto guard = boost::make_shared<CacheUndoGuard>(GetDataBase());
+        auto guard = boost::make_shared<CacheUndoGuard>(::GetDataBase(this));
         PreDirty(kInvalidImpl, false);
         fGuard = guard;
         return guard;
@@ -332,7 +317,7 @@ private:
         if (!fPagesStale || (!fRestartPending && Reached(goal)))
             return;
         const UndoGuard guard = Guard();
-        IDataBase* db = GetDataBase();
+        IDataBase* db = ::GetDataBase(this);
         InterfacePtr<ISpreadList> spreads(db, db->GetRootUID());
         if (fRestartPending) {
             ReadMasters(db);
@@ -490,7 +475,7 @@ private:
     // to be worked out again.
     PageRecord* FindMasterRecord(UID page)
     {
-        IDataBase* db = GetDataBase();
+        IDataBase* db = ::GetDataBase(this);
         InterfacePtr<IHierarchy> node(db, page);
         const UID spreadUID = node ? node->GetOwningSpreadUID() : kInvalidUID;
         InterfacePtr<IDocMasterSpreads> masters(db, db->GetRootUID());
@@ -514,7 +499,7 @@ private:
 
     int32 SpreadIndexHolding(UID page)
     {
-        IDataBase* db = GetDataBase();
+        IDataBase* db = ::GetDataBase(this);
         InterfacePtr<ISpreadList> spreads(db, db->GetRootUID());
         if (!spreads)
             return -1;
@@ -528,7 +513,7 @@ private:
 
     int32 SideOf(UID page, const PageRecord& record)
     {
-        IDataBase* db = GetDataBase();
+        IDataBase* db = ::GetDataBase(this);
         const PageSetup setup = DocumentPageSetup(db);
         InterfacePtr<ISpread> spread(db, record.spread);
         InterfacePtr<ISpreadBindingLocation> location(db, record.spread);
@@ -563,7 +548,7 @@ private:
             return cached.page;
         // The host's owner rules may ask the page list for sides, which may move the records.
         const PageRecord facts = *record;
-        IDataBase* db = GetDataBase();
+        IDataBase* db = ::GetDataBase(this);
         InterfacePtr<ISpread> spread(db, facts.spread);
         InterfacePtr<IPageStructureUtils> utils = QueryUtils<IPageStructureUtils>();
         InterfacePtr<IVokUnknown> found
@@ -576,7 +561,7 @@ private:
 
     template <class Work> std::invoke_result_t<Work, const PageNaming&> WithNaming(Work work)
     {
-        IDataBase* db = GetDataBase();
+        IDataBase* db = ::GetDataBase(this);
         InterfacePtr<ISectionCollection> sections(db, db->GetRootUID());
         const PageNaming naming(fOrderView, sections.get(), fLastSectionPrefix);
         return work(naming);

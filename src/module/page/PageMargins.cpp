@@ -56,11 +56,11 @@ public:
         if (!out)
             return;
         *out = fMargins;
-        IDataBase* db = GetDataBase();
+        IDataBase* db = ::GetDataBase(this);
         if (!db)
             return;
         InterfacePtr<IPageList> pages(db, db->GetRootUID());
-        if (pages && pages->GetPageSide(GetUID()) == kLeftPage)
+        if (pages && pages->GetPageSide(::GetUID(this)) == kLeftPage)
             std::swap(out->left, out->right);
     }
 

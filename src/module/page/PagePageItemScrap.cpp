@@ -19,14 +19,14 @@ public:
         InterfacePtr<IHierarchy> node(this, IHierarchy::kIID);
         InterfacePtr<ISpread> spread;
         if (node)
-            spread = InterfacePtr<ISpread>(GetDataBase(), node->GetRootUID());
+            spread = InterfacePtr<ISpread>(::GetDataBase(this), node->GetRootUID());
         if (!spread)
             return PageItemScrap::GetDeleteCmd(withCleanup);
 
         ICommand* cmd = CmdUtils::CreateCommand(kDeletePageCmdBoss);
         if (!cmd)
             return nullptr;
-        cmd->SetItemList(UIDList(GetRef()));
+        cmd->SetItemList(UIDList(::GetUIDRef(this)));
         // The caller deletes one page: the other pages stay in their spreads.
         if (auto* redistribute = CmdUtils::DataOf<IBoolData>(cmd))
             redistribute->Set(kFalse);

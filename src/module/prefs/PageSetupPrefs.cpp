@@ -268,7 +268,7 @@ public:
     int32 GetStartPageNumber() const override
     {
         InterfacePtr<IPageList> pages = PageList();
-        IDataBase* db = GetDataBase();
+        IDataBase* db = ::GetDataBase(this);
         InterfacePtr<ISectionCollection> sections(db, db ? db->GetRootUID() : kInvalidUID);
         if (!pages || !sections || pages->CountPages() == 0)
             return fStartPageNumber;
@@ -292,7 +292,7 @@ public:
 private:
     void RefreshMasterPages() const
     {
-        IDataBase* db = GetDataBase();
+        IDataBase* db = ::GetDataBase(this);
         InterfacePtr<ISpreadList> spreads(db, db ? db->GetRootUID() : kInvalidUID);
         for (int32 i = 0; spreads && i < spreads->CountSpreads(); ++i) {
             InterfacePtr<ISpread> spread(db, spreads->GetSpreadUIDAt(i));
@@ -309,7 +309,7 @@ private:
 
     InterfacePtr<IPageList> PageList() const
     {
-        IDataBase* db = GetDataBase();
+        IDataBase* db = ::GetDataBase(this);
         return InterfacePtr<IPageList>(db, db ? db->GetRootUID() : kInvalidUID);
     }
 };

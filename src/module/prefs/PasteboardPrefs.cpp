@@ -57,15 +57,15 @@ public:
             *vertical = fMargins.y;
     }
     void SetPasteboardColor(const UID& color) override { StoreSwatch(fPasteboard, color); }
-    UIDRef GetPasteboardColor() const override { return {GetDataBase(), fPasteboard}; }
+    UIDRef GetPasteboardColor() const override { return {::GetDataBase(this), fPasteboard}; }
     void SetBackgroundColor(const UID& color) override { StoreSwatch(fBackground, color); }
-    UIDRef GetBackgroundColor() const override { return {GetDataBase(), fBackground}; }
+    UIDRef GetBackgroundColor() const override { return {::GetDataBase(this), fBackground}; }
     void SetPasteboardFlag(bool16 flag) override { Store(fFlag, flag); }
     bool16 GetPasteboardFlag() const override { return fFlag; }
     void SetBleedColor(const UID& color) override { StoreSwatch(fBleed, color); }
-    UIDRef GetBleedColor() const override { return {GetDataBase(), fBleed}; }
+    UIDRef GetBleedColor() const override { return {::GetDataBase(this), fBleed}; }
     void SetSlugColor(const UID& color) override { StoreSwatch(fSlug, color); }
-    UIDRef GetSlugColor() const override { return {GetDataBase(), fSlug}; }
+    UIDRef GetSlugColor() const override { return {::GetDataBase(this), fSlug}; }
 
     void ReadWrite(IVokStream* s, ImplementationID)
     {

@@ -190,7 +190,7 @@ protected:
     {
         if (c.swatch == kInvalidUID)
             FillInSwatch(this, c.swatch, defaultIndex);
-        return {this->GetDataBase(), c.swatch};
+        return {::GetDataBase(this), c.swatch};
     }
 
     /// A new document's colour: the swatch at the index the application's colour has in the

@@ -30,8 +30,8 @@ public:
         if (!deleting || deleting->GetCommandState() != ICommand::State::kExecuting)
             return;
 
-        IDataBase* db = GetDataBase();
-        const UID document = GetUID();
+        IDataBase* db = ::GetDataBase(this);
+        const UID document = ::GetUID(this);
         InterfacePtr<IPersistUIDData> currentData(db, document, IID_ICURRENTSPREAD);
         InterfacePtr<ISpreadList> spreads(db, document);
         if (!currentData || !spreads)

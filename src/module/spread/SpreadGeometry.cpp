@@ -110,7 +110,7 @@ private:
         InterfacePtr<IHierarchy> node(fBoss, IHierarchy::kIID);
         if (!node)
             return;
-        InterfacePtr<ISpread> spread(GetDataBase(), node->GetOwningSpreadUID());
+        InterfacePtr<ISpread> spread(::GetDataBase(this), node->GetOwningSpreadUID());
         NoteGeometryChange(spread.get(), kTrue);
     }
 };

@@ -12,7 +12,7 @@ public:
     {
     }
 
-    UID GetOwningSpreadUID() const override { return GetUID(); }
+    UID GetOwningSpreadUID() const override { return ::GetUID(this); }
     ~CSpreadNode() override = default;
 
     void PreDirtyInsertingChild(IHierarchy*, int32) override { PreDirtyNoMessage(kInvalidImpl, kTrue); }

@@ -45,8 +45,8 @@ public:
 private:
     InterfacePtr<ISubject> DocumentSubject() const
     {
-        IDataBase* db = GetDataBase();
-        if (!db || db->GetRootUID() == GetUID())
+        IDataBase* db = ::GetDataBase(this);
+        if (!db || db->GetRootUID() == ::GetUID(this))
             return {};
         return InterfacePtr<ISubject>(db, db->GetRootUID());
     }

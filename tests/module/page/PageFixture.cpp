@@ -80,7 +80,7 @@ public:
     int32 CountPages() const override { return int32(fPages.size()); }
     IGeometry* QueryPageAt(int32 index) const override
     {
-        return InterfacePtr<IGeometry>(GetDataBase(), GetPageUIDAt(index)).forget();
+        return InterfacePtr<IGeometry>(::GetDataBase(this), GetPageUIDAt(index)).forget();
     }
     UID GetPageUIDAt(int32 index) const override
     {
@@ -111,9 +111,9 @@ public:
     }
     std::map<UID, int32> fSides;
 
-    int32 CountPages() override { return DocumentPageOrder(GetDataBase()).Length(); }
-    UID GetPageUIDAt(int32 index) override { return DocumentPageOrder(GetDataBase()).At(index); }
-    int32 FindPageIndex(UID page) override { return DocumentPageOrder(GetDataBase()).Location(page); }
+    int32 CountPages() override { return DocumentPageOrder(::GetDataBase(this)).Length(); }
+    UID GetPageUIDAt(int32 index) override { return DocumentPageOrder(::GetDataBase(this)).At(index); }
+    int32 FindPageIndex(UID page) override { return DocumentPageOrder(::GetDataBase(this)).Location(page); }
     int32 GetPageSide(UID page) override
     {
         auto it = fSides.find(page);

@@ -238,6 +238,29 @@ TEST_F(SpreadTest, CollectingPerPageAndByPageRectAgree)
     EXPECT_EQ(withPages.UIDs(), (std::vector<UID>{spread->GetPageUIDAt(1), right}));
 }
 
+TEST_F(SpreadTest, PerPageHelpersSortAsTheSpreadDoes)
+{
+    const UID s = fDoc->AddSpread({{0, 0, 100, 100}, {100, 0, 200, 100}});
+    InterfacePtr<ISpread> spread = fDoc->Spread(s);
+    const UID left = fDoc->AddFrame(Content(s), {10, 10, 60, 60});
+    const UID right = fDoc->AddFrame(Content(s), {80, 10, 190, 60});
+    const UID off = fDoc->AddFrame(Content(s), {10, 200, 60, 260});
+    const UID page0 = spread->GetPageUIDAt(0), page1 = spread->GetPageUIDAt(1);
+
+    const std::vector<UIDList> perPage = ItemsPerPage(*spread, kTrue, -1, kFalse);
+    ASSERT_EQ(perPage.size(), 3u);
+    EXPECT_EQ(perPage[0].UIDs(), (std::vector<UID>{page0, left}));
+    EXPECT_EQ(perPage[1].UIDs(), (std::vector<UID>{page1, right}));
+    EXPECT_EQ(perPage[2].UIDs(), (std::vector<UID>{off}));
+    EXPECT_EQ(perPage[2].GetDataBase(), fDoc->DataBase());
+
+    // Pages sharing a list get their items in the order of the walk; nullptr drops the rest.
+    UIDList both(fDoc->DataBase());
+    CollectItemsByPage(
+        *spread, [&](int32 i) { return i < 2 ? &both : nullptr; }, kTrue, -1, kFalse);
+    EXPECT_EQ(both.UIDs(), (std::vector<UID>{page0, page1, right, left}));
+}
+
 TEST_F(SpreadTest, GetItemsBoundsTakesOnlyTheGuidesPosition)
 {
     const UID s = fDoc->AddSpread({{0, 0, 612, 792}});

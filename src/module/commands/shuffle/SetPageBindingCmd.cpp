@@ -62,7 +62,7 @@ public:
 
     void SetUpTarget() override
     {
-        if (auto* data = static_cast<IDocSetupCmdData*>(GetBoss()->QueryInterface(IDocSetupCmdData::kIID))) {
+        if (auto* data = static_cast<IDocSetupCmdData*>(QueryInterface(IDocSetupCmdData::kIID))) {
             InterfacePtr<IDocSetupCmdData> held(data);
             if (const UIDRef* target = held->GetTarget())
                 SetTarget(*target);
@@ -134,12 +134,7 @@ public:
         if (count < 1)
             return;
         IDataBase* db = ::GetDataBase(spread);
-        std::vector<UIDList> perPage(count + 1, UIDList(db));
-        std::vector<UIDList*> lists;
-        lists.reserve(perPage.size());
-        for (UIDList& list : perPage)
-            lists.push_back(&list);
-        spread->CollectItemsPerPage(lists.data(), kTrue, count, kTrue);
+        const std::vector<UIDList> perPage = ItemsPerPage(*spread, kTrue, count, kTrue);
 
         InterfacePtr<IItemBoundsUtils> bounds = QueryUtils<IItemBoundsUtils>();
         for (int32 i = 0; i < count; ++i) {

@@ -111,14 +111,7 @@ ErrorCode ListenerArrangePagesData::Process()
     InterfacePtr<IMasterSpreadNaming> master(fSpread);
     bool onBindingPoint = !master && sideOf(0) != kUnsidedPage && arranging;
 
-    std::vector<UIDList> perPage(std::size_t(n) + 1, UIDList(db));
-    {
-        std::vector<UIDList*> lists;
-        lists.reserve(perPage.size());
-        for (UIDList& l : perPage)
-            lists.push_back(&l);
-        spread->CollectItemsPerPage(lists.data(), kTrue, n, kTrue);
-    }
+    const std::vector<UIDList> perPage = ItemsPerPage(*spread, kTrue, n, kTrue);
 
     const VokRect first = PageBounds(db, spread->GetPageUIDAt(0));
     VokPoint anchor = rightToLeft ? LeftBottom(first) : first.RightBottom();
