@@ -632,6 +632,24 @@ void RemoveUnsafeDebugFunctions(lua_State* L)
     lua_pop(L, 1);
 }
 
+/// `load`, `loadfile` and `dofile` take text only: Lua does not check precompiled chunks, and a
+/// damaged one can crash the program.
+void LoadTextChunksOnly(lua_State* L)
+{
+    constexpr const char* kTextOnly = R"(
+        local load, loadfile, error = load, loadfile, error
+        _G.load = function(chunk, name, mode, ...) return load(chunk, name, "t", ...) end
+        _G.loadfile = function(file, mode, ...) return loadfile(file, "t", ...) end
+        _G.dofile = function(file)
+            local chunk, message = loadfile(file, "t")
+            if not chunk then error(message, 2) end
+            return chunk()
+        end
+    )";
+    if (luaL_dostring(L, kTextOnly) != LUA_OK)
+        lua_pop(L, 1);
+}
+
 /// Turns what a script raised into a message before the stack unwinds: a value that is not
 /// text is described, with the script's position, since a line without one says nothing about
 /// where to look. Strings and the engine's own failures pass as they are.
@@ -676,6 +694,7 @@ LuaEngine::LuaEngine(FormatID version)
     *static_cast<ScriptDispatcher**>(lua_getextraspace(fLua)) = fDispatcher.get();
     luaL_openlibs(fLua);
     RemoveUnsafeDebugFunctions(fLua);
+    LoadTextChunksOnly(fLua);
     DefineMetatable(fLua, kObjectMeta,
         {{"__index", &Guarded<ObjectIndex>}, {"__newindex", &Guarded<ObjectNewIndex>}, {"__eq", &ObjectEq},
             {"__tostring", &ObjectToString}, {"__gc", &Collect<LuaObject>}});

@@ -1090,6 +1090,10 @@ TEST_F(HostileScriptTest, ScriptsReachTheObjectsOnlyThroughTheirNames)
              "for _, f in ipairs{'getregistry', 'getmetatable', 'setmetatable', 'setupvalue', 'upvaluejoin',"
              " 'setuservalue'} do assert(debug[f] == nil, f) end",
              "assert(debug.traceback and P.page.index == 1)",
+             // Precompiled chunks are refused however they come; text chunks load.
+             "local ok, e = load(string.dump(function() end), 'dumped', 'b')\n"
+             "assert(ok == nil and e:find('binary', 1, true), e)\n"
+             "assert(load('return 1 + 1')() == 2)",
          })
         h.Run(statement, Effect::kRead, false);
 }
