@@ -305,9 +305,12 @@ ErrorCode AccessResolution(ScriptID property, IScriptRequestData* request, IScri
     if (!request->IsSetAccess())
         return kGenericFailure;
     ScriptData value;
+    if (ErrorCode error = RequestValue(request, property, value); error != kNoError)
+        return error;
     VokReal wanted = 0;
-    if (request->GetRequestValue(property, value) != kNoError || value.GetVokReal(wanted) != kNoError)
-        return kGenericFailure;
+    if (ErrorCode error = value.GetVokReal(wanted); error != kNoError)
+        return error == kScriptBadValueError ? ReportBadValue(request, property, value)
+                                             : ReportParameter(request, property, error);
     if (!(wanted > 0))
         return ReportBadValue(request, property, value);
     const VokReal factor = 72.0 / wanted / current;

@@ -68,7 +68,6 @@ namespace Code = PageScriptCode;
 class SpreadListBase {
 public:
     virtual ~SpreadListBase() = default;
-    virtual IGeometry* QueryNthSpread(int32 index) const = 0;
     virtual UID GetNthSpreadUID(int32 index) const = 0;
     virtual int32 GetSpreadCount() const = 0;
     /// -1 when absent.
@@ -80,10 +79,6 @@ public:
     explicit SpreadListImpl(const IScript* document)
         : fList(document)
     {
-    }
-    IGeometry* QueryNthSpread(int32 index) const override
-    {
-        return fList ? fList->QuerySpreadAt(index) : nullptr;
     }
     UID GetNthSpreadUID(int32 index) const override
     {
@@ -104,10 +99,6 @@ public:
     explicit MasterSpreadListImpl(const IScript* document)
         : fList(document)
     {
-    }
-    IGeometry* QueryNthSpread(int32 index) const override
-    {
-        return fList ? fList->QueryMasterSpreadAt(index) : nullptr;
     }
     UID GetNthSpreadUID(int32 index) const override
     {

@@ -193,6 +193,24 @@ TEST_F(PageNamesTest, ParsingTextsOfTwoSectionsThatShareNumbers)
     EXPECT_EQ(Parse("3-5", kPageNameStyleAbsolute), (Parsed{kPageRangeOK, {2, 3, 4}}));
 }
 
+TEST_F(PageNamesTest, NamesWithDashesOfTheirOwnStayWholeInRanges)
+{
+    // Section B's pages are named "B-1" to "B-4": a dash inside a name is not a range's dash.
+    AddSectionB();
+    InterfacePtr<ISectionInfo> b(fSections->QuerySectionAt(1));
+    b->SetSectionPrefix("B-");
+    b->SetSectionFlag(kTrue);
+    const std::pair<const char*, Parsed> cases[] = {
+        {"B-3", {kPageRangeOK, {6}}},
+        {"-B-2", {kPageRangeOK, {4, 5}}},
+        {"B-3-", {kPageRangeOK, {6, 7}}},
+        {"B-2-B-3", {kPageRangeOK, {5, 6}}},
+        {"2-B-1", {kPageRangeOK, {1, 2, 3, 4}}},
+    };
+    for (const auto& [text, parsed] : cases)
+        EXPECT_EQ(Parse(text), parsed) << text;
+}
+
 TEST_F(PageNamesTest, PrefixedRangesReadBackAsTheirPages)
 {
     AddSectionB();

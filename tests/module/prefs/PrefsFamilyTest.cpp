@@ -18,6 +18,7 @@
 #include "tests/module/prefs/PrefsTestSupport.h"
 
 #include <functional>
+#include <vector>
 
 using namespace PrefsTesting;
 
@@ -301,6 +302,121 @@ TEST_F(AppTest, ForwardingPreferencesReadAndChangeTheApplications)
     EXPECT_EQ(MarginsOf(*doc.Prefs<IMarginPrefs>()), (VokRect{36, 36, 36, 36}));
     ASSERT_TRUE(UndoHistory::Undo());
     EXPECT_EQ(columns->GetColumnCount(), 1);
+}
+
+TEST_F(AppTest, EveryForwardedSettingReachesTheApplicationsOwn)
+{
+    // One row per setting: each is changed through the forwarders and read back both ways, so a
+    // forwarder that passes to the wrong setting or drops the value shows in its row.
+    struct Set {
+        IPageSetupPrefs* setup;
+        IMarginPrefs* margins;
+        IColumnPrefs* columns;
+    };
+    using Values = std::vector<VokReal>;
+    const UID swatch = AppPrefs<ISwatchList>()->GetSwatchRefAt(3).GetUID();
+    const struct {
+        const char* name;
+        std::function<void(const Set&)> change;
+        std::function<Values(const Set&)> read;
+        bool undoable = true; // the guides' lock is a view flag, kept out of the undo history
+    } kRows[] = {
+        {"page size", [](const Set& s) { s.setup->SetPageSize(VokPageSize(300, 400)); },
+            [](const Set& s) {
+                return Values{s.setup->GetPageSize().width, s.setup->GetPageSize().height};
+            }},
+        {"pixel scale",
+            [](const Set& s) {
+                s.setup->SetPixelScale({0.5, 0.25});
+            },
+            [](const Set& s) {
+                return Values{s.setup->GetHorizontalPixelScale(), s.setup->GetVerticalPixelScale()};
+            }},
+        {"orientation", [](const Set& s) { s.setup->SetWideOrientation(!s.setup->GetWideOrientation()); },
+            [](const Set& s) { return Values{VokReal(s.setup->GetWideOrientation())}; }},
+        {"page count", [](const Set& s) { s.setup->SetPageCount(7); },
+            [](const Set& s) { return Values{VokReal(s.setup->GetPageCount())}; }},
+        {"start number", [](const Set& s) { s.setup->SetStartPageNumber(5); },
+            [](const Set& s) { return Values{VokReal(s.setup->GetStartPageNumber())}; }},
+        {"pages per spread", [](const Set& s) { s.setup->SetPagesPerSpread(3); },
+            [](const Set& s) { return Values{VokReal(s.setup->GetPagesPerSpread())}; }},
+        {"spread option", [](const Set& s) { s.setup->SetSpreadOption(!s.setup->GetSpreadOption()); },
+            [](const Set& s) { return Values{VokReal(s.setup->GetSpreadOption())}; }},
+        {"binding", [](const Set& s) { s.setup->SetBinding(IPageSetupPrefs::kRightToLeft); },
+            [](const Set& s) { return Values{VokReal(s.setup->GetBinding())}; }},
+        {"binding option", [](const Set& s) { s.setup->SetBindingOption(!s.setup->GetBindingOption()); },
+            [](const Set& s) { return Values{VokReal(s.setup->GetBindingOption())}; }},
+        {"bleed", [](const Set& s) { s.setup->SetBleed(VokRect(1, 2, 3, 4)); },
+            [](const Set& s) {
+                const VokRect r = s.setup->GetBleed();
+                return Values{r.left, r.top, r.right, r.bottom};
+            }},
+        {"uniform bleed", [](const Set& s) { s.setup->SetUniformBleed(!s.setup->GetUniformBleed()); },
+            [](const Set& s) { return Values{VokReal(s.setup->GetUniformBleed())}; }},
+        {"slug", [](const Set& s) { s.setup->SetSlug(VokRect(5, 6, 7, 8)); },
+            [](const Set& s) {
+                const VokRect r = s.setup->GetSlug();
+                return Values{r.left, r.top, r.right, r.bottom};
+            }},
+        {"uniform slug", [](const Set& s) { s.setup->SetUniformSlug(!s.setup->GetUniformSlug()); },
+            [](const Set& s) { return Values{VokReal(s.setup->GetUniformSlug())}; }},
+        {"margin colour", [&](const Set& s) { s.margins->SetColor(swatch); },
+            [](const Set& s) {
+                return Values{
+                    VokReal(s.margins->GetColor().GetUID().Get()), VokReal(s.margins->GetColorIndex())};
+            }},
+        {"margins shown", [](const Set& s) { s.margins->SetShown(!s.margins->GetShown()); },
+            [](const Set& s) { return Values{VokReal(s.margins->GetShown())}; }},
+        {"margins", [](const Set& s) { s.margins->SetMargins(11, 12, 13, 14); },
+            [](const Set& s) {
+                const VokRect r = MarginsOf(*s.margins);
+                return Values{r.left, r.top, r.right, r.bottom};
+            }},
+        {"gutter", [](const Set& s) { s.columns->SetGutter(17); },
+            [](const Set& s) { return Values{s.columns->GetGutter()}; }},
+        {"direction", [](const Set& s) { s.columns->SetDirection(1 - s.columns->GetDirection()); },
+            [](const Set& s) { return Values{VokReal(s.columns->GetDirection())}; }},
+        {"column colour", [&](const Set& s) { s.columns->SetColor(swatch); },
+            [](const Set& s) {
+                return Values{
+                    VokReal(s.columns->GetColor().GetUID().Get()), VokReal(s.columns->GetColorIndex())};
+            }},
+        {"guides locked", [](const Set& s) { s.columns->SetGuidesLocked(!s.columns->GetGuidesLocked()); },
+            [](const Set& s) {
+                return Values{
+                    VokReal(s.columns->GetGuidesLocked()), VokReal(s.columns->GetLegacyGuidesLocked())};
+            },
+            false},
+    };
+
+    TestDocument doc;
+    const UID fwd = doc.DataBase()->NewObject(kForwardedPrefsWorkspaceBoss);
+    InterfacePtr<IPageSetupPrefs> fSetup(doc.DataBase(), fwd);
+    InterfacePtr<IMarginPrefs> fMargins(doc.DataBase(), fwd);
+    InterfacePtr<IColumnPrefs> fColumns(doc.DataBase(), fwd);
+    InterfacePtr<IPageSetupPrefs> aSetup = AppPrefs<IPageSetupPrefs>();
+    InterfacePtr<IMarginPrefs> aMargins = AppPrefs<IMarginPrefs>();
+    InterfacePtr<IColumnPrefs> aColumns = AppPrefs<IColumnPrefs>();
+    ASSERT_TRUE(fSetup && fMargins && fColumns && aSetup && aMargins && aColumns);
+    const Set forwarded{fSetup.get(), fMargins.get(), fColumns.get()};
+    const Set application{aSetup.get(), aMargins.get(), aColumns.get()};
+
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.name);
+        const Values before = row.read(application);
+        EXPECT_EQ(row.read(forwarded), before);
+        {
+            TransactionScope change(row.name, UndoMode::kRegular);
+            row.change(forwarded);
+        }
+        EXPECT_NE(row.read(application), before);
+        EXPECT_EQ(row.read(forwarded), row.read(application));
+        if (row.undoable)
+            ASSERT_TRUE(UndoHistory::Undo());
+        else
+            row.change(forwarded);
+        EXPECT_EQ(row.read(application), before);
+    }
 }
 
 } // namespace

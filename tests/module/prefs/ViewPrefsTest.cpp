@@ -148,6 +148,8 @@ TEST_F(AppTest, TheTransformPanelCommandAppliesAndAnnouncesEachValueItWasGiven)
         int32 mode;
         bool16 option3;
         bool16 option4;
+        bool16 option1 = kTrue;
+        bool16 option2 = kTrue;
     };
     const Case cases[] = {
         {"nothing set", [](ITransformPanelPrefsCmdData&) {}, {}, Space::kPasteboard, 0, kFalse, kTrue},
@@ -173,6 +175,13 @@ TEST_F(AppTest, TheTransformPanelCommandAppliesAndAnnouncesEachValueItWasGiven)
                 d.SetOption3(kTrue);
             },
             {kTransformPanelOption3Change, kTransformPanelOption4Change}, Space::kSpread, 0, kTrue, kFalse},
+        {"options 1 and 2",
+            [](ITransformPanelPrefsCmdData& d) {
+                d.SetOption2(kFalse);
+                d.SetOption1(kFalse);
+            },
+            {kTransformPanelOption1Change, kTransformPanelOption2Change}, Space::kSpread, 0, kTrue, kFalse,
+            kFalse, kFalse},
     };
     for (const Case& c : cases) {
         Listener heard(AppWorkspace(), ITransformPanelPrefs::kIID);
@@ -186,12 +195,15 @@ TEST_F(AppTest, TheTransformPanelCommandAppliesAndAnnouncesEachValueItWasGiven)
         EXPECT_EQ(panel->GetDisplayMode(), c.mode) << c.what;
         EXPECT_EQ(panel->GetOption3(), c.option3) << c.what;
         EXPECT_EQ(panel->GetOption4(), c.option4) << c.what;
-        EXPECT_EQ(panel->GetOption1(), kTrue) << c.what;
+        EXPECT_EQ(panel->GetOption1(), c.option1) << c.what;
+        EXPECT_EQ(panel->GetOption2(), c.option2) << c.what;
         EXPECT_FALSE(UndoHistory::CanUndo()) << c.what;
     }
     panel->SetCoordinateSpace({Space::kPasteboard, {}});
     panel->SetOption3(kFalse);
     panel->SetOption4(kTrue);
+    panel->SetOption1(kTrue);
+    panel->SetOption2(kTrue);
 }
 
 } // namespace

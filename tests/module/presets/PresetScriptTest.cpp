@@ -156,6 +156,11 @@ TEST_F(PresetScriptTest, MarginsAndColumnsStayWithinTheirLimits)
         fails(0x7711, function() p.margin_left = 1000.5 end)
         p.margin_top = 500
         assert(p.margin_top == 500 and p.margin_bottom == 200)
+        -- Left and right share the page's width the same way.
+        p.margin_left = 300
+        fails(0x7711, function() p.margin_right = p.page_width - 300 end)
+        p.margin_right = p.page_width - 302
+        assert(p.margin_left == 300 and p.margin_right == p.page_width - 302, p.margin_right)
         fails(0x7711, function() p.column_count = 0 end)
         fails(0x7711, function() p.column_count = 217 end)
         fails(0x7711, function() p.column_gutter = 1441 end)

@@ -149,6 +149,10 @@ TEST_F(PageScriptPropertiesTest, BadSetsAreRefusedAndChangeNothing)
         {"p.resolution = -72", kScriptBadValueError},
         {"p.color_label = 'No such swatch'", kScriptBadParameterError},
         {"p.layout_policy = 'sideways'", kScriptBadParameterError},
+        // A set without a value.
+        {"p.resolution = nil", kScriptBadParameterError},
+        {"p.geometric_bounds = nil", kScriptBadParameterError},
+        {"p.resolution = 'x'", kScriptBadParameterError},
     };
     const StoredDocument before = StoredBytes(*Document());
     for (const Case& c : cases) {

@@ -409,6 +409,8 @@ TEST_F(NewPageCmdTest, FillModeFillsSpreadsAndRegroupsThePages)
         {"[|a] [b|c] [d|e]", 1, 1, 2, "[|a] [b|N] [N|c] [d|e]"},
         // A spread of mixed sizes keeps its shape and takes the page.
         {"[|a] [B|c]", 1, 1, 1, "[|a] [B|Nc]"},
+        // and the spreads after it are regrouped from the sides their pages now take.
+        {"[|a] [B|c] [d|e]", 1, 1, 1, "[|a] [B|Nc] [|d] [e|]"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(
