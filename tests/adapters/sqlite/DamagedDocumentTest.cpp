@@ -125,10 +125,12 @@ void OnHang(int)
     std::_Exit(1);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
 void OnDeath()
 {
     SayTrying("the run ended on a damaged file: ");
 }
+#endif
 
 class DamagedDocumentTest : public AppTest {
 protected:
