@@ -264,7 +264,7 @@ int32 PageNaming::ParsePageRange(const VokString& text, UIDList* out, int32 styl
     const PageNameIndex* names = index.get();
     int32 status = kPageRangeOK;
     // Read through a view, so that a long text is not copied again at each name.
-    const std::string whole = text.GetText();
+    const std::string& whole = text.GetText();
     std::string_view rest = whole;
 
     while (!rest.empty() && status == kPageRangeOK) {

@@ -138,7 +138,7 @@ private:
         InterfacePtr<IPageSizeList> sizes(this, IPageSizeList::kIID);
         if (!names || !sizes)
             return;
-        names->SetStringList(std::move(fNames));
+        names->SetStringList(fNames);
         sizes->SetPageSizes(fSizes);
         fNames.clear();
         fSizes.clear();
