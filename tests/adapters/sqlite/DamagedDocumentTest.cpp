@@ -27,6 +27,7 @@
 #include "module/interfaces/ids/SpreadIDs.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/FileDamage.h"
+#include "tests/support/FolderListing.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -64,15 +65,6 @@ std::string Contents(const fs::path& file)
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
-}
-
-std::vector<std::string> Listing(const fs::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 // Run on a damaged document that opened: every spread and master drawn, pages inserted,

@@ -7,6 +7,7 @@
 #include "host/om/InterfacePtr.h"
 #include "module/interfaces/ids/PageModelIDs.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/FolderListing.h"
 
 #include <csignal>
 #include <fstream>
@@ -101,15 +102,6 @@ std::string Contents(const fs::path& file)
 void Write(const fs::path& file, const std::string& contents)
 {
     std::ofstream(file, std::ios::binary) << contents;
-}
-
-std::vector<std::string> Listing(const fs::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 std::string Decimal(uint32 v)

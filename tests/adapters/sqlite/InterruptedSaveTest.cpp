@@ -11,6 +11,7 @@
 #include "host/scripting/ScriptInfo.h"
 #include "module/interfaces/IPageList.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/FolderListing.h"
 
 #include <gtest/gtest.h>
 
@@ -35,15 +36,6 @@ std::string Contents(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
-}
-
-std::vector<std::string> Listing(const fs::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 class InterruptedSaveTest : public AppTest {
