@@ -7,6 +7,7 @@
 #include "module/interfaces/IMargins.h"
 #include "module/interfaces/ISpread.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/FolderListing.h"
 #include "tests/support/SpreadFixture.h"
 
 #include <fstream>
@@ -44,14 +45,7 @@ protected:
         return {std::istreambuf_iterator<char>(in), {}};
     }
     /// Only the files the test made itself: nothing half-written is left beside them.
-    std::vector<std::string> Files() const
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(fFolder))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    std::vector<std::string> Files() const { return Listing(fFolder); }
 
     fs::path fFolder;
     std::unique_ptr<SpreadFixture> fDoc;

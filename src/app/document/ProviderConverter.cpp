@@ -7,11 +7,6 @@
 
 namespace {
 
-bool Before(const VersionID& a, const VersionID& b)
-{
-    return a.major != b.major ? a.major < b.major : a.minor < b.minor;
-}
-
 const VersionID* RecordedFormat(std::span<const VersionID> formats, PluginID plugin)
 {
     auto it = std::find_if(
@@ -86,7 +81,7 @@ bool ProviderConverter::Convert(StoredStream& stream, std::string& error) const
     int32 rewrites = 0;
     for (const ConversionStepRule& rule : ConversionStepTable()) {
         const VersionID* recorded = RecordedFormat(stream.documentFormats, rule.plugin);
-        if (!recorded || Before(*recorded, rule.from) || !Before(*recorded, rule.before))
+        if (!recorded || rule.from.IsNewerThan(*recorded) || !rule.before.IsNewerThan(*recorded))
             continue;
         bool converted = true;
         if (rule.providerStep < 0) {

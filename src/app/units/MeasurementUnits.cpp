@@ -25,14 +25,16 @@ struct UnitRow {
 
 // Every unit serves the rulers; type and text sizes are given in points, picas and pixels only.
 // The custom ruler unit steps by the workspace's custom increment, so it serves the rulers alone.
+constexpr int32 kRulersPrintingStrokes
+    = IUnitOfMeasure::kRulers | IUnitOfMeasure::kPrinting | IUnitOfMeasure::kStrokes;
 constexpr std::array kUnits{
-    UnitRow{kPointsUnitBoss, "pt", 0x3f, FourCC("zpoi")},
-    UnitRow{kPicasUnitBoss, "p", 0x3f, FourCC("zpic")},
-    UnitRow{kInchesUnitBoss, "in", 0x33, FourCC("zinc")},
-    UnitRow{kMillimetresUnitBoss, "mm", 0x33, FourCC("zmil")},
-    UnitRow{kCentimetresUnitBoss, "cm", 0x33, FourCC("zcen")},
-    UnitRow{kPixelsUnitBoss, "", 0x3f, FourCC("zpix")},
-    UnitRow{kCustomRulerUnitBoss, "", 0x03, FourCC("zcst")},
+    UnitRow{kPointsUnitBoss, "pt", IUnitOfMeasure::kEverywhere, FourCC("zpoi")},
+    UnitRow{kPicasUnitBoss, "p", IUnitOfMeasure::kEverywhere, FourCC("zpic")},
+    UnitRow{kInchesUnitBoss, "in", kRulersPrintingStrokes, FourCC("zinc")},
+    UnitRow{kMillimetresUnitBoss, "mm", kRulersPrintingStrokes, FourCC("zmil")},
+    UnitRow{kCentimetresUnitBoss, "cm", kRulersPrintingStrokes, FourCC("zcen")},
+    UnitRow{kPixelsUnitBoss, "", IUnitOfMeasure::kEverywhere, FourCC("zpix")},
+    UnitRow{kCustomRulerUnitBoss, "", IUnitOfMeasure::kRulers, FourCC("zcst")},
 };
 
 std::string_view TrimEnd(std::string_view s)

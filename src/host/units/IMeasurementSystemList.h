@@ -23,13 +23,24 @@ class IUnitOfMeasure : public IVokUnknown {
 public:
     static constexpr VokIID kIID{0x10f00};
 
+    /// Where a unit may be used: the bits of GetCapabilities.
+    enum Capability : int32 {
+        kHorizontalRulers = 0x01,
+        kVerticalRulers = 0x02,
+        kType = 0x04,
+        kTextSize = 0x08,
+        kPrinting = 0x10,
+        kStrokes = 0x20,
+    };
+    static constexpr int32 kRulers = kHorizontalRulers | kVerticalRulers;
+    static constexpr int32 kEverywhere = kRulers | kType | kTextSize | kPrinting | kStrokes;
+
     /// Whether the text is a length in this unit; value then holds it in points.
     virtual bool16 ParseText(const VokString& text, VokReal& value, int32 flags) const = 0;
     /// The unit's short name, as a length written in it ends; empty for a unit that no length
     /// is written in.
     virtual VokString GetAbbreviation() const = 0;
-    /// Where the unit may be used, one bit each: horizontal rulers 0x01, vertical rulers 0x02,
-    /// type 0x04, text size 0x08, printing 0x10, strokes 0x20.
+    /// Where the unit may be used, one Capability bit each.
     virtual int32 GetCapabilities() const = 0;
     /// The enumeration that names the unit in scripts.
     virtual ScriptID GetScriptID(const ScriptInfo::RequestContext& context) const = 0;

@@ -47,8 +47,6 @@ using ScriptSupport::ReportParameter;
 namespace Code = PageScriptCode;
 namespace Where = ScriptLocation;
 
-/// The command boss could not be made.
-constexpr ErrorCode kCommandMissingError = 0x107;
 /// A binding side that leaves the choice to the move.
 constexpr int32 kBindingSideDefault = -1;
 
@@ -439,7 +437,7 @@ ErrorCode RunSnapshotCommand(ClassID cls, IScript* target)
 {
     InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(cls));
     if (!cmd)
-        return kCommandMissingError;
+        return kCommandNotCreatedError;
     cmd->SetItemList(UIDList(GetUIDRef(target)));
     return CmdUtils::ProcessCommand(cmd.get());
 }

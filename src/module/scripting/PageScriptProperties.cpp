@@ -43,6 +43,7 @@
 namespace {
 
 using ScriptSupport::Answer;
+using ScriptSupport::QueryOwner;
 using ScriptSupport::ReportBadValue;
 using ScriptSupport::ReportMissing;
 using ScriptSupport::ReportParameter;
@@ -51,8 +52,6 @@ namespace Code = PageScriptCode;
 
 /// UID 1 is the colour label that follows the master.
 constexpr UID kMasterColorLabelUID{1};
-/// The command boss could not be made.
-constexpr ErrorCode kCommandMissingError = 0x107;
 
 constexpr std::array<ScriptID, 6> kLayoutPolicyCodes{
     FourCC("OFF "), FourCC("LPRc"), FourCC("LPOB"), FourCC("LPSc"), FourCC("LPGB"), FourCC("LPUM")};
@@ -69,12 +68,6 @@ template <std::size_t N> int32 IndexOfCode(const std::array<ScriptID, N>& codes,
         if (codes[i] == code)
             return int32(i);
     return -1;
-}
-
-InterfacePtr<IScript> QueryOwner(const IScript* object, const IScriptRequestData* request)
-{
-    InterfacePtr<IScriptSupportUtils> utils = QueryUtils<IScriptSupportUtils>();
-    return utils ? utils->QueryScriptOwner(object, request->GetContext()) : InterfacePtr<IScript>();
 }
 
 UIDList PageList(IScript* target)
@@ -445,7 +438,7 @@ ErrorCode AccessSnapshotBlending(ScriptID property, IScriptRequestData* request,
         [&](int32 mode) -> ErrorCode {
             InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kEnableSnapshotBlendingCmdBoss));
             if (!cmd)
-                return kCommandMissingError;
+                return kCommandNotCreatedError;
             cmd->SetItemList(PageList(target));
             if (auto* data = CmdUtils::DataOf<IEnableSnapshotBlendingCmdData>(cmd.get()))
                 data->SetBlendingMode(mode);

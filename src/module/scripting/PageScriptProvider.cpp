@@ -16,8 +16,6 @@
 
 namespace {
 
-using ScriptSupport::ScriptIndexBase;
-
 /// The document's page list: on the root of the parent's database.
 InterfacePtr<IPageList> QueryDocumentPageList(IDataBase* db)
 {
@@ -126,7 +124,7 @@ public:
         if (!spread)
             return kGenericFailure;
         ScriptData value;
-        value.SetInt32(spread->FindPageIndex(::GetUID(target)) + ScriptIndexBase(request));
+        value.SetInt32(spread->FindPageIndex(::GetUID(target)) + IndexBase(request));
         request->AddReturnValue(target, property, value);
         return kNoError;
     }

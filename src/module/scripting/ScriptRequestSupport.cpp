@@ -41,9 +41,3 @@ InterfacePtr<IScript> ScriptSupport::QueryOwner(const IScript* object, const ISc
     InterfacePtr<IScriptSupportUtils> utils = QueryUtils<IScriptSupportUtils>();
     return utils && object ? utils->QueryScriptOwner(object, request->GetContext()) : InterfacePtr<IScript>();
 }
-
-int32 ScriptSupport::ScriptIndexBase(const IScriptRequestData* request)
-{
-    InterfacePtr<IScriptManager> manager = request->GetContext().QueryScriptManager();
-    return manager ? manager->GetIndexBase() : 0;
-}

@@ -19,6 +19,4 @@ ErrorCode ReportReadOnly(IScriptRequestData* request, ScriptID property);
 
 /// The object's owner; empty for no object.
 InterfacePtr<IScript> QueryOwner(const IScript* object, const IScriptRequestData* request);
-/// The index of the first element of a collection in the request's scripts.
-int32 ScriptIndexBase(const IScriptRequestData* request);
 } // namespace ScriptSupport

@@ -60,7 +60,6 @@ using ScriptSupport::Answer;
 using ScriptSupport::QueryOwner;
 using ScriptSupport::ReportBadValue;
 using ScriptSupport::ReportReadOnly;
-using ScriptSupport::ScriptIndexBase;
 
 namespace Code = PageScriptCode;
 
@@ -197,7 +196,7 @@ public:
         if (!spreads)
             return kGenericFailure;
         ScriptData value;
-        value.SetInt32(spreads->FindSpreadIndex(::GetUID(target)) + ScriptIndexBase(request));
+        value.SetInt32(spreads->FindSpreadIndex(::GetUID(target)) + IndexBase(request));
         Answer(request, target, property, value);
         return kNoError;
     }

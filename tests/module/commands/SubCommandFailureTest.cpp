@@ -327,7 +327,8 @@ TEST_F(ScriptedRequestFailureTest, AScriptWhoseCommandThrowsFailsAndLeavesNothin
     ASSERT_TRUE(engine.RunString("doc = app.documents:add{page_count = 3, facing_pages = true}", "=test").ok);
     const StoredDocument start = StoredBytes(*OpenDocuments::At(0));
     UndoHistory::Clear();
-    for (int32 n = 1;; ++n) {
+    int32 n = 1;
+    for (;; ++n) {
         CmdUtils::FailureInjection::Arm(n, Way::kException);
         const ScriptRunResult result = engine.RunString("doc.pages:add{at = 'beginning'}", "=test");
         if (!CmdUtils::FailureInjection::Disarm()) {
@@ -339,6 +340,7 @@ TEST_F(ScriptedRequestFailureTest, AScriptWhoseCommandThrowsFailsAndLeavesNothin
         ASSERT_EQ(StoredBytes(*OpenDocuments::At(0)), start) << "sub-command " << n;
         EXPECT_FALSE(UndoHistory::CanUndo()) << "sub-command " << n;
     }
+    EXPECT_GT(n, 1) << "no sub-command of the script was made to fail";
     ASSERT_TRUE(UndoHistory::Undo());
     EXPECT_EQ(StoredBytes(*OpenDocuments::At(0)), start);
 }
