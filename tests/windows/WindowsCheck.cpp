@@ -13,9 +13,9 @@
 #include "host/om/InterfacePtr.h"
 #include "host/platform/Platform.h"
 #include "host/utils/IPageStructureUtils.h"
-#include "module/interfaces/IPageCmdData.h"
 #include "module/interfaces/IPageList.h"
 #include "module/interfaces/ISpreadList.h"
+#include "module/interfaces/cmddata/IPageCmdData.h"
 #include "module/interfaces/ids/PageCommandIDs.h"
 #include "module/interfaces/ids/PageModelIDs.h"
 

@@ -1,5 +1,5 @@
 #include "app/commands/CommandImplIDs.h"
-#include "host/items/IGeometry.h"
+#include "host/items/geometry/IGeometry.h"
 #include "host/m2m/M2M.h"
 #include "host/om/CVokUnknown.h"
 #include "host/om/HostImplementations.h"

@@ -3,7 +3,7 @@
 #include "host/base/ErrorUtils.h"
 #include "host/cmd/Command.h"
 #include "host/data/IBoolData.h"
-#include "host/items/ITransform.h"
+#include "host/items/geometry/ITransform.h"
 #include "host/om/HostImplementations.h"
 #include "host/om/InterfacePtr.h"
 

@@ -12,7 +12,7 @@
 #include "host/items/IDocumentLayer.h"
 #include "host/items/IHierarchy.h"
 #include "host/items/ISpreadLayerLink.h"
-#include "host/items/ITransform.h"
+#include "host/items/geometry/ITransform.h"
 #include "host/layers/ILayerList.h"
 #include "host/layers/ILayerUtils.h"
 #include "host/masters/IDocMasterSpreads.h"

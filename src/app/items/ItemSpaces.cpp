@@ -1,6 +1,6 @@
 #include "app/items/ItemSpaces.h"
 
-#include "host/items/ITransform.h"
+#include "host/items/geometry/ITransform.h"
 #include "host/om/InterfacePtr.h"
 
 VokMatrix InnerToSpace(const UIDRef& item, const Transform::CoordinateSpace& space)

@@ -14,10 +14,10 @@
 #include "host/subject/IModelChangeUtils.h"
 #include "host/subject/ListLazyNotificationData.h"
 #include "host/utils/UtilsBoss.h"
-#include "module/interfaces/IApplyMasterCmdData.h"
 #include "module/interfaces/IColumns.h"
 #include "module/interfaces/IMargins.h"
 #include "module/interfaces/IPageList.h"
+#include "module/interfaces/cmddata/IApplyMasterCmdData.h"
 
 #include <vector>
 

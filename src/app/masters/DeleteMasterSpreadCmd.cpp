@@ -14,7 +14,7 @@
 #include "host/subject/ISubject.h"
 #include "host/subject/ListLazyNotificationData.h"
 #include "host/utils/UtilsBoss.h"
-#include "module/interfaces/IApplyMasterCmdData.h"
+#include "module/interfaces/cmddata/IApplyMasterCmdData.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include "app/masters/MasterDependentsIDs.h"
 #include "host/db/IDataBase.h"
-#include "host/items/IGeometry.h"
 #include "host/items/IHierarchy.h"
+#include "host/items/geometry/IGeometry.h"
 #include "host/masters/IDocMasterSpreads.h"
 #include "host/masters/IMasterDependentsList.h"
 #include "host/masters/IMasterSpreadUtils.h"

@@ -2,7 +2,7 @@
 // The new bounds of kTransformBoundsCmdBoss: one rectangle for each item of the item list,
 // or one for all of them, in a coordinate space of the items.
 
-#include "host/items/Transform.h"
+#include "host/items/geometry/Transform.h"
 #include "host/om/IVokUnknown.h"
 
 #include <vector>

@@ -2,7 +2,7 @@
 // What kResizeItemsCmdBoss does to each of its items: the size record, the fixed point
 // (the origin) and the space in which both are measured.
 
-#include "host/items/ResizeRecords.h"
+#include "host/items/geometry/ResizeRecords.h"
 #include "host/om/IVokUnknown.h"
 
 class IResizeItemsCmdData : public IVokUnknown {

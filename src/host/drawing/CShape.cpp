@@ -5,10 +5,10 @@
 #include "host/drawing/IDrawSurface.h"
 #include "host/drawing/IGraphicsPort.h"
 #include "host/drawing/IViewInvalidator.h"
-#include "host/items/IGeometry.h"
 #include "host/items/IHierarchy.h"
-#include "host/items/ITransform.h"
-#include "host/items/InnerToOuter.h"
+#include "host/items/geometry/IGeometry.h"
+#include "host/items/geometry/ITransform.h"
+#include "host/items/geometry/InnerToOuter.h"
 #include "host/om/InterfacePtr.h"
 
 bool16 CShape::IsPrinting(int32 flags)

@@ -4,7 +4,7 @@
 #include "host/drawing/IGraphicsPort.h"
 #include "host/drawing/IShape.h"
 #include "host/drawing/ShapeIDs.h"
-#include "host/items/InnerToOuter.h"
+#include "host/items/geometry/InnerToOuter.h"
 #include "host/om/IObjectModel.h"
 #include "host/services/IServiceLookup.h"
 #include "host/session/ISession.h"

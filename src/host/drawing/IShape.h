@@ -5,7 +5,7 @@
 #include "host/base/Geometry.h"
 #include "host/db/UIDRef.h"
 #include "host/drawing/GraphicsData.h"
-#include "host/items/Transform.h"
+#include "host/items/geometry/Transform.h"
 #include "host/om/IVokUnknown.h"
 
 class IDrawOrderIterator;

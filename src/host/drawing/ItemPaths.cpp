@@ -3,7 +3,7 @@
 
 #include "host/drawing/IItemPaths.h"
 #include "host/drawing/ShapeIDs.h"
-#include "host/items/IGeometry.h"
+#include "host/items/geometry/IGeometry.h"
 #include "host/om/CVokUnknown.h"
 #include "host/om/HostImplementations.h"
 #include "host/om/InterfacePtr.h"

@@ -1,11 +1,11 @@
 #include "host/items/ItemManipulator.h"
 
-#include "host/items/IGeometry.h"
 #include "host/items/IGuideItemData.h"
 #include "host/items/IHierarchy.h"
 #include "host/items/ISpreadLayerLink.h"
-#include "host/items/ITransform.h"
-#include "host/items/ItemGeometry.h"
+#include "host/items/geometry/IGeometry.h"
+#include "host/items/geometry/ITransform.h"
+#include "host/items/geometry/ItemGeometry.h"
 #include "host/om/Boss.h"
 #include "host/om/InterfacePtr.h"
 

@@ -4,7 +4,7 @@
 #include "host/cmd/CmdUtils.h"
 #include "host/items/IHierarchy.h"
 #include "host/items/IItemBoundsUtils.h"
-#include "host/items/TransformCmds.h"
+#include "host/items/geometry/TransformCmds.h"
 #include "host/om/Boss.h"
 #include "host/utils/UtilsBoss.h"
 

@@ -3,7 +3,7 @@
 #include "host/om/InterfacePtr.h"
 #include "module/commands/PageAttributeTargets.h"
 #include "module/interfaces/IColumns.h"
-#include "module/interfaces/IMoveColumnGuideCmdData.h"
+#include "module/interfaces/cmddata/IMoveColumnGuideCmdData.h"
 #include "module/interfaces/ids/PageAttributeCmdIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
 

@@ -1,5 +1,5 @@
 #include "host/om/CVokUnknown.h"
-#include "module/interfaces/IMoveColumnGuideCmdData.h"
+#include "module/interfaces/cmddata/IMoveColumnGuideCmdData.h"
 #include "module/interfaces/ids/PageAttributeCmdIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
 

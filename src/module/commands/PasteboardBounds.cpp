@@ -1,8 +1,8 @@
 #include "module/commands/PasteboardBounds.h"
 
 #include "host/document/IDocumentNode.h"
-#include "host/items/IGeometry.h"
-#include "host/items/ITransform.h"
+#include "host/items/geometry/IGeometry.h"
+#include "host/items/geometry/ITransform.h"
 #include "host/om/Boss.h"
 #include "host/om/InterfacePtr.h"
 #include "host/prefs/Preferences.h"

@@ -3,8 +3,8 @@
 #include "host/om/InterfacePtr.h"
 #include "module/commands/PageAttributeTargets.h"
 #include "module/interfaces/IColumns.h"
-#include "module/interfaces/IPageColumnsCmdData.h"
 #include "module/interfaces/IPageList.h"
+#include "module/interfaces/cmddata/IPageColumnsCmdData.h"
 #include "module/interfaces/ids/PageAttributeCmdIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
 

@@ -5,7 +5,7 @@
 #include "module/interfaces/IColumns.h"
 #include "module/interfaces/IMargins.h"
 #include "module/interfaces/IPageList.h"
-#include "module/interfaces/IPageMarginsCmdData.h"
+#include "module/interfaces/cmddata/IPageMarginsCmdData.h"
 #include "module/interfaces/ids/PageAttributeCmdIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
 

@@ -2,7 +2,7 @@
 // Small pieces of the page size command that the layout rules share.
 
 #include "host/base/Geometry.h"
-#include "host/items/TransformCmds.h"
+#include "host/items/geometry/TransformCmds.h"
 
 #include <cmath>
 

@@ -6,7 +6,7 @@
 #include "host/views/ILayoutControl.h"
 #include "host/views/ILayoutControlState.h"
 #include "module/commands/UIDRefExists.h"
-#include "module/interfaces/ISetSpreadCommandData.h"
+#include "module/interfaces/cmddata/ISetSpreadCommandData.h"
 #include "module/interfaces/ids/PageAttributeCmdIDs.h"
 #include "module/interfaces/ids/SpreadIDs.h"
 #include "module/plugin/ImplementationRegistration.h"

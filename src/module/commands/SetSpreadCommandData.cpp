@@ -1,5 +1,5 @@
 #include "host/om/CVokUnknown.h"
-#include "module/interfaces/ISetSpreadCommandData.h"
+#include "module/interfaces/cmddata/ISetSpreadCommandData.h"
 #include "module/interfaces/ids/PageAttributeCmdIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
 

@@ -2,7 +2,7 @@
 // How the transform panel shows values, for the whole application: the coordinate space,
 // the display mode and four option flags.
 
-#include "host/items/Transform.h"
+#include "host/items/geometry/Transform.h"
 #include "host/om/IVokUnknown.h"
 
 class ITransformPanelPrefs : public IVokUnknown {

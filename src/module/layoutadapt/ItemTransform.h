@@ -3,7 +3,7 @@
 // snapshot application do.
 
 #include "host/db/UIDRef.h"
-#include "host/items/TransformCmds.h"
+#include "host/items/geometry/TransformCmds.h"
 
 /// The origin the re-center and scale rules and the snapshot application transform about.
 Transform::TransformOrigin DefaultTransformOrigin();

@@ -12,7 +12,7 @@
 #include "host/subject/IModelChangeUtils.h"
 #include "host/utils/UtilsBoss.h"
 #include "module/interfaces/ILayoutConstraints.h"
-#include "module/interfaces/ISetLayoutConstraintsCmdData.h"
+#include "module/interfaces/cmddata/ISetLayoutConstraintsCmdData.h"
 #include "module/interfaces/ids/LayoutAdaptIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
 

@@ -9,10 +9,10 @@
 #include "host/om/InterfacePtr.h"
 #include "host/session/ISession.h"
 #include "host/utils/UtilsBoss.h"
-#include "module/interfaces/IEnableSnapshotBlendingCmdData.h"
 #include "module/interfaces/ILayoutObject.h"
 #include "module/interfaces/ILayoutSnapshotData.h"
-#include "module/interfaces/ISetLayoutPolicyCmdData.h"
+#include "module/interfaces/cmddata/IEnableSnapshotBlendingCmdData.h"
+#include "module/interfaces/cmddata/ISetLayoutPolicyCmdData.h"
 #include "module/interfaces/ids/LayoutAdaptIDs.h"
 
 #include <optional>

@@ -9,11 +9,11 @@
 
 #include "host/db/IVokStream.h"
 #include "host/items/IFrameContentData.h"
-#include "host/items/IGeometry.h"
 #include "host/items/IHierarchy.h"
 #include "host/items/IItemBoundsUtils.h"
 #include "host/items/IItemStateUtils.h"
-#include "host/items/ITransform.h"
+#include "host/items/geometry/IGeometry.h"
+#include "host/items/geometry/ITransform.h"
 #include "host/layout/LayoutMath.h"
 #include "host/om/Boss.h"
 #include "host/om/CVokUnknown.h"

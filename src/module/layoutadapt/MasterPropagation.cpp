@@ -1,10 +1,10 @@
 #include "module/layoutadapt/MasterPropagation.h"
 
 #include "host/db/IDataBase.h"
-#include "host/items/IGeometry.h"
 #include "host/items/IHierarchy.h"
-#include "host/items/ItemGeometry.h"
-#include "host/items/Transform.h"
+#include "host/items/geometry/IGeometry.h"
+#include "host/items/geometry/ItemGeometry.h"
+#include "host/items/geometry/Transform.h"
 #include "host/masters/IDocMasterSpreads.h"
 #include "host/masters/IMasterSpreadNaming.h"
 #include "host/masters/IPageMasterInfo.h"

@@ -1,8 +1,8 @@
 // The re-center rule, which moves a page's items with the page's centre, and the scale rule,
 // which scales them with the page.
 
-#include "host/items/ItemGeometry.h"
-#include "host/items/TransformCmds.h"
+#include "host/items/geometry/ItemGeometry.h"
+#include "host/items/geometry/TransformCmds.h"
 #include "host/layout/LayoutMath.h"
 #include "module/layoutadapt/AdjustmentRules.h"
 #include "module/layoutadapt/ItemTransform.h"

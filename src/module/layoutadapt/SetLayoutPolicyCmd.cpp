@@ -5,7 +5,7 @@
 #include "host/subject/ListLazyNotificationData.h"
 #include "host/utils/UtilsBoss.h"
 #include "module/interfaces/ILayoutObject.h"
-#include "module/interfaces/ISetLayoutPolicyCmdData.h"
+#include "module/interfaces/cmddata/ISetLayoutPolicyCmdData.h"
 #include "module/interfaces/ids/LayoutAdaptIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
 

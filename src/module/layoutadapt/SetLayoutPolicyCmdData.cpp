@@ -1,5 +1,5 @@
 #include "host/om/CVokUnknown.h"
-#include "module/interfaces/ISetLayoutPolicyCmdData.h"
+#include "module/interfaces/cmddata/ISetLayoutPolicyCmdData.h"
 #include "module/interfaces/ids/LayoutAdaptIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
 

@@ -2,8 +2,8 @@
 
 #include "host/base/VokString.h"
 #include "host/document/IDocumentNode.h"
-#include "host/items/IGeometry.h"
 #include "host/items/IScriptLabel.h"
+#include "host/items/geometry/IGeometry.h"
 #include "host/layout/ITextStyles.h"
 #include "host/om/InterfacePtr.h"
 

@@ -4,7 +4,7 @@
 
 #include "host/base/Geometry.h"
 #include "host/db/UIDRef.h"
-#include "host/items/Transform.h"
+#include "host/items/geometry/Transform.h"
 
 class IDocumentNode;
 class IGeometry;

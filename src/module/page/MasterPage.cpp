@@ -1,6 +1,6 @@
 #include "module/page/MasterPage.h"
 
-#include "host/items/IGeometry.h"
+#include "host/items/geometry/IGeometry.h"
 #include "host/masters/IPageMasterInfo.h"
 #include "host/om/Boss.h"
 #include "module/interfaces/ISpread.h"

@@ -3,7 +3,7 @@
 #include "host/om/CVokUnknown.h"
 #include "module/interfaces/IMargins.h"
 #include "module/interfaces/IPageList.h"
-#include "module/interfaces/IPageMarginsCmdData.h"
+#include "module/interfaces/cmddata/IPageMarginsCmdData.h"
 #include "module/interfaces/ids/PageAttributeIDs.h"
 #include "module/page/MasterPage.h"
 #include "module/page/PageDefaults.h"

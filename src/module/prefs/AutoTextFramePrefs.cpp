@@ -7,7 +7,7 @@
 #include "host/cmd/Command.h"
 #include "host/document/IWorkspaceNode.h"
 #include "module/interfaces/IAutoTextFramePrefs.h"
-#include "module/interfaces/IAutoTextFramePrefsCmdData.h"
+#include "module/interfaces/cmddata/IAutoTextFramePrefsCmdData.h"
 #include "module/interfaces/ids/PrefsIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
 #include "module/prefs/PrefsFamily.h"

@@ -19,7 +19,7 @@
 #include "host/text/ITextContainer.h"
 #include "host/text/ITextModel.h"
 #include "module/interfaces/IBaselineGridPrefs.h"
-#include "module/interfaces/IBaselineGridPrefsCmdData.h"
+#include "module/interfaces/cmddata/IBaselineGridPrefsCmdData.h"
 #include "module/interfaces/ids/PrefsIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
 #include "module/prefs/PrefsFamily.h"

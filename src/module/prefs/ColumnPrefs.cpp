@@ -11,7 +11,7 @@
 #include "host/cmd/Command.h"
 #include "host/document/IWorkspaceNode.h"
 #include "module/interfaces/IColumnPrefs.h"
-#include "module/interfaces/IColumnPrefsCmdData.h"
+#include "module/interfaces/cmddata/IColumnPrefsCmdData.h"
 #include "module/interfaces/ids/PrefsIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
 #include "module/prefs/PrefsFamily.h"

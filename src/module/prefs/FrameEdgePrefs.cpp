@@ -6,7 +6,7 @@
 #include "host/cmd/CmdUtils.h"
 #include "host/cmd/Command.h"
 #include "module/interfaces/IFrameEdgePrefs.h"
-#include "module/interfaces/IFrameEdgePrefsCmdData.h"
+#include "module/interfaces/cmddata/IFrameEdgePrefsCmdData.h"
 #include "module/interfaces/ids/PrefsIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
 #include "module/prefs/PrefsFamily.h"

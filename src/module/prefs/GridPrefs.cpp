@@ -12,7 +12,7 @@
 #include "host/cmd/Command.h"
 #include "host/document/IWorkspaceNode.h"
 #include "module/interfaces/IGridPrefs.h"
-#include "module/interfaces/IGridPrefsCmdData.h"
+#include "module/interfaces/cmddata/IGridPrefsCmdData.h"
 #include "module/interfaces/ids/PrefsIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
 #include "module/prefs/PrefsFamily.h"

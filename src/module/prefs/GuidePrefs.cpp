@@ -16,7 +16,7 @@
 #include "host/document/IWorkspaceNode.h"
 #include "host/layers/LayerIDs.h"
 #include "module/interfaces/IGuidePrefs.h"
-#include "module/interfaces/IGuidePrefsCmdData.h"
+#include "module/interfaces/cmddata/IGuidePrefsCmdData.h"
 #include "module/interfaces/ids/PrefsIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
 #include "module/prefs/PrefsFamily.h"

@@ -12,7 +12,7 @@
 #include "host/data/ITargetRefData.h"
 #include "host/db/IDataBase.h"
 #include "host/document/IDocumentNode.h"
-#include "host/items/IGeometry.h"
+#include "host/items/geometry/IGeometry.h"
 #include "host/masters/IDocMasterSpreads.h"
 #include "module/commands/PasteboardBounds.h"
 #include "module/interfaces/IPasteboardColorsData.h"

@@ -8,7 +8,7 @@
 #include "host/cmd/CmdUtils.h"
 #include "host/cmd/Command.h"
 #include "module/interfaces/ISnapToPrefs.h"
-#include "module/interfaces/ISnapToPrefsCmdData.h"
+#include "module/interfaces/cmddata/ISnapToPrefsCmdData.h"
 #include "module/interfaces/ids/PrefsIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
 #include "module/prefs/PrefsFamily.h"

@@ -7,7 +7,7 @@
 #include "host/cmd/CmdUtils.h"
 #include "host/cmd/Command.h"
 #include "module/interfaces/ITransformPanelPrefs.h"
-#include "module/interfaces/ITransformPanelPrefsCmdData.h"
+#include "module/interfaces/cmddata/ITransformPanelPrefsCmdData.h"
 #include "module/interfaces/ids/PrefsIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
 #include "module/prefs/PrefsFamily.h"

@@ -6,7 +6,7 @@
 #include "host/cmd/CmdUtils.h"
 #include "host/cmd/Command.h"
 #include "module/interfaces/IZeroPointPrefs.h"
-#include "module/interfaces/IZeroPointPrefsCmdData.h"
+#include "module/interfaces/cmddata/IZeroPointPrefsCmdData.h"
 #include "module/interfaces/ids/PrefsIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
 #include "module/prefs/PrefsFamily.h"

@@ -1,8 +1,8 @@
 // The bounds and transforms of spreads and pages.
-#include "host/items/CGeometry.h"
 #include "host/items/IHierarchy.h"
-#include "host/items/ItemGeometry.h"
-#include "host/items/PageItemTransform.h"
+#include "host/items/geometry/CGeometry.h"
+#include "host/items/geometry/ItemGeometry.h"
+#include "host/items/geometry/PageItemTransform.h"
 #include "host/om/InterfacePtr.h"
 #include "host/subject/IModelChangeUtils.h"
 #include "host/utils/UtilsBoss.h"

@@ -1,6 +1,6 @@
 #include "host/db/IDataBase.h"
 #include "host/db/PersistUIDList.h"
-#include "host/items/IGeometry.h"
+#include "host/items/geometry/IGeometry.h"
 #include "host/om/CVokUnknown.h"
 #include "host/om/HostInterfaceIDs.h"
 #include "host/om/InterfacePtr.h"

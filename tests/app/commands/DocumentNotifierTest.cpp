@@ -1,6 +1,6 @@
 #include "app/items/ItemClassIDs.h"
 #include "host/cmd/CmdUtils.h"
-#include "host/items/IGeometry.h"
+#include "host/items/geometry/IGeometry.h"
 #include "host/m2m/M2M.h"
 #include "host/subject/CObserver.h"
 #include "host/subject/IDocumentItemNotifier.h"

@@ -1,7 +1,7 @@
 // Which pages show a master: what the deletion of master pages asks before they go. The pages
 // of a master being dropped are not asked about, since they go with it.
 
-#include "host/items/IGeometry.h"
+#include "host/items/geometry/IGeometry.h"
 #include "host/masters/IDocMasterSpreads.h"
 #include "host/masters/IMasterDependentsList.h"
 #include "host/masters/IMasterSpreadUtils.h"

@@ -1,5 +1,5 @@
 #include "host/cmd/CmdUtils.h"
-#include "host/items/IGeometry.h"
+#include "host/items/geometry/IGeometry.h"
 #include "host/om/IObjectModel.h"
 #include "host/utils/UtilsBoss.h"
 #include "host/views/ILayoutControl.h"

@@ -10,7 +10,7 @@
 #include "host/db/Transaction.h"
 #include "host/document/IDocumentNode.h"
 #include "host/document/IWorkspaceNode.h"
-#include "host/items/IGeometry.h"
+#include "host/items/geometry/IGeometry.h"
 #include "host/prefs/Preferences.h"
 #include "host/services/IServiceLookup.h"
 #include "host/session/ISession.h"

@@ -1,7 +1,7 @@
 #include "host/document/IDocumentNode.h"
 #include "host/drawing/IGridExclusionList.h"
 #include "host/items/IItemBoundsUtils.h"
-#include "host/items/ITransform.h"
+#include "host/items/geometry/ITransform.h"
 #include "host/masters/IPageMasterInfo.h"
 #include "host/swatches/ISwatchUtils.h"
 #include "host/utils/UtilsBoss.h"

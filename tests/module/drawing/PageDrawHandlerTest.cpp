@@ -1,7 +1,7 @@
 #include "host/document/IDocumentNode.h"
 #include "host/drawing/DrawingIDs.h"
 #include "host/drawing/IGridExclusionList.h"
-#include "host/items/IGeometry.h"
+#include "host/items/geometry/IGeometry.h"
 #include "host/masters/IPageMasterInfo.h"
 #include "host/swatches/ISwatchUtils.h"
 #include "host/utils/UtilsBoss.h"

@@ -5,7 +5,7 @@
 #include "host/om/Boss.h"
 #include "host/om/InterfacePtr.h"
 #include "module/interfaces/ILayoutConstraints.h"
-#include "module/interfaces/ISetLayoutConstraintsCmdData.h"
+#include "module/interfaces/cmddata/ISetLayoutConstraintsCmdData.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/SpreadFixture.h"
 

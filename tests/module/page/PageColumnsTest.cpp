@@ -1,5 +1,5 @@
 #include "host/db/Transaction.h"
-#include "host/items/IGeometry.h"
+#include "host/items/geometry/IGeometry.h"
 #include "host/utils/IPageStructureUtils.h"
 #include "host/utils/UtilsBoss.h"
 #include "module/interfaces/IColumns.h"

@@ -3,7 +3,7 @@
 #include "app/masters/MasterIDs.h"
 #include "app/sections/DocumentPages.h"
 #include "host/db/Transaction.h"
-#include "host/items/IGeometry.h"
+#include "host/items/geometry/IGeometry.h"
 #include "host/masters/IDocMasterSpreads.h"
 #include "host/masters/IMasterSpreadNaming.h"
 #include "host/masters/IPageMasterInfo.h"

@@ -2,7 +2,7 @@
 #include "host/om/IObjectModel.h"
 #include "host/utils/IPageStructureUtils.h"
 #include "module/interfaces/IMargins.h"
-#include "module/interfaces/IPageMarginsCmdData.h"
+#include "module/interfaces/cmddata/IPageMarginsCmdData.h"
 #include "module/interfaces/ids/PageAttributeIDs.h"
 #include "tests/module/page/PageFixture.h"
 

@@ -8,9 +8,9 @@
 #include "host/layers/ILayerList.h"
 #include "host/swatches/ISwatchList.h"
 #include "module/interfaces/IGridPrefs.h"
-#include "module/interfaces/IGridPrefsCmdData.h"
 #include "module/interfaces/IGuidePrefs.h"
-#include "module/interfaces/IGuidePrefsCmdData.h"
+#include "module/interfaces/cmddata/IGridPrefsCmdData.h"
+#include "module/interfaces/cmddata/IGuidePrefsCmdData.h"
 #include "module/interfaces/ids/PrefsIDs.h"
 #include "tests/module/prefs/PrefsTestSupport.h"
 

@@ -2,8 +2,8 @@
 
 #include "host/data/ITargetRefData.h"
 #include "host/subject/ISubject.h"
-#include "module/interfaces/IDocSetupCmdData.h"
 #include "module/interfaces/IPageSetupPrefs.h"
+#include "module/interfaces/cmddata/IDocSetupCmdData.h"
 #include "module/interfaces/ids/PrefsIDs.h"
 #include "tests/module/prefs/PrefsTestSupport.h"
 

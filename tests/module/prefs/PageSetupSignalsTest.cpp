@@ -4,7 +4,7 @@
 
 #include "host/cmd/CmdUtils.h"
 #include "host/document/IDocumentNode.h"
-#include "host/items/IGeometry.h"
+#include "host/items/geometry/IGeometry.h"
 #include "host/masters/IDuplicationState.h"
 #include "host/om/IObjectModel.h"
 #include "host/prefs/Preferences.h"
@@ -15,8 +15,8 @@
 #include "host/signals/SignalIDs.h"
 #include "host/subject/IModelChangeUtils.h"
 #include "host/subject/ISubject.h"
-#include "module/interfaces/IDocSetupCmdData.h"
 #include "module/interfaces/IPageSetupPrefs.h"
+#include "module/interfaces/cmddata/IDocSetupCmdData.h"
 #include "module/interfaces/ids/PrefsIDs.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/SpreadFixture.h"

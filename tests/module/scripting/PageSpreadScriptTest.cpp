@@ -2,7 +2,7 @@
 #include "host/db/Transaction.h"
 #include "host/items/IHierarchy.h"
 #include "host/items/IIslandSpreadData.h"
-#include "host/items/ITransform.h"
+#include "host/items/geometry/ITransform.h"
 #include "host/scripting/ScriptErrors.h"
 #include "host/sections/ISectionCollection.h"
 #include "module/interfaces/ISpread.h"

@@ -1,5 +1,5 @@
-#include "host/items/IGeometry.h"
 #include "host/items/IPersistUIDData.h"
+#include "host/items/geometry/IGeometry.h"
 #include "host/masters/IPageMasterInfo.h"
 #include "host/utils/UtilsBoss.h"
 #include "module/interfaces/ILayoutObject.h"

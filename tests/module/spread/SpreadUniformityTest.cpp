@@ -4,7 +4,7 @@
 #include "module/spread/SpreadUniformity.h"
 #include "host/cmd/CmdUtils.h"
 #include "host/items/IIslandSpreadData.h"
-#include "host/items/ITransform.h"
+#include "host/items/geometry/ITransform.h"
 #include "module/interfaces/ISpread.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/SpreadFixture.h"

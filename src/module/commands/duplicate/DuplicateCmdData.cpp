@@ -1,7 +1,7 @@
 // The data of the duplicate-spread and duplicate-page commands.
 #include "host/om/CVokUnknown.h"
-#include "module/interfaces/IDuplicatePageCmdData.h"
-#include "module/interfaces/IDuplicateSpreadCmdData.h"
+#include "module/interfaces/cmddata/IDuplicatePageCmdData.h"
+#include "module/interfaces/cmddata/IDuplicateSpreadCmdData.h"
 #include "module/interfaces/ids/DuplicateCmdIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
 

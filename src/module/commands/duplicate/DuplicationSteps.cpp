@@ -5,11 +5,11 @@
 #include "host/data/IInt32ValueData.h"
 #include "host/db/IDataBase.h"
 #include "host/document/IDocumentModeData.h"
-#include "host/items/IGeometry.h"
 #include "host/items/IHierarchy.h"
 #include "host/items/IItemBoundsUtils.h"
 #include "host/items/ISpreadBindingLocation.h"
 #include "host/items/ItemMover.h"
+#include "host/items/geometry/IGeometry.h"
 #include "host/masters/IMasterSpreadNaming.h"
 #include "host/masters/IPageMasterInfo.h"
 #include "host/masters/MasterCommandIDs.h"
@@ -17,8 +17,8 @@
 #include "host/utils/UtilsBoss.h"
 #include "module/commands/MasterMatching.h"
 #include "module/commands/duplicate/LayerCopying.h"
-#include "module/interfaces/IApplyMasterCmdData.h"
 #include "module/interfaces/ISpread.h"
+#include "module/interfaces/cmddata/IApplyMasterCmdData.h"
 #include "module/interfaces/ids/ShuffleCommandIDs.h"
 
 #include <cmath>

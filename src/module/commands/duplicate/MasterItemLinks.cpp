@@ -1,9 +1,9 @@
 #include "module/commands/duplicate/MasterItemLinks.h"
 
 #include "host/db/IDataBase.h"
-#include "host/items/IGeometry.h"
 #include "host/items/IHierarchy.h"
 #include "host/items/IItemSpreadUtils.h"
+#include "host/items/geometry/IGeometry.h"
 #include "host/masters/IMasterItemLink.h"
 #include "host/masters/IMasterItemOverrides.h"
 #include "host/masters/IMasterOverrideUtils.h"

@@ -2,9 +2,9 @@
 // insert and where a page goes. Plain carriers: they check nothing.
 
 #include "host/om/CVokUnknown.h"
-#include "module/interfaces/IApplyMasterCmdData.h"
-#include "module/interfaces/IMovePageData.h"
-#include "module/interfaces/IPageCmdData.h"
+#include "module/interfaces/cmddata/IApplyMasterCmdData.h"
+#include "module/interfaces/cmddata/IMovePageData.h"
+#include "module/interfaces/cmddata/IPageCmdData.h"
 #include "module/interfaces/ids/PageCommandIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
 

@@ -13,7 +13,7 @@
 #include "host/items/IGuideItemData.h"
 #include "host/items/IHierarchy.h"
 #include "host/items/ISpreadLayerLink.h"
-#include "host/items/ITransform.h"
+#include "host/items/geometry/ITransform.h"
 #include "host/masters/IMasterSpreadNaming.h"
 #include "host/subject/IModelChangeUtils.h"
 #include "host/utils/UtilsBoss.h"

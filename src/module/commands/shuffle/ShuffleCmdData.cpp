@@ -1,5 +1,5 @@
 #include "host/om/CVokUnknown.h"
-#include "module/interfaces/IShuffleCmdData.h"
+#include "module/interfaces/cmddata/IShuffleCmdData.h"
 #include "module/interfaces/ids/ShuffleCommandIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
 

@@ -3,9 +3,9 @@
 #include "host/base/Geometry.h"
 #include "host/db/IDataBase.h"
 #include "host/document/IDocumentNode.h"
-#include "host/items/IGeometry.h"
 #include "host/items/IIslandSpreadData.h"
 #include "host/items/ISpreadBindingLocation.h"
+#include "host/items/geometry/IGeometry.h"
 #include "host/om/Boss.h"
 #include "host/om/InterfacePtr.h"
 #include "host/prefs/Preferences.h"
@@ -13,9 +13,9 @@
 #include "host/sections/ISectionInfo.h"
 #include "module/interfaces/IPageLayoutPrefs.h"
 #include "module/interfaces/IPageSetupPrefs.h"
-#include "module/interfaces/IShuffleCmdData.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
+#include "module/interfaces/cmddata/IShuffleCmdData.h"
 #include "module/spread/SpreadUniformity.h"
 
 #include <cmath>

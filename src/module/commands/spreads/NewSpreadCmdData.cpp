@@ -1,5 +1,5 @@
 #include "host/om/CVokUnknown.h"
-#include "module/interfaces/INewSpreadCmdData.h"
+#include "module/interfaces/cmddata/INewSpreadCmdData.h"
 #include "module/interfaces/ids/SpreadCommandIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
 

@@ -3,10 +3,10 @@
 
 #include "host/db/IDataBase.h"
 #include "host/document/IDocumentNode.h"
-#include "host/items/IGeometry.h"
 #include "host/items/IHierarchy.h"
 #include "host/items/ISpreadLayerLink.h"
-#include "host/items/ITransform.h"
+#include "host/items/geometry/IGeometry.h"
+#include "host/items/geometry/ITransform.h"
 #include "host/m2m/CM2MMessageListener.h"
 #include "host/masters/IMasterSpreadNaming.h"
 #include "host/masters/IPageMasterInfo.h"

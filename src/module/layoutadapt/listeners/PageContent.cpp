@@ -1,9 +1,9 @@
 #include "module/layoutadapt/listeners/PageContent.h"
 
-#include "host/items/IGeometry.h"
 #include "host/items/IGuideItemData.h"
-#include "host/items/ITransform.h"
-#include "host/items/Transform.h"
+#include "host/items/geometry/IGeometry.h"
+#include "host/items/geometry/ITransform.h"
+#include "host/items/geometry/Transform.h"
 #include "host/om/InterfacePtr.h"
 
 VokRect ItemsBoundsUnion(const UIDList& items, const VokRect& seed, const VokMatrix& toPage)

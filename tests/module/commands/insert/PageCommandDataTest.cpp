@@ -4,9 +4,9 @@
 #include "host/cmd/CmdUtils.h"
 #include "host/data/IBindingSideData.h"
 #include "host/data/IBoolData.h"
-#include "module/interfaces/IApplyMasterCmdData.h"
-#include "module/interfaces/IPageCmdData.h"
-#include "module/interfaces/ISetLayoutPolicyCmdData.h"
+#include "module/interfaces/cmddata/IApplyMasterCmdData.h"
+#include "module/interfaces/cmddata/IPageCmdData.h"
+#include "module/interfaces/cmddata/ISetLayoutPolicyCmdData.h"
 #include "module/interfaces/ids/PageCommandIDs.h"
 #include "tests/support/AppFixture.h"
 

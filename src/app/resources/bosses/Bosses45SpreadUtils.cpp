@@ -1,6 +1,6 @@
 #include "app/items/PageItemUtilsIDs.h"
 #include "app/resources/BossTables.h"
-#include "host/items/IPageTransformUtils.h"
+#include "host/items/geometry/IPageTransformUtils.h"
 #include "host/utils/UtilsBoss.h"
 #include "module/interfaces/ISpreadUtils.h"
 #include "module/interfaces/ids/SpreadUtilsIDs.h"

@@ -4,7 +4,7 @@
 #include "host/data/DataImplIDs.h"
 #include "host/items/IContentHolder.h"
 #include "host/items/ISpreadBindingLocation.h"
-#include "module/interfaces/IApplyMasterCmdData.h"
+#include "module/interfaces/cmddata/IApplyMasterCmdData.h"
 #include "module/interfaces/ids/PageCommandIDs.h"
 #include "module/interfaces/ids/SpreadCommandIDs.h"
 

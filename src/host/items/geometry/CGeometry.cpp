@@ -1,4 +1,4 @@
-#include "host/items/CGeometry.h"
+#include "host/items/geometry/CGeometry.h"
 
 #include "host/db/IVokStream.h"
 #include "host/items/ItemIDs.h"

@@ -11,8 +11,8 @@
 
 #include "host/base/Geometry.h"
 #include "host/base/IDs.h"
-#include "host/items/ResizeRecords.h"
-#include "host/items/Transform.h"
+#include "host/items/geometry/ResizeRecords.h"
+#include "host/items/geometry/Transform.h"
 #include "host/om/IVokUnknown.h"
 
 inline constexpr ClassID kTransformItemsCmdBoss{0x2c44};

@@ -3,7 +3,7 @@
 #include "host/cmd/ICommand.h"
 #include "host/data/DataImplIDs.h"
 #include "host/data/IInt32ValueData.h"
-#include "host/items/TransformCmds.h"
+#include "host/items/geometry/TransformCmds.h"
 #include "host/masters/IDuplicationState.h"
 
 // The commands that move, scale and lock page items.

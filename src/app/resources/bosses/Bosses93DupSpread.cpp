@@ -8,8 +8,8 @@
 #include "host/document/IDocumentModeData.h"
 #include "host/utils/ISpreadAttributeUtils.h"
 #include "host/utils/UtilsBoss.h"
-#include "module/interfaces/IDuplicatePageCmdData.h"
-#include "module/interfaces/IDuplicateSpreadCmdData.h"
+#include "module/interfaces/cmddata/IDuplicatePageCmdData.h"
+#include "module/interfaces/cmddata/IDuplicateSpreadCmdData.h"
 #include "module/interfaces/ids/DuplicateCmdIDs.h"
 #include "module/interfaces/ids/PageModelIDs.h"
 

@@ -1,6 +1,6 @@
-#include "host/items/ItemGeometry.h"
+#include "host/items/geometry/ItemGeometry.h"
 
-#include "host/items/IGeometry.h"
+#include "host/items/geometry/IGeometry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,8 +2,8 @@
 // The scales at which pages and items are placed.
 
 #include "host/db/UIDRef.h"
-#include "host/items/ResizeRecords.h"
-#include "host/items/Transform.h"
+#include "host/items/geometry/ResizeRecords.h"
+#include "host/items/geometry/Transform.h"
 #include "host/om/IVokUnknown.h"
 
 #include <utility>

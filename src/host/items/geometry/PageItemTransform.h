@@ -7,7 +7,7 @@
 //   inner-to-parent   VokMatrix as six reals (a, b, c, d, tx, ty), 8 bytes each: 48 bytes
 // A failed stream keeps the matrix it had.
 
-#include "host/items/ITransform.h"
+#include "host/items/geometry/ITransform.h"
 #include "host/om/CVokUnknown.h"
 
 #include <cmath>

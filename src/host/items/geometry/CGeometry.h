@@ -6,7 +6,7 @@
 //   path bounds   VokRect as four reals (left, top, right, bottom), 8 bytes each: 32 bytes
 // A failed stream keeps the rectangle it had.
 
-#include "host/items/IGeometry.h"
+#include "host/items/geometry/IGeometry.h"
 #include "host/om/CVokUnknown.h"
 
 class CGeometry : public CVokUnknown<IGeometry> {

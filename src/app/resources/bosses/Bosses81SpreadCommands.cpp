@@ -8,8 +8,8 @@
 #include "host/data/IInt32ValueData.h"
 #include "host/data/ITargetRefData.h"
 #include "host/data/IUIDListData.h"
-#include "module/interfaces/INewSpreadCmdData.h"
-#include "module/interfaces/ISetLayoutPolicyCmdData.h"
+#include "module/interfaces/cmddata/INewSpreadCmdData.h"
+#include "module/interfaces/cmddata/ISetLayoutPolicyCmdData.h"
 #include "module/interfaces/ids/LayoutAdaptIDs.h"
 #include "module/interfaces/ids/SpreadCommandIDs.h"
 

@@ -1,7 +1,7 @@
 #include "app/resources/BossTables.h"
 #include "host/cmd/ICommand.h"
 #include "module/interfaces/ILayoutObject.h"
-#include "module/interfaces/ISetLayoutPolicyCmdData.h"
+#include "module/interfaces/cmddata/ISetLayoutPolicyCmdData.h"
 #include "module/interfaces/ids/LayoutAdaptIDs.h"
 #include "module/interfaces/ids/PageModelIDs.h"
 

@@ -16,7 +16,7 @@
 #include "host/masters/IMasterDependentsList.h"
 #include "host/masters/IMasterSpreadUtils.h"
 #include "host/utils/UtilsBoss.h"
-#include "module/interfaces/IMovePageData.h"
+#include "module/interfaces/cmddata/IMovePageData.h"
 #include "module/interfaces/ids/PageCommandIDs.h"
 #include "module/interfaces/ids/PageDeleteMoveIDs.h"
 #include "module/interfaces/ids/PageModelIDs.h"

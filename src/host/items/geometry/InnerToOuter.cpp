@@ -1,7 +1,7 @@
-#include "host/items/InnerToOuter.h"
+#include "host/items/geometry/InnerToOuter.h"
 
 #include "host/items/IHierarchy.h"
-#include "host/items/ITransform.h"
+#include "host/items/geometry/ITransform.h"
 #include "host/om/InterfacePtr.h"
 
 namespace {

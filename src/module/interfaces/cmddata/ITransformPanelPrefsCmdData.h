@@ -1,7 +1,7 @@
 #pragma once
 // The data of the transform panel command: each value applies only once it was set.
 
-#include "host/items/Transform.h"
+#include "host/items/geometry/Transform.h"
 #include "host/om/IVokUnknown.h"
 
 class ITransformPanelPrefsCmdData : public IVokUnknown {

@@ -1,4 +1,4 @@
-#include "host/items/PageItemTransform.h"
+#include "host/items/geometry/PageItemTransform.h"
 
 #include "host/db/IVokStream.h"
 #include "host/items/IHierarchy.h"

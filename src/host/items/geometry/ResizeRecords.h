@@ -2,7 +2,7 @@
 // The records that resize operations take: where the fixed point lies (the origin) and how
 // the size changes.
 
-#include "host/items/Transform.h"
+#include "host/items/geometry/Transform.h"
 
 namespace Transform {
 /// The fixed point of a resize.
