@@ -139,6 +139,8 @@ DocumentFileResult ConvertStreams(StoredDocument& stored, const DocumentFormat& 
     std::unordered_map<PluginID, VersionID> recorded;
     for (const VersionID& v : stored.formats)
         recorded.emplace(v.plugin, v);
+    const std::unique_ptr<IDocumentConverter::FileConversion> conversion
+        = format.converter ? format.converter->BeginFile() : nullptr;
 
     for (StoredDocument::Stream& s : stored.streams) {
         auto cls = classes.find(s.uid);
@@ -153,7 +155,7 @@ DocumentFileResult ConvertStreams(StoredDocument& stored, const DocumentFormat& 
             stream.format = v->second;
         }
         std::string error;
-        if (format.converter && !format.converter->Convert(stream, error))
+        if (conversion && !conversion->Convert(stream, error))
             return Failure(DataText(s.uid, s.impl) + " cannot be converted: " + error);
         if (!out[s.uid].emplace(stream.impl, std::move(stream.data)).second)
             return Failure(DataText(s.uid, stream.impl) + " is stored twice");
