@@ -1,4 +1,5 @@
 #include "app/document/ProviderConverter.h"
+#include "app/document/StoredDocument.h"
 
 #include "host/convert/ConversionServices.h"
 
@@ -13,11 +14,6 @@ const VersionID* RecordedFormat(std::span<const VersionID> formats, PluginID plu
     auto it = std::find_if(
         formats.begin(), formats.end(), [&](const VersionID& v) { return v.plugin == plugin; });
     return it == formats.end() ? nullptr : &*it;
-}
-
-std::string FormatText(const VersionID& v)
-{
-    return std::to_string(v.major) + "." + std::to_string(v.minor);
 }
 
 /// The provider's rewrite of the stream; what it leaves unread follows its output.
@@ -78,11 +74,11 @@ bool ProviderFileConversion::Convert(StoredStream& stream, std::string& error)
         } else if (IConversionProvider* provider = ProviderOf(rule.plugin)) {
             converted = RewriteThroughProvider(*provider, rule.providerStep, stream, rewrites);
         } else {
-            error = "the plug-in that converts its format " + FormatText(*recorded) + " is missing";
+            error = "the plug-in that converts its format " + VersionText(*recorded) + " is missing";
             return false;
         }
         if (!converted) {
-            error = "its data of format " + FormatText(*recorded) + " is damaged or ends early";
+            error = "its data of format " + VersionText(*recorded) + " is damaged or ends early";
             return false;
         }
     }
