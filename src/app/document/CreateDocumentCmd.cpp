@@ -132,12 +132,7 @@ private:
         if (!mgr || !data)
             return;
         data->Set(&options, QivFile(), document, 0);
-        mgr->SetSignal(kDocumentCreatedSignal);
-        mgr->CollectResponders();
-        while (mgr->CountPendingResponders() > 0)
-            if (mgr->CallNextResponder() != kNoError)
-                break;
-        mgr->EndSignal();
+        mgr->Send(kDocumentCreatedSignal);
     }
 };
 
@@ -194,12 +189,7 @@ void SendDocumentOpenedSignal(IDataBase* db)
         // Opening a document is not in the application's history.
         TransactionScope scope(VokString("Open Document"), UndoMode::kNoStep);
         data->Set(nullptr, QivFile(), UIDRef(db, db->GetRootUID()), 0);
-        mgr->SetSignal(kDocumentOpenedSignal);
-        mgr->CollectResponders();
-        while (mgr->CountPendingResponders() > 0)
-            if (mgr->CallNextResponder() != kNoError)
-                break;
-        mgr->EndSignal();
+        mgr->Send(kDocumentOpenedSignal);
     }
     db->SetModified(false);
 }

@@ -66,10 +66,5 @@ void ConversionServices::SendPhase2Signal(const UIDRef& converted, const std::ve
         return;
     TransactionScope scope(VokString("Convert Document"), UndoMode::kNoStep);
     data->Set(converted, olderFormats, targetFormats);
-    mgr->SetSignal(kConversionPhase2Signal);
-    mgr->CollectResponders();
-    while (mgr->CountPendingResponders() > 0)
-        if (mgr->CallNextResponder() != kNoError)
-            break;
-    mgr->EndSignal();
+    mgr->Send(kConversionPhase2Signal);
 }
