@@ -9,13 +9,6 @@
 
 namespace {
 
-const VersionID* RecordedFormat(std::span<const VersionID> formats, PluginID plugin)
-{
-    auto it = std::find_if(
-        formats.begin(), formats.end(), [&](const VersionID& v) { return v.plugin == plugin; });
-    return it == formats.end() ? nullptr : &*it;
-}
-
 /// The provider's rewrite of the stream; what it leaves unread follows its output.
 bool RewriteThroughProvider(IConversionProvider& provider, int32 step, StoredStream& stream, int32& rewrites)
 {
@@ -62,7 +55,7 @@ bool ProviderFileConversion::Convert(StoredStream& stream, std::string& error)
 {
     int32 rewrites = 0;
     for (const ConversionStepRule& rule : ConversionStepTable()) {
-        const VersionID* recorded = RecordedFormat(stream.documentFormats, rule.plugin);
+        const VersionID* recorded = FindVersion(stream.documentFormats, rule.plugin);
         if (!recorded || rule.from.IsNewerThan(*recorded) || !rule.before.IsNewerThan(*recorded))
             continue;
         bool converted = true;

@@ -8,17 +8,14 @@
 #include "host/om/InterfacePtr.h"
 #include "host/signals/ISignalMgr.h"
 
-#include <algorithm>
-
 namespace {
 
 bool16 FindFormat(const std::vector<VersionID>& formats, PluginID plugin, FormatID& format)
 {
-    auto it = std::find_if(
-        formats.begin(), formats.end(), [&](const VersionID& v) { return v.plugin == plugin; });
-    if (it == formats.end())
+    const VersionID* found = FindVersion(formats, plugin);
+    if (!found)
         return kFalse;
-    format = {it->major, it->minor};
+    format = {found->major, found->minor};
     return kTrue;
 }
 
