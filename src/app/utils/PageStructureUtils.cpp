@@ -1,4 +1,5 @@
 #include "app/masters/MasterIDs.h"
+#include "app/masters/MasterPages.h"
 #include "host/cmd/CmdUtils.h"
 #include "host/cmd/ICommand.h"
 #include "host/db/IDataBase.h"
@@ -40,13 +41,7 @@ constexpr VokReal kMaxPageSide = 15552.0;
 template <class Values> InterfacePtr<Values> OwnerOf(InterfacePtr<Values> owner)
 {
     for (int32 step = 0; owner && !owner->GetOverridesMaster() && step < kMaxMasterChainLength; ++step) {
-        InterfacePtr<IPageMasterInfo> info(owner.get(), IPageMasterInfo::kIID);
-        if (!info || !info->IsMasterApplied())
-            break;
-        InterfacePtr<ISpread> master(GetDataBase(owner.get()), info->GetMasterSpreadUID());
-        InterfacePtr<IGeometry> page(
-            master ? master->QueryPageAt(info->GetMasterPageIndex(kInvalidUID)) : nullptr);
-        InterfacePtr<Values> next(page.get(), Values::kIID);
+        InterfacePtr<Values> next = QueryAppliedMasterPage<Values>(owner.get());
         if (!next)
             break;
         owner = next;
