@@ -1,9 +1,8 @@
-#include "adapters/lua/LuaEngine.h"
 #include "app/scriptobjects/OpenDocuments.h"
 #include "host/db/Transaction.h"
 #include "host/scripting/ScriptErrors.h"
 #include "module/interfaces/ids/PageModelErrorCodes.h"
-#include "tests/support/AppFixture.h"
+#include "tests/support/ScriptFixture.h"
 #include "tests/support/StoredBytes.h"
 
 #include <gtest/gtest.h>
@@ -14,12 +13,11 @@ namespace {
 /// letter, with the masters A and B; and a second document `other`, ?[?] ?[?]. `spreads(d)`
 /// writes a document's spreads, "?" for what has no label (new objects and copies);
 /// `masters(d)` the prefix letters of its masters.
-class SpreadScriptMethodsTest : public AppTest {
+class SpreadScriptMethodsTest : public ScriptTest {
 protected:
     void SetUp() override
     {
-        AppTest::SetUp();
-        fEngine = std::make_unique<LuaEngine>(ScriptInfo::kTov5ScriptVersion);
+        ScriptTest::SetUp();
         ExpectRuns(R"(
             doc = app.documents:add{page_size = 'A5', page_count = 5, facing_pages = true}
             other = app.documents:add{page_size = 'A5', page_count = 2, facing_pages = true}
@@ -45,17 +43,6 @@ protected:
         )");
         UndoHistory::Clear();
     }
-    void TearDown() override
-    {
-        fEngine.reset();
-        OpenDocuments::CloseAll();
-        AppTest::TearDown();
-    }
-    void ExpectRuns(const std::string& source)
-    {
-        const ScriptRunResult result = fEngine->RunString(source, "=test");
-        EXPECT_TRUE(result.ok) << source << "\n  -> " << result.text;
-    }
 
     struct Case {
         const char* statement;
@@ -74,8 +61,6 @@ protected:
             UndoHistory::Clear();
         }
     }
-
-    std::unique_ptr<LuaEngine> fEngine;
 };
 
 TEST_F(SpreadScriptMethodsTest, SpreadsAreCreatedAtEachLocation)
