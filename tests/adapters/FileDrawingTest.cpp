@@ -17,18 +17,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class FileDrawingTest : public AppTest {
+class FileDrawingTest : public SpreadFixtureTest {
 protected:
     void SetUp() override
     {
-        AppTest::SetUp();
-        fDoc = std::make_unique<SpreadFixture>();
+        SpreadFixtureTest::SetUp();
         fSpread = fDoc->AddSpread({{-612, -396, 0, 396}, {0, -396, 612, 396}});
-    }
-    void TearDown() override
-    {
-        fDoc.reset();
-        AppTest::TearDown();
     }
     std::string Draw(const std::string& name, const DrawFileOptions& options = {}) const
     {
@@ -38,7 +32,6 @@ protected:
     std::vector<std::string> Files() const { return Listing(fFolder); }
 
     ScratchFolder fFolder{"quire-drawing"};
-    std::unique_ptr<SpreadFixture> fDoc;
     UID fSpread = kInvalidUID;
     std::unique_ptr<IFileDrawing> fDrawing = MakeCairoFileDrawing();
 };

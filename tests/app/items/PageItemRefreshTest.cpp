@@ -20,12 +20,11 @@
 
 namespace {
 
-class PageItemRefreshTest : public AppTest {
+class PageItemRefreshTest : public SpreadFixtureTest {
 protected:
     void SetUp() override
     {
-        AppTest::SetUp();
-        fDoc = std::make_unique<SpreadFixture>();
+        SpreadFixtureTest::SetUp();
         fFirst = fDoc->AddSpread({{0, 0, 300, 400}, {300, 0, 600, 400}});
         fSecond = fDoc->AddSpread({{0, 0, 300, 400}});
         const UID master = fDoc->AddMasterSpread({{0, 0, 300, 400}});
@@ -40,17 +39,14 @@ protected:
     void TearDown() override
     {
         fViews.reset();
-        fDoc.reset();
-        AppTest::TearDown();
+        SpreadFixtureTest::TearDown();
     }
-    IDataBase* DB() const { return fDoc->DataBase(); }
     InterfacePtr<IPageSetupPrefs> Setup() const
     {
         InterfacePtr<IDocumentNode> node(DB(), fDoc->Document());
         return QueryPreferences<IPageSetupPrefs>(node.get());
     }
 
-    std::unique_ptr<SpreadFixture> fDoc;
     UID fFirst = kInvalidUID, fSecond = kInvalidUID;
     InterfacePtr<IInvalidationUtils> fViews;
 };

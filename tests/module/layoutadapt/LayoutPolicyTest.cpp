@@ -21,20 +21,8 @@ namespace {
 
 constexpr VokRect kLetter{0, 0, 612, 792};
 
-class LayoutPolicyTest : public AppTest {
+class LayoutPolicyTest : public SpreadFixtureTest {
 protected:
-    void SetUp() override
-    {
-        AppTest::SetUp();
-        fDoc = std::make_unique<SpreadFixture>();
-    }
-    void TearDown() override
-    {
-        fDoc.reset();
-        AppTest::TearDown();
-    }
-
-    IDataBase* DB() const { return fDoc->DataBase(); }
     int32 Policy(UID page) const { return InterfacePtr<ILayoutObject>(DB(), page)->GetLayoutPolicy(); }
     void SetPolicy(UID page, int32 policy)
     {
@@ -61,8 +49,6 @@ protected:
         return page;
     }
     InterfacePtr<IDocumentNode> Document() const { return {DB(), fDoc->Document()}; }
-
-    std::unique_ptr<SpreadFixture> fDoc;
 };
 
 TEST_F(LayoutPolicyTest, TheCommandSetsPagesWithAPolicyAndAnnouncesEveryListedUID)

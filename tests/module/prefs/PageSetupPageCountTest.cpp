@@ -23,12 +23,11 @@ namespace {
 
 constexpr const char* kFivePages = "[|a] [b|c] [d|e]";
 
-class PageSetupPageCountTest : public AppTest {
+class PageSetupPageCountTest : public SpreadFixtureTest {
 protected:
     void SetUp() override
     {
-        AppTest::SetUp();
-        fDoc = std::make_unique<SpreadFixture>();
+        SpreadFixtureTest::SetUp();
         InterfacePtr<IDocumentNode> node(DB(), fDoc->Document());
         QueryPreferences<IPageSetupPrefs>(node.get())->SetPagesPerSpread(2);
         fNotation = std::make_unique<PageSideNotation>(*fDoc, NotationPages{612, 612, 792});
@@ -38,10 +37,8 @@ protected:
     void TearDown() override
     {
         fNotation.reset();
-        fDoc.reset();
-        AppTest::TearDown();
+        SpreadFixtureTest::TearDown();
     }
-    IDataBase* DB() const { return fDoc->DataBase(); }
 
     ErrorCode SetPageCount(int32 count) const
     {
@@ -59,7 +56,6 @@ protected:
     }
     int32 CountSpreads() const { return InterfacePtr<ISpreadList>(DB(), fDoc->Document())->CountSpreads(); }
 
-    std::unique_ptr<SpreadFixture> fDoc;
     std::unique_ptr<PageSideNotation> fNotation;
 };
 

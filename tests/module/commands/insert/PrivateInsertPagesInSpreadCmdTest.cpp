@@ -25,22 +25,7 @@ namespace {
 
 constexpr VokRect kRight{0, 0, 612, 792};
 
-class PrivateInsertPagesTest : public AppTest {
-protected:
-    void SetUp() override
-    {
-        AppTest::SetUp();
-        fDoc = std::make_unique<SpreadFixture>();
-    }
-    void TearDown() override
-    {
-        fDoc.reset();
-        AppTest::TearDown();
-    }
-    IDataBase* DB() const { return fDoc->DataBase(); }
-
-    std::unique_ptr<SpreadFixture> fDoc;
-};
+class PrivateInsertPagesTest : public SpreadFixtureTest { };
 
 TEST_F(PrivateInsertPagesTest, GivenPlacesAreTakenAndFurtherSpreadsFillFromTheirStart)
 {
