@@ -9,23 +9,19 @@
 
 namespace {
 
-/// A facing-pages document [a] [b c] [d e], its pages labelled by letter, and a second
-/// document `other` of two pages, [?] [?]. `spreads(d)` writes a document's spreads with
-/// each page's label, "?" for a page without one (a new page or a copy).
+/// The labelled documents `doc`, [a] [b c] [d e], and `other`, [?] [?]. `spreads(d)` writes a
+/// document's spreads with each page's label.
 class PageScriptMethodsTest : public ScriptTest {
 protected:
     void SetUp() override
     {
         ScriptTest::SetUp();
-        ExpectRuns(R"(
-            doc = app.documents:add{page_size = 'A5', page_count = 5, facing_pages = true}
-            other = app.documents:add{page_size = 'A5', page_count = 2, facing_pages = true}
-            for i, p in ipairs(doc.pages) do p.label = string.char(96 + i) end
+        ExpectRuns(std::string(kLabelledDocuments) + R"(
             function spreads(d)
                 local s = ""
                 for _, spread in ipairs((d or doc).spreads) do
                     s = s .. "["
-                    for _, p in ipairs(spread.pages) do s = s .. (p.label ~= "" and p.label or "?") end
+                    for _, p in ipairs(spread.pages) do s = s .. named(p) end
                     s = s .. "]"
                 end
                 return s

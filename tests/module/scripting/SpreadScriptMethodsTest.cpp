@@ -9,23 +9,18 @@
 
 namespace {
 
-/// A facing-pages document 1[a] 2[bc] 3[de], its spreads labelled by number and its pages by
-/// letter, with the masters A and B; and a second document `other`, ?[?] ?[?]. `spreads(d)`
-/// writes a document's spreads, "?" for what has no label (new objects and copies);
-/// `masters(d)` the prefix letters of its masters.
+/// The labelled documents, with the spreads of `doc` labelled by number too, 1[a] 2[bc] 3[de],
+/// and the masters A and B; `other` is ?[?] ?[?]. `spreads(d)` writes a document's spreads
+/// with their labels and their pages'; `masters(d)` the prefix letters of its masters.
 class SpreadScriptMethodsTest : public ScriptTest {
 protected:
     void SetUp() override
     {
         ScriptTest::SetUp();
-        ExpectRuns(R"(
-            doc = app.documents:add{page_size = 'A5', page_count = 5, facing_pages = true}
-            other = app.documents:add{page_size = 'A5', page_count = 2, facing_pages = true}
-            for i, p in ipairs(doc.pages) do p.label = string.char(96 + i) end
+        ExpectRuns(std::string(kLabelledDocuments) + R"(
             for i, s in ipairs(doc.spreads) do s.label = tostring(i) end
             A = doc.masters:add{name = "A", page_count = 2}
             B = doc.masters:add{name = "B", page_count = 2}
-            local function named(x) return x.label ~= "" and x.label or "?" end
             function spreads(d)
                 local s = ""
                 for _, spread in ipairs((d or doc).spreads) do
