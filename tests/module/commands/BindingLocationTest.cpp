@@ -23,20 +23,14 @@
 
 namespace {
 
-class BindingLocationTest : public AppTest {
+class BindingLocationTest : public SpreadFixtureTest {
 protected:
-    void TearDown() override
-    {
-        fDoc.reset();
-        AppTest::TearDown();
-    }
     void Build(const std::string& spreads)
     {
         fDoc = std::make_unique<SpreadFixture>();
         fNames = BuildSpreads(*fDoc, spreads);
         InterfacePtr<ISectionCollection>(fDoc->DataBase(), fDoc->Document())->AddSection(kInvalidUID);
     }
-    IDataBase* DB() const { return fDoc->DataBase(); }
     UID SpreadAt(int32 index) const
     {
         return InterfacePtr<ISpreadList>(DB(), fDoc->Document())->GetSpreadUIDAt(index);
@@ -78,7 +72,6 @@ protected:
         return out;
     }
 
-    std::unique_ptr<SpreadFixture> fDoc;
     PageNames fNames;
 };
 

@@ -23,13 +23,8 @@
 
 namespace {
 
-class ShufflePagesCmdTest : public AppTest {
+class ShufflePagesCmdTest : public SpreadFixtureTest {
 protected:
-    void TearDown() override
-    {
-        fDoc.reset();
-        AppTest::TearDown();
-    }
     void Build(const std::string& spreads, int32 pagesPerSpread, bool withSections = true)
     {
         fDoc = std::make_unique<SpreadFixture>();
@@ -39,7 +34,6 @@ protected:
         if (withSections)
             InterfacePtr<ISectionCollection>(DB(), fDoc->Document())->AddSection(kInvalidUID);
     }
-    IDataBase* DB() const { return fDoc->DataBase(); }
     UID SpreadAt(int32 index) const
     {
         return InterfacePtr<ISpreadList>(DB(), fDoc->Document())->GetSpreadUIDAt(index);
@@ -55,7 +49,6 @@ protected:
         });
     }
 
-    std::unique_ptr<SpreadFixture> fDoc;
     PageNames fNames;
 };
 

@@ -11,6 +11,7 @@
 #include "module/interfaces/cmddata/IDocSetupCmdData.h"
 #include "module/interfaces/ids/PrefsIDs.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/PageSetupCommand.h"
 #include "tests/support/PageSideNotation.h"
 #include "tests/support/SpreadFixture.h"
 
@@ -42,17 +43,7 @@ protected:
 
     ErrorCode SetPageCount(int32 count) const
     {
-        InterfacePtr<IDocumentNode> node(DB(), fDoc->Document());
-        InterfacePtr<IPageSetupPrefs> p = QueryPreferences<IPageSetupPrefs>(node.get());
-        return RunCommand(kSetPageSetupPrefsCmdBoss, [&](ICommand& cmd) {
-            auto* data = CmdUtils::DataOf<IDocSetupCmdData>(&cmd);
-            data->Set({DB(), fDoc->Document()}, p->GetPageSize(), int16(count), int16(p->GetPagesPerSpread()),
-                p->GetWideOrientation(), p->GetBinding(), p->GetBindingOption());
-            data->SetBleed(p->GetBleed());
-            data->SetUniformBleed(p->GetUniformBleed());
-            data->SetSlug(p->GetSlug());
-            data->SetUniformSlug(p->GetUniformSlug());
-        });
+        return ChangePageSetup(DB(), [&](IDocSetupCmdData& data) { data.SetPageCount(int16(count)); });
     }
     int32 CountSpreads() const { return InterfacePtr<ISpreadList>(DB(), fDoc->Document())->CountSpreads(); }
 

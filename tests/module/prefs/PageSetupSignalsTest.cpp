@@ -19,6 +19,7 @@
 #include "module/interfaces/ids/PrefsIDs.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/ChangeRecorder.h"
+#include "tests/support/PageSetupCommand.h"
 #include "tests/support/SpreadFixture.h"
 
 #include <gtest/gtest.h>
@@ -66,18 +67,9 @@ protected:
 
     ErrorCode Change(const VokPageSize& size, int32 intent)
     {
-        InterfacePtr<IDocumentNode> node(fDoc.DataBase(), fDoc.Document());
-        InterfacePtr<IPageSetupPrefs> p = QueryPreferences<IPageSetupPrefs>(node.get());
-        return RunCommand(kSetPageSetupPrefsCmdBoss, [&](ICommand& cmd) {
-            auto* data = CmdUtils::DataOf<IDocSetupCmdData>(&cmd);
-            data->Set({fDoc.DataBase(), fDoc.Document()}, size, int16(p->GetPageCount()),
-                int16(p->GetPagesPerSpread()), p->GetWideOrientation(), p->GetBinding(),
-                p->GetBindingOption());
-            data->SetBleed(p->GetBleed());
-            data->SetUniformBleed(p->GetUniformBleed());
-            data->SetSlug(p->GetSlug());
-            data->SetUniformSlug(p->GetUniformSlug());
-            data->SetIntent(intent);
+        return ChangePageSetup(fDoc.DataBase(), [&](IDocSetupCmdData& data) {
+            data.SetPageSize(size);
+            data.SetIntent(intent);
         });
     }
 
