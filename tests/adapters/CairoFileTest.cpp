@@ -3,10 +3,10 @@
 #include "host/drawing/IGraphicsState.h"
 #include "host/om/InterfacePtr.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/FolderListing.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
@@ -17,20 +17,6 @@ constexpr uint32 kRed = 0xFF0000;
 
 class CairoFileTest : public AppTest {
 protected:
-    void SetUp() override
-    {
-        AppTest::SetUp();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        fFolder = std::filesystem::temp_directory_path() / ("quire-" + std::string(info->name()));
-        std::filesystem::remove_all(fFolder);
-        std::filesystem::create_directories(fFolder);
-    }
-    void TearDown() override
-    {
-        std::filesystem::remove_all(fFolder);
-        AppTest::TearDown();
-    }
-
     std::unique_ptr<CairoFile> Create(const std::string& name, VokReal pixelsPerPoint = 1)
     {
         std::string error;
@@ -38,13 +24,8 @@ protected:
         EXPECT_TRUE(file) << error;
         return file;
     }
-    std::string Contents(const std::string& name) const
-    {
-        std::ifstream in(fFolder / name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
 
-    std::filesystem::path fFolder;
+    ScratchFolder fFolder{"quire-cairo"};
     std::string fError;
 };
 
@@ -181,7 +162,7 @@ TEST_F(CairoFileTest, DocumentsAreWellFormedAndPDFTakesAPageForEachSpread)
     DrawFrameAndSquare(svg->GetPort());
     EXPECT_EQ(svg->BeginPage({0, 0, 300, 200}, fError), kFilePageError) << "an SVG file holds one page";
     ASSERT_EQ(svg->Finish(fError), kNoError) << fError;
-    const std::string svgText = Contents("page.svg");
+    const std::string svgText = Contents(fFolder / "page.svg");
     EXPECT_EQ(svgText.rfind("<?xml", 0), 0u);
     EXPECT_NE(svgText.find("<svg"), std::string::npos);
     EXPECT_NE(svgText.find("</svg>"), std::string::npos);
@@ -194,7 +175,7 @@ TEST_F(CairoFileTest, DocumentsAreWellFormedAndPDFTakesAPageForEachSpread)
     }
     ASSERT_EQ(pdf->Finish(fError), kNoError) << fError;
     EXPECT_EQ(pdf->BeginPage({0, 0, 10, 10}, fError), kFilePageError) << "nothing after the file is written";
-    const std::string pdfText = Contents("spreads.PDF");
+    const std::string pdfText = Contents(fFolder / "spreads.PDF");
     EXPECT_EQ(pdfText.rfind("%PDF-", 0), 0u);
     EXPECT_NE(pdfText.find("%%EOF", pdfText.size() - 16), std::string::npos);
     int32 pages = 0;

@@ -8,47 +8,30 @@
 #include "module/interfaces/ISpread.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/FolderListing.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/SpreadFixture.h"
 
 #include <fstream>
-#include <iterator>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class FileDrawingTest : public AppTest {
+class FileDrawingTest : public SpreadFixtureTest {
 protected:
     void SetUp() override
     {
-        AppTest::SetUp();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        fFolder = fs::temp_directory_path() / ("quire-drawing-" + std::string(info->name()));
-        fs::remove_all(fFolder);
-        fs::create_directories(fFolder);
-        fDoc = std::make_unique<SpreadFixture>();
+        SpreadFixtureTest::SetUp();
         fSpread = fDoc->AddSpread({{-612, -396, 0, 396}, {0, -396, 612, 396}});
-    }
-    void TearDown() override
-    {
-        fDoc.reset();
-        fs::remove_all(fFolder);
-        AppTest::TearDown();
     }
     std::string Draw(const std::string& name, const DrawFileOptions& options = {}) const
     {
         return fDrawing->DrawSpread({fDoc->DataBase(), fSpread}, fFolder / name, options);
     }
-    std::string Contents(const std::string& name) const
-    {
-        std::ifstream in(fFolder / name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
     /// Only the files the test made itself: nothing half-written is left beside them.
     std::vector<std::string> Files() const { return Listing(fFolder); }
 
-    fs::path fFolder;
-    std::unique_ptr<SpreadFixture> fDoc;
+    ScratchFolder fFolder{"quire-drawing"};
     UID fSpread = kInvalidUID;
     std::unique_ptr<IFileDrawing> fDrawing = MakeCairoFileDrawing();
 };
@@ -103,13 +86,13 @@ TEST_F(FileDrawingTest, PictureShowsPaperFramesShadowsAndGuides)
 TEST_F(FileDrawingTest, VectorFilesAndDocuments)
 {
     EXPECT_EQ(Draw("spread.svg"), "");
-    EXPECT_EQ(Contents("spread.svg").rfind("<?xml", 0), 0u);
+    EXPECT_EQ(Contents(fFolder / "spread.svg").rfind("<?xml", 0), 0u);
     EXPECT_EQ(Draw("spread.pdf", {.mode = DrawFileOptions::Mode::kSlug}), "");
-    EXPECT_EQ(Contents("spread.pdf").rfind("%PDF", 0), 0u);
+    EXPECT_EQ(Contents(fFolder / "spread.pdf").rfind("%PDF", 0), 0u);
 
     fDoc->AddSpread({{0, -396, 612, 396}});
     ASSERT_EQ(fDrawing->DrawDocument(fDoc->DataBase(), fFolder / "document.pdf"), "");
-    const std::string pdf = Contents("document.pdf");
+    const std::string pdf = Contents(fFolder / "document.pdf");
     int32 pages = 0;
     for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos;
          at = pdf.find("/Type /Page", at + 1))
@@ -144,7 +127,7 @@ TEST_F(FileDrawingTest, RefusalsLeaveNoFile)
         EXPECT_EQ(c.error.find(".partial"), std::string::npos) << c.what << ": " << c.error;
     }
     EXPECT_EQ(Files(), std::vector<std::string>{"kept.png"});
-    EXPECT_EQ(Contents("kept.png"), "earlier");
+    EXPECT_EQ(Contents(fFolder / "kept.png"), "earlier");
 }
 
 } // namespace

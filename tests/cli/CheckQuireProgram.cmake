@@ -8,16 +8,7 @@ file(WRITE ${WORK}/lua_error.lua "local t = nil\nprint(t.x)\n")
 file(WRITE ${WORK}/raises_table.lua "local t = {}\nerror(t)\n")
 file(WRITE ${WORK}/bad_tostring.lua "local t = setmetatable({}, {__tostring = function() error('no text') end})\nerror(t)\n")
 
-function(expect_run status pattern)
-  execute_process(COMMAND ${QUIRE} ${ARGN} WORKING_DIRECTORY ${WORK}
-                  RESULT_VARIABLE result ERROR_VARIABLE err OUTPUT_VARIABLE out)
-  if(NOT result EQUAL status)
-    message(FATAL_ERROR "quire ${ARGN}: status ${result}, expected ${status}\n${err}${out}")
-  endif()
-  if(NOT err MATCHES "${pattern}")
-    message(FATAL_ERROR "quire ${ARGN}: standard error does not match '${pattern}':\n${err}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/ExpectRun.cmake)
 
 expect_run(0 "^$" run ok.lua first --flag)
 expect_run(0 "^$" run --script-version 3 --locale 0,0,1 --settings ${WORK} ok.lua first --flag)

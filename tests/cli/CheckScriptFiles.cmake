@@ -18,16 +18,7 @@ file(WRITE ${WORK}/too_large.lua "local d = app.documents:add{page_size = 'A5'}\
 file(WRITE ${WORK}/drawn.lua "local d = app.documents:add{page_size = 'A5', page_count = 3}\nd.spreads[2]:draw('spread.png')\nd:draw('all.pdf')\n")
 file(WRITE ${WORK}/bad_option.lua "app.documents:add{page_size = 'Napkin'}\n")
 
-function(expect_run status pattern)
-  execute_process(COMMAND ${QUIRE} ${ARGN} WORKING_DIRECTORY ${WORK}
-                  RESULT_VARIABLE result ERROR_VARIABLE err OUTPUT_VARIABLE out)
-  if(NOT result EQUAL status)
-    message(FATAL_ERROR "quire ${ARGN}: status ${result}, expected ${status}\n${err}${out}")
-  endif()
-  if(NOT err MATCHES "${pattern}")
-    message(FATAL_ERROR "quire ${ARGN}: standard error does not match '${pattern}':\n${err}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/ExpectRun.cmake)
 
 expect_run(0 "^$" run locale.lua west)
 expect_run(0 "^$" run --locale 1,0,1 locale.lua east)

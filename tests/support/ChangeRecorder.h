@@ -6,20 +6,38 @@
 #include "host/m2m/M2M.h"
 #include "host/om/InterfacePtr.h"
 #include "host/subject/ISubject.h"
+#include "host/subject/ListLazyNotificationData.h"
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
-/// Attached to a subject for one protocol while it lives; records each change it hears.
+/// Attached to a subject for one protocol while it lives; records each change it hears, with
+/// what the lazy announcement after it says.
 class RecordingObserver final : public IObserver {
 public:
     struct Heard {
         ClassID change;
         ISubject* origin;
-        bool lazy;
+        /// Whether a lazy announcement followed the change; for a list of UIDs, the objects it
+        /// names as changed and as added.
+        bool lazy = false;
+        std::optional<std::vector<UID>> changed;
+        std::optional<std::vector<UID>> added;
     };
 
+    /// The subject is not counted: the caller keeps it while the observer lives.
     RecordingObserver(ISubject* subject, VokIID protocol)
         : fSubject(subject)
+        , fProtocol(protocol)
+    {
+        if (fSubject)
+            fSubject->AttachObserver(this, fProtocol);
+    }
+    /// Keeps the object's subject while it lives.
+    RecordingObserver(const UIDRef& on, VokIID protocol)
+        : fHeld(on)
+        , fSubject(fHeld.get())
         , fProtocol(protocol)
     {
         if (fSubject)
@@ -30,6 +48,8 @@ public:
         if (fSubject)
             fSubject->DetachObserver(this, fProtocol);
     }
+    RecordingObserver(const RecordingObserver&) = delete;
+    RecordingObserver& operator=(const RecordingObserver&) = delete;
 
     IVokUnknown* QueryInterface(VokIID iid) const override
     {
@@ -40,17 +60,39 @@ public:
 
     void Update(ClassID change, ISubject* origin, VokIID, void*) override
     {
-        fHeard.push_back({change, origin, false});
+        fHeard.push_back({change, origin, false, {}, {}});
     }
     void LazyUpdate(ISubject*, VokIID, const LazyNotificationData* data) override
     {
-        if (data && !fHeard.empty())
-            fHeard.back().lazy = true;
+        if (!data || fHeard.empty())
+            return;
+        Heard& last = fHeard.back();
+        last.lazy = true;
+        if (const auto* list = dynamic_cast<const ListLazyNotificationData<UID>*>(data)) {
+            last.changed = list->GetChanged();
+            last.added = list->GetAdded();
+        }
+    }
+
+    /// The changes heard, in order.
+    std::vector<ClassID> Changes() const
+    {
+        std::vector<ClassID> changes;
+        for (const Heard& h : fHeard)
+            changes.push_back(h.change);
+        return changes;
+    }
+    /// How often it heard that change.
+    int32 Count(ClassID change) const
+    {
+        return int32(
+            std::count_if(fHeard.begin(), fHeard.end(), [&](const Heard& h) { return h.change == change; }));
     }
 
     std::vector<Heard> fHeard;
 
 private:
+    InterfacePtr<ISubject> fHeld;
     ISubject* fSubject;
     VokIID fProtocol;
 };

@@ -1,8 +1,10 @@
 #pragma once
-// What a folder holds, to check that a save or a failure left nothing behind.
+// What a folder and its files hold, to check that a save or a failure left nothing behind.
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,4 +16,11 @@ inline std::vector<std::string> Listing(const std::filesystem::path& folder)
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+/// The bytes of the file; none when it cannot be read.
+inline std::string Contents(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
 }

@@ -7,6 +7,7 @@
 #include "host/db/IDataBase.h"
 #include "host/om/Boss.h"
 #include "host/om/InterfacePtr.h"
+#include "tests/support/AppFixture.h"
 
 #include <memory>
 #include <vector>
@@ -61,4 +62,24 @@ private:
 
     std::unique_ptr<IDataBase> fDataBase;
     UID fDocument;
+};
+
+/// A test on a document of its own, made before the test and dropped before the undo history
+/// is cleared.
+class SpreadFixtureTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        fDoc = std::make_unique<SpreadFixture>();
+    }
+    void TearDown() override
+    {
+        fDoc.reset();
+        AppTest::TearDown();
+    }
+
+    IDataBase* DB() const { return fDoc->DataBase(); }
+
+    std::unique_ptr<SpreadFixture> fDoc;
 };

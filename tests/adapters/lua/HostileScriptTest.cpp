@@ -26,11 +26,10 @@
 #include "host/scripting/ScriptErrors.h"
 #include "host/scripting/ScriptingIDs.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/StoredBytes.h"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -1003,8 +1002,6 @@ protected:
     void SetUp() override
     {
         AppTest::SetUp();
-        fFolder = fs::temp_directory_path() / ("quire-hostile-" + std::to_string(::getpid()));
-        fs::remove_all(fFolder);
         fs::create_directories(fFolder / "settings");
         fOldPath = fs::current_path();
         // Paths that the values give are made here.
@@ -1025,11 +1022,10 @@ protected:
         AppServices::SetFileDrawing(nullptr);
         AppServices::SetSettingsFolder({});
         fs::current_path(fOldPath);
-        fs::remove_all(fFolder);
         AppTest::TearDown();
     }
 
-    fs::path fFolder;
+    ScratchFolder fFolder{"quire-hostile"};
     fs::path fOldPath;
     std::unique_ptr<IDocumentFiles> fFiles;
     std::unique_ptr<IFileDrawing> fDrawing;

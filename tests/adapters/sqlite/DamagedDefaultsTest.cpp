@@ -14,6 +14,8 @@
 #include "module/interfaces/ids/PresetIDs.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/FileDamage.h"
+#include "tests/support/FolderListing.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -44,19 +46,14 @@ protected:
     void SetUp() override
     {
         AppTest::SetUp();
-        fFolder = fs::temp_directory_path() / ("quire-defaults-" + std::to_string(::getpid()));
-        fs::remove_all(fFolder);
-        fs::create_directories(fFolder);
         fFiles = CreateSQLiteDocumentFiles();
         const DocumentFileResult saved
-            = StoredDefaults::Save(*fFiles, *GetExecutionContextSession(), fFolder / "sound.quire");
+            = StoredDefaults::Save(*fFiles, *GetExecutionContextSession(), Sound());
         ASSERT_TRUE(saved) << saved.error;
     }
-    void TearDown() override
-    {
-        fs::remove_all(fFolder);
-        AppTest::TearDown();
-    }
+
+    /// The defaults as the application saved them.
+    fs::path Sound() const { return fFolder / "sound.quire"; }
 
     /// Runs in the child: reads the file into the application and uses what it read.
     ChildStatus ReadAndUse(const fs::path& file)
@@ -86,36 +83,41 @@ protected:
         return kRead;
     }
 
-    fs::path fFolder;
+    /// Damages a copy of the sound file and reads it in a child: how the child ended.
+    int ReadDamaged(const Damage& damage)
+    {
+        const fs::path file = fFolder / "defaults.quire";
+        fs::copy_file(Sound(), file, fs::copy_options::overwrite_existing);
+        Apply(damage, file);
+        const pid_t child = ::fork();
+        EXPECT_GE(child, 0);
+        if (child < 0)
+            return -1;
+        if (child == 0)
+            std::_Exit(ReadAndUse(file));
+        int status = 0;
+        EXPECT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status)) << "the child ended on signal " << WTERMSIG(status);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    ScratchFolder fFolder{"quire-defaults"};
     std::unique_ptr<IDocumentFiles> fFiles;
 };
 
 TEST_F(DamagedDefaultsTest, DamagedDefaultsAreRefusedLeavingThePreferencesOrReadWhole)
 {
-    const fs::path sound = fFolder / "sound.quire";
-    const Rows rows = ReadRows(sound);
+    const Rows rows = ReadRows(Sound());
     ASSERT_FALSE(rows.streams.empty());
-    std::ifstream in(sound, std::ios::binary);
-    std::ostringstream contents;
-    contents << in.rdbuf();
+    const std::string contents = Contents(Sound());
     const Damager damager(rows);
     int32 read = 0;
     for (uint32 seed = 1; seed <= 80; ++seed) {
-        const Damage damage = damager.Make(seed, contents.str());
+        const Damage damage = damager.Make(seed, contents);
         SCOPED_TRACE("seed " + std::to_string(seed) + ": " + damage.what);
-        const fs::path file = fFolder / "defaults.quire";
-        fs::copy_file(sound, file, fs::copy_options::overwrite_existing);
-        Apply(damage, file);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0)
-            std::_Exit(ReadAndUse(file));
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status)) << "the child ended on signal " << WTERMSIG(status);
-        EXPECT_TRUE(WEXITSTATUS(status) == kRead || WEXITSTATUS(status) == kRefused)
-            << "the child ended with " << WEXITSTATUS(status);
-        if (WEXITSTATUS(status) == kRead)
+        const int status = ReadDamaged(damage);
+        EXPECT_TRUE(status == kRead || status == kRefused) << "the child ended with " << status;
+        if (status == kRead)
             ++read;
     }
     EXPECT_GT(read, 0) << "some damage leaves defaults that can be read";
@@ -123,8 +125,7 @@ TEST_F(DamagedDefaultsTest, DamagedDefaultsAreRefusedLeavingThePreferencesOrRead
 
 TEST_F(DamagedDefaultsTest, APresetListNamingOtherObjectsIsRefused)
 {
-    const fs::path sound = fFolder / "sound.quire";
-    const Rows rows = ReadRows(sound);
+    const Rows rows = ReadRows(Sound());
     const uint32 root = uint32(rows.meta.at("root_uid"));
     // The stream that lists the presets: the one naming an object of a preset class.
     std::vector<Damage> cases;
@@ -146,17 +147,7 @@ TEST_F(DamagedDefaultsTest, APresetListNamingOtherObjectsIsRefused)
     ASSERT_FALSE(cases.empty());
     for (const Damage& damage : cases) {
         SCOPED_TRACE(damage.what);
-        const fs::path file = fFolder / "defaults.quire";
-        fs::copy_file(sound, file, fs::copy_options::overwrite_existing);
-        Apply(damage, file);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0)
-            std::_Exit(ReadAndUse(file));
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status)) << "the child ended on signal " << WTERMSIG(status);
-        EXPECT_EQ(WEXITSTATUS(status), kRefused);
+        EXPECT_EQ(ReadDamaged(damage), kRefused);
     }
 }
 

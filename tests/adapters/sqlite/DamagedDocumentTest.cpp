@@ -28,6 +28,7 @@
 #include "tests/support/AppFixture.h"
 #include "tests/support/FileDamage.h"
 #include "tests/support/FolderListing.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -38,10 +39,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <iostream>
 #include <map>
 #include <random>
-#include <sstream>
 #include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -58,14 +58,6 @@ constexpr unsigned kSecondsPerFile = 60;
 constexpr int32 kMostFailuresOfALongRun = 50;
 // More objects than the edits of one file make.
 constexpr uint32 kNewObjectsAtMost = 10000;
-
-std::string Contents(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 // Run on a damaged document that opened: every spread and master drawn, pages inserted,
 // deleted and moved, the page size changed, page names read and a random page range looked
@@ -128,15 +120,17 @@ class DamagedDocumentTest : public AppTest {
 protected:
     static void SetUpTestSuite()
     {
-        sFolder = fs::temp_directory_path() / ("quire-damage-" + std::to_string(::getpid()));
-        fs::remove_all(sFolder);
-        fs::create_directories(sFolder / "work");
+        sFolder = std::make_unique<ScratchFolder>("quire-damage");
+        fs::create_directories(Folder() / "work");
     }
     static void TearDownTestSuite()
     {
         // QUIRE_DAMAGE_KEEP keeps the files of the last try, to look into.
-        if (!std::getenv("QUIRE_DAMAGE_KEEP"))
-            fs::remove_all(sFolder);
+        if (std::getenv("QUIRE_DAMAGE_KEEP")) {
+            sFolder->Keep();
+            std::cout << "[ kept     ] " << Folder().string() << "\n";
+        }
+        sFolder.reset();
     }
 
     void SetUp() override
@@ -162,13 +156,17 @@ protected:
         AppTest::TearDown();
     }
 
+    static const fs::path& Folder()
+    {
+        return sFolder->Path();
+    }
     static fs::path Sound()
     {
-        return sFolder / "sound.quire";
+        return Folder() / "sound.quire";
     }
     static fs::path Work()
     {
-        return sFolder / "work";
+        return Folder() / "work";
     }
 
     static std::string Quoted(const fs::path& path)
@@ -245,7 +243,7 @@ protected:
         const std::string trying = fSeed + damage.what;
         gTrying = trying.c_str();
         // Kept where a run that ends on this file leaves it.
-        std::ofstream(sFolder / "trying.txt") << trying << "\n";
+        std::ofstream(Folder() / "trying.txt") << trying << "\n";
         ::alarm(kSecondsPerFile);
         Outcome outcome = OpenAndUse(file, range);
         ::alarm(0);
@@ -306,13 +304,13 @@ protected:
         return asked ? uint32(std::strtoul(asked, nullptr, 10)) : 1;
     }
 
-    static fs::path sFolder;
+    static std::unique_ptr<ScratchFolder> sFolder;
     std::unique_ptr<IDocumentFiles> fFiles;
     std::unique_ptr<IFileDrawing> fDrawing;
     std::string fSeed;
 };
 
-fs::path DamagedDocumentTest::sFolder;
+std::unique_ptr<ScratchFolder> DamagedDocumentTest::sFolder;
 
 TEST_F(DamagedDocumentTest, RandomlyDamagedFilesAreRefusedOrOpenIntoDocumentsThatWork)
 {
@@ -383,7 +381,7 @@ TEST_F(DamagedDocumentTest, CirclesOfParentsAndMastersAndReferencesToTheWrongObj
 {
     const Rows rows = ReadRows(Sound());
     uint32 a = 0, b = 0, c = 0, bodyPage = 0, page = 0, frame = 0, spread = 0;
-    std::ifstream(sFolder / "ids.txt") >> a >> b >> c >> bodyPage >> page >> frame >> spread;
+    std::ifstream(Folder() / "ids.txt") >> a >> b >> c >> bodyPage >> page >> frame >> spread;
     ASSERT_NE(spread, 0u);
     const uint32 root = uint32(rows.meta.at("root_uid"));
     uint32 missing = 0;

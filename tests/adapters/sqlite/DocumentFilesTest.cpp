@@ -7,11 +7,12 @@
 #include "host/om/InterfacePtr.h"
 #include "module/interfaces/ids/PageModelIDs.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/FileRows.h"
 #include "tests/support/FolderListing.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <csignal>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -59,30 +60,6 @@ constexpr ImplementationID kNodeLinkImpl{0x7ffe0002};
 constexpr ImplementationID kNodeScratchImpl{0x7ffe0003};
 constexpr ClassID kNodeBoss{0x7ffe0001};
 
-// The rows of every table of a file, one line each, in key order.
-std::vector<std::string> Rows(const fs::path& file)
-{
-    sqlite3* db = nullptr;
-    EXPECT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-    std::vector<std::string> rows;
-    for (const char* sql : {"SELECT 'meta', key, value FROM meta ORDER BY key",
-             "SELECT 'formats', plugin, major, minor FROM formats ORDER BY plugin",
-             "SELECT 'objects', uid, class FROM objects ORDER BY uid",
-             "SELECT 'streams', uid, impl, hex(data) FROM streams ORDER BY uid, impl"}) {
-        sqlite3_stmt* st = nullptr;
-        EXPECT_EQ(sqlite3_prepare_v2(db, sql, -1, &st, nullptr), SQLITE_OK) << sql;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            std::string row;
-            for (int c = 0; c < sqlite3_column_count(st); ++c)
-                row += std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, c))) + " ";
-            rows.push_back(row);
-        }
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(db);
-    return rows;
-}
-
 void Execute(const fs::path& file, const std::string& sql)
 {
     sqlite3* db = nullptr;
@@ -91,12 +68,6 @@ void Execute(const fs::path& file, const std::string& sql)
     EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK) << sql << ": " << message;
     sqlite3_free(message);
     sqlite3_close(db);
-}
-
-std::string Contents(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 void Write(const fs::path& file, const std::string& contents)
@@ -132,21 +103,10 @@ protected:
     void SetUp() override
     {
         AppTest::SetUp();
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        fFolder = fs::temp_directory_path()
-            / ("quire-files-" + std::string(test->name()) + "-" + std::to_string(::getpid()));
-        fs::remove_all(fFolder);
-        fs::create_directories(fFolder);
         DocumentFormat format = ProgramDocumentFormat();
         format.versions.push_back(kFileTestFormat);
         fFiles = CreateSQLiteDocumentFiles(format);
     }
-    void TearDown() override
-    {
-        fs::remove_all(fFolder);
-        AppTest::TearDown();
-    }
-
     UID AddNode(IDataBase& db, int32 value, std::string label, UID link)
     {
         const UID uid = db.NewObject(kNodeBoss);
@@ -180,7 +140,7 @@ protected:
         return file;
     }
 
-    fs::path fFolder;
+    ScratchFolder fFolder{"quire-files"};
     std::unique_ptr<IDocumentFiles> fFiles;
 };
 
@@ -208,7 +168,7 @@ TEST_F(DocumentFilesTest, SavingWhatWasOpenedGivesTheSameRows)
 
     const fs::path second = fFolder / "second.quire";
     ASSERT_TRUE(fFiles->Save(*db, second));
-    EXPECT_EQ(Rows(second), Rows(first));
+    EXPECT_EQ(FileRows(second), FileRows(first));
     const std::vector<std::string> expectedHead = {
         "meta next_uid 6 ",
         "meta root_uid 2 ",
@@ -221,7 +181,7 @@ TEST_F(DocumentFilesTest, SavingWhatWasOpenedGivesTheSameRows)
         "0000000000047940 ",
         "streams 2 2147352578 05000000 ",
     };
-    const std::vector<std::string> rows = Rows(second);
+    const std::vector<std::string> rows = FileRows(second);
     ASSERT_GE(rows.size(), expectedHead.size());
     EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + std::ptrdiff_t(expectedHead.size())),
         expectedHead);
@@ -256,7 +216,7 @@ TEST_F(DocumentFilesTest, EveryRowOfALargerDocumentComesBack)
         EXPECT_EQ(seen, nodes);
         const fs::path again = fFolder / "again.quire";
         ASSERT_TRUE(fFiles->Save(*back, again));
-        EXPECT_EQ(Rows(again), Rows(file));
+        EXPECT_EQ(FileRows(again), FileRows(file));
     }
 }
 
@@ -275,7 +235,7 @@ TEST_F(DocumentFilesTest, AFileWhoseStreamsHaveRowIDsOpensToTheSameDocument)
     EXPECT_EQ(InterfacePtr<INodeValue>(db.get(), UID{5})->value, -40);
     const fs::path resaved = fFolder / "resaved.quire";
     ASSERT_TRUE(fFiles->Save(*db, resaved));
-    EXPECT_EQ(Rows(resaved), Rows(current));
+    EXPECT_EQ(FileRows(resaved), FileRows(current));
 }
 
 TEST_F(DocumentFilesTest, TheModuleDataIsRecordedUnderItsFormatVersion)
@@ -284,7 +244,7 @@ TEST_F(DocumentFilesTest, TheModuleDataIsRecordedUnderItsFormatVersion)
     db->SetRootUID(db->NewObject(kDocBoss));
     const fs::path file = fFolder / "doc.quire";
     ASSERT_TRUE(fFiles->Save(*db, file));
-    const std::vector<std::string> rows = Rows(file);
+    const std::vector<std::string> rows = FileRows(file);
     EXPECT_NE(std::find(rows.begin(), rows.end(),
                   "formats " + std::to_string(kPageModelPluginID.Get()) + " "
                       + std::to_string(kPageModelFormatVersion.major) + " "

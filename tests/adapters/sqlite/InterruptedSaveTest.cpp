@@ -12,6 +12,7 @@
 #include "module/interfaces/IPageList.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/FolderListing.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,6 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
@@ -32,20 +32,11 @@ namespace {
 constexpr int32 kEarlierPages = 3;
 constexpr int32 kLargePages = 200;
 
-std::string Contents(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 class InterruptedSaveTest : public AppTest {
 protected:
     void SetUp() override
     {
         AppTest::SetUp();
-        fFolder = fs::temp_directory_path() / ("quire-interrupted-" + std::to_string(::getpid()));
-        fs::remove_all(fFolder);
-        fs::create_directories(fFolder);
         fFiles = CreateSQLiteDocumentFiles();
         AppServices::SetDocumentFiles(fFiles.get());
         // The earlier file: a few pages, each with a frame.
@@ -61,7 +52,6 @@ protected:
     {
         OpenDocuments::CloseAll();
         AppServices::SetDocumentFiles(nullptr);
-        fs::remove_all(fFolder);
         AppTest::TearDown();
     }
 
@@ -93,7 +83,7 @@ protected:
         return pages ? pages->CountPages() : -1;
     }
 
-    fs::path fFolder;
+    ScratchFolder fFolder{"quire-interrupted"};
     std::unique_ptr<IDocumentFiles> fFiles;
     std::string fEarlier;
     IDataBase* fLarge = nullptr;

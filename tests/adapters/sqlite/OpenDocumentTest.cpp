@@ -13,10 +13,10 @@
 #include "host/signals/SignalIDs.h"
 #include "module/interfaces/ids/SpreadIDs.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/SpreadFixture.h"
 
 #include <filesystem>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -56,17 +56,9 @@ protected:
     {
         AppTest::SetUp();
         gOpened = 0;
-        fFolder = fs::temp_directory_path() / ("quire-open-" + std::to_string(::getpid()));
-        fs::remove_all(fFolder);
-        fs::create_directories(fFolder);
         fFiles = CreateSQLiteDocumentFiles();
     }
-    void TearDown() override
-    {
-        fs::remove_all(fFolder);
-        AppTest::TearDown();
-    }
-    fs::path fFolder;
+    ScratchFolder fFolder{"quire-open"};
     std::unique_ptr<IDocumentFiles> fFiles;
 };
 

@@ -5,17 +5,12 @@
 #include "host/subject/CObserver.h"
 #include "host/subject/IDocumentItemNotifier.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/ChangeRecorder.h"
 #include "tests/support/SpreadFixture.h"
 
 #include <vector>
 
 namespace {
-
-struct Sent {
-    UIDRef object;
-    M2MMessageID id;
-    bool operator==(const Sent&) const = default;
-};
 
 TEST(DocumentItemNotifierTest, SendsTheIDAsAMessageAboutTheObject)
 {
@@ -25,21 +20,19 @@ TEST(DocumentItemNotifierTest, SendsTheIDAsAMessageAboutTheObject)
     InterfacePtr<IDocumentItemNotifier> notifier(doc.DataBase(), doc.Document());
     ASSERT_TRUE(notifier);
 
-    std::vector<Sent> sent;
-    M2M::Tap before = M2M::SetTap([&](const UIDRef& object, M2MMessageID id) {
-        sent.push_back({object, id});
-    });
+    std::vector<MessageRecorder::Sent> sent;
     {
         CmdUtils::AutoUndoSequencePtr transaction(doc.DataBase());
+        // What the listeners do about these at the end of the transaction is not the notifier's.
+        MessageRecorder recorder;
         InterfacePtr<IGeometry> geometry(doc.DataBase(), frame);
         notifier->NoteObject(geometry.get(), M2MMessageID{0x57c});
         notifier->NoteResized(UIDRef(doc.DataBase(), spread));
         notifier->NoteItem(UIDRef(doc.DataBase(), UID{9999}), M2MMessageID{0x57c});
         notifier->NoteObject(nullptr, M2MMessageID{0x57c});
-        // What the listeners do about these at the end of the transaction is not the notifier's.
-        M2M::SetTap(before);
+        sent = recorder.fSent;
     }
-    const std::vector<Sent> expected{{{doc.DataBase(), frame}, M2MMessageID{0x57c}},
+    const std::vector<MessageRecorder::Sent> expected{{{doc.DataBase(), frame}, M2MMessageID{0x57c}},
         {{doc.DataBase(), spread}, MessageOfInterface(IGeometry::kIID)}};
     EXPECT_EQ(sent, expected);
 }

@@ -30,6 +30,7 @@
 #include "module/interfaces/ids/ShuffleCommandIDs.h"
 #include "module/interfaces/ids/SpreadIDs.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/PageSetupCommand.h"
 #include "tests/support/SpreadFixture.h"
 
 #include <string>
@@ -158,24 +159,6 @@ TEST_F(CreateDocumentTest, RefusesOptionsNoDocumentCanBeMadeOf)
         EXPECT_EQ(ErrorUtils::VokGetGlobalErrorCode(), kGenericFailure) << i;
     }
     EXPECT_TRUE(gSignals.empty());
-}
-
-/// Runs the page setup command on the document with the values of its set-up but those that
-/// change changes.
-template <class Change> ErrorCode ChangePageSetup(IDataBase* db, Change&& change)
-{
-    InterfacePtr<IDocumentNode> node(QueryDocumentNode(db));
-    InterfacePtr<IPageSetupPrefs> p = QueryPreferences<IPageSetupPrefs>(node.get());
-    return RunCommand(kSetPageSetupPrefsCmdBoss, [&](ICommand& cmd) {
-        auto* data = CmdUtils::DataOf<IDocSetupCmdData>(&cmd);
-        data->Set(UIDRef(db, db->GetRootUID()), p->GetPageSize(), int16(p->GetPageCount()),
-            int16(p->GetPagesPerSpread()), p->GetWideOrientation(), p->GetBinding(), p->GetBindingOption());
-        data->SetBleed(p->GetBleed());
-        data->SetUniformBleed(p->GetUniformBleed());
-        data->SetSlug(p->GetSlug());
-        data->SetUniformSlug(p->GetUniformSlug());
-        change(*data);
-    });
 }
 
 TEST_F(CreateDocumentTest, PageSetupCommandResizesTheDocumentsPagesInOneUndoStepBetweenItsSignals)

@@ -51,6 +51,26 @@ int32 CountOverrides(IDataBase* db, UID master)
     return InterfacePtr<IMasterItemOverrides>(db, master)->CountOverrides();
 }
 
+/// A master spread with one frame, and a spread of one page whose frame overrides it.
+struct Override {
+    UID master, masterItem, spread, page, content, item;
+};
+
+Override AddOverride(SpreadFixture& doc)
+{
+    IDataBase* db = doc.DataBase();
+    const UID layer = doc.DocumentLayers()[0];
+    Override o;
+    o.master = doc.AddMasterSpread({{0, 0, 300, 400}});
+    o.masterItem = doc.AddFrame(doc.SpreadLayer(o.master, layer, false), {0, 0, 10, 10});
+    o.spread = doc.AddSpread({{0, 0, 300, 400}});
+    o.page = doc.Spread(o.spread)->GetPageUIDAt(0);
+    o.content = doc.SpreadLayer(o.spread, layer, false);
+    o.item = doc.AddFrame(o.content, {0, 0, 10, 10});
+    QueryUtils<IMasterOverrideUtils>()->LinkOverride({db, o.masterItem}, {db, o.item}, {db, o.page});
+    return o;
+}
+
 class CopyItemsCmdTest : public AppTest { };
 
 TEST_F(CopyItemsCmdTest, AFrameIsCopiedWithItsContentOntoTheEndOfTheParent)
@@ -103,20 +123,13 @@ TEST_F(CopyItemsCmdTest, ACopiedOverrideStaysAnOverrideButAMasterItemsCopyHasNon
 {
     SpreadFixture doc;
     IDataBase* db = doc.DataBase();
-    const UID layer = doc.DocumentLayers()[0];
-    const UID master = doc.AddMasterSpread({{0, 0, 300, 400}});
-    const UID masterItem = doc.AddFrame(doc.SpreadLayer(master, layer, false), {0, 0, 10, 10});
-    const UID spread = doc.AddSpread({{0, 0, 300, 400}});
-    const UID page = doc.Spread(spread)->GetPageUIDAt(0);
-    const UID content = doc.SpreadLayer(spread, layer, false);
-    const UID item = doc.AddFrame(content, {0, 0, 10, 10});
-    QueryUtils<IMasterOverrideUtils>()->LinkOverride({db, masterItem}, {db, item}, {db, page});
+    const Override o = AddOverride(doc);
 
     UIDList copies;
-    ASSERT_EQ(Copy(UIDList(db, {item}), {db, content}, &copies), kNoError);
-    EXPECT_EQ(MasterOf(db, copies[0]), masterItem);
-    EXPECT_EQ(CountOverrides(db, masterItem), 2);
-    ASSERT_EQ(Copy(UIDList(db, {masterItem}), {db, content}, &copies), kNoError);
+    ASSERT_EQ(Copy(UIDList(db, {o.item}), {db, o.content}, &copies), kNoError);
+    EXPECT_EQ(MasterOf(db, copies[0]), o.masterItem);
+    EXPECT_EQ(CountOverrides(db, o.masterItem), 2);
+    ASSERT_EQ(Copy(UIDList(db, {o.masterItem}), {db, o.content}, &copies), kNoError);
     EXPECT_EQ(CountOverrides(db, copies[0]), 0);
 }
 
@@ -161,31 +174,25 @@ TEST_F(CopyItemsCmdTest, AcrossDocumentsAnOverrideFollowsOnlyALiveCopyOfItsMaste
 {
     SpreadFixture source;
     IDataBase* from = source.DataBase();
-    const UID layer = source.DocumentLayers()[0];
-    const UID master = source.AddMasterSpread({{0, 0, 300, 400}});
-    const UID masterItem = source.AddFrame(source.SpreadLayer(master, layer, false), {0, 0, 10, 10});
-    const UID spread = source.AddSpread({{0, 0, 300, 400}});
-    const UID item = source.AddFrame(source.SpreadLayer(spread, layer, false), {0, 0, 10, 10});
-    QueryUtils<IMasterOverrideUtils>()->LinkOverride(
-        {from, masterItem}, {from, item}, {from, source.Spread(spread)->GetPageUIDAt(0)});
+    const Override o = AddOverride(source);
     SpreadFixture target;
     IDataBase* db = target.DataBase();
     const UID into
         = target.SpreadLayer(target.AddSpread({{0, 0, 300, 400}}), target.DocumentLayers()[0], false);
 
     ICommandSequence* step = CmdUtils::BeginCommandSequence();
-    const UID newMaster = FindOrCreateMatchingMaster(db, from, master);
+    const UID newMaster = FindOrCreateMatchingMaster(db, from, o.master);
     ASSERT_EQ(CmdUtils::EndCommandSequence(step), kNoError);
     const UID masterCopy = ChildAt(db, target.SpreadLayer(newMaster, target.DocumentLayers()[0], false), 0);
     UIDList copies;
-    ASSERT_EQ(Copy(UIDList(from, {item}), {db, into}, &copies), kNoError);
+    ASSERT_EQ(Copy(UIDList(from, {o.item}), {db, into}, &copies), kNoError);
     EXPECT_EQ(MasterOf(db, copies[0]), masterCopy);
 
     // Once the master's copy is undone, a new copy of the override overrides nothing.
     ASSERT_TRUE(UndoHistory::Undo());
     ASSERT_TRUE(UndoHistory::Undo());
     ASSERT_FALSE(db->IsValidUID(masterCopy));
-    ASSERT_EQ(Copy(UIDList(from, {item}), {db, into}, &copies), kNoError);
+    ASSERT_EQ(Copy(UIDList(from, {o.item}), {db, into}, &copies), kNoError);
     EXPECT_EQ(MasterOf(db, copies[0]), kInvalidUID);
 }
 
@@ -193,17 +200,11 @@ TEST_F(CopyItemsCmdTest, MasterLinksAndTheItemMapSurviveStoringTheDocument)
 {
     SpreadFixture doc;
     IDataBase* db = doc.DataBase();
-    const UID layer = doc.DocumentLayers()[0];
-    const UID master = doc.AddMasterSpread({{0, 0, 300, 400}});
-    const UID masterItem = doc.AddFrame(doc.SpreadLayer(master, layer, false), {0, 0, 10, 10});
-    const UID spread = doc.AddSpread({{0, 0, 300, 400}});
-    const UID page = doc.Spread(spread)->GetPageUIDAt(0);
-    const UID item = doc.AddFrame(doc.SpreadLayer(spread, layer, false), {0, 0, 10, 10});
-    QueryUtils<IMasterOverrideUtils>()->LinkOverride({db, masterItem}, {db, item}, {db, page});
-    InterfacePtr<IMasterItemLink>(db, item)->SetLinkList({3, 7});
+    const Override o = AddOverride(doc);
+    InterfacePtr<IMasterItemLink>(db, o.item)->SetLinkList({3, 7});
     // Source UIDs of another document need not name anything here.
     InterfacePtr<IDuplicatedItemMap>(db, db->GetRootUID())
-        ->SetItemMap({{{UID(70000), UID(70001)}, {page, item}}});
+        ->SetItemMap({{{UID(70000), UID(70001)}, {o.page, o.item}}});
 
     StoredDocument stored;
     ASSERT_TRUE(CaptureDocument(*db, ProgramDocumentFormat(), stored));
@@ -215,11 +216,11 @@ TEST_F(CopyItemsCmdTest, MasterLinksAndTheItemMapSurviveStoringTheDocument)
     ASSERT_EQ(again.streams.size(), stored.streams.size());
     for (std::size_t i = 0; i < stored.streams.size(); ++i)
         EXPECT_EQ(again.streams[i].data, stored.streams[i].data) << i;
-    EXPECT_EQ(MasterOf(back.get(), item), masterItem);
+    EXPECT_EQ(MasterOf(back.get(), o.item), o.masterItem);
     MasterLinkList links;
-    InterfacePtr<IMasterItemLink>(back.get(), item)->GetLinkList(links);
+    InterfacePtr<IMasterItemLink>(back.get(), o.item)->GetLinkList(links);
     EXPECT_EQ(links, (MasterLinkList{3, 7}));
-    EXPECT_EQ(CountOverrides(back.get(), masterItem), 1);
+    EXPECT_EQ(CountOverrides(back.get(), o.masterItem), 1);
     EXPECT_EQ(InterfacePtr<IDuplicatedItemMap>(back.get(), back->GetRootUID())->GetItemMap()->size(), 1u);
 }
 

@@ -13,48 +13,18 @@
 #include "module/interfaces/IPageSetupPrefs.h"
 #include "module/interfaces/ISpread.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/ChangeRecorder.h"
 #include "tests/support/SpreadFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-/// Counts the refreshes announced on one subject.
-class RefreshObserver final : public IObserver {
-public:
-    RefreshObserver(ISubject* subject, VokIID protocol)
-        : fSubject(subject)
-        , fProtocol(protocol)
-    {
-        fSubject->AttachObserver(this, fProtocol);
-    }
-    ~RefreshObserver() override { fSubject->DetachObserver(this, fProtocol); }
-
-    IVokUnknown* QueryInterface(VokIID iid) const override
-    {
-        return iid == IObserver::kIID ? const_cast<RefreshObserver*>(this) : nullptr;
-    }
-    void AddRef() const override { }
-    void Release() const override { }
-    void Update(ClassID change, ISubject*, VokIID, void*) override
-    {
-        if (change == kPageItemsRefreshedMessage)
-            ++fHeard;
-    }
-
-    int32 fHeard = 0;
-
-private:
-    ISubject* fSubject;
-    VokIID fProtocol;
-};
-
-class PageItemRefreshTest : public AppTest {
+class PageItemRefreshTest : public SpreadFixtureTest {
 protected:
     void SetUp() override
     {
-        AppTest::SetUp();
-        fDoc = std::make_unique<SpreadFixture>();
+        SpreadFixtureTest::SetUp();
         fFirst = fDoc->AddSpread({{0, 0, 300, 400}, {300, 0, 600, 400}});
         fSecond = fDoc->AddSpread({{0, 0, 300, 400}});
         const UID master = fDoc->AddMasterSpread({{0, 0, 300, 400}});
@@ -69,17 +39,14 @@ protected:
     void TearDown() override
     {
         fViews.reset();
-        fDoc.reset();
-        AppTest::TearDown();
+        SpreadFixtureTest::TearDown();
     }
-    IDataBase* DB() const { return fDoc->DataBase(); }
     InterfacePtr<IPageSetupPrefs> Setup() const
     {
         InterfacePtr<IDocumentNode> node(DB(), fDoc->Document());
         return QueryPreferences<IPageSetupPrefs>(node.get());
     }
 
-    std::unique_ptr<SpreadFixture> fDoc;
     UID fFirst = kInvalidUID, fSecond = kInvalidUID;
     InterfacePtr<IInvalidationUtils> fViews;
 };
@@ -89,7 +56,7 @@ TEST_F(PageItemRefreshTest, AChangeOfPagesPerSpreadRefreshesThePagesThatShowThei
     InterfacePtr<IPageSetupPrefs> setup = Setup();
     ASSERT_TRUE(setup);
     InterfacePtr<ISubject> first(DB(), fFirst);
-    RefreshObserver heard(first.get(), IPageMasterInfo::kIID);
+    RecordingObserver heard(first.get(), IPageMasterInfo::kIID);
     CmdUtils::AutoUndoSequencePtr changing(DB());
     const int32 stored = setup->GetPagesPerSpread();
     const int32 redraws = fViews->CountRedraws();
@@ -101,12 +68,12 @@ TEST_F(PageItemRefreshTest, AChangeOfPagesPerSpreadRefreshesThePagesThatShowThei
     setup->SetPagesPerSpread(0);
     EXPECT_EQ(setup->GetPagesPerSpread(), stored);
     EXPECT_EQ(fViews->CountRedraws(), redraws + 2);
-    EXPECT_EQ(heard.fHeard, 1);
+    EXPECT_EQ(heard.Count(kPageItemsRefreshedMessage), 1);
 
     setup->SetPagesPerSpread(stored + 1);
     EXPECT_EQ(setup->GetPagesPerSpread(), stored + 1);
     EXPECT_EQ(fViews->CountRedraws(), redraws + 4);
-    EXPECT_EQ(heard.fHeard, 2);
+    EXPECT_EQ(heard.Count(kPageItemsRefreshedMessage), 2);
 }
 
 TEST_F(PageItemRefreshTest, ADeepRefreshOfTheDocumentRefreshesEveryPage)
@@ -114,16 +81,16 @@ TEST_F(PageItemRefreshTest, ADeepRefreshOfTheDocumentRefreshesEveryPage)
     InterfacePtr<IPageItemRefresh> document(DB(), fDoc->Document());
     ASSERT_TRUE(document);
     InterfacePtr<ISubject> second(DB(), fSecond);
-    RefreshObserver heard(second.get(), IPageMasterInfo::kIID);
+    RecordingObserver heard(second.get(), IPageMasterInfo::kIID);
     const int32 redraws = fViews->CountRedraws();
 
     document->Refresh(nullptr, IPageMasterInfo::kIID, kFalse);
     EXPECT_EQ(fViews->CountRedraws(), redraws + 1);
-    EXPECT_EQ(heard.fHeard, 0);
+    EXPECT_EQ(heard.Count(kPageItemsRefreshedMessage), 0);
 
     document->Refresh(nullptr, IPageMasterInfo::kIID, kTrue);
     EXPECT_EQ(fViews->CountRedraws(), redraws + 4);
-    EXPECT_EQ(heard.fHeard, 1);
+    EXPECT_EQ(heard.Count(kPageItemsRefreshedMessage), 1);
 }
 
 } // namespace

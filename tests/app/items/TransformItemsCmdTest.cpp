@@ -12,19 +12,13 @@
 
 namespace {
 
-class TransformItemsCmdTest : public AppTest {
+class TransformItemsCmdTest : public SpreadFixtureTest {
 protected:
     void SetUp() override
     {
-        AppTest::SetUp();
-        fDoc = std::make_unique<SpreadFixture>();
+        SpreadFixtureTest::SetUp();
         fSpread = fDoc->AddSpread({{0, 0, 612, 792}});
         fContent = fDoc->SpreadLayer(fSpread, fDoc->DocumentLayers()[0], false);
-    }
-    void TearDown() override
-    {
-        fDoc.reset();
-        AppTest::TearDown();
     }
 
     ErrorCode Transform(std::initializer_list<UID> items, const Transform::CoordinateSpace& space,
@@ -55,7 +49,6 @@ protected:
     }
     bool IsLocked(UID item) const { return InterfacePtr<IItemLockData>(fDoc->DataBase(), item)->IsLocked(); }
 
-    std::unique_ptr<SpreadFixture> fDoc;
     UID fSpread;
     UID fContent;
 };

@@ -22,20 +22,8 @@
 
 namespace {
 
-class LayersTest : public AppTest {
+class LayersTest : public SpreadFixtureTest {
 protected:
-    void SetUp() override
-    {
-        AppTest::SetUp();
-        fDoc = std::make_unique<SpreadFixture>();
-    }
-    void TearDown() override
-    {
-        fDoc.reset();
-        AppTest::TearDown();
-    }
-
-    IDataBase* DB() const { return fDoc->DataBase(); }
     InterfacePtr<ILayerList> Layers() const { return {DB(), fDoc->Document()}; }
 
     /// A spread's children by their document layers: "P" the pages layer, then 1, 2, ... in the
@@ -75,8 +63,6 @@ protected:
             CmdUtils::DataOf<IStringValueData>(&cmd)->Set(VokString(name));
         });
     }
-
-    std::unique_ptr<SpreadFixture> fDoc;
 };
 
 TEST_F(LayersTest, ANewDocumentHasTheHiddenPagesLayerAndOneLayer)

@@ -15,18 +15,12 @@
 
 namespace {
 
-class LayoutRuleUtilsTest : public AppTest {
+class LayoutRuleUtilsTest : public SpreadFixtureTest {
 protected:
     void SetUp() override
     {
-        AppTest::SetUp();
-        fDoc = std::make_unique<SpreadFixture>();
+        SpreadFixtureTest::SetUp();
         fSpread = fDoc->AddSpread({{0, 0, 400, 800}, {400, 0, 800, 800}});
-    }
-    void TearDown() override
-    {
-        fDoc.reset();
-        AppTest::TearDown();
     }
     UID Page(int32 index) const { return fDoc->Spread(fSpread)->GetPageUIDAt(index); }
     UID Layer(int32 index, bool guide) const
@@ -40,7 +34,6 @@ protected:
         return guide;
     }
 
-    std::unique_ptr<SpreadFixture> fDoc;
     UID fSpread;
 };
 

@@ -20,12 +20,11 @@ namespace {
 using Sides = std::array<VokReal, 4>;
 constexpr VokRect kLetter{0, 0, 612, 792};
 
-class AssignMasterCmdTest : public AppTest {
+class AssignMasterCmdTest : public SpreadFixtureTest {
 protected:
     void SetUp() override
     {
-        AppTest::SetUp();
-        fDoc = std::make_unique<SpreadFixture>();
+        SpreadFixtureTest::SetUp();
         fPage = fDoc->Spread(fDoc->AddSpread({kLetter}))->GetPageUIDAt(0);
         fMaster = fDoc->AddMasterSpread({kLetter});
         fMasterPage = fDoc->Spread(fMaster)->GetPageUIDAt(0);
@@ -33,13 +32,7 @@ protected:
         SetOwn(fMasterPage, {10, 20, 30, 40});
         SetOwn(fPage, {1, 2, 3, 4});
     }
-    void TearDown() override
-    {
-        fDoc.reset();
-        AppTest::TearDown();
-    }
 
-    IDataBase* DB() const { return fDoc->DataBase(); }
     InterfacePtr<IMargins> Margins(UID page) const { return InterfacePtr<IMargins>(DB(), page); }
     void SetOwn(UID page, const Sides& s) const
     {
@@ -64,7 +57,6 @@ protected:
         });
     }
 
-    std::unique_ptr<SpreadFixture> fDoc;
     UID fPage = kInvalidUID;
     UID fMaster = kInvalidUID;
     UID fMasterPage = kInvalidUID;

@@ -1,4 +1,3 @@
-#include "adapters/lua/LuaEngine.h"
 #include "adapters/sqlite/SQLiteDocumentFiles.h"
 #include "app/resources/PresetClassIDs.h"
 #include "app/scriptobjects/OpenDocuments.h"
@@ -22,13 +21,14 @@
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
 #include "module/interfaces/ids/SpreadIDs.h"
-#include "tests/support/AppFixture.h"
 #include "tests/support/BindingLocationNotation.h"
+#include "tests/support/FileRows.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/ScriptFixture.h"
 #include "tests/support/SpreadFixture.h"
 #include "tests/support/StoredBytes.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -64,74 +64,39 @@ public:
     mutable std::vector<Call> fCalls;
 };
 
-// The rows of a document file's objects and streams, one line each, in key order.
-std::vector<std::string> Rows(const fs::path& file)
-{
-    sqlite3* db = nullptr;
-    EXPECT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-    std::vector<std::string> rows;
-    for (const char* sql : {"SELECT uid, class FROM objects ORDER BY uid",
-             "SELECT uid, impl, hex(data) FROM streams ORDER BY uid, impl"}) {
-        sqlite3_stmt* st = nullptr;
-        EXPECT_EQ(sqlite3_prepare_v2(db, sql, -1, &st, nullptr), SQLITE_OK) << sql;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            std::string row;
-            for (int c = 0; c < sqlite3_column_count(st); ++c)
-                row += std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, c))) + " ";
-            rows.push_back(row);
-        }
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(db);
-    return rows;
-}
-
-class DocumentScriptTest : public AppTest {
+class DocumentScriptTest : public ScriptTest {
 protected:
     void SetUp() override
     {
-        AppTest::SetUp();
-        fFolder = fs::temp_directory_path() / ("quire-docscript-" + std::to_string(::getpid()));
-        fs::remove_all(fFolder);
-        fs::create_directories(fFolder);
+        ScriptTest::SetUp();
         fFiles = CreateSQLiteDocumentFiles();
         AppServices::SetDocumentFiles(fFiles.get());
         AppServices::SetFileDrawing(&fDrawing);
         fNames = BuildSpreads(fDoc, "[|a] [b|c]");
         InterfacePtr<ISectionCollection>(fDoc.DataBase(), fDoc.Document())->AddSection(kInvalidUID);
-        fEngine = std::make_unique<LuaEngine>(ScriptInfo::kTov5ScriptVersion);
         fEngine->SetGlobalObject("doc", InterfacePtr<IScript>(fDoc.DataBase(), fDoc.Document()).get());
-        Run("folder = " + Quoted(fFolder.string()));
+        ExpectRuns("folder = " + Quoted(fFolder.Path().string()));
     }
     void TearDown() override
     {
-        fEngine.reset();
-        OpenDocuments::CloseAll();
+        ScriptTest::TearDown();
         AppServices::SetDocumentFiles(nullptr);
         AppServices::SetFileDrawing(nullptr);
-        fs::remove_all(fFolder);
-        AppTest::TearDown();
     }
 
     static std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
-    void Run(const std::string& source)
-    {
-        const ScriptRunResult result = fEngine->RunString(source, "=test");
-        EXPECT_TRUE(result.ok) << source << "\n  -> " << result.text;
-    }
 
-    fs::path fFolder;
+    ScratchFolder fFolder{"quire-docscript"};
     std::unique_ptr<IDocumentFiles> fFiles;
     RecordingFileDrawing fDrawing;
     SpreadFixture fDoc;
     PageNames fNames;
-    std::unique_ptr<LuaEngine> fEngine;
 };
 
 TEST_F(DocumentScriptTest, ANewDocumentTakesWhatTheScriptGivesAndThePreferencesForTheRest)
 {
     InterfacePtr<IColumnPrefs> appColumns = QuerySessionPreferences<IColumnPrefs>();
-    Run(R"(
+    ExpectRuns(R"(
         assert(#app.documents == 0)
         local d = app.documents:add{page_size = "A5", page_count = 8, facing_pages = false,
                                     margin_top = "20mm", margin_left = 30, column_count = 3,
@@ -162,7 +127,7 @@ TEST_F(DocumentScriptTest, ANewDocumentTakesWhatTheScriptGivesAndThePreferencesF
 TEST_F(DocumentScriptTest, ATabletSizeGivesPagesOfItsPixelsInPoints)
 {
     // Tablet sizes are 72 pixels per inch: a pixel is a point, and the pages are not scaled.
-    Run(R"(
+    ExpectRuns(R"(
         local d = app.documents:add{page_size = "iPad", page_count = 3}
         for _, p in ipairs(d.pages) do
             local b = p.geometric_bounds
@@ -189,7 +154,7 @@ TEST_F(DocumentScriptTest, BadNewDocumentOptionsAreErrorsAndMakeNothing)
         {"colour = 'red'", kScriptInapplicablePropertyError},
     };
     for (const Case& c : cases)
-        Run("local ok, e = pcall(function() app.documents:add{" + std::string(c.options)
+        ExpectRuns("local ok, e = pcall(function() app.documents:add{" + std::string(c.options)
             + "} end)\nassert(not ok and e.code == " + std::to_string(c.code) + ", tostring(e))");
     EXPECT_EQ(OpenDocuments::Count(), 0);
 }
@@ -199,7 +164,7 @@ TEST_F(DocumentScriptTest, SavingOpeningAndSavingAgainGivesTheSameRows)
     // A sound document has a current spread, which opening would otherwise repair.
     InterfacePtr<IPersistUIDData>(fDoc.DataBase(), fDoc.Document(), IID_ICURRENTSPREAD)
         ->SetUID(InterfacePtr<ISpreadList>(fDoc.DataBase(), fDoc.Document())->GetSpreadUIDAt(0));
-    Run(R"(
+    ExpectRuns(R"(
         doc.spreads[2].island = true
         doc:save(folder .. "/first.quire")
         local again = app:open(folder .. "/first.quire")
@@ -207,13 +172,13 @@ TEST_F(DocumentScriptTest, SavingOpeningAndSavingAgainGivesTheSameRows)
         assert(#again.spreads == 2 and #again.pages == 3 and again.spreads[2].island)
         again:save(folder .. "/second.quire")
     )");
-    EXPECT_FALSE(Rows(fFolder / "first.quire").empty());
-    EXPECT_EQ(Rows(fFolder / "second.quire"), Rows(fFolder / "first.quire"));
+    EXPECT_FALSE(FileRows(fFolder / "first.quire").empty());
+    EXPECT_EQ(FileRows(fFolder / "second.quire"), FileRows(fFolder / "first.quire"));
 }
 
 TEST_F(DocumentScriptTest, AClosedDocumentsObjectsAreDeleted)
 {
-    Run(R"(
+    ExpectRuns(R"(
         doc:save(folder .. "/a.quire")
         local d = app:open(folder .. "/a.quire")
         local spread, page = d.spreads[1], d.pages[2]
@@ -241,7 +206,7 @@ TEST_F(DocumentScriptTest, FilesThatCannotBeReadOrWrittenAreErrorsThatSayWhy)
         {"app:open(3)", "path"},
     };
     for (const auto& c : cases)
-        Run("local ok, e = pcall(function() " + std::string(c.statement) + " end)\n"
+        ExpectRuns("local ok, e = pcall(function() " + std::string(c.statement) + " end)\n"
             + "assert(not ok and e.code ~= 0, 'no error')\n" + "assert(tostring(e):find(" + Quoted(c.says)
             + ", 1, true), tostring(e))");
     EXPECT_EQ(OpenDocuments::Count(), 0);
@@ -250,7 +215,7 @@ TEST_F(DocumentScriptTest, FilesThatCannotBeReadOrWrittenAreErrorsThatSayWhy)
 
 TEST_F(DocumentScriptTest, DrawingHandsTheSpreadOrTheDocumentToTheFileDrawing)
 {
-    Run(R"(
+    ExpectRuns(R"(
         doc.spreads[2]:draw(folder .. "/s.png", {zoom = 2, mode = "bleed", output = true})
         doc.spreads[1]:draw(folder .. "/t.svg")
         doc:draw(folder .. "/d.pdf")
@@ -275,7 +240,7 @@ TEST_F(DocumentScriptTest, DrawingHandsTheSpreadOrTheDocumentToTheFileDrawing)
 
 TEST_F(DocumentScriptTest, MastersFramesGuidesAndSectionsAreMadeAndRead)
 {
-    Run(R"(
+    ExpectRuns(R"(
         local m = doc.masters:add{name = "Body", page_count = 2}
         assert(#doc.masters == 1 and m.name == "A-Body" and #m.pages == 2 and m.page_count == 2)
         assert(doc.masters["A-Body"] == m and m.parent == doc)
@@ -307,7 +272,7 @@ TEST_F(DocumentScriptTest, MastersFramesGuidesAndSectionsAreMadeAndRead)
         assert(p.master == nil)
     )");
     EXPECT_EQ(UndoHistory::CountUndoSteps(), 9) << "one step for each set and each method";
-    Run(R"(
+    ExpectRuns(R"(
         for _ = 1, 9 do app:undo() end
         assert(#doc.masters == 0 and #doc.pages[2].frames == 0 and #doc.pages[2].guides == 0)
         assert(#doc.sections == 1)
@@ -316,7 +281,7 @@ TEST_F(DocumentScriptTest, MastersFramesGuidesAndSectionsAreMadeAndRead)
 
 TEST_F(DocumentScriptTest, FacingPagesTakeTheMasterPageOfTheirSideAndMirrorItsMargins)
 {
-    Run(R"(
+    ExpectRuns(R"(
         local d = app.documents:add{page_size = "A5", page_count = 3, facing_pages = true,
                                     margin_left = 18, margin_right = 15}
         local m = d.masters:add{page_count = 2}
@@ -348,7 +313,7 @@ TEST_F(DocumentScriptTest, FacingPagesTakeTheMasterPageOfTheirSideAndMirrorItsMa
 
 TEST_F(DocumentScriptTest, FrameConstraintsAreKeptAndTheObjectBasedPolicyFollowsThem)
 {
-    Run(R"(
+    ExpectRuns(R"(
         local d = app.documents:add{page_width = 300, page_height = 400, page_count = 1, facing_pages = false}
         local p = d.pages[1]
         local f = p.frames:add{bounds = {36, 36, 100, 200}, horizontal_constraint = {"pin_start", "pin_end"}}
@@ -371,7 +336,7 @@ TEST_F(DocumentScriptTest, TheFixturesDocumentAdaptsToANewPageSizeAsAMadeOneDoes
 {
     // The fixture's pages are of its document's page size, so a new size reaches them and
     // their frames follow the page's policy.
-    Run(R"(
+    ExpectRuns(R"(
         local function widen(d)
             local p = d.pages[1]
             local f = p.frames:add{bounds = {36, 36, 100, 200}, horizontal_constraint = {"pin_start", "pin_end"}}
@@ -392,7 +357,7 @@ TEST_F(DocumentScriptTest, TheFixturesDocumentAdaptsToANewPageSizeAsAMadeOneDoes
 
 TEST_F(DocumentScriptTest, BadPageItemsAreRefusedAndChangeNothing)
 {
-    Run("master = doc.masters:add{}\nassert(#master.pages == 2)");
+    ExpectRuns("master = doc.masters:add{}\nassert(#master.pages == 2)");
     const StoredDocument before = StoredBytes(*fDoc.DataBase());
     const struct {
         const char* statement;
@@ -417,7 +382,7 @@ TEST_F(DocumentScriptTest, BadPageItemsAreRefusedAndChangeNothing)
         {"doc.sections:add{}", kScriptBadParameterError},
     };
     for (const auto& c : cases) {
-        Run("local ok, e = pcall(function() " + std::string(c.statement)
+        ExpectRuns("local ok, e = pcall(function() " + std::string(c.statement)
             + " end)\nassert(not ok and e.code == " + std::to_string(c.code) + ", tostring(e))");
         EXPECT_EQ(StoredBytes(*fDoc.DataBase()), before) << c.statement;
     }
@@ -425,7 +390,7 @@ TEST_F(DocumentScriptTest, BadPageItemsAreRefusedAndChangeNothing)
 
 TEST_F(DocumentScriptTest, PageRangesNameAndGivePages)
 {
-    Run(R"(
+    ExpectRuns(R"(
         local pages = doc:pages_in("1,3")
         assert(#pages == 2 and pages[1] == doc.pages[1] and pages[2] == doc.pages[3])
         assert(doc:page_range{doc.pages[3], doc.pages[1], doc.pages[2]} == "All Pages")
@@ -446,7 +411,7 @@ TEST_F(DocumentScriptTest, PageRangesNameAndGivePages)
 // preset's own resolution) hold for both.
 TEST_F(DocumentScriptTest, ANewDocumentFromAPresetIsThePresetCommandsWithTheScriptsNamesOnTop)
 {
-    Run(R"(
+    ExpectRuns(R"(
         tall = app.presets:add{}
         tall.name = "Tall"
         tall.page_count = 4
@@ -461,7 +426,7 @@ TEST_F(DocumentScriptTest, ANewDocumentFromAPresetIsThePresetCommandsWithTheScri
     InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kDocNewDocUsingStyleCmdBoss));
     CmdUtils::DataOf<IDefaultPresetNameData>(cmd.get())->Set(VokString("Tall"));
     ASSERT_EQ(CmdUtils::ProcessCommand(cmd.get()), kNoError);
-    Run(R"(
+    ExpectRuns(R"(
         app.documents:add{preset = "Tall"}
         app.documents:add{preset = "Tall", page_count = 2, margin_top = 20}
         tall:delete()

@@ -13,20 +13,14 @@
 
 namespace {
 
-class HierarchyTest : public AppTest {
+class HierarchyTest : public SpreadFixtureTest {
 protected:
     void SetUp() override
     {
-        AppTest::SetUp();
-        fDoc = std::make_unique<SpreadFixture>();
+        SpreadFixtureTest::SetUp();
         fLayer = fDoc->DataBase()->NewObject(kSpreadLayerBoss);
         for (int i = 0; i < 4; ++i)
             fItems.push_back(fDoc->AddChild(fLayer, kFrameItemBoss));
-    }
-    void TearDown() override
-    {
-        fDoc.reset();
-        AppTest::TearDown();
     }
 
     InterfacePtr<IHierarchy> Node(UID uid) const { return InterfacePtr<IHierarchy>(fDoc->DataBase(), uid); }
@@ -55,7 +49,6 @@ protected:
         return !in.Failed();
     }
 
-    std::unique_ptr<SpreadFixture> fDoc;
     UID fLayer;
     std::vector<UID> fItems;
 };

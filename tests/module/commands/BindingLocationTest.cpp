@@ -15,7 +15,6 @@
 #include "tests/support/BindingLocationNotation.h"
 #include "tests/support/ChangeRecorder.h"
 #include "tests/support/SpreadFixture.h"
-#include "tests/support/SpreadListObserver.h"
 #include "tests/support/StoredBytes.h"
 
 #include <gtest/gtest.h>
@@ -24,20 +23,14 @@
 
 namespace {
 
-class BindingLocationTest : public AppTest {
+class BindingLocationTest : public SpreadFixtureTest {
 protected:
-    void TearDown() override
-    {
-        fDoc.reset();
-        AppTest::TearDown();
-    }
     void Build(const std::string& spreads)
     {
         fDoc = std::make_unique<SpreadFixture>();
         fNames = BuildSpreads(*fDoc, spreads);
         InterfacePtr<ISectionCollection>(fDoc->DataBase(), fDoc->Document())->AddSection(kInvalidUID);
     }
-    IDataBase* DB() const { return fDoc->DataBase(); }
     UID SpreadAt(int32 index) const
     {
         return InterfacePtr<ISpreadList>(DB(), fDoc->Document())->GetSpreadUIDAt(index);
@@ -79,7 +72,6 @@ protected:
         return out;
     }
 
-    std::unique_ptr<SpreadFixture> fDoc;
     PageNames fNames;
 };
 
@@ -132,16 +124,16 @@ TEST_F(BindingLocationTest, ASpreadThatKeepsItsValueIsStillNamedOnItselfAndOnThe
     Build("[a|b] [cd|]");
     SetRecentre(kFalse);
     InterfacePtr<ISubject> document(DB(), fDoc->Document());
-    SpreadListObserver listHeard(document.get());
+    RecordingObserver listHeard(document.get(), ISpreadList::kIID);
     InterfacePtr<ISubject> first(DB(), SpreadAt(0));
     RecordingObserver firstHeard(first.get(), ISpreadBindingLocation::kIID);
     ASSERT_EQ(SetLocation({0, 1}, 1), kNoError);
     EXPECT_EQ(DescribeSpreads(DB(), fNames), "[a|b] [c|d]");
     ASSERT_EQ(firstHeard.fHeard.size(), 1u);
     EXPECT_EQ(firstHeard.fHeard[0].change, kSetBindingLocationCmdBoss);
-    ASSERT_EQ(listHeard.fChanges.size(), 1u);
-    EXPECT_EQ(listHeard.fChanges[0].first, kSetBindingLocationCmdBoss);
-    EXPECT_EQ(listHeard.fChanges[0].second, (std::vector<UID>{SpreadAt(0), SpreadAt(1)}));
+    ASSERT_EQ(listHeard.fHeard.size(), 1u);
+    EXPECT_EQ(listHeard.fHeard[0].change, kSetBindingLocationCmdBoss);
+    EXPECT_EQ(listHeard.fHeard[0].changed, (std::vector<UID>{SpreadAt(0), SpreadAt(1)}));
 }
 
 } // namespace

@@ -10,8 +10,8 @@
 #include "module/interfaces/ids/ShuffleCommandIDs.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/BindingLocationNotation.h"
+#include "tests/support/ChangeRecorder.h"
 #include "tests/support/SpreadFixture.h"
-#include "tests/support/SpreadListObserver.h"
 #include "tests/support/StoredBytes.h"
 
 #include <gtest/gtest.h>
@@ -49,15 +49,15 @@ protected:
 TEST_F(IslandSpreadTest, SettingTheFlagMovesNothingAndNamesTheDocumentsSpreads)
 {
     InterfacePtr<ISubject> subject(fDoc.DataBase(), fDoc.Document());
-    SpreadListObserver heard(subject.get());
+    RecordingObserver heard(subject.get(), ISpreadList::kIID);
     const StoredDocument before = StoredBytes(*fDoc.DataBase());
 
     ASSERT_EQ(SetIsland({SpreadAt(2), fMaster, SpreadAt(0)}, kTrue), kNoError);
     EXPECT_EQ(Spreads(), "[|a]* [b|c] [d|e]*");
     EXPECT_TRUE(InterfacePtr<IIslandSpreadData>(fDoc.DataBase(), fMaster)->Get());
-    ASSERT_EQ(heard.fChanges.size(), 1u);
-    EXPECT_EQ(heard.fChanges[0].first, kSetIslandSpreadCmdBoss);
-    EXPECT_EQ(heard.fChanges[0].second, (std::vector<UID>{SpreadAt(2), SpreadAt(0)}));
+    ASSERT_EQ(heard.fHeard.size(), 1u);
+    EXPECT_EQ(heard.fHeard[0].change, kSetIslandSpreadCmdBoss);
+    EXPECT_EQ(heard.fHeard[0].changed, (std::vector<UID>{SpreadAt(2), SpreadAt(0)}));
     EXPECT_EQ(UndoHistory::GetUndoName().GetText(), "Toggle Island Spread");
 
     const StoredDocument after = StoredBytes(*fDoc.DataBase());
@@ -70,10 +70,10 @@ TEST_F(IslandSpreadTest, SettingTheFlagMovesNothingAndNamesTheDocumentsSpreads)
 TEST_F(IslandSpreadTest, AnEmptyListDoesNothing)
 {
     InterfacePtr<ISubject> subject(fDoc.DataBase(), fDoc.Document());
-    SpreadListObserver heard(subject.get());
+    RecordingObserver heard(subject.get(), ISpreadList::kIID);
     const StoredDocument before = StoredBytes(*fDoc.DataBase());
     EXPECT_EQ(SetIsland({}, kFalse), kNoError);
-    EXPECT_TRUE(heard.fChanges.empty());
+    EXPECT_TRUE(heard.fHeard.empty());
     EXPECT_EQ(StoredBytes(*fDoc.DataBase()), before);
     EXPECT_FALSE(UndoHistory::CanUndo());
 }

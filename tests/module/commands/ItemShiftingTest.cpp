@@ -31,18 +31,8 @@ std::vector<VokRect> PagesAt(std::initializer_list<VokReal> lefts)
     return pages;
 }
 
-class ItemShiftingTest : public AppTest {
+class ItemShiftingTest : public SpreadFixtureTest {
 protected:
-    void SetUp() override
-    {
-        AppTest::SetUp();
-        Fresh();
-    }
-    void TearDown() override
-    {
-        fDoc.reset();
-        AppTest::TearDown();
-    }
     /// A new document, for each case of a table.
     void Fresh()
     {
@@ -96,7 +86,6 @@ protected:
         QueryPreferences<IPageSetupPrefs>(document.get())->SetBinding(binding);
     }
 
-    std::unique_ptr<SpreadFixture> fDoc;
     UID fSpread;
     std::map<uint32, std::string> fNames;
 };

@@ -13,8 +13,8 @@
 #include "module/interfaces/ids/ShuffleCommandIDs.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/BindingLocationNotation.h"
+#include "tests/support/ChangeRecorder.h"
 #include "tests/support/SpreadFixture.h"
-#include "tests/support/SpreadListObserver.h"
 #include "tests/support/StoredBytes.h"
 
 #include <gtest/gtest.h>
@@ -103,16 +103,16 @@ TEST_F(PageBindingTest, ANewBindingMirrorsSpreadsAndMastersWithTheirItems)
 TEST_F(PageBindingTest, TheBindingInForceMovesNothingButEverySpreadAndMasterIsStillNamed)
 {
     InterfacePtr<ISubject> subject(DB(), fDoc.Document());
-    SpreadListObserver heard(subject.get());
+    RecordingObserver heard(subject.get(), ISpreadList::kIID);
     const StoredDocument before = StoredBytes(*DB());
     ASSERT_EQ(SetBinding(StoredBinding()), kNoError);
     EXPECT_EQ(StoredBytes(*DB()), before);
     // The document's spreads first, then its master spreads, both on the spread list protocol.
-    ASSERT_EQ(heard.fChanges.size(), 2u);
-    EXPECT_EQ(heard.fChanges[0].first, kSetPageBindingCmdBoss);
-    EXPECT_EQ(heard.fChanges[0].second, (std::vector<UID>{SpreadAt(0), SpreadAt(1)}));
-    EXPECT_EQ(heard.fChanges[1].first, kSetPageBindingCmdBoss);
-    EXPECT_EQ(heard.fChanges[1].second, (std::vector<UID>{fMaster}));
+    ASSERT_EQ(heard.fHeard.size(), 2u);
+    EXPECT_EQ(heard.fHeard[0].change, kSetPageBindingCmdBoss);
+    EXPECT_EQ(heard.fHeard[0].changed, (std::vector<UID>{SpreadAt(0), SpreadAt(1)}));
+    EXPECT_EQ(heard.fHeard[1].change, kSetPageBindingCmdBoss);
+    EXPECT_EQ(heard.fHeard[1].changed, (std::vector<UID>{fMaster}));
 }
 
 } // namespace

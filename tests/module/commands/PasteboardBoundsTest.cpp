@@ -19,18 +19,8 @@ namespace {
 constexpr VokReal W = 612;
 constexpr VokReal H = 792;
 
-class PasteboardBoundsTest : public AppTest {
+class PasteboardBoundsTest : public SpreadFixtureTest {
 protected:
-    void SetUp() override
-    {
-        AppTest::SetUp();
-        Fresh();
-    }
-    void TearDown() override
-    {
-        fDoc.reset();
-        AppTest::TearDown();
-    }
     void Fresh() { fDoc = std::make_unique<SpreadFixture>(); }
 
     /// The document's page set-up and pasteboard margins.
@@ -47,8 +37,6 @@ protected:
     UID Content(UID spread) const { return fDoc->SpreadLayer(spread, fDoc->DocumentLayers()[0], false); }
     UID Guides(UID spread) const { return fDoc->SpreadLayer(spread, fDoc->DocumentLayers()[0], true); }
     VokRect Bounds(UID spread) const { return CalcSpreadPasteboardBounds(fDoc->Spread(spread).get()); }
-
-    std::unique_ptr<SpreadFixture> fDoc;
 };
 
 TEST_F(PasteboardBoundsTest, DesignPagesBleedSlugAndMargins)

@@ -143,9 +143,7 @@ TEST_F(SetPageSizeCmdTest, PagesOfTheOldSizeGrowFromTheSpreadOriginAndItemsKeepT
 
     EXPECT_EQ(fSetup->GetPageSize(), (VokPageSize{500, 900}));
     EXPECT_FALSE(fSetup->GetWideOrientation());
-    EXPECT_EQ(std::count_if(heard.fHeard.begin(), heard.fHeard.end(),
-                  [](const auto& h) { return h.change == kSetPageSizeCmdBoss; }),
-        1);
+    EXPECT_EQ(heard.Count(kSetPageSizeCmdBoss), 1);
     ASSERT_EQ(zeroPoint.fHeard.size(), 1u);
     EXPECT_EQ(zeroPoint.fHeard[0].change, kPageSizeZeroPointChange);
     EXPECT_EQ(UndoHistory::GetUndoName().GetText(), "Set Page Size");

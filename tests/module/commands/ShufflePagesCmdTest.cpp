@@ -15,21 +15,16 @@
 #include "module/interfaces/ids/ShuffleCommandIDs.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/BindingLocationNotation.h"
+#include "tests/support/ChangeRecorder.h"
 #include "tests/support/SpreadFixture.h"
-#include "tests/support/SpreadListObserver.h"
 #include "tests/support/StoredBytes.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class ShufflePagesCmdTest : public AppTest {
+class ShufflePagesCmdTest : public SpreadFixtureTest {
 protected:
-    void TearDown() override
-    {
-        fDoc.reset();
-        AppTest::TearDown();
-    }
     void Build(const std::string& spreads, int32 pagesPerSpread, bool withSections = true)
     {
         fDoc = std::make_unique<SpreadFixture>();
@@ -39,7 +34,6 @@ protected:
         if (withSections)
             InterfacePtr<ISectionCollection>(DB(), fDoc->Document())->AddSection(kInvalidUID);
     }
-    IDataBase* DB() const { return fDoc->DataBase(); }
     UID SpreadAt(int32 index) const
     {
         return InterfacePtr<ISpreadList>(DB(), fDoc->Document())->GetSpreadUIDAt(index);
@@ -55,7 +49,6 @@ protected:
         });
     }
 
-    std::unique_ptr<SpreadFixture> fDoc;
     PageNames fNames;
 };
 
@@ -63,15 +56,15 @@ TEST_F(ShufflePagesCmdTest, ADocumentWithoutSectionsKeepsItsSpreadsAndHearsOfThe
 {
     Build("[a|bc] [d] [e|f]", 2, false);
     InterfacePtr<ISubject> subject(DB(), fDoc->Document());
-    SpreadListObserver heard(subject.get());
+    RecordingObserver heard(subject.get(), ISpreadList::kIID);
     const StoredDocument before = StoredBytes(*DB());
 
     ASSERT_EQ(Shuffle(0, 1), kNoError);
     EXPECT_EQ(Spreads(), "[a|bc] [d] [e|f]");
     EXPECT_EQ(StoredBytes(*DB()), before);
-    ASSERT_EQ(heard.fChanges.size(), 1u);
-    EXPECT_EQ(heard.fChanges[0].first, kShufflePagesCmdBoss);
-    EXPECT_EQ(heard.fChanges[0].second, (std::vector<UID>{SpreadAt(0), SpreadAt(1)}));
+    ASSERT_EQ(heard.fHeard.size(), 1u);
+    EXPECT_EQ(heard.fHeard[0].change, kShufflePagesCmdBoss);
+    EXPECT_EQ(heard.fHeard[0].changed, (std::vector<UID>{SpreadAt(0), SpreadAt(1)}));
 }
 
 } // namespace

@@ -27,14 +27,8 @@ struct SectionStart {
     const char* label = "";
 };
 
-class ShufflePlanTest : public AppTest {
+class ShufflePlanTest : public SpreadFixtureTest {
 protected:
-    void TearDown() override
-    {
-        fDoc.reset();
-        AppTest::TearDown();
-    }
-
     /// A document with these spreads and sections (the first section always opens at the
     /// first page, numbered from 1 unless a start for that page is given).
     void Build(
@@ -106,7 +100,6 @@ protected:
         return out;
     }
 
-    std::unique_ptr<SpreadFixture> fDoc;
     PageNames fNames;
 };
 

@@ -25,11 +25,11 @@
 #include "module/interfaces/ids/PageModelIDs.h"
 #include "module/interfaces/ids/PrefsIDs.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <filesystem>
 #include <functional>
 #include <sqlite3.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -215,15 +215,7 @@ protected:
     void SetUp() override
     {
         AppTest::SetUp();
-        fFolder = fs::temp_directory_path() / ("quire-older-" + std::to_string(::getpid()));
-        fs::remove_all(fFolder);
-        fs::create_directories(fFolder);
         fFiles = CreateSQLiteDocumentFiles();
-    }
-    void TearDown() override
-    {
-        fs::remove_all(fFolder);
-        AppTest::TearDown();
     }
 
     // A saved document whose module format and workspace records are those given.
@@ -278,7 +270,7 @@ protected:
         return out;
     }
 
-    fs::path fFolder;
+    ScratchFolder fFolder{"quire-older"};
     std::unique_ptr<IDocumentFiles> fFiles;
 };
 

@@ -15,12 +15,11 @@ namespace {
 
 using Data = ISetLayoutConstraintsCmdData;
 
-class LayoutConstraintsTest : public AppTest {
+class LayoutConstraintsTest : public SpreadFixtureTest {
 protected:
     void SetUp() override
     {
-        AppTest::SetUp();
-        fDoc = std::make_unique<SpreadFixture>();
+        SpreadFixtureTest::SetUp();
         const UID spread = fDoc->AddSpread({{0, 0, 612, 792}});
         fFrame
             = fDoc->AddFrame(fDoc->SpreadLayer(spread, fDoc->DocumentLayers()[0], false), {10, 10, 60, 60});
@@ -30,8 +29,7 @@ protected:
     void TearDown() override
     {
         fConstraints = {};
-        fDoc.reset();
-        AppTest::TearDown();
+        SpreadFixtureTest::TearDown();
     }
 
     /// Runs the command on the frame, with data filled by fill.
@@ -51,7 +49,6 @@ protected:
         return out.TakeBytes();
     }
 
-    std::unique_ptr<SpreadFixture> fDoc;
     UID fFrame;
     InterfacePtr<ILayoutConstraints> fConstraints;
 };

@@ -13,12 +13,11 @@
 
 namespace {
 
-class LayoutHooksTest : public AppTest {
+class LayoutHooksTest : public SpreadFixtureTest {
 protected:
     void SetUp() override
     {
-        AppTest::SetUp();
-        fDoc = std::make_unique<SpreadFixture>();
+        SpreadFixtureTest::SetUp();
         const UID spread = fDoc->AddSpread({{0, 0, 612, 792}, {612, 0, 1224, 792}});
         fPages = UIDList(
             fDoc->DataBase(), {fDoc->Spread(spread)->GetPageUIDAt(0), fDoc->Spread(spread)->GetPageUIDAt(1)});
@@ -33,8 +32,7 @@ protected:
         fSelection->DeselectAll();
         fSelection = {};
         fRedraws = {};
-        fDoc.reset();
-        AppTest::TearDown();
+        SpreadFixtureTest::TearDown();
     }
 
     InterfacePtr<ILayoutSnapshotData> Snapshots(int32 page) const
@@ -52,7 +50,6 @@ protected:
         return InterfacePtr<ILayoutObject>(fPages.GetRef(page))->GetLayoutPolicy();
     }
 
-    std::unique_ptr<SpreadFixture> fDoc;
     UIDList fPages;
     InterfacePtr<ISelectionManager> fSelection;
     InterfacePtr<IInvalidationUtils> fRedraws;

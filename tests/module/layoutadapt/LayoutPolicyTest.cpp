@@ -8,65 +8,21 @@
 #include "host/document/IWorkspaceNode.h"
 #include "host/masters/IPageMasterInfo.h"
 #include "host/session/ISession.h"
-#include "host/subject/ListLazyNotificationData.h"
 #include "module/interfaces/ILayoutObject.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/cmddata/ISetLayoutPolicyCmdData.h"
 #include "module/interfaces/ids/LayoutAdaptIDs.h"
 #include "module/layoutadapt/MasterPropagation.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/ChangeRecorder.h"
 #include "tests/support/SpreadFixture.h"
-
-#include <optional>
 
 namespace {
 
 constexpr VokRect kLetter{0, 0, 612, 792};
 
-/// Hears one subject on one protocol and keeps the UIDs of the lists it is handed.
-class Listener final : public IObserver {
-public:
-    /// The subject is not counted: the caller keeps it while the listener lives.
-    Listener(ISubject* subject, VokIID protocol)
-        : fSubject(subject)
-        , fProtocol(protocol)
-    {
-        fSubject->AttachObserver(this, fProtocol);
-    }
-    ~Listener() override { fSubject->DetachObserver(this, fProtocol); }
-
-    IVokUnknown* QueryInterface(VokIID) const override { return nullptr; }
-    void AddRef() const override { }
-    void Release() const override { }
-    void Update(ClassID change, ISubject*, VokIID, void*) override { heard.push_back(change); }
-    void LazyUpdate(ISubject*, VokIID, const LazyNotificationData* data) override
-    {
-        auto* list = dynamic_cast<const ListLazyNotificationData<UID>*>(data);
-        added = list ? std::optional(list->GetAdded()) : std::nullopt;
-    }
-
-    std::vector<ClassID> heard;
-    std::optional<std::vector<UID>> added;
-
-private:
-    ISubject* fSubject;
-    VokIID fProtocol;
-};
-
-class LayoutPolicyTest : public AppTest {
+class LayoutPolicyTest : public SpreadFixtureTest {
 protected:
-    void SetUp() override
-    {
-        AppTest::SetUp();
-        fDoc = std::make_unique<SpreadFixture>();
-    }
-    void TearDown() override
-    {
-        fDoc.reset();
-        AppTest::TearDown();
-    }
-
-    IDataBase* DB() const { return fDoc->DataBase(); }
     int32 Policy(UID page) const { return InterfacePtr<ILayoutObject>(DB(), page)->GetLayoutPolicy(); }
     void SetPolicy(UID page, int32 policy)
     {
@@ -93,8 +49,6 @@ protected:
         return page;
     }
     InterfacePtr<IDocumentNode> Document() const { return {DB(), fDoc->Document()}; }
-
-    std::unique_ptr<SpreadFixture> fDoc;
 };
 
 TEST_F(LayoutPolicyTest, TheCommandSetsPagesWithAPolicyAndAnnouncesEveryListedUID)
@@ -107,19 +61,19 @@ TEST_F(LayoutPolicyTest, TheCommandSetsPagesWithAPolicyAndAnnouncesEveryListedUI
     const UIDList items(DB(), {first, frame, second});
 
     InterfacePtr<ISubject> document(DB(), fDoc->Document());
-    Listener onDocument(document.get(), ILayoutObject::kIID);
+    RecordingObserver onDocument(document.get(), ILayoutObject::kIID);
     InterfacePtr<IWorkspaceNode> workspace(GetExecutionContextSession()->QueryActiveWorkspace());
     InterfacePtr<ISubject> workspaceSubject(workspace, ISubject::kIID);
     ASSERT_TRUE(workspaceSubject);
-    Listener onWorkspace(workspaceSubject.get(), kLayoutPolicyWorkspaceProtocol);
+    RecordingObserver onWorkspace(workspaceSubject.get(), kLayoutPolicyWorkspaceProtocol);
 
     EXPECT_EQ(RunPolicyCommand(items, ILayoutObject::kLayoutPolicyScale), kNoError);
     EXPECT_EQ(Policy(first), ILayoutObject::kLayoutPolicyScale);
     EXPECT_EQ(Policy(second), ILayoutObject::kLayoutPolicyScale);
-    EXPECT_EQ(onDocument.heard, std::vector<ClassID>{kSetLayoutPolicyCmdBoss});
-    EXPECT_EQ(onDocument.added, (std::vector<UID>{first, frame, second}));
-    EXPECT_EQ(onWorkspace.heard, std::vector<ClassID>{kSetLayoutPolicyCmdBoss});
-    EXPECT_FALSE(onWorkspace.added);
+    ASSERT_EQ(onDocument.Changes(), std::vector<ClassID>{kSetLayoutPolicyCmdBoss});
+    EXPECT_EQ(onDocument.fHeard[0].added, (std::vector<UID>{first, frame, second}));
+    ASSERT_EQ(onWorkspace.Changes(), std::vector<ClassID>{kSetLayoutPolicyCmdBoss});
+    EXPECT_FALSE(onWorkspace.fHeard[0].added);
 
     // One undo step under the command's name; undo and redo restore both pages.
     EXPECT_EQ(UndoHistory::CountUndoSteps(), 1);

@@ -46,12 +46,11 @@ struct Change {
     bool fromMaster = false;
 };
 
-class LayoutRulesTest : public AppTest {
+class LayoutRulesTest : public SpreadFixtureTest {
 protected:
     void SetUp() override
     {
-        AppTest::SetUp();
-        fDoc = std::make_unique<SpreadFixture>();
+        SpreadFixtureTest::SetUp();
         // The page is its spread's second, so that its inner coordinates are not the spread's.
         // Rectangles in the tests are given in them, from the page's corner, wherever the
         // spread's listeners put the page between two steps.
@@ -63,11 +62,9 @@ protected:
     void TearDown() override
     {
         fStep.reset();
-        fDoc.reset();
-        AppTest::TearDown();
+        SpreadFixtureTest::TearDown();
     }
 
-    IDataBase* DB() const { return fDoc->DataBase(); }
     UIDList List(std::initializer_list<UID> uids) const { return UIDList(DB(), uids); }
 
     VokMatrix PageMatrix() const { return InterfacePtr<ITransform>(DB(), fPage)->GetInnerToSpreadMatrix(); }
@@ -154,7 +151,6 @@ protected:
     void EndStep() { fStep.reset(); }
 
     std::optional<TransactionScope> fStep;
-    std::unique_ptr<SpreadFixture> fDoc;
     UID fSpread, fPage, fContent, fGuides;
 };
 

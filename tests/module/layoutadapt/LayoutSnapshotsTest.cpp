@@ -30,12 +30,11 @@ constexpr int32 kMarker = Bytes::kMarker;
 constexpr int32 kOlderMarker = Bytes::kOlderMarker;
 const VokRect kLetter{0, 0, 612, 792};
 
-class LayoutSnapshotsTest : public AppTest {
+class LayoutSnapshotsTest : public SpreadFixtureTest {
 protected:
     void SetUp() override
     {
-        AppTest::SetUp();
-        fDoc = std::make_unique<SpreadFixture>();
+        SpreadFixtureTest::SetUp();
         fSpread = fDoc->AddSpread({kLetter, {612, 0, 1224, 792}});
         fPage = fDoc->Spread(fSpread)->GetPageUIDAt(1);
         fData = InterfacePtr<ILayoutSnapshotData>(fDoc->DataBase(), fPage);
@@ -44,8 +43,7 @@ protected:
     void TearDown() override
     {
         fData = {};
-        fDoc.reset();
-        AppTest::TearDown();
+        SpreadFixtureTest::TearDown();
     }
 
     UID Content() const { return fDoc->SpreadLayer(fSpread, fDoc->DocumentLayers()[0], false); }
@@ -85,7 +83,6 @@ protected:
     }
     bool Load(IVokStream::Bytes bytes) const { return LoadSlot(fData.get(), std::move(bytes)); }
 
-    std::unique_ptr<SpreadFixture> fDoc;
     UID fSpread, fPage;
     InterfacePtr<ILayoutSnapshotData> fData;
 };

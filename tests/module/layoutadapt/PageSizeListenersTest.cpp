@@ -670,15 +670,11 @@ TEST_F(PageSizeListenersTest, OnlyAnItemThatGrowsASpreadMovesTheSpreadsAfterIt)
     const VokRect secondBefore = Bounds(fSpreads->GetSpreadUIDAt(1), Transform::PasteboardCoordinates());
     InterfacePtr<ISubject> document(DB(), fDoc.Document());
     RecordingObserver restacks(document.get(), ISpreadList::kIID);
-    const auto restacked = [&] {
-        return std::count_if(restacks.fHeard.begin(), restacks.fHeard.end(),
-            [](const RecordingObserver::Heard& h) { return h.change == kAdjustSpreadTransformCmdBoss; });
-    };
     {
         CmdUtils::AutoUndoSequencePtr step(DB());
         fDoc.AddFrame(content, {100, -100, 200, 0});
     }
-    EXPECT_EQ(restacked(), 0);
+    EXPECT_EQ(restacks.Count(kAdjustSpreadTransformCmdBoss), 0);
     EXPECT_EQ(Bounds(fSpreads->GetSpreadUIDAt(1), Transform::PasteboardCoordinates()), secondBefore);
     ExpectSpreadsUpToDate();
 
@@ -686,7 +682,7 @@ TEST_F(PageSizeListenersTest, OnlyAnItemThatGrowsASpreadMovesTheSpreadsAfterIt)
         CmdUtils::AutoUndoSequencePtr step(DB());
         fDoc.AddFrame(content, {100, 1500, 200, 1600});
     }
-    EXPECT_GT(restacked(), 0);
+    EXPECT_GT(restacks.Count(kAdjustSpreadTransformCmdBoss), 0);
     EXPECT_GT(
         Bounds(fSpreads->GetSpreadUIDAt(1), Transform::PasteboardCoordinates()).top, secondBefore.top + 500);
     ExpectSpreadsUpToDate();
@@ -789,10 +785,6 @@ TEST_F(MasterFollowersTest, MasterItemsAreRefreshedWhenASpineMovesOrAMasterGains
     const UID spread = fDoc.AddSpread({kLeftPage, kRightPage});
     const UID other = fDoc.AddSpread({kRightPage});
     ASSERT_EQ(Assign(spread, master), kNoError);
-    auto refreshes = [](const RecordingObserver& heard) {
-        return std::count_if(heard.fHeard.begin(), heard.fHeard.end(),
-            [](const RecordingObserver::Heard& h) { return h.change == kPageItemsRefreshedMessage; });
-    };
     InterfacePtr<ISubject> spreadSubject(DB(), spread);
     InterfacePtr<ISubject> otherSubject(DB(), other);
     {
@@ -802,7 +794,7 @@ TEST_F(MasterFollowersTest, MasterItemsAreRefreshedWhenASpineMovesOrAMasterGains
             CmdUtils::AutoUndoSequencePtr step(DB());
             InterfacePtr<ISpreadBindingLocation>(DB(), other)->Set(0);
         }
-        EXPECT_EQ(refreshes(heard), 1);
+        EXPECT_EQ(heard.Count(kPageItemsRefreshedMessage), 1);
     }
     {
         // Each page based on a master that gains a page.
@@ -812,8 +804,8 @@ TEST_F(MasterFollowersTest, MasterItemsAreRefreshedWhenASpineMovesOrAMasterGains
             CmdUtils::AutoUndoSequencePtr step(DB());
             fDoc.AddPage(master, {612, -396, 1224, 396});
         }
-        EXPECT_EQ(refreshes(heard), 2);
-        EXPECT_EQ(refreshes(unrelated), 0);
+        EXPECT_EQ(heard.Count(kPageItemsRefreshedMessage), 2);
+        EXPECT_EQ(unrelated.Count(kPageItemsRefreshedMessage), 0);
     }
 }
 

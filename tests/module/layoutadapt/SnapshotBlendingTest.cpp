@@ -41,12 +41,11 @@ VokRect OnPage(const VokRect& inSpread)
     return {inSpread.left - kPageLeft, inSpread.top, inSpread.right - kPageLeft, inSpread.bottom};
 }
 
-class SnapshotBlendingTest : public AppTest {
+class SnapshotBlendingTest : public SpreadFixtureTest {
 protected:
     void SetUp() override
     {
-        AppTest::SetUp();
-        fDoc = std::make_unique<SpreadFixture>();
+        SpreadFixtureTest::SetUp();
         // The page is the spread's second, so that its inner coordinates are not the spread's.
         fSpread = fDoc->AddSpread({{0, 0, 612, 792}, {kPageLeft, 0, kPageLeft + 612, 792}});
         fPage = fDoc->Spread(fSpread)->GetPageUIDAt(1);
@@ -57,8 +56,7 @@ protected:
     void TearDown() override
     {
         fData = {};
-        fDoc.reset();
-        AppTest::TearDown();
+        SpreadFixtureTest::TearDown();
     }
 
     UID Content() const { return fDoc->SpreadLayer(fSpread, fDoc->DocumentLayers()[0], false); }
@@ -97,7 +95,6 @@ protected:
             {fDoc->DataBase(), fPage}, fData.get(), {0, 0, width, height}, pageRect, nullptr, crop);
     }
 
-    std::unique_ptr<SpreadFixture> fDoc;
     UID fSpread, fPage, fFrame;
     InterfacePtr<ILayoutSnapshotData> fData;
 };

@@ -12,6 +12,7 @@
 #include "module/interfaces/IPageSizes.h"
 #include "module/interfaces/ISpreadUtils.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <chrono>
 #include <cmath>
@@ -68,26 +69,23 @@ protected:
     {
         AppTest::SetUp();
         fSaved = FileUtils::GetAppRoamingDataFolder();
-        fFolder = fs::temp_directory_path() / ("quire-sizes-" + std::to_string(::getpid()));
-        fs::remove_all(fFolder);
         fs::create_directories(fFolder / "Page Sizes");
         FileUtils::SetAppRoamingDataFolder(fFolder);
     }
     void TearDown() override
     {
         FileUtils::SetAppRoamingDataFolder(fSaved);
-        fs::remove_all(fFolder);
         AppTest::TearDown();
     }
     void WriteFile(const std::string& name, const std::string& text, const fs::path& folder = {})
     {
-        const fs::path at = (folder.empty() ? fFolder : folder) / "Page Sizes";
+        const fs::path at = (folder.empty() ? fFolder.Path() : folder) / "Page Sizes";
         fs::create_directories(at);
         std::ofstream(at / name) << text;
     }
 
     fs::path fSaved;
-    fs::path fFolder;
+    ScratchFolder fFolder{"quire-sizes"};
 };
 
 TEST_F(CustomPageSizesTest, ElementsGiveOneEntryEachInFileOrder)

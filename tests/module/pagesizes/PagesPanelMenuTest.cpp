@@ -11,11 +11,11 @@
 #include "module/interfaces/IPageSetupPrefs.h"
 #include "module/interfaces/IPageSizes.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -29,8 +29,6 @@ protected:
     {
         AppTest::SetUp();
         fSavedFolder = FileUtils::GetAppRoamingDataFolder();
-        fFolder = fs::temp_directory_path() / ("quire-panel-" + std::to_string(::getpid()));
-        fs::remove_all(fFolder);
         fs::create_directories(fFolder / "Page Sizes");
         std::ofstream(fFolder / "Page Sizes" / "New Page Sizes.xml")
             << R"(<Sizes><PageSize name="Poster" width="1000" height="1400"/></Sizes>)";
@@ -57,7 +55,6 @@ protected:
         fPanel = {};
         fActions = {};
         FileUtils::SetAppRoamingDataFolder(fSavedFolder);
-        fs::remove_all(fFolder);
         AppTest::TearDown();
     }
 
@@ -77,7 +74,8 @@ protected:
         return std::find(names.begin(), names.end(), name) != names.end();
     }
 
-    fs::path fSavedFolder, fFolder;
+    ScratchFolder fFolder{"quire-panel"};
+    fs::path fSavedFolder;
     InterfacePtr<IPageSetupPrefs> fSetup;
     int32 fSavedIntent = 0;
     InterfacePtr<IPageSizes> fPanel;

@@ -138,7 +138,7 @@ TEST_F(AppTest, OnlyTheGridsGeometryHasTheAlignedTextComposedAgain)
     TextDocument doc;
     auto grid = doc.Prefs<IBaselineGridPrefs>();
     const UID fifth = InterfacePtr<ISwatchList>(doc.Workspace())->GetSwatchRefAt(5).GetUID();
-    Listener heard(doc.Workspace(), IBaselineGridPrefs::kIID);
+    RecordingObserver heard(doc.Workspace(), IBaselineGridPrefs::kIID);
     struct Case {
         const char* what;
         std::function<ErrorCode()> run;
@@ -158,7 +158,7 @@ TEST_F(AppTest, OnlyTheGridsGeometryHasTheAlignedTextComposedAgain)
         EXPECT_EQ(doc.Recompositions(doc.loose), 0) << c.what;
         EXPECT_EQ(doc.Recompositions(doc.frame), 0) << c.what;
     }
-    EXPECT_EQ(heard.heard.size(), std::size(cases));
+    EXPECT_EQ(heard.fHeard.size(), std::size(cases));
     int32 first = 0, last = 0;
     InterfacePtr<ITextContainer>(doc.DataBase(), doc.aligned)->GetLastRecomposed(&first, &last);
     EXPECT_EQ(first, 0);
@@ -187,13 +187,13 @@ TEST_F(AppTest, AnObjectWithAGridOfItsOwnTakesTheChangeAndComposesItsText)
 {
     TextDocument doc;
     InterfacePtr<IBaselineGridPrefs> own(doc.DataBase(), doc.frame);
-    Listener heard(doc.Workspace(), IBaselineGridPrefs::kIID);
+    RecordingObserver heard(doc.Workspace(), IBaselineGridPrefs::kIID);
     ASSERT_EQ(SetBaseline({doc.DataBase(), doc.frame}, kBool16Unchanged, 30, -1, -1, kInvalidUID), kNoError);
     EXPECT_EQ(own->GetIncrement(), 30);
     EXPECT_EQ(doc.Prefs<IBaselineGridPrefs>()->GetIncrement(), 12);
     EXPECT_EQ(doc.Recompositions(doc.frame), 1);
     EXPECT_EQ(doc.Recompositions(doc.aligned), 0);
-    EXPECT_TRUE(heard.heard.empty());
+    EXPECT_TRUE(heard.fHeard.empty());
     ASSERT_TRUE(UndoHistory::Undo());
     EXPECT_EQ(own->GetIncrement(), 12);
 }

@@ -164,8 +164,8 @@ TEST_F(AppTest, CommandsThatOnlyToggleAWorkspaceFlagAreNotUndoableButApplyAndAnn
     auto grid = doc.Prefs<IGridPrefs>();
     auto guides = doc.Prefs<IGuidePrefs>();
     const int32 gridColor = InterfacePtr<ISwatchList>(doc.Workspace())->FindSwatch(grid->GetColor().GetUID());
-    Listener gridHeard(doc.Workspace(), IGridPrefs::kIID);
-    Listener guidesHeard(doc.Workspace(), IGuidePrefs::kIID);
+    RecordingObserver gridHeard(doc.Workspace(), IGridPrefs::kIID);
+    RecordingObserver guidesHeard(doc.Workspace(), IGuidePrefs::kIID);
 
     ASSERT_EQ(SetGrid([&](IGridPrefsCmdData& d) {
         d.Set(doc.Ref(), kTrue, 72 + 1e-9, 8, gridColor);
@@ -183,8 +183,8 @@ TEST_F(AppTest, CommandsThatOnlyToggleAWorkspaceFlagAreNotUndoableButApplyAndAnn
     EXPECT_EQ(grid->GetInBack(), kFalse);
     EXPECT_EQ(guides->GetShown(), kFalse);
     EXPECT_EQ(guides->GetLocked(), kTrue);
-    EXPECT_EQ(gridHeard.heard, std::vector<ClassID>{kSetGridPrefsCmdBoss});
-    EXPECT_EQ(guidesHeard.heard, std::vector<ClassID>{kSetGuidePrefsCmdBoss});
+    EXPECT_EQ(gridHeard.Changes(), std::vector<ClassID>{kSetGridPrefsCmdBoss});
+    EXPECT_EQ(guidesHeard.Changes(), std::vector<ClassID>{kSetGuidePrefsCmdBoss});
     // The legacy copies stay as they were stored.
     EXPECT_EQ(grid->GetLegacyShown(), kFalse);
     EXPECT_EQ(guides->GetLegacyShown(), kTrue);

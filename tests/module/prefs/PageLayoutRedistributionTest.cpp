@@ -19,7 +19,7 @@
 
 namespace {
 
-class PageLayoutRedistributionTest : public AppTest {
+class PageLayoutRedistributionTest : public SpreadFixtureTest {
 protected:
     // Facing pages from page 1: the spreads should hold 1, 2, 2, ... pages.
     void Build(const std::string& notation)
@@ -34,12 +34,6 @@ protected:
         for (int32 i = 0; i < spreads->CountSpreads(); ++i)
             fSpreads.push_back(spreads->GetSpreadUIDAt(i));
     }
-    void TearDown() override
-    {
-        fDoc.reset();
-        AppTest::TearDown();
-    }
-    IDataBase* DB() const { return fDoc->DataBase(); }
     std::string Spreads() const { return DescribeSpreads(DB(), fNames); }
     bool IsIsland(UID spread) const
     {
@@ -54,7 +48,6 @@ protected:
     }
     UIDRef Document() const { return {DB(), fDoc->Document()}; }
 
-    std::unique_ptr<SpreadFixture> fDoc;
     PageNames fNames;
     std::vector<UID> fSpreads;
 };

@@ -11,6 +11,7 @@
 #include "module/interfaces/cmddata/IDocSetupCmdData.h"
 #include "module/interfaces/ids/PrefsIDs.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/PageSetupCommand.h"
 #include "tests/support/PageSideNotation.h"
 #include "tests/support/SpreadFixture.h"
 
@@ -23,12 +24,11 @@ namespace {
 
 constexpr const char* kFivePages = "[|a] [b|c] [d|e]";
 
-class PageSetupPageCountTest : public AppTest {
+class PageSetupPageCountTest : public SpreadFixtureTest {
 protected:
     void SetUp() override
     {
-        AppTest::SetUp();
-        fDoc = std::make_unique<SpreadFixture>();
+        SpreadFixtureTest::SetUp();
         InterfacePtr<IDocumentNode> node(DB(), fDoc->Document());
         QueryPreferences<IPageSetupPrefs>(node.get())->SetPagesPerSpread(2);
         fNotation = std::make_unique<PageSideNotation>(*fDoc, NotationPages{612, 612, 792});
@@ -38,28 +38,15 @@ protected:
     void TearDown() override
     {
         fNotation.reset();
-        fDoc.reset();
-        AppTest::TearDown();
+        SpreadFixtureTest::TearDown();
     }
-    IDataBase* DB() const { return fDoc->DataBase(); }
 
     ErrorCode SetPageCount(int32 count) const
     {
-        InterfacePtr<IDocumentNode> node(DB(), fDoc->Document());
-        InterfacePtr<IPageSetupPrefs> p = QueryPreferences<IPageSetupPrefs>(node.get());
-        return RunCommand(kSetPageSetupPrefsCmdBoss, [&](ICommand& cmd) {
-            auto* data = CmdUtils::DataOf<IDocSetupCmdData>(&cmd);
-            data->Set({DB(), fDoc->Document()}, p->GetPageSize(), int16(count), int16(p->GetPagesPerSpread()),
-                p->GetWideOrientation(), p->GetBinding(), p->GetBindingOption());
-            data->SetBleed(p->GetBleed());
-            data->SetUniformBleed(p->GetUniformBleed());
-            data->SetSlug(p->GetSlug());
-            data->SetUniformSlug(p->GetUniformSlug());
-        });
+        return ChangePageSetup(DB(), [&](IDocSetupCmdData& data) { data.SetPageCount(int16(count)); });
     }
     int32 CountSpreads() const { return InterfacePtr<ISpreadList>(DB(), fDoc->Document())->CountSpreads(); }
 
-    std::unique_ptr<SpreadFixture> fDoc;
     std::unique_ptr<PageSideNotation> fNotation;
 };
 

@@ -15,6 +15,7 @@
 #include "module/interfaces/cmddata/IDocSetupCmdData.h"
 #include "module/interfaces/ids/PrefsIDs.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/PageSetupCommand.h"
 #include "tests/support/PageSideNotation.h"
 #include "tests/support/SpreadFixture.h"
 
@@ -64,16 +65,8 @@ protected:
     }
     ErrorCode SetPagesPerSpread(int32 perSpread) const
     {
-        InterfacePtr<IPageSetupPrefs> p = Setup();
-        return RunCommand(kSetPageSetupPrefsCmdBoss, [&](ICommand& cmd) {
-            auto* data = CmdUtils::DataOf<IDocSetupCmdData>(&cmd);
-            data->Set({DB(), fDoc.Document()}, p->GetPageSize(), int16(p->GetPageCount()), int16(perSpread),
-                p->GetWideOrientation(), p->GetBinding(), p->GetBindingOption());
-            data->SetBleed(p->GetBleed());
-            data->SetUniformBleed(p->GetUniformBleed());
-            data->SetSlug(p->GetSlug());
-            data->SetUniformSlug(p->GetUniformSlug());
-        });
+        return ChangePageSetup(
+            DB(), [&](IDocSetupCmdData& data) { data.SetPagesPerSpread(int16(perSpread)); });
     }
 
     SpreadFixture fDoc;

@@ -12,6 +12,7 @@
 #include "module/interfaces/ids/PageModelErrorCodes.h"
 #include "module/interfaces/ids/PrefsIDs.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/PageSetupCommand.h"
 #include "tests/support/PageSideNotation.h"
 #include "tests/support/SpreadFixture.h"
 #include "tests/support/StoredBytes.h"
@@ -55,19 +56,7 @@ TEST_F(AppTest, ARefusedPageSetupChangeLeavesTheDocumentAsItWas)
         }
         const StoredDocument before = StoredBytes(*doc.DataBase());
         const int32 steps = UndoHistory::CountUndoSteps();
-        EXPECT_EQ(RunCommand(kSetPageSetupPrefsCmdBoss,
-                      [&](ICommand& cmd) {
-                          auto* data = CmdUtils::DataOf<IDocSetupCmdData>(&cmd);
-                          data->Set({doc.DataBase(), doc.Document()}, p->GetPageSize(),
-                              int16(p->GetPageCount()), int16(p->GetPagesPerSpread()),
-                              p->GetWideOrientation(), p->GetBinding(), p->GetBindingOption());
-                          data->SetBleed(p->GetBleed());
-                          data->SetUniformBleed(p->GetUniformBleed());
-                          data->SetSlug(p->GetSlug());
-                          data->SetUniformSlug(p->GetUniformSlug());
-                          c.change(*data);
-                      }),
-            c.error);
+        EXPECT_EQ(ChangePageSetup(doc.DataBase(), c.change), c.error);
         ErrorUtils::VokClearGlobalErrorCode();
         EXPECT_EQ(StoredBytes(*doc.DataBase()), before);
         EXPECT_EQ(UndoHistory::CountUndoSteps(), steps);

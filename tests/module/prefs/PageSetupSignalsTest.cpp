@@ -14,11 +14,12 @@
 #include "host/signals/IResponder.h"
 #include "host/signals/SignalIDs.h"
 #include "host/subject/IModelChangeUtils.h"
-#include "host/subject/ISubject.h"
 #include "module/interfaces/IPageSetupPrefs.h"
 #include "module/interfaces/cmddata/IDocSetupCmdData.h"
 #include "module/interfaces/ids/PrefsIDs.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/ChangeRecorder.h"
+#include "tests/support/PageSetupCommand.h"
 #include "tests/support/SpreadFixture.h"
 
 #include <gtest/gtest.h>
@@ -41,23 +42,6 @@ public:
         InterfacePtr<IDuplicationState> state(GetExecutionContextSession(), IDuplicationState::kIID);
         gSeen.emplace_back(state->GetSource(), state->GetTarget());
     }
-};
-
-/// Counts the document's geometry changes of the whole document.
-class GeometryObserver final : public IObserver {
-public:
-    IVokUnknown* QueryInterface(VokIID iid) const override
-    {
-        return iid == IObserver::kIID ? const_cast<GeometryObserver*>(this) : nullptr;
-    }
-    void AddRef() const override { }
-    void Release() const override { }
-    void Update(ClassID change, ISubject*, VokIID, void*) override
-    {
-        if (change == kDocumentGeometryChangedMessage)
-            ++fChanges;
-    }
-    int32 fChanges = 0;
 };
 
 class PageSetupSignalsTest : public AppTest {
@@ -83,18 +67,9 @@ protected:
 
     ErrorCode Change(const VokPageSize& size, int32 intent)
     {
-        InterfacePtr<IDocumentNode> node(fDoc.DataBase(), fDoc.Document());
-        InterfacePtr<IPageSetupPrefs> p = QueryPreferences<IPageSetupPrefs>(node.get());
-        return RunCommand(kSetPageSetupPrefsCmdBoss, [&](ICommand& cmd) {
-            auto* data = CmdUtils::DataOf<IDocSetupCmdData>(&cmd);
-            data->Set({fDoc.DataBase(), fDoc.Document()}, size, int16(p->GetPageCount()),
-                int16(p->GetPagesPerSpread()), p->GetWideOrientation(), p->GetBinding(),
-                p->GetBindingOption());
-            data->SetBleed(p->GetBleed());
-            data->SetUniformBleed(p->GetUniformBleed());
-            data->SetSlug(p->GetSlug());
-            data->SetUniformSlug(p->GetUniformSlug());
-            data->SetIntent(intent);
+        return ChangePageSetup(fDoc.DataBase(), [&](IDocSetupCmdData& data) {
+            data.SetPageSize(size);
+            data.SetIntent(intent);
         });
     }
 
@@ -115,14 +90,11 @@ TEST_F(PageSetupSignalsTest, RespondersSeeTheApplicationAndTheDocumentAsSourceAn
 
 TEST_F(PageSetupSignalsTest, OnlyAChangeOfSizeTellsTheDocumentsGeometryObservers)
 {
-    InterfacePtr<ISubject> subject(fDoc.DataBase(), fDoc.Document());
-    GeometryObserver observer;
-    subject->AttachObserver(&observer, IGeometry::kIID);
+    RecordingObserver observer(UIDRef(fDoc.DataBase(), fDoc.Document()), IGeometry::kIID);
     ASSERT_EQ(Change({612, 792}, 1), kNoError);
-    EXPECT_EQ(observer.fChanges, 0);
+    EXPECT_EQ(observer.Count(kDocumentGeometryChangedMessage), 0);
     ASSERT_EQ(Change({500, 700}, 1), kNoError);
-    EXPECT_EQ(observer.fChanges, 1);
-    subject->DetachObserver(&observer, IGeometry::kIID);
+    EXPECT_EQ(observer.Count(kDocumentGeometryChangedMessage), 1);
 }
 
 } // namespace

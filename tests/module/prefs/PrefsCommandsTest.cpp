@@ -230,7 +230,7 @@ TEST_F(AppTest, AColumnCountBelowOneIsRefused)
 TEST_F(AppTest, AnEmptyColumnChangeIsNotUndoableYetAppliesTheLockAndIsAnnounced)
 {
     TestDocument doc;
-    Listener listener(doc.Workspace(), IColumnPrefs::kIID);
+    RecordingObserver listener(doc.Workspace(), IColumnPrefs::kIID);
     auto columns = doc.Prefs<IColumnPrefs>();
     ASSERT_EQ(columns->GetGuidesLocked(), kTrue);
     const int32 current
@@ -240,7 +240,7 @@ TEST_F(AppTest, AnEmptyColumnChangeIsNotUndoableYetAppliesTheLockAndIsAnnounced)
         EXPECT_FALSE(UndoHistory::CanUndo());
     }
     EXPECT_EQ(columns->GetGuidesLocked(), kFalse);
-    EXPECT_EQ(listener.heard, (std::vector<ClassID>{kSetColumnPrefsCmdBoss, kSetColumnPrefsCmdBoss}));
+    EXPECT_EQ(listener.Changes(), (std::vector<ClassID>{kSetColumnPrefsCmdBoss, kSetColumnPrefsCmdBoss}));
 
     ASSERT_EQ(SetColumns(doc.Ref(), 1, 12, 0, 3), kNoError);
     EXPECT_TRUE(UndoHistory::CanUndo());
@@ -299,12 +299,12 @@ TEST_F(AppTest, CommandsAnnounceOnTheWorkspaceTheyChanged)
     };
     for (const Case& c : cases) {
         for (bool onDocument : {true, false}) {
-            Listener docListener(doc.Workspace(), c.protocol);
-            Listener appListener(AppWorkspace(), c.protocol);
+            RecordingObserver docListener(doc.Workspace(), c.protocol);
+            RecordingObserver appListener(AppWorkspace(), c.protocol);
             ASSERT_EQ(c.run(onDocument ? doc.Ref() : UIDRef{}), kNoError);
             const std::vector<ClassID> once{c.change};
-            EXPECT_EQ(docListener.heard, onDocument ? once : std::vector<ClassID>{}) << c.change.Get();
-            EXPECT_EQ(appListener.heard, onDocument ? std::vector<ClassID>{} : once) << c.change.Get();
+            EXPECT_EQ(docListener.Changes(), onDocument ? once : std::vector<ClassID>{}) << c.change.Get();
+            EXPECT_EQ(appListener.Changes(), onDocument ? std::vector<ClassID>{} : once) << c.change.Get();
         }
         while (UndoHistory::Undo()) { }
     }

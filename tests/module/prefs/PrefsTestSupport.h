@@ -13,8 +13,8 @@
 #include "host/om/Boss.h"
 #include "host/om/InterfacePtr.h"
 #include "host/session/ISession.h"
-#include "host/subject/ISubject.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/ChangeRecorder.h"
 
 #include <cstring>
 #include <functional>
@@ -139,28 +139,5 @@ template <class T> T& DataOn(ICommand& cmd, VokIID iid = T::kIID)
 {
     return *CmdUtils::DataOf<T>(&cmd, iid);
 }
-
-/// Hears the changes announced on one subject for one protocol.
-class Listener final : public IObserver {
-public:
-    Listener(const UIDRef& on, VokIID protocol)
-        : fSubject(on)
-        , fProtocol(protocol)
-    {
-        fSubject->AttachObserver(this, fProtocol);
-    }
-    ~Listener() override { fSubject->DetachObserver(this, fProtocol); }
-
-    IVokUnknown* QueryInterface(VokIID) const override { return nullptr; }
-    void AddRef() const override { }
-    void Release() const override { }
-    void Update(ClassID change, ISubject*, VokIID, void*) override { heard.push_back(change); }
-
-    std::vector<ClassID> heard;
-
-private:
-    InterfacePtr<ISubject> fSubject;
-    VokIID fProtocol;
-};
 
 } // namespace PrefsTesting

@@ -33,7 +33,7 @@ TEST_F(AppTest, ANewSnapCommandSnapsToTheGridWithoutAnUndoStep)
 {
     TestDocument doc;
     auto snap = doc.Prefs<ISnapToPrefs>();
-    Listener heard(doc.Workspace(), ISnapToPrefs::kIID);
+    RecordingObserver heard(doc.Workspace(), ISnapToPrefs::kIID);
     ASSERT_EQ(RunFilled(kSetSnapToPrefsCmdBoss,
                   [&](ICommand& cmd) {
                       auto& data = DataOn<ISnapToPrefsCmdData>(cmd);
@@ -45,7 +45,7 @@ TEST_F(AppTest, ANewSnapCommandSnapsToTheGridWithoutAnUndoStep)
     EXPECT_EQ(snap->GetSnapZone(), 6.0);
     EXPECT_FALSE(UndoHistory::CanUndo());
     EXPECT_TRUE(doc.DataBase()->IsModified());
-    EXPECT_EQ(heard.heard, std::vector<ClassID>{kSetSnapToPrefsCmdBoss});
+    EXPECT_EQ(heard.Changes(), std::vector<ClassID>{kSetSnapToPrefsCmdBoss});
 
     // Saved but never undone: a change marks the document, an equal value does not.
     for (auto [zone, marks] : {std::pair{6.0 + 1e-9, false}, std::pair{7.0, true}}) {
@@ -82,12 +82,12 @@ TEST_F(AppTest, AnInvalidTargetChangesAndAnnouncesTheApplicationsPreferences)
             [] { ASSERT_TRUE(UndoHistory::Undo()); }},
     };
     for (const Case& c : cases) {
-        Listener appHeard(AppWorkspace(), c.protocol);
-        Listener docHeard(doc.Workspace(), c.protocol);
+        RecordingObserver appHeard(AppWorkspace(), c.protocol);
+        RecordingObserver docHeard(doc.Workspace(), c.protocol);
         ASSERT_EQ(c.run(), kNoError) << c.what;
         EXPECT_EQ(c.appValue(), kFalse) << c.what;
-        EXPECT_EQ(appHeard.heard, std::vector<ClassID>{c.change}) << c.what;
-        EXPECT_TRUE(docHeard.heard.empty()) << c.what;
+        EXPECT_EQ(appHeard.Changes(), std::vector<ClassID>{c.change}) << c.what;
+        EXPECT_TRUE(docHeard.fHeard.empty()) << c.what;
         c.restore();
     }
     EXPECT_EQ(doc.Prefs<IFrameEdgePrefs>()->GetShowFrameEdges(), kTrue);
@@ -97,7 +97,7 @@ TEST_F(AppTest, AnInvalidTargetChangesAndAnnouncesTheApplicationsPreferences)
 TEST_F(AppTest, TheAutoTextFrameCommandMayNameAPreferencesObjectAndStillAnnounceOnTheApplication)
 {
     TestDocument doc;
-    Listener appHeard(AppWorkspace(), IAutoTextFramePrefs::kIID);
+    RecordingObserver appHeard(AppWorkspace(), IAutoTextFramePrefs::kIID);
     ASSERT_EQ(RunCommand(kSetAutoTextFramePrefsCmdBoss,
                   [&](ICommand& cmd) {
                       DataOn<ITargetRefData>(cmd).Set(doc.Workspace());
@@ -106,7 +106,7 @@ TEST_F(AppTest, TheAutoTextFrameCommandMayNameAPreferencesObjectAndStillAnnounce
         kNoError);
     EXPECT_EQ(doc.Prefs<IAutoTextFramePrefs>()->GetMasterTextFrame(), kTrue);
     EXPECT_EQ(AppPrefs<IAutoTextFramePrefs>()->GetMasterTextFrame(), kFalse);
-    EXPECT_EQ(appHeard.heard, std::vector<ClassID>{kSetAutoTextFramePrefsCmdBoss});
+    EXPECT_EQ(appHeard.Changes(), std::vector<ClassID>{kSetAutoTextFramePrefsCmdBoss});
     EXPECT_EQ(UndoHistory::GetUndoName(), VokString("Set Frame Edge Prefs"));
     EXPECT_FALSE(RecordsUndoStep([&] { doc.Prefs<IAutoTextFramePrefs>()->SetMasterTextFrame(kTrue); }));
 }
@@ -184,12 +184,12 @@ TEST_F(AppTest, TheTransformPanelCommandAppliesAndAnnouncesEachValueItWasGiven)
             kFalse, kFalse},
     };
     for (const Case& c : cases) {
-        Listener heard(AppWorkspace(), ITransformPanelPrefs::kIID);
+        RecordingObserver heard(AppWorkspace(), ITransformPanelPrefs::kIID);
         ASSERT_EQ(RunCommand(kSetTransformPanelPrefsCmdBoss,
                       [&](ICommand& cmd) { c.fill(DataOn<ITransformPanelPrefsCmdData>(cmd)); }),
             kNoError)
             << c.what;
-        EXPECT_EQ(heard.heard, c.heard) << c.what;
+        EXPECT_EQ(heard.Changes(), c.heard) << c.what;
         EXPECT_EQ(panel->GetCoordinateSpace().kind, c.kind) << c.what;
         EXPECT_EQ(panel->GetCoordinateSpace().matrix, VokMatrix{}) << c.what;
         EXPECT_EQ(panel->GetDisplayMode(), c.mode) << c.what;

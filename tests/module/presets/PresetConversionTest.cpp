@@ -10,10 +10,10 @@
 #include "host/styles/StyleIDs.h"
 #include "module/interfaces/IPageSetupPrefs.h"
 #include "tests/module/presets/PresetFixture.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <filesystem>
 #include <sqlite3.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -24,9 +24,6 @@ protected:
     void SetUp() override
     {
         PresetTest::SetUp();
-        fFolder = fs::temp_directory_path() / ("quire-presetconv-" + std::to_string(::getpid()));
-        fs::remove_all(fFolder);
-        fs::create_directories(fFolder);
         fFiles = CreateSQLiteDocumentFiles();
         fPageCount = Of<IPageSetupPrefs>(0)->GetPageCount();
     }
@@ -34,7 +31,6 @@ protected:
     {
         if (InterfacePtr<IPageSetupPrefs> first = Of<IPageSetupPrefs>(0); first)
             first->SetPageCount(fPageCount);
-        fs::remove_all(fFolder);
         PresetTest::TearDown();
     }
 
@@ -61,7 +57,7 @@ protected:
         return names;
     }
 
-    fs::path fFolder;
+    ScratchFolder fFolder{"quire-presetconv"};
     std::unique_ptr<IDocumentFiles> fFiles;
     int32 fPageCount = 0;
 };

@@ -1,8 +1,8 @@
-#include "adapters/lua/LuaEngine.h"
 #include "host/scripting/ScriptErrors.h"
 #include "host/styles/IDefaultPresetNameData.h"
 #include "module/interfaces/IPageSetupPrefs.h"
 #include "tests/module/presets/PresetFixture.h"
+#include "tests/support/ScriptFixture.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ protected:
     {
         PresetTest::SetUp();
         fEngine = Engine(ScriptInfo::kTov5ScriptVersion);
-        Run("p = app.presets:add{}", fEngine.get());
+        ExpectRuns("p = app.presets:add{}");
     }
     void TearDown() override
     {
@@ -37,18 +37,14 @@ protected:
         return engine;
     }
 
-    void Run(const std::string& source, LuaEngine* engine = nullptr)
-    {
-        const ScriptRunResult result = (engine ? engine : fEngine.get())->RunString(source, "=test");
-        EXPECT_TRUE(result.ok) << source << "\n  -> " << result.text;
-    }
+    void ExpectRuns(const std::string& source) { ::ExpectRuns(*fEngine, source); }
 
     std::unique_ptr<LuaEngine> fEngine;
 };
 
 TEST_F(PresetScriptTest, AddAndDuplicateMakeUniquelyNamedCopies)
 {
-    Run(R"(
+    ExpectRuns(R"(
         app.presets[1].page_count = 2
         local q = app.presets:add{}
         assert(#app.presets == 3 and q.name ~= p.name, q.name)
@@ -65,7 +61,7 @@ TEST_F(PresetScriptTest, AddAndDuplicateMakeUniquelyNamedCopies)
 
 TEST_F(PresetScriptTest, TheFirstPresetCannotBeDeleted)
 {
-    Run(R"(
+    ExpectRuns(R"(
         fails(0x7799, function() app.presets[1]:delete() end)
         local n = #app.presets
         p:delete()
@@ -75,7 +71,7 @@ TEST_F(PresetScriptTest, TheFirstPresetCannotBeDeleted)
 
 TEST_F(PresetScriptTest, PageSetUpSetsChangeOnlyTheirOwnField)
 {
-    Run(R"(
+    ExpectRuns(R"(
         p:set{ bleed_uniform = false, bleed_top = 2, bleed_inside = 5 }
         p.page_count = 12
         assert(p.page_count == 12 and p.bleed_uniform == false and p.bleed_top == 2 and p.bleed_inside == 5)
@@ -98,7 +94,7 @@ TEST_F(PresetScriptTest, ASetKeepsThePresetsPixelScale)
 {
     InterfacePtr<IPageSetupPrefs> setup = Of<IPageSetupPrefs>(1);
     setup->SetPixelScale({0.5, 0.5});
-    Run("p.facing_pages = false; p.page_width = 500");
+    ExpectRuns("p.facing_pages = false; p.page_width = 500");
     EXPECT_EQ(setup->GetHorizontalPixelScale(), 0.5);
     EXPECT_EQ(setup->GetVerticalPixelScale(), 0.5);
     EXPECT_EQ(setup->GetPagesPerSpread(), 1);
@@ -106,7 +102,7 @@ TEST_F(PresetScriptTest, ASetKeepsThePresetsPixelScale)
 
 TEST_F(PresetScriptTest, AValueOfTheWrongKindIsTheConversionsError)
 {
-    Run(R"(
+    ExpectRuns(R"(
         fails(0x770d, function() p.facing_pages = "yes" end)
         fails(0x770d, function() p.column_count = "two" end)
         assert(p.facing_pages == true and p.column_count == 1)
@@ -115,7 +111,7 @@ TEST_F(PresetScriptTest, AValueOfTheWrongKindIsTheConversionsError)
 
 TEST_F(PresetScriptTest, UniformBleedTakesTheTopSideForNewerScripts)
 {
-    Run(R"(
+    ExpectRuns(R"(
         p:set{ bleed_uniform = false, bleed_top = 2, bleed_bottom = 5, bleed_inside = 5, bleed_outside = 5 }
         p.bleed_uniform = true
         assert(p.bleed_bottom == 2 and p.bleed_inside == 2 and p.bleed_outside == 2)
@@ -123,19 +119,18 @@ TEST_F(PresetScriptTest, UniformBleedTakesTheTopSideForNewerScripts)
         assert(p.bleed_top == 3 and p.bleed_outside == 3)
     )");
     auto older = Engine(ScriptInfo::kTov2ScriptVersion);
-    Run(R"(
+    ::ExpectRuns(*older, R"(
         local q = app.presets[2]
         q.slug_uniform = true
         q.slug_top = 4
         q.slug_inside = 3
         assert(q.slug_top == 4 and q.slug_inside == 4 and q.slug_bottom == 4)
-    )",
-        older.get());
+    )");
 }
 
 TEST_F(PresetScriptTest, PageSizesAreCheckedAgainstTheMarginsAndTheirNames)
 {
-    Run(R"(
+    ExpectRuns(R"(
         p.page_size = "Custom"
         assert(p.page_width == 612)
         p.page_size = "A4"
@@ -150,7 +145,7 @@ TEST_F(PresetScriptTest, PageSizesAreCheckedAgainstTheMarginsAndTheirNames)
 
 TEST_F(PresetScriptTest, MarginsAndColumnsStayWithinTheirLimits)
 {
-    Run(R"(
+    ExpectRuns(R"(
         p.margin_bottom = 200
         fails(0x7711, function() p.margin_top = 600 end)
         fails(0x7711, function() p.margin_left = 1000.5 end)
@@ -172,12 +167,12 @@ TEST_F(PresetScriptTest, MarginsAndColumnsStayWithinTheirLimits)
 TEST_F(PresetScriptTest, IntentsOutsidePrintAndWebReadAsPrint)
 {
     Of<IPageSetupPrefs>(1)->SetIntent(2);
-    Run("assert(p.intent == 'print', p.intent)");
+    ExpectRuns("assert(p.intent == 'print', p.intent)");
 }
 
 TEST_F(PresetScriptTest, TheDefaultNameIsShownTranslatedExceptInsideAMultiPropertyGet)
 {
-    Run(R"(
+    ExpectRuns(R"(
         assert(app.presets[1].name == "[Default]", app.presets[1].name)
         local got = app.presets[1]:get{ "name", "page_count" }
         assert(got.name == "kPrSt_DefaultName", got.name)
@@ -187,7 +182,7 @@ TEST_F(PresetScriptTest, TheDefaultNameIsShownTranslatedExceptInsideAMultiProper
 TEST_F(PresetScriptTest, PresetsThatShareANameAreEachTheirOwn)
 {
     // Nothing keeps two presets from one name; each method still acts on its own target.
-    Run(R"(
+    ExpectRuns(R"(
         local q = app.presets:add{}
         p.name = "Same"
         q.name = "Same"
@@ -204,7 +199,7 @@ TEST_F(PresetScriptTest, PresetsThatShareANameAreEachTheirOwn)
 
 TEST_F(PresetScriptTest, ARenamedPresetBecomesTheDefaultByName)
 {
-    Run("p.name = 'Letter Flyer'");
+    ExpectRuns("p.name = 'Letter Flyer'");
     EXPECT_EQ(List()->GetNthStyleName(1).GetText(), "Letter Flyer");
     InterfacePtr<IDefaultPresetNameData> defaultName(Workspace());
     EXPECT_EQ(defaultName->Get().GetText(), "Letter Flyer");
@@ -213,7 +208,7 @@ TEST_F(PresetScriptTest, ARenamedPresetBecomesTheDefaultByName)
 
 TEST_F(PresetScriptTest, TheMasterTextFrameFlagIsOneFlagUnderTwoNames)
 {
-    Run(R"(
+    ExpectRuns(R"(
         assert(p.master_text_frame == false)
         p.master_text_frame = true
         assert(p.primary_text_frame == true and app.presets[1].master_text_frame == false)

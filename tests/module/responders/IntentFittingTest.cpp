@@ -22,6 +22,7 @@
 #include "module/interfaces/ids/PrefsIDs.h"
 #include "module/interfaces/ids/SpreadCommandIDs.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/PageSetupCommand.h"
 #include "tests/support/StoredBytes.h"
 
 #include <gtest/gtest.h>
@@ -108,19 +109,7 @@ protected:
     }
     ErrorCode SetIntent(int32 intent) const
     {
-        InterfacePtr<IDocumentNode> node(QueryDocumentNode(fDoc.get()));
-        InterfacePtr<IPageSetupPrefs> p = QueryPreferences<IPageSetupPrefs>(node.get());
-        return RunCommand(kSetPageSetupPrefsCmdBoss, [&](ICommand& cmd) {
-            auto* data = CmdUtils::DataOf<IDocSetupCmdData>(&cmd);
-            data->Set({fDoc.get(), fDoc->GetRootUID()}, p->GetPageSize(), int16(p->GetPageCount()),
-                int16(p->GetPagesPerSpread()), p->GetWideOrientation(), p->GetBinding(),
-                p->GetBindingOption());
-            data->SetBleed(p->GetBleed());
-            data->SetUniformBleed(p->GetUniformBleed());
-            data->SetSlug(p->GetSlug());
-            data->SetUniformSlug(p->GetUniformSlug());
-            data->SetIntent(intent);
-        });
+        return ChangePageSetup(fDoc.get(), [&](IDocSetupCmdData& data) { data.SetIntent(intent); });
     }
 
     std::unique_ptr<IDataBase> fDoc;

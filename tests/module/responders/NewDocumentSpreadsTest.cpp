@@ -24,6 +24,7 @@
 #include "module/interfaces/ids/SpreadCommandIDs.h"
 #include "module/interfaces/ids/SpreadIDs.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/PagesPerSpread.h"
 #include "tests/support/SpreadFixture.h"
 
 #include <gtest/gtest.h>
@@ -31,18 +32,6 @@
 #include <string>
 
 namespace {
-
-/// The page count of each spread, in order: "1 2 1".
-std::string PagesPerSpread(IDataBase* db)
-{
-    InterfacePtr<ISpreadList> spreads(db, db->GetRootUID());
-    std::string out;
-    for (int32 i = 0; i < spreads->CountSpreads(); ++i) {
-        InterfacePtr<ISpread> spread(db, spreads->GetSpreadUIDAt(i));
-        out += (i ? " " : "") + std::to_string(spread->CountPages());
-    }
-    return out;
-}
 
 bool ObserverAttached(IDataBase* db, VokIID protocol)
 {

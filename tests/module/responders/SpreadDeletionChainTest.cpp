@@ -22,6 +22,7 @@
 #include "module/interfaces/ids/SpreadCommandIDs.h"
 #include "module/interfaces/ids/SpreadIDs.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/PagesPerSpread.h"
 #include "tests/support/SpreadFixture.h"
 #include "tests/support/StoredBytes.h"
 
@@ -184,18 +185,6 @@ TEST_F(SpreadDeletionChainTest, ASectionGoesWithItsFirstPageOrWithTheSpreadThatH
     ASSERT_TRUE(UndoHistory::Undo());
     EXPECT_EQ(StoredBytes(*DB()), before);
     EXPECT_EQ(sections->CountSections(), 3);
-}
-
-/// The page count of each spread, in order: "1 2 1".
-std::string PagesPerSpread(IDataBase* db)
-{
-    InterfacePtr<ISpreadList> spreads(db, db->GetRootUID());
-    std::string out;
-    for (int32 i = 0; i < spreads->CountSpreads(); ++i) {
-        InterfacePtr<ISpread> spread(db, spreads->GetSpreadUIDAt(i));
-        out += (i ? " " : "") + std::to_string(spread->CountPages());
-    }
-    return out;
 }
 
 TEST_F(AppTest, DeletingTheSpreadThatStartsASectionRemovesTheSectionAndRegroupsThePages)

@@ -1,4 +1,3 @@
-#include "adapters/lua/LuaEngine.h"
 #include "app/scriptobjects/OpenDocuments.h"
 #include "app/views/LayoutWindows.h"
 #include "host/db/Transaction.h"
@@ -10,7 +9,7 @@
 #include "host/views/IViewScroller.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
-#include "tests/support/AppFixture.h"
+#include "tests/support/ScriptFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,26 +17,18 @@ namespace {
 
 /// Scripts on a new document (`doc`, single pages of 612 x 792 points) and on a second one
 /// (`other`), with layout windows open on them.
-class FrontLayoutViewTest : public AppTest {
+class FrontLayoutViewTest : public ScriptTest {
 protected:
     void SetUp() override
     {
-        AppTest::SetUp();
-        fEngine = std::make_unique<LuaEngine>(ScriptInfo::kTov5ScriptVersion);
-        Run("doc = app.documents:add{ page_count = 3, facing_pages = false }\n"
-            "other = app.documents:add{ page_count = 1, facing_pages = false }");
+        ScriptTest::SetUp();
+        ExpectRuns("doc = app.documents:add{ page_count = 3, facing_pages = false }\n"
+                   "other = app.documents:add{ page_count = 1, facing_pages = false }");
     }
     void TearDown() override
     {
         while (UndoHistory::CanUndo() && UndoHistory::Undo()) { }
-        fEngine.reset();
-        OpenDocuments::CloseAll();
-        AppTest::TearDown();
-    }
-    void Run(const std::string& source)
-    {
-        const ScriptRunResult result = fEngine->RunString(source, "=test");
-        EXPECT_TRUE(result.ok) << source << "\n  -> " << result.text;
+        ScriptTest::TearDown();
     }
 
     static IDataBase* Doc() { return OpenDocuments::At(0); }
@@ -55,8 +46,6 @@ protected:
     {
         return InterfacePtr<IViewScroller>(window.View(), IViewScroller::kIID)->GetHorizontalScale();
     }
-
-    std::unique_ptr<LuaEngine> fEngine;
 };
 
 TEST_F(FrontLayoutViewTest, NewPagesAndSpreadsComeIntoTheFrontViewOfTheirDocument)
@@ -65,13 +54,13 @@ TEST_F(FrontLayoutViewTest, NewPagesAndSpreadsComeIntoTheFrontViewOfTheirDocumen
     auto front = std::make_unique<LayoutWindow>(Doc());
     LayoutWindow elsewhere(Other());
 
-    Run("doc.pages:add{}");
+    ExpectRuns("doc.pages:add{}");
     EXPECT_EQ(front->View()->GetSpreadRef().GetUID(), LastSpread(Doc()))
         << "the front view shows the new page";
     EXPECT_EQ(back.View()->GetSpreadRef().GetUID(), FirstSpread(Doc())) << "a view behind it stays";
     EXPECT_EQ(elsewhere.View()->GetSpreadRef().GetUID(), FirstSpread(Other()));
 
-    Run("doc.spreads:add{ at = 'beginning' }");
+    ExpectRuns("doc.spreads:add{ at = 'beginning' }");
     const UID made = FirstSpread(Doc());
     EXPECT_EQ(front->View()->GetSpreadRef().GetUID(), made);
     InterfacePtr<ISpread> spread(Doc(), made);
@@ -81,7 +70,7 @@ TEST_F(FrontLayoutViewTest, NewPagesAndSpreadsComeIntoTheFrontViewOfTheirDocumen
 
     // With the front window closed, the one behind it is in front.
     front.reset();
-    Run("other.pages:add{}  doc.spreads:add{}");
+    ExpectRuns("other.pages:add{}  doc.spreads:add{}");
     EXPECT_EQ(back.View()->GetSpreadRef().GetUID(), LastSpread(Doc()));
     EXPECT_EQ(elsewhere.View()->GetSpreadRef().GetUID(), LastSpread(Other()));
 }
@@ -111,7 +100,7 @@ TEST_F(FrontLayoutViewTest, InGatedLocalesAPageShapeSetRefitsTheFrontView)
     };
     for (const auto& c : cases) {
         scroller->SetScale(1, 1);
-        Run(c.statement);
+        ExpectRuns(c.statement);
         InterfacePtr<ISpread> spread(window.View()->GetSpreadRef());
         const VokRect page = spread->GetAllPagesBounds(Transform::PasteboardCoordinates());
         const VokReal fit = std::min(1024 / page.Width(), 768 / page.Height());
@@ -120,12 +109,12 @@ TEST_F(FrontLayoutViewTest, InGatedLocalesAPageShapeSetRefitsTheFrontView)
 
     views->SuppressViewUpdate(Doc(), kTrue);
     scroller->SetScale(1, 1);
-    Run("doc.setup.page_width = 450");
+    ExpectRuns("doc.setup.page_width = 450");
     EXPECT_EQ(Scale(window), 1.0) << "while the document's views do not follow it";
     views->SuppressViewUpdate(Doc(), kFalse);
 
     WLocaleSetting::SetLocale(locale);
-    Run("doc.setup.page_width = 420");
+    ExpectRuns("doc.setup.page_width = 420");
     EXPECT_EQ(Scale(window), 1.0) << "other locales refit nothing";
 }
 

@@ -1,4 +1,3 @@
-#include "adapters/lua/LuaEngine.h"
 #include "adapters/sqlite/SQLiteDocumentFiles.h"
 #include "app/layout/PageStyleIDs.h"
 #include "app/scriptobjects/OpenDocuments.h"
@@ -9,42 +8,28 @@
 #include "host/scripting/IScript.h"
 #include "host/scripting/ScriptErrors.h"
 #include "module/interfaces/IPageList.h"
-#include "tests/support/AppFixture.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/ScriptFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <unistd.h>
 
 namespace {
 
 /// A document of three pages, reached by scripts as `doc`, and a second style of its own as
 /// `style`.
-class PageAppliedStyleTest : public AppTest {
+class PageAppliedStyleTest : public ScriptTest {
 protected:
     void SetUp() override
     {
-        AppTest::SetUp();
-        fEngine = std::make_unique<LuaEngine>(ScriptInfo::kTov5ScriptVersion);
+        ScriptTest::SetUp();
         ExpectRuns("doc = app.documents:add{page_count = 3}");
         IDataBase* db = OpenDocuments::At(0);
         const UID style = db->NewObject(kPageStyleBoss);
         fEngine->SetGlobalObject("style", InterfacePtr<IScript>(db, style).get());
         UndoHistory::Clear();
     }
-    void TearDown() override
-    {
-        fEngine.reset();
-        OpenDocuments::CloseAll();
-        AppTest::TearDown();
-    }
-    void ExpectRuns(const std::string& source)
-    {
-        const ScriptRunResult result = fEngine->RunString(source, "=test");
-        EXPECT_TRUE(result.ok) << source << "\n  -> " << result.text;
-    }
-
-    std::unique_ptr<LuaEngine> fEngine;
 };
 
 TEST_F(PageAppliedStyleTest, PagesStartWithTheDefaultStyleAndTakeAnotherAsOneUndoableStep)
@@ -99,15 +84,14 @@ TEST_F(PageAppliedStyleTest, APageThatRecordsNoStyleHasTheDefaultAndStylesSurviv
     ExpectRuns("assert(doc.pages[3].applied_style == doc.pages[1].applied_style)");
     const std::unique_ptr<IDocumentFiles> files = CreateSQLiteDocumentFiles();
     AppServices::SetDocumentFiles(files.get());
-    const std::filesystem::path file
-        = std::filesystem::temp_directory_path() / ("pagestyle-" + std::to_string(getpid()) + ".quire");
+    const ScratchFolder folder("quire-pagestyle");
+    const std::filesystem::path file = folder / "styles.quire";
     ExpectRuns("doc.pages[2].applied_style = style\ndoc:save(" + std::string("'") + file.string() + "')\n"
         + "local again = app:open('" + file.string() + "')\n"
         + R"(local p1, p2 = again.pages[1].applied_style, again.pages[2].applied_style
         assert(p1 ~= nil and p2 ~= nil and p1 ~= p2 and again.pages[3].applied_style == p1))");
     OpenDocuments::CloseAll();
     AppServices::SetDocumentFiles(nullptr);
-    std::filesystem::remove(file);
 }
 
 } // namespace

@@ -1,50 +1,33 @@
-#include "adapters/lua/LuaEngine.h"
 #include "app/scriptobjects/OpenDocuments.h"
 #include "host/db/Transaction.h"
 #include "host/scripting/ScriptErrors.h"
 #include "module/interfaces/ids/PageModelErrorCodes.h"
-#include "tests/support/AppFixture.h"
+#include "tests/support/ScriptFixture.h"
 #include "tests/support/StoredBytes.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-/// A facing-pages document [a] [b c] [d e], its pages labelled by letter, and a second
-/// document `other` of two pages, [?] [?]. `spreads(d)` writes a document's spreads with
-/// each page's label, "?" for a page without one (a new page or a copy).
-class PageScriptMethodsTest : public AppTest {
+/// The labelled documents `doc`, [a] [b c] [d e], and `other`, [?] [?]. `spreads(d)` writes a
+/// document's spreads with each page's label.
+class PageScriptMethodsTest : public ScriptTest {
 protected:
     void SetUp() override
     {
-        AppTest::SetUp();
-        fEngine = std::make_unique<LuaEngine>(ScriptInfo::kTov5ScriptVersion);
-        ExpectRuns(R"(
-            doc = app.documents:add{page_size = 'A5', page_count = 5, facing_pages = true}
-            other = app.documents:add{page_size = 'A5', page_count = 2, facing_pages = true}
-            for i, p in ipairs(doc.pages) do p.label = string.char(96 + i) end
+        ScriptTest::SetUp();
+        ExpectRuns(std::string(kLabelledDocuments) + R"(
             function spreads(d)
                 local s = ""
                 for _, spread in ipairs((d or doc).spreads) do
                     s = s .. "["
-                    for _, p in ipairs(spread.pages) do s = s .. (p.label ~= "" and p.label or "?") end
+                    for _, p in ipairs(spread.pages) do s = s .. named(p) end
                     s = s .. "]"
                 end
                 return s
             end
         )");
         UndoHistory::Clear();
-    }
-    void TearDown() override
-    {
-        fEngine.reset();
-        OpenDocuments::CloseAll();
-        AppTest::TearDown();
-    }
-    void ExpectRuns(const std::string& source)
-    {
-        const ScriptRunResult result = fEngine->RunString(source, "=test");
-        EXPECT_TRUE(result.ok) << source << "\n  -> " << result.text;
     }
 
     struct Case {
@@ -64,8 +47,6 @@ protected:
             UndoHistory::Clear();
         }
     }
-
-    std::unique_ptr<LuaEngine> fEngine;
 };
 
 TEST_F(PageScriptMethodsTest, PagesAreCreatedAtEachLocation)
@@ -210,7 +191,7 @@ TEST_F(PageScriptMethodsTest, ItemsKeepTheirDistanceFromTheMarginWhenTheirPageCh
              "return p:duplicate{at = 'before', reference = d.pages[4]}",
          }) {
         for (FormatID version : {ScriptInfo::kTov3ScriptVersion, ScriptInfo::kTov5ScriptVersion}) {
-            fEngine = std::make_unique<LuaEngine>(version);
+            MakeEngine(version);
             // Scripts from version 4 on also keep the margins of the pages the move shuffles
             // onto the other side.
             const std::string keeps = version >= ScriptInfo::kTov4ScriptVersion ? "true" : "false";

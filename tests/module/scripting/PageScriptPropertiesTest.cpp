@@ -1,8 +1,7 @@
-#include "adapters/lua/LuaEngine.h"
 #include "app/scriptobjects/OpenDocuments.h"
 #include "host/db/Transaction.h"
 #include "host/scripting/ScriptErrors.h"
-#include "tests/support/AppFixture.h"
+#include "tests/support/ScriptFixture.h"
 #include "tests/support/StoredBytes.h"
 
 #include <gtest/gtest.h>
@@ -10,30 +9,15 @@
 namespace {
 
 /// A facing-pages document of five A5 pages, [|1] [2|3] [4|5], reached by scripts as `doc`.
-class PageScriptPropertiesTest : public AppTest {
+class PageScriptPropertiesTest : public ScriptTest {
 protected:
     void SetUp() override
     {
-        AppTest::SetUp();
-        MakeEngine(ScriptInfo::kTov5ScriptVersion);
+        ScriptTest::SetUp();
         ExpectRuns("doc = app.documents:add{page_size = 'A5', page_count = 5, facing_pages = true}");
         UndoHistory::Clear();
     }
-    void TearDown() override
-    {
-        fEngine.reset();
-        OpenDocuments::CloseAll();
-        AppTest::TearDown();
-    }
-    void MakeEngine(FormatID version) { fEngine = std::make_unique<LuaEngine>(version); }
-    void ExpectRuns(const std::string& source)
-    {
-        const ScriptRunResult result = fEngine->RunString(source, "=test");
-        EXPECT_TRUE(result.ok) << source << "\n  -> " << result.text;
-    }
     IDataBase* Document() const { return OpenDocuments::At(0); }
-
-    std::unique_ptr<LuaEngine> fEngine;
 };
 
 // A5 in points.

@@ -1,4 +1,3 @@
-#include "adapters/lua/LuaEngine.h"
 #include "host/db/Transaction.h"
 #include "host/items/IHierarchy.h"
 #include "host/items/IIslandSpreadData.h"
@@ -7,8 +6,8 @@
 #include "host/sections/ISectionCollection.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
-#include "tests/support/AppFixture.h"
 #include "tests/support/BindingLocationNotation.h"
+#include "tests/support/ScriptFixture.h"
 #include "tests/support/SpreadFixture.h"
 #include "tests/support/StoredBytes.h"
 
@@ -17,28 +16,17 @@
 namespace {
 
 /// A document of three spreads and a two-page master, reached by scripts as `doc`.
-class PageSpreadScriptTest : public AppTest {
+class PageSpreadScriptTest : public ScriptTest {
 protected:
     void SetUp() override
     {
-        AppTest::SetUp();
+        ScriptTest::SetUp();
         fNames = BuildSpreads(fDoc, "[|a] [b|c] [d|e]");
         InterfacePtr<ISectionCollection>(fDoc.DataBase(), fDoc.Document())->AddSection(kInvalidUID);
         fMaster = fDoc.AddMasterSpread({{-600, 0, 0, 800}, {0, 0, 600, 800}});
-        fEngine = std::make_unique<LuaEngine>(ScriptInfo::kTov5ScriptVersion);
         fEngine->SetGlobalObject("doc", InterfacePtr<IScript>(fDoc.DataBase(), fDoc.Document()).get());
     }
-    void TearDown() override
-    {
-        fEngine.reset();
-        AppTest::TearDown();
-    }
 
-    void ExpectRuns(const std::string& source)
-    {
-        const ScriptRunResult result = fEngine->RunString(source, "=test");
-        EXPECT_TRUE(result.ok) << source << "\n  -> " << result.text;
-    }
     UID SpreadAt(int32 index) const
     {
         return InterfacePtr<ISpreadList>(fDoc.DataBase(), fDoc.Document())->GetSpreadUIDAt(index);
@@ -48,7 +36,6 @@ protected:
     SpreadFixture fDoc;
     PageNames fNames;
     UID fMaster = kInvalidUID;
-    std::unique_ptr<LuaEngine> fEngine;
 };
 
 TEST_F(PageSpreadScriptTest, PagesAreCountedPerSpreadOrPerDocument)

@@ -1,4 +1,3 @@
-#include "adapters/lua/LuaEngine.h"
 #include "app/scriptobjects/OpenDocuments.h"
 #include "host/db/Transaction.h"
 #include "host/document/IDocumentNode.h"
@@ -10,7 +9,7 @@
 #include "module/interfaces/IPageSetupPrefs.h"
 #include "module/interfaces/IPasteboardPrefs.h"
 #include "module/interfaces/ISnapToPrefs.h"
-#include "tests/support/AppFixture.h"
+#include "tests/support/ScriptFixture.h"
 #include "tests/support/StoredBytes.h"
 
 #include <gtest/gtest.h>
@@ -19,22 +18,20 @@ namespace {
 
 /// Scripts on the preference objects of a new document (`doc`, 612 x 792 points, three
 /// pages) and of the application.
-class PrefsScriptTest : public AppTest {
+class PrefsScriptTest : public ScriptTest {
 protected:
     void SetUp() override
     {
-        AppTest::SetUp();
+        ScriptTest::SetUp();
         fEngine = Engine(ScriptInfo::kTov5ScriptVersion);
-        Run("doc = app.documents:add{ page_count = 3, facing_pages = false }");
+        ExpectRuns("doc = app.documents:add{ page_count = 3, facing_pages = false }");
     }
     // The application lives through every test: what a test changed of its preferences is
     // undone, and what is not undone the test puts back itself.
     void TearDown() override
     {
         while (UndoHistory::CanUndo() && UndoHistory::Undo()) { }
-        fEngine.reset();
-        OpenDocuments::CloseAll();
-        AppTest::TearDown();
+        ScriptTest::TearDown();
     }
 
     static std::unique_ptr<LuaEngine> Engine(FormatID version)
@@ -57,27 +54,19 @@ protected:
         return engine;
     }
 
-    void Run(const std::string& source, LuaEngine* engine = nullptr)
-    {
-        const ScriptRunResult result = (engine ? engine : fEngine.get())->RunString(source, "=test");
-        EXPECT_TRUE(result.ok) << source << "\n  -> " << result.text;
-    }
-
     static IDataBase* Document() { return OpenDocuments::At(0); }
     template <class T> static InterfacePtr<T> DocumentPrefs()
     {
         InterfacePtr<IDocumentNode> node(QueryDocumentNode(Document()));
         return QueryPreferences<T>(node.get());
     }
-
-    std::unique_ptr<LuaEngine> fEngine;
 };
 
 // Every name of the preference objects reads on the application and on a document, and takes
 // back the value it read; a page's margins likewise.
 TEST_F(PrefsScriptTest, EveryPreferenceNameTakesBackWhatItReads)
 {
-    Run(R"(
+    ExpectRuns(R"(
         local names = {
             setup = { "page_size", "page_width", "page_height", "orientation", "facing_pages", "binding",
                 "page_count", "start_page_number", "intent", "bleed_uniform", "bleed_top", "bleed_bottom",
@@ -129,7 +118,7 @@ TEST_F(PrefsScriptTest, EveryPreferenceNameTakesBackWhatItReads)
 
 TEST_F(PrefsScriptTest, GuidePrefsAreReadAndSetOnTheirOwnLevel)
 {
-    Run(R"(
+    ExpectRuns(R"(
         local g = doc.guide_prefs
         local shown, locked, back = g.shown, g.locked, g.in_back
         g.view_threshold = 5
@@ -147,7 +136,7 @@ TEST_F(PrefsScriptTest, GuidePrefsAreReadAndSetOnTheirOwnLevel)
     )");
     for (const char* statement : {"doc.guide_prefs.view_threshold = 4.999999",
              "doc.guide_prefs.view_threshold = 4000.001", "app.guide_prefs.view_threshold = 0"})
-        Run(std::string("fails(") + std::to_string(kScriptBadValueError) + ", function() " + statement
+        ExpectRuns(std::string("fails(") + std::to_string(kScriptBadValueError) + ", function() " + statement
             + " end)");
 }
 
@@ -157,8 +146,8 @@ TEST_F(PrefsScriptTest, AColourThatNamesNoSwatchIsAnErrorAndChangesNothing)
     for (const char* statement : {"doc.guide_prefs.color = 'Nothing'", "doc.grid_prefs.color = 'Nothing'",
              "doc.grid_prefs.baseline_color = 'Nothing'", "doc.pasteboard_prefs.bleed_color = 'Nothing'",
              "doc.setup.column_color = 'Nothing'", "doc.setup.margin_color = 12"})
-        Run(std::string("fails(") + std::to_string(kScriptBadParameterError) + ", function() " + statement
-            + " end)");
+        ExpectRuns(std::string("fails(") + std::to_string(kScriptBadParameterError) + ", function() "
+            + statement + " end)");
     EXPECT_EQ(StoredBytes(*Document()), before);
 }
 
@@ -166,7 +155,7 @@ TEST_F(PrefsScriptTest, PasteboardSetsKeepWhatTheyDoNotName)
 {
     InterfacePtr<IPasteboardPrefs> prefs = DocumentPrefs<IPasteboardPrefs>();
     ASSERT_TRUE(prefs);
-    Run(R"(
+    ExpectRuns(R"(
         local p = doc.pasteboard_prefs
         p.flag = true
         assert(app:undo() == "Set flag") app:redo()
@@ -188,11 +177,11 @@ TEST_F(PrefsScriptTest, PasteboardSetsKeepWhatTheyDoNotName)
     EXPECT_EQ(horizontal, -1.0) << "one length is the second margin and resets the first";
     EXPECT_EQ(vertical, 40);
     EXPECT_EQ(prefs->GetPasteboardFlag(), kTrue);
-    Run("fails(" + std::to_string(kScriptBadParameterError)
+    ExpectRuns("fails(" + std::to_string(kScriptBadParameterError)
         + ", function() doc.pasteboard_prefs.margins = {1, 2, 3} end)");
     for (const char* statement :
         {"doc.pasteboard_prefs.vertical_margin = -0.5", "doc.pasteboard_prefs.margins = {0, -1}"})
-        Run(std::string("fails(") + std::to_string(kScriptBadValueError) + ", function() " + statement
+        ExpectRuns(std::string("fails(") + std::to_string(kScriptBadValueError) + ", function() " + statement
             + " end)");
 }
 
@@ -204,7 +193,7 @@ TEST_F(PrefsScriptTest, GridSetsChangeOneFieldAndRefuseValuesOutOfRange)
     const int32 vSub = grid->GetVerticalSubdivisions();
     const bool16 inBack = grid->GetInBack();
     const UID color = grid->GetColor().GetUID();
-    Run(R"(
+    ExpectRuns(R"(
         local g = doc.grid_prefs
         g.vertical_spacing = "1in"
         g.baseline_view_threshold = 75
@@ -227,7 +216,7 @@ TEST_F(PrefsScriptTest, GridSetsChangeOneFieldAndRefuseValuesOutOfRange)
         {"g.baseline_increment = 0.5", "g.baseline_start = -1", "g.baseline_view_threshold = 4",
             "g.baseline_view_threshold = 4001", "g.horizontal_subdivisions = 0",
             "g.vertical_subdivisions = 1001", "g.horizontal_spacing = 0.005"})
-        Run(std::string("local g = doc.grid_prefs fails(") + std::to_string(kScriptBadValueError)
+        ExpectRuns(std::string("local g = doc.grid_prefs fails(") + std::to_string(kScriptBadValueError)
             + ", function() " + statement + " end)");
 }
 
@@ -236,7 +225,7 @@ TEST_F(PrefsScriptTest, PageSetupSetsGoThroughTheSetupCommandAndKeepTheRest)
     InterfacePtr<IPageSetupPrefs> setup = DocumentPrefs<IPageSetupPrefs>();
     ASSERT_TRUE(setup);
     setup->SetPixelScale({2.0, 3.0});
-    Run(R"(
+    ExpectRuns(R"(
         local s = doc.setup
         s.orientation = "landscape"
         assert(s.page_width == 792 and s.page_height == 612 and s.orientation == "landscape")
@@ -289,16 +278,16 @@ TEST_F(PrefsScriptTest, PageSetupSetsGoThroughTheSetupCommandAndKeepTheRest)
         {"doc.setup.column_direction = 1", kScriptBadParameterError},
     };
     for (const Case& c : cases)
-        Run("fails(" + std::to_string(c.code) + ", function() " + c.statement + " end)");
+        ExpectRuns("fails(" + std::to_string(c.code) + ", function() " + c.statement + " end)");
 }
 
 TEST_F(PrefsScriptTest, InGatedLocalesOnlyDocumentsWithTheFeatureChangeTheirPageShapeOneByOne)
 {
     const VokLocaleId locale = WLocaleSetting::GetLocale();
     WLocaleSetting::SetLocale({locale.featureSet, kVariantNone, locale.language});
-    Run("doc.setup.page_width = 500");
+    ExpectRuns("doc.setup.page_width = 500");
     InterfacePtr<IDocFeatureGateData>(Document(), Document()->GetRootUID())->SetEnabled(kFalse);
-    Run(R"(
+    ExpectRuns(R"(
         fails(0x7701, function() doc.setup.page_width = 400 end)
         fails(0x7701, function() doc.setup.orientation = "landscape" end)
         fails(0x7701, function() doc.setup.facing_pages = true end)
@@ -307,14 +296,14 @@ TEST_F(PrefsScriptTest, InGatedLocalesOnlyDocumentsWithTheFeatureChangeTheirPage
         assert(doc.setup.page_width == 400 and app.setup.page_width == 400)
     )");
     std::unique_ptr<LuaEngine> old = Engine(ScriptInfo::kTov3ScriptVersion);
-    Run("fails(0x7701, function() app.setup.facing_pages = true end)", old.get());
+    ExpectRuns(*old, "fails(0x7701, function() app.setup.facing_pages = true end)");
     WLocaleSetting::SetLocale(locale);
-    Run("app.setup.facing_pages = true", old.get());
+    ExpectRuns(*old, "app.setup.facing_pages = true");
 }
 
 TEST_F(PrefsScriptTest, LayoutColumnAndMarginSettingsOfTheSetupKeepWhatTheyDoNotName)
 {
-    Run(R"(
+    ExpectRuns(R"(
         local s = doc.setup
         s.reshuffle_spreads = true
         s.allow_shuffle = false
@@ -339,7 +328,7 @@ TEST_F(PrefsScriptTest, LayoutColumnAndMarginSettingsOfTheSetupKeepWhatTheyDoNot
 
 TEST_F(PrefsScriptTest, PageMarginsAndColumnsAreThePagesOwnAfterASet)
 {
-    Run(R"(
+    ExpectRuns(R"(
         local m = doc.pages[2].margins
         local before = doc.pages[1].margins.left
         m.top = 300
@@ -380,8 +369,8 @@ TEST_F(PrefsScriptTest, PageMarginsAndColumnsAreThePagesOwnAfterASet)
         {"local x = app.margins.column_positions", kScriptInapplicablePropertyError},
     };
     for (const Case& c : cases)
-        Run("fails(" + std::to_string(c.code) + ", function() " + c.statement + " end)");
-    Run("assert(doc.pages[1].margins.top == 36, 'a failing set of several changes nothing')");
+        ExpectRuns("fails(" + std::to_string(c.code) + ", function() " + c.statement + " end)");
+    ExpectRuns("assert(doc.pages[1].margins.top == 36, 'a failing set of several changes nothing')");
 }
 
 // Before version 3 column edges are plain numbers; a version-3 script gives them so among
@@ -404,18 +393,18 @@ TEST_F(PrefsScriptTest, ColumnPositionsTakeLengthsWithAUnitFromVersionThree)
         auto expect = [](bool taken, const char* statement) {
             return std::string(taken ? "" : "fails(0x770d, function() ") + statement + (taken ? "" : " end)");
         };
-        Run("local m = doc.pages[1].margins\n"
+        ExpectRuns(*engine,
+            "local m = doc.pages[1].margins\n"
                 + expect(c.single, "m.column_positions = { 0, '100pt', 112, 212 }") + "\n"
                 + expect(c.several, "m:set{ top = 36, column_positions = { 0, '1in', 84, 200 } }") + "\n"
                 + "m.column_positions = { 0, 90, 102, 250 }\n"
-                + "assert(m.column_positions[4] == 250 and m.custom_columns == true)",
-            engine.get());
+                + "assert(m.column_positions[4] == 250 and m.custom_columns == true)");
     }
 }
 
 TEST_F(PrefsScriptTest, DocumentMarginsAreCheckedAgainstTheDocumentsOwnPageHeight)
 {
-    Run(R"(
+    ExpectRuns(R"(
         local small = app.documents:add{ page_width = 300, page_height = 400 }
         assert(small.setup.page_height == 400)
         fails(0x7711, function() small.margins:set{ top = 200, bottom = 200 } end)
@@ -434,7 +423,7 @@ TEST_F(PrefsScriptTest, ViewPrefsTakeUnitsTheyServeAndValuesInRange)
     InterfacePtr<ISnapToPrefs> snap = DocumentPrefs<ISnapToPrefs>();
     ASSERT_TRUE(snap);
     snap->SetSnapZone(4.9);
-    Run(R"(
+    ExpectRuns(R"(
         local v = doc.view_prefs
         assert(v.snap_zone == 4, "the zone is truncated: " .. v.snap_zone)
         v.snap_zone = 36
@@ -471,23 +460,22 @@ TEST_F(PrefsScriptTest, ViewPrefsTakeUnitsTheyServeAndValuesInRange)
         {"local x = doc.view_prefs.horizontal_increment", kScriptInapplicablePropertyError},
     };
     for (const Case& c : cases)
-        Run("fails(" + std::to_string(c.code) + ", function() " + c.statement + " end)");
+        ExpectRuns("fails(" + std::to_string(c.code) + ", function() " + c.statement + " end)");
 }
 
 TEST_F(PrefsScriptTest, OldScriptsGiveTheCustomRulerUnitAsItsIncrement)
 {
     std::unique_ptr<LuaEngine> old = Engine(ScriptInfo::kTov1ScriptVersion);
     old->SetGlobalObject("doc", InterfacePtr<IScript>(Document(), Document()->GetRootUID()).get());
-    Run(R"(
+    ExpectRuns(*old, R"(
         local v = doc.view_prefs
         v.horizontal_unit = 12
         assert(v.horizontal_unit == 12, "the custom unit reads as its increment")
         assert(v.vertical_unit == "points")
         fails(0x7711, function() v.horizontal_unit = 3 end)
         fails(0x770d, function() v.type_unit = 12 end)
-    )",
-        old.get());
-    Run(R"(
+    )");
+    ExpectRuns(R"(
         local v = doc.view_prefs
         assert(v.horizontal_unit ~= "points" and v.horizontal_increment == 12)
         v.horizontal_increment = 24
@@ -500,7 +488,7 @@ TEST_F(PrefsScriptTest, InSomeLocalesADocumentsViewSettingIsAlsoTheApplications)
 {
     const VokLocaleId locale = WLocaleSetting::GetLocale();
     WLocaleSetting::SetLocale({locale.featureSet, kVariantWithoutMediaSizes, locale.language});
-    Run(R"(
+    ExpectRuns(R"(
         doc.view_prefs.key_increment = 2
         assert(doc.view_prefs.key_increment == 2 and app.view_prefs.key_increment == 2)
         doc.view_prefs:set{ key_increment = 3, points_per_inch = 70 }
@@ -509,7 +497,7 @@ TEST_F(PrefsScriptTest, InSomeLocalesADocumentsViewSettingIsAlsoTheApplications)
         assert(app.view_prefs.key_increment == 5, "the application's own set is not lost")
     )");
     WLocaleSetting::SetLocale(locale);
-    Run(R"(
+    ExpectRuns(R"(
         doc.view_prefs.key_increment = 4
         assert(app.view_prefs.key_increment == 5)
     )");

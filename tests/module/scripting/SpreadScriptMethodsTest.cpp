@@ -1,33 +1,26 @@
-#include "adapters/lua/LuaEngine.h"
 #include "app/scriptobjects/OpenDocuments.h"
 #include "host/db/Transaction.h"
 #include "host/scripting/ScriptErrors.h"
 #include "module/interfaces/ids/PageModelErrorCodes.h"
-#include "tests/support/AppFixture.h"
+#include "tests/support/ScriptFixture.h"
 #include "tests/support/StoredBytes.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-/// A facing-pages document 1[a] 2[bc] 3[de], its spreads labelled by number and its pages by
-/// letter, with the masters A and B; and a second document `other`, ?[?] ?[?]. `spreads(d)`
-/// writes a document's spreads, "?" for what has no label (new objects and copies);
-/// `masters(d)` the prefix letters of its masters.
-class SpreadScriptMethodsTest : public AppTest {
+/// The labelled documents, with the spreads of `doc` labelled by number too, 1[a] 2[bc] 3[de],
+/// and the masters A and B; `other` is ?[?] ?[?]. `spreads(d)` writes a document's spreads
+/// with their labels and their pages'; `masters(d)` the prefix letters of its masters.
+class SpreadScriptMethodsTest : public ScriptTest {
 protected:
     void SetUp() override
     {
-        AppTest::SetUp();
-        fEngine = std::make_unique<LuaEngine>(ScriptInfo::kTov5ScriptVersion);
-        ExpectRuns(R"(
-            doc = app.documents:add{page_size = 'A5', page_count = 5, facing_pages = true}
-            other = app.documents:add{page_size = 'A5', page_count = 2, facing_pages = true}
-            for i, p in ipairs(doc.pages) do p.label = string.char(96 + i) end
+        ScriptTest::SetUp();
+        ExpectRuns(std::string(kLabelledDocuments) + R"(
             for i, s in ipairs(doc.spreads) do s.label = tostring(i) end
             A = doc.masters:add{name = "A", page_count = 2}
             B = doc.masters:add{name = "B", page_count = 2}
-            local function named(x) return x.label ~= "" and x.label or "?" end
             function spreads(d)
                 local s = ""
                 for _, spread in ipairs((d or doc).spreads) do
@@ -44,17 +37,6 @@ protected:
             end
         )");
         UndoHistory::Clear();
-    }
-    void TearDown() override
-    {
-        fEngine.reset();
-        OpenDocuments::CloseAll();
-        AppTest::TearDown();
-    }
-    void ExpectRuns(const std::string& source)
-    {
-        const ScriptRunResult result = fEngine->RunString(source, "=test");
-        EXPECT_TRUE(result.ok) << source << "\n  -> " << result.text;
     }
 
     struct Case {
@@ -74,8 +56,6 @@ protected:
             UndoHistory::Clear();
         }
     }
-
-    std::unique_ptr<LuaEngine> fEngine;
 };
 
 TEST_F(SpreadScriptMethodsTest, SpreadsAreCreatedAtEachLocation)

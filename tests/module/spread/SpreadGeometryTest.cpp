@@ -13,12 +13,11 @@
 
 namespace {
 
-class SpreadGeometryTest : public AppTest {
+class SpreadGeometryTest : public SpreadFixtureTest {
 protected:
     void SetUp() override
     {
-        AppTest::SetUp();
-        fDoc = std::make_unique<SpreadFixture>();
+        SpreadFixtureTest::SetUp();
         // A pasteboard that is the pages alone: no margins, no bleed, a design page of a point.
         InterfacePtr<IDocumentNode> document(QueryDocumentNode(fDoc->DataBase()));
         InterfacePtr<IPageSetupPrefs> setup = QueryPreferences<IPageSetupPrefs>(document.get());
@@ -35,8 +34,7 @@ protected:
     {
         fGeometry = {};
         fSubject = {};
-        fDoc.reset();
-        AppTest::TearDown();
+        SpreadFixtureTest::TearDown();
     }
     std::vector<ClassID> Notes(const RecordingObserver& o) const
     {
@@ -46,7 +44,6 @@ protected:
         return out;
     }
 
-    std::unique_ptr<SpreadFixture> fDoc;
     UID fSpread;
     InterfacePtr<IGeometry> fGeometry;
     InterfacePtr<ISubject> fSubject;

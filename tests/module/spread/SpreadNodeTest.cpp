@@ -21,23 +21,20 @@ namespace {
 constexpr VokIID kProtocol{0x777};
 constexpr ClassID kSomeChange{0x888};
 
-class SpreadNodeTest : public AppTest {
+class SpreadNodeTest : public SpreadFixtureTest {
 protected:
     void SetUp() override
     {
-        AppTest::SetUp();
-        fDoc = std::make_unique<SpreadFixture>();
+        SpreadFixtureTest::SetUp();
         fSpread = fDoc->AddSpread({{0, 0, 100, 100}});
     }
     void TearDown() override
     {
         QivThreading::PublicThreadLocalStorageSet(QivThreading::PublicKey::kConvertingTarvLayers, nullptr);
-        fDoc.reset();
-        AppTest::TearDown();
+        SpreadFixtureTest::TearDown();
     }
     InterfacePtr<IHierarchy> Node(UID uid) const { return InterfacePtr<IHierarchy>(fDoc->DataBase(), uid); }
 
-    std::unique_ptr<SpreadFixture> fDoc;
     UID fSpread;
 };
 

@@ -22,22 +22,10 @@ namespace {
 // Three letter-sized pages side by side, from x = 0.
 const std::vector<VokRect> kThreePages{{0, 0, 612, 792}, {612, 0, 1224, 792}, {1224, 0, 1836, 792}};
 
-class SpreadTest : public AppTest {
+class SpreadTest : public SpreadFixtureTest {
 protected:
-    void SetUp() override
-    {
-        AppTest::SetUp();
-        fDoc = std::make_unique<SpreadFixture>();
-    }
-    void TearDown() override
-    {
-        fDoc.reset();
-        AppTest::TearDown();
-    }
     UID Content(UID spread) const { return fDoc->SpreadLayer(spread, fDoc->DocumentLayers()[0], false); }
     UID Guides(UID spread) const { return fDoc->SpreadLayer(spread, fDoc->DocumentLayers()[0], true); }
-
-    std::unique_ptr<SpreadFixture> fDoc;
 };
 
 TEST_F(SpreadTest, ASpreadWithoutChildrenHasNoPages)

@@ -64,21 +64,8 @@ PageSideNotation::Pages LetterPages(bool rightToLeft = false)
 constexpr VokRect kLeft{-612, 0, 0, 792};
 constexpr VokRect kRight{0, 0, 612, 792};
 
-class NewPageCmdTest : public AppTest {
+class NewPageCmdTest : public SpreadFixtureTest {
 protected:
-    void SetUp() override
-    {
-        AppTest::SetUp();
-        fDoc = std::make_unique<SpreadFixture>();
-    }
-    void TearDown() override
-    {
-        fDoc.reset();
-        AppTest::TearDown();
-    }
-
-    IDataBase* DB() const { return fDoc->DataBase(); }
-
     ErrorCode Insert(UID spread, int32 count, int32 position, bool fill = false)
     {
         return RunCommand(kInsertCommand, [&](ICommand& cmd) {
@@ -95,7 +82,6 @@ protected:
     }
 
     static constexpr ClassID kInsertCommand = kNewPageCmdBoss;
-    std::unique_ptr<SpreadFixture> fDoc;
 };
 
 TEST_F(NewPageCmdTest, RefusalsLeaveTheDocumentAsItWasWithAReadableMessage)

@@ -18,50 +18,14 @@
 #include "module/interfaces/ids/PageCommandIDs.h"
 #include "module/interfaces/ids/SpreadIDs.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/ChangeRecorder.h"
 #include "tests/support/SpreadFixture.h"
 
 namespace {
 
 constexpr VokRect kRight{0, 0, 612, 792};
 
-/// Hears the document's subject on one protocol.
-class Listener final : public IObserver {
-public:
-    Listener(ISubject* subject, VokIID protocol)
-        : fSubject(subject)
-        , fProtocol(protocol)
-    {
-        fSubject->AttachObserver(this, fProtocol);
-    }
-    ~Listener() override { fSubject->DetachObserver(this, fProtocol); }
-    IVokUnknown* QueryInterface(VokIID) const override { return nullptr; }
-    void AddRef() const override { }
-    void Release() const override { }
-    void Update(ClassID change, ISubject*, VokIID, void*) override { heard.push_back(change); }
-
-    std::vector<ClassID> heard;
-
-private:
-    ISubject* fSubject;
-    VokIID fProtocol;
-};
-
-class PrivateInsertPagesTest : public AppTest {
-protected:
-    void SetUp() override
-    {
-        AppTest::SetUp();
-        fDoc = std::make_unique<SpreadFixture>();
-    }
-    void TearDown() override
-    {
-        fDoc.reset();
-        AppTest::TearDown();
-    }
-    IDataBase* DB() const { return fDoc->DataBase(); }
-
-    std::unique_ptr<SpreadFixture> fDoc;
-};
+class PrivateInsertPagesTest : public SpreadFixtureTest { };
 
 TEST_F(PrivateInsertPagesTest, GivenPlacesAreTakenAndFurtherSpreadsFillFromTheirStart)
 {
@@ -116,8 +80,8 @@ TEST_F(PrivateInsertPagesTest, MasterPagesTakeTheMastersLabelAndAreAnnouncedAsMa
             ->SetUID(labelColor);
     }
     InterfacePtr<ISubject> subject(DB(), fDoc->Document());
-    Listener masters(subject.get(), IDocMasterSpreads::kIID);
-    Listener spreads(subject.get(), ISpreadList::kIID);
+    RecordingObserver masters(subject.get(), IDocMasterSpreads::kIID);
+    RecordingObserver spreads(subject.get(), ISpreadList::kIID);
 
     InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kPrivateInsertPagesInSpreadCmdBoss));
     CmdUtils::DataOf<IPageCmdData>(cmd.get())->Set(
@@ -128,8 +92,8 @@ TEST_F(PrivateInsertPagesTest, MasterPagesTakeTheMastersLabelAndAreAnnouncedAsMa
 
     const UID page = cmd->GetItemList().First();
     EXPECT_EQ(InterfacePtr<IPersistUIDData>(DB(), page, IID_IPAGECOLORLABEL)->GetUID(), labelColor);
-    EXPECT_EQ(masters.heard, std::vector<ClassID>{kNewPageCmdBoss});
-    EXPECT_TRUE(spreads.heard.empty());
+    EXPECT_EQ(masters.Changes(), std::vector<ClassID>{kNewPageCmdBoss});
+    EXPECT_TRUE(spreads.fHeard.empty());
     // The page set-up's size, beside the master page.
     EXPECT_EQ(InterfacePtr<IGeometry>(DB(), page)->GetPathBoundingBox(), (VokRect{0, 0, 612, 792}));
     EXPECT_EQ(InterfacePtr<ITransform>(DB(), page)->GetInnerToParentMatrix(), VokMatrix::Translation(612, 0));

@@ -18,21 +18,8 @@
 
 namespace {
 
-class SetPagesPerSpreadCmdTest : public AppTest {
+class SetPagesPerSpreadCmdTest : public SpreadFixtureTest {
 protected:
-    void SetUp() override
-    {
-        AppTest::SetUp();
-        fDoc = std::make_unique<SpreadFixture>();
-    }
-    void TearDown() override
-    {
-        fDoc.reset();
-        AppTest::TearDown();
-    }
-
-    IDataBase* DB() const { return fDoc->DataBase(); }
-
     ErrorCode SetPagesPerSpread(const std::vector<UID>& spreads, int32 count)
     {
         return RunCommand(kSetPagesPerSpreadCmdBoss, [&](ICommand& cmd) {
@@ -49,8 +36,6 @@ protected:
         return InterfacePtr<ILayoutObject>(DB(), fDoc->Spread(spread)->GetPageUIDAt(index))
             ->GetLayoutPolicy();
     }
-
-    std::unique_ptr<SpreadFixture> fDoc;
 };
 
 TEST_F(SetPagesPerSpreadCmdTest, SpreadsGainOrLosePagesAtTheirEnd)

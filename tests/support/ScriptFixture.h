@@ -1,0 +1,36 @@
+#pragma once
+// Lua chunks run against the one application, for tests of what scripts see and do.
+
+#include "adapters/lua/LuaEngine.h"
+#include "tests/support/AppFixture.h"
+
+#include <memory>
+#include <string>
+
+/// Runs the chunk; one that fails fails the test with its source and the error.
+void ExpectRuns(LuaEngine& engine, const std::string& source);
+
+/// Makes `doc`, a facing-pages document of five A5 pages [a] [b c] [d e] labelled by letter, and
+/// `other`, one of two pages without labels, [?] [?]; `named(x)` is the label of x, "?" for none
+/// (a new object or a copy).
+inline constexpr const char* kLabelledDocuments = R"(
+    doc = app.documents:add{page_size = 'A5', page_count = 5, facing_pages = true}
+    other = app.documents:add{page_size = 'A5', page_count = 2, facing_pages = true}
+    for i, p in ipairs(doc.pages) do p.label = string.char(96 + i) end
+    function named(x) return x.label ~= "" and x.label or "?" end
+)";
+
+/// A test with an engine of the newest script version. The documents its scripts opened are
+/// closed at the end.
+class ScriptTest : public AppTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    /// An engine of that script version in place of the last one, without its globals.
+    void MakeEngine(FormatID version) { fEngine = std::make_unique<LuaEngine>(version); }
+    void ExpectRuns(const std::string& source) { ::ExpectRuns(*fEngine, source); }
+    void ExpectRuns(LuaEngine& engine, const std::string& source) { ::ExpectRuns(engine, source); }
+
+    std::unique_ptr<LuaEngine> fEngine;
+};
