@@ -78,18 +78,18 @@ public:
             ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
             return;
         }
+        // Every page is checked before one changes.
         for (UID page : pages) {
             InterfacePtr<IPageMasterInfo> info(db, page);
-            if (!info) {
+            if (!info || !info->CanTakeMaster(master.GetUID())) {
                 ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
                 return;
             }
+        }
+        for (UID page : pages) {
             if (none)
                 KeepWhatPageShows(db, page);
-            if (!info->SetMasterSpreadUID(master.GetUID())) {
-                ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
-                return;
-            }
+            InterfacePtr<IPageMasterInfo>(db, page)->SetMasterSpreadUID(master.GetUID());
             if (!none && data.GetSecondOption() == 0)
                 FollowMaster(db, page);
         }

@@ -143,9 +143,14 @@ public:
         return 0;
     }
 
+    bool16 CanTakeMaster(UID master) const override
+    {
+        return master == kInvalidUID || CanDependOn(master) ? kTrue : kFalse;
+    }
+
     bool16 SetMasterSpreadUID(UID master) override
     {
-        if (master != kInvalidUID && !CanDependOn(master))
+        if (!CanTakeMaster(master))
             return kFalse;
         if (master != fMaster) {
             PreDirty();

@@ -18,8 +18,10 @@ public:
     /// master): the master page on the page's present side, so that a page that changes
     /// sides takes the other master page. 0 for a single-page or missing master.
     virtual int32 GetMasterPageIndex(UID master) const = 0;
-    /// Applies master (kInvalidUID: none). Refused, answering false, when the master would
-    /// come to depend on the page's own spread.
+    /// Whether the page may take master: always for kInvalidUID (none), otherwise when master
+    /// is a master spread that would not come to depend on the page's own spread.
+    virtual bool16 CanTakeMaster(UID master) const = 0;
+    /// Applies master (kInvalidUID: none). Refused, answering false, when CanTakeMaster is not.
     virtual bool16 SetMasterSpreadUID(UID master) = 0;
 
     /// True when the page's items stand in for the master's items it has taken over.

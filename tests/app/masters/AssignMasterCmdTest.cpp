@@ -96,9 +96,14 @@ TEST_F(AssignMasterCmdTest, RefusesAMasterThatWouldDependOnItselfAndChangesNothi
     ASSERT_EQ(Assign(UIDList(DB(), {otherPage}), fMaster), kNoError);
     const StoredDocument before = StoredBytes(*DB());
 
-    // Directly, through a chain, and with a sound page listed first.
+    // Directly, through a chain, and with a sound page listed first: inside a sequence whose
+    // error the caller clears, so that no rollback hides a change.
+    ICommandSequence* sequence = CmdUtils::BeginCommandSequence();
     EXPECT_EQ(Assign(UIDList(DB(), {fMasterPage}), fMaster), kGenericFailure);
+    ErrorUtils::VokClearGlobalErrorCode();
     EXPECT_EQ(Assign(UIDList(DB(), {fPage, fMasterPage}), other), kGenericFailure);
+    ErrorUtils::VokClearGlobalErrorCode();
+    CmdUtils::EndCommandSequence(sequence);
     EXPECT_EQ(StoredBytes(*DB()), before);
     EXPECT_EQ(MasterOf(fPage), kInvalidUID);
 }
