@@ -34,7 +34,9 @@
 #include "host/signals/SignalIDs.h"
 #include "host/subject/IDocumentItemNotifier.h"
 #include "host/subject/IModelChangeUtils.h"
+#include "host/utils/IPageStructureUtils.h"
 #include "host/utils/UtilsBoss.h"
+#include "module/commands/PageLimitErrors.h"
 #include "module/interfaces/ILayoutObject.h"
 #include "module/interfaces/IPageList.h"
 #include "module/interfaces/IPageSetupPrefs.h"
@@ -48,6 +50,7 @@
 #include "module/interfaces/ids/PageAttributeCmdIDs.h"
 #include "module/interfaces/ids/PageCommandIDs.h"
 #include "module/interfaces/ids/PageDeleteMoveIDs.h"
+#include "module/interfaces/ids/PageModelErrorCodes.h"
 #include "module/interfaces/ids/PrefsIDs.h"
 #include "module/interfaces/ids/ShuffleCommandIDs.h"
 #include "module/interfaces/ids/SpreadCommandIDs.h"
@@ -600,6 +603,8 @@ public:
         fOldValues = ReadValues(*prefs);
         fNewValues = fOldValues;
         ApplyValues(*data, fNewValues);
+        if (!WithinSpreadPageLimit(fNewValues.pagesPerSpread))
+            return;
         if (fTargetIsPrefsObject)
             StoreIntoPrefsObject(*prefs);
         else
@@ -619,6 +624,18 @@ public:
     VokString CreateName() override { return VokString("Page Setup"); }
 
 private:
+    /// A spread holds at most the host's number of pages; more per spread are refused, as the
+    /// page commands refuse them, before anything changes.
+    static bool WithinSpreadPageLimit(int32 pagesPerSpread)
+    {
+        InterfacePtr<IPageStructureUtils> structure = QueryUtils<IPageStructureUtils>();
+        if (!structure || pagesPerSpread <= structure->GetSpreadPageLimit())
+            return true;
+        FailWithLimit(
+            kCantExceedSpreadPageLimitError, "CantExceedSpreadPageLimit", structure->GetSpreadPageLimit());
+        return false;
+    }
+
     InterfacePtr<IPageSetupPrefs> FindTargetPrefs(const UIDRef& target)
     {
         if (Prefs::IsValidTarget(target)) {

@@ -27,6 +27,7 @@
 #include "host/utils/IPageStructureUtils.h"
 #include "host/utils/UtilsBoss.h"
 #include "module/commands/ItemShifting.h"
+#include "module/commands/PageLimitErrors.h"
 #include "module/commands/shuffle/ShufflePlan.h"
 #include "module/interfaces/IPageLayoutPrefs.h"
 #include "module/interfaces/IPageList.h"
@@ -161,9 +162,7 @@ public:
         const int32 limit = structure->GetSpreadPageLimit();
         if (after && KeepsItsPages(after.get(), sourceIsMaster, Data<IMovePageOptionData>().Get())
             && after->CountPages() > limit) {
-            const VokString key = VokString::Key("CantExceedSpreadPageLimit");
-            const std::vector<std::string> params{std::to_string(limit)};
-            ErrorUtils::VokSetGlobalErrorCode(kCantExceedSpreadPageLimitError, &key, &params);
+            FailWithLimit(kCantExceedSpreadPageLimitError, "CantExceedSpreadPageLimit", limit);
             return;
         }
 
