@@ -36,6 +36,8 @@ struct BossLayout {
 namespace {
 
 constexpr std::size_t kAlign = alignof(std::max_align_t);
+// A class's chain of parents longer than this is taken for a cycle.
+constexpr int32 kMaxParentDepth = 32;
 
 std::size_t AlignUp(std::size_t n)
 {
@@ -123,7 +125,7 @@ private:
     bool CollectEntries(ClassID cls, std::vector<BossEntry>& out, int32 depth) const
     {
         auto it = fClasses.find(cls);
-        if (it == fClasses.end() || depth > 32)
+        if (it == fClasses.end() || depth > kMaxParentDepth)
             return false;
         if (it->second.parent != kInvalidClass && !CollectEntries(it->second.parent, out, depth + 1))
             return false;

@@ -46,8 +46,9 @@ void CScript::SetScriptLabel(const VokString& text, std::string_view key)
 void CScript::ReadWrite(IVokStream* stream, ImplementationID)
 {
     int32 count = int32(fLabels.size());
-    // Each label holds at least two empty strings.
-    if (!stream->XferCount(count, 8))
+    // Each label holds at least two strings, each at least its length.
+    constexpr int32 kLeastLabelBytes = 2 * int32(sizeof(int32));
+    if (!stream->XferCount(count, kLeastLabelBytes))
         return;
     if (stream->IsWriting()) {
         for (const auto& [storedKey, storedText] : fLabels) {

@@ -92,7 +92,8 @@ bool KeepsItsPages(const ISpread* target, bool sourceIsMaster, int32 moveOption)
     if (layout && !layout->GetAllowPageShuffle())
         return true;
     InterfacePtr<IIslandSpreadData> island(target, IIslandSpreadData::kIID);
-    return island && (island->Get() || (moveOption == 1 && IsSpreadNonUniform(target)));
+    return island
+        && (island->Get() || (moveOption == kMovePageLimitMixedSizes && IsSpreadNonUniform(target)));
 }
 
 } // namespace
