@@ -31,7 +31,7 @@ IHierarchy* CHierarchyNode::QueryParent() const
 
 UID CHierarchyNode::GetRootUID() const
 {
-    UID root = ::GetUID(this);
+    UID root = fBoss->GetUID();
     InterfacePtr<IHierarchy> node(QueryParent());
     for (int32 depth = 0; node && depth < kMaxDepth; ++depth) {
         root = ::GetUID(node.get());
@@ -64,7 +64,7 @@ IHierarchy* CHierarchyNode::QueryChild(int32 index) const
 
 int32 CHierarchyNode::GetChildIndex(const IHierarchy* child) const
 {
-    if (!child || ::GetDataBase(child) != ::GetDataBase(this))
+    if (!child || ::GetDataBase(child) != fChildren.GetDataBase())
         return -1;
     return fChildren.Location(::GetUID(child));
 }
