@@ -1,6 +1,7 @@
 #include "app/items/ItemClassIDs.h"
 #include "app/resources/ScriptClassIDs.h"
 #include "app/scriptobjects/ScriptObjectIDs.h"
+#include "app/scriptobjects/ScriptRequests.h"
 #include "host/cmd/CmdUtils.h"
 #include "host/commands/CommandIDs.h"
 #include "host/commands/IBoundsCmdData.h"
@@ -36,11 +37,7 @@ namespace {
 
 namespace Code = AppScriptCode;
 
-ErrorCode Fail(IScriptRequestData* request, ErrorCode error, ScriptID about, std::string detail = {})
-{
-    request->ReportError(error, about, std::move(detail));
-    return error;
-}
+using AppScript::Fail;
 
 InterfacePtr<IScript> ObjectOf(IDataBase* db, UID uid)
 {
