@@ -409,7 +409,7 @@ private:
             if (InterfacePtr<ISpreadUtils> utils = QueryUtils<ISpreadUtils>(); utils)
                 utils->FindPageSizeByName(found, ::GetUIDRef(target), name);
             if (found.OutputIsEmpty())
-                return ReportParameterError(request, p, kScriptBadParameterError);
+                return ReportParameter(request, p, kScriptBadParameterError);
             size = found;
             wide = found.OutputIsWide() ? kTrue : kFalse;
         } else if (p == kPageWidth || p == kPageHeight) {

@@ -261,7 +261,7 @@ private:
         VokPageSize size;
         spreads->FindPageSizeByName(size, ::GetUIDRef(prefs.get()), name);
         if (size.OutputIsEmpty())
-            return ReportParameterError(request, kPageSize, kScriptBadParameterError);
+            return ReportParameter(request, kPageSize, kScriptBadParameterError);
         Setup setup = CurrentSetup(*prefs);
         setup.size = size;
         setup.wide = size.OutputIsWide() ? kTrue : kFalse;

@@ -10,6 +10,7 @@
 #include "host/scripting/IScriptRequestData.h"
 #include "host/scripting/ScriptData.h"
 #include "host/scripting/ScriptingIDs.h"
+#include "module/scripting/ScriptRequestSupport.h"
 
 #include <functional>
 
@@ -39,9 +40,11 @@ UIDRef CommandTarget(const IDocumentNode* document);
 UIDRef OwnerTarget(const IScriptRequestData* request, const IScript* target);
 
 bool16 IsMultiProperty(const IScriptRequestData* request);
-void Answer(IScriptRequestData* request, IScript* target, ScriptID property, const ScriptData& value);
-/// The request's value for the property; error receives what reading it answered.
-ScriptData RequestValue(IScriptRequestData* request, ScriptID property, ErrorCode& error);
+using ScriptSupport::AccessBoolean;
+using ScriptSupport::Answer;
+using ScriptSupport::ReportParameter;
+using ScriptSupport::ReportReadOnly;
+using ScriptSupport::RequestValue;
 
 /// Inclusive bounds; the callers give them with the tolerance already applied.
 inline bool Within(VokReal value, VokReal low, VokReal high)
@@ -50,8 +53,6 @@ inline bool Within(VokReal value, VokReal low, VokReal high)
 }
 ErrorCode ReportBadValue(IScriptRequestData* request, ScriptID property, VokReal value);
 ErrorCode ReportBadCount(IScriptRequestData* request, ScriptID property, int32 value);
-ErrorCode ReportParameterError(IScriptRequestData* request, ScriptID property, ErrorCode error);
-ErrorCode ReportReadOnly(IScriptRequestData* request, ScriptID property);
 
 /// Creates the command, fills its data interface and processes it: the command's error, 0x107
 /// when it cannot be created and kGenericFailure when it lacks the data.
@@ -76,12 +77,6 @@ ErrorCode RunOwnerCommand(const IVokUnknown* prefs, ClassID cls, Fill&& fill)
     const UIDRef owner = CommandTarget(document.get());
     return RunPrefsCommand<Data>(cls, [&](Data& data) { fill(data, owner); });
 }
-
-/// A boolean property: a get answers current; a set hands the request's value to set, whose
-/// result is the set's (a value that is no boolean is the conversion's error). Other accesses do
-/// nothing.
-ErrorCode AccessBoolean(IScriptRequestData* request, IScript* target, ScriptID property, bool16 current,
-    const std::function<ErrorCode(bool16 value)>& set);
 
 /// The index of the swatch in the swatch list of the document (the application's for nullptr).
 int32 SwatchIndex(UID color, const IDocumentNode* document);

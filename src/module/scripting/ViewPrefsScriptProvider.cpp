@@ -189,7 +189,7 @@ private:
         VokReal number = kUnchangedReal;
         if (value.GetEnumeration(wanted) != kNoError) {
             if (!old || value.GetVokReal(number) != kNoError)
-                return ReportParameterError(request, property, kScriptBadParameterError);
+                return ReportParameter(request, property, kScriptBadParameterError);
             if (!Within(number, kMinCustomIncrement, kMaxCustomIncrement))
                 return kScriptBadValueError;
             unit
@@ -202,10 +202,10 @@ private:
             }
         }
         if (!unit)
-            return ReportParameterError(request, property, kScriptBadParameterError);
+            return ReportParameter(request, property, kScriptBadParameterError);
         const ClassID unitClass = ::GetClass(unit.get());
         if (unitClass == kCustomRulerUnitBoss && !ruler)
-            return ReportParameterError(request, property, kScriptBadParameterError);
+            return ReportParameter(request, property, kScriptBadParameterError);
         if (!(unit->GetCapabilities() & (1 << index)))
             return kGenericFailure;
         std::array<ClassID, 6> units{
