@@ -29,7 +29,6 @@
 #include "module/plugin/ImplementationRegistration.h"
 #include "module/presets/PresetSupport.h"
 #include "module/scripting/PrefsScriptSupport.h"
-#include <algorithm>
 
 namespace {
 
@@ -425,7 +424,7 @@ private:
             const VokReal least
                 = across ? l + r + limits->GetMinPageWidth() : t + b + limits->GetMinPageHeight();
             const VokReal most = across ? limits->GetMaxPageWidth() : limits->GetMaxPageHeight();
-            if (length < least - kTolerance || length > most + kTolerance)
+            if (!ClampInto(length, least, most))
                 return kScriptBadValueError;
             size = across
                 ? VokPageSize(length, current.height, current.horizontalScale, current.verticalScale)
@@ -505,9 +504,8 @@ private:
             if (ErrorCode e = value.GetUnit(gutter, context, target, ScriptData::kHorizontalUnit);
                 e != kNoError)
                 return e;
-            if (!Within(gutter, -kTolerance, kMaxGutter + kTolerance))
+            if (!ClampInto(gutter, 0.0, kMaxGutter))
                 return ReportBadValue(request, p, gutter);
-            gutter = std::max(gutter, VokReal(0));
         }
         // The colour goes by its place in the swatch list the preset's colours come from.
         IDataBase* db = ::GetDataBase(target);
@@ -547,9 +545,8 @@ private:
             error = value.GetUnit(amount, context, target, UnitOf(p));
         if (error != kNoError)
             return error;
-        if (!Within(amount, -kTolerance, kMaxMargin + kTolerance))
+        if (!ClampInto(amount, 0.0, kMaxMargin))
             return kScriptBadValueError;
-        amount = std::max(amount, VokReal(0));
         InterfacePtr<IPageSetupPrefs> setup(target, IPageSetupPrefs::kIID);
         if (!setup)
             return kGenericFailure;

@@ -41,7 +41,7 @@ constexpr ScriptID kCustomColumns = FourCC("hccl");
 constexpr ScriptID kApplicationType = FourCC("capp");
 
 constexpr int32 kMaxColumns = kMaxColumnCount;
-constexpr VokReal kMaxGutter = 1440.00000001;
+constexpr VokReal kMaxGutter = 1440.0;
 constexpr bool16 kFollowMaster = kTrue;
 
 /// Edges 0, w, w + g, 2w + g, ... n·w + (n − 1)·g, measured from the page's margin edge across
@@ -421,9 +421,8 @@ private:
                                   .GetUnit(gutter, context, target, ScriptData::kHorizontalUnit);
             error != kNoError)
             return error;
-        if (!Within(gutter, -1e-8, kMaxGutter))
+        if (!ClampInto(gutter, 0.0, kMaxGutter))
             return ReportBadValue(request, kColumnGutter, gutter);
-        gutter = std::max(gutter, VokReal(0));
         if (columns.prefs)
             return ProcessLevelColumns(level, *columns.prefs, columns.prefs->GetColumnCount(), gutter,
                 columns.prefs->GetDirection() == IColumnPrefs::kVertical ? kTrue : kFalse);

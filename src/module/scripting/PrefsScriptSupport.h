@@ -2,6 +2,7 @@
 // What the preference script providers share: the document that owns a preference, the
 // target of the commands that change it, value conversion and reporting, and colours.
 
+#include "host/base/Geometry.h"
 #include "host/cmd/CmdUtils.h"
 #include "host/document/IDocumentNode.h"
 #include "host/om/InterfacePtr.h"
@@ -12,6 +13,7 @@
 #include "host/scripting/ScriptingIDs.h"
 #include "module/scripting/ScriptRequestSupport.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace PrefsScript {
@@ -46,10 +48,14 @@ using ScriptSupport::ReportParameter;
 using ScriptSupport::ReportReadOnly;
 using ScriptSupport::RequestValue;
 
-/// Inclusive bounds; the callers give them with the tolerance already applied.
-inline bool Within(VokReal value, VokReal low, VokReal high)
+/// Whether the value lies from low to high, give or take a rounding error. One that does is
+/// clamped into the range, so that what is stored reads back inside it.
+inline bool ClampInto(VokReal& value, VokReal low, VokReal high)
 {
-    return value >= low && value <= high;
+    if (!(value >= low - kRealTolerance && value <= high + kRealTolerance))
+        return false;
+    value = std::clamp(value, low, high);
+    return true;
 }
 ErrorCode ReportBadValue(IScriptRequestData* request, ScriptID property, VokReal value);
 ErrorCode ReportBadCount(IScriptRequestData* request, ScriptID property, int32 value);
