@@ -198,22 +198,26 @@ private:
         return -1;
     }
 
+    /// A new preset copies the first one, a duplicate its target; each takes the name given
+    /// (names may be shared, as a rename allows), else a name no preset has.
     ErrorCode CreateOrDuplicatePreset(IScriptRequestData* request, IScript* target, ScriptID method)
     {
         InterfacePtr<IGenStlEdtListMgr> list = Presets::QueryApplicationList();
         if (!list)
             return kScriptMissingObjectError;
-        const VokString base = method == kDuplicateMethod ? NameOf(target) : VokString();
-        const VokString name = list->GetUniqueStyleName(base);
-        ErrorCode error = kGenericFailure;
-        if (method == kDuplicateMethod)
-            error = list->CopyNthStyle(IndexOf(*list, target), name);
-        else if (method == kCreateMethod)
-            error = list->CopyNthStyle(0, name);
-        if (error != kNoError)
+        VokString name;
+        ScriptData given;
+        if (request->GetRequestValue(kName, given) == kNoError && !given.IsEmpty()) {
+            if (given.GetString(name) != kNoError)
+                return ReportParameter(request, kName, kScriptBadParameterError);
+        } else
+            name = list->GetUniqueStyleName(method == kDuplicateMethod ? NameOf(target) : VokString());
+        const int32 source = method == kDuplicateMethod ? IndexOf(*list, target) : 0;
+        if (ErrorCode error = list->CopyNthStyle(source, name); error != kNoError)
             return error;
+        // The copy is the list's last preset; its name may be another's too.
         ScriptData value;
-        value.SetObject(PresetObject(list->GetNthStyleRef(list->GetStyleIndexByName(name))));
+        value.SetObject(PresetObject(list->GetNthStyleRef(list->GetNumStyles() - 1)));
         request->AddReturnValue(target, method, value);
         return kNoError;
     }
@@ -243,13 +247,8 @@ private:
         if (!name)
             return kGenericFailure;
         if (request->IsGetAccess()) {
-            VokString shown = name->Get();
-            if (shown == Presets::DefaultPresetName() && !IsMultiProperty(request)) {
-                shown.SetTranslatable(true);
-                shown.Translate();
-            }
             ScriptData value;
-            value.SetString(shown);
+            value.SetString(IsMultiProperty(request) ? name->Get() : Presets::ListedName(name->Get()));
             Answer(request, target, kName, value);
             return kNoError;
         }
