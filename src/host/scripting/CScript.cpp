@@ -2,7 +2,9 @@
 
 #include "host/db/IDataBase.h"
 #include "host/db/IVokStream.h"
+#include "host/scripting/IScriptSupportUtils.h"
 #include "host/scripting/ScriptWorkspace.h"
+#include "host/utils/UtilsBoss.h"
 
 IDataBase* CScript::GetDataBase(const ScriptInfo::RequestContext&) const
 {
@@ -66,4 +68,11 @@ void CScript::ReadWrite(IVokStream* stream, ImplementationID)
         if (!stream->Failed())
             fLabels.insert_or_assign(std::move(key), std::move(text));
     }
+}
+
+IVokUnknown* COwnedScript::QueryParentObject(VokIID iid, const ScriptInfo::RequestContext& context) const
+{
+    InterfacePtr<IScriptSupportUtils> utils = QueryUtils<IScriptSupportUtils>();
+    InterfacePtr<IScript> owner = utils ? utils->QueryScriptOwner(this, context) : InterfacePtr<IScript>();
+    return owner ? owner->QueryInterface(iid) : nullptr;
 }
