@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,13 +32,16 @@ constexpr int kExitUsage = 2;
 
 constexpr std::array kScriptVersions{ScriptInfo::kTov1ScriptVersion, ScriptInfo::kTov2ScriptVersion,
     ScriptInfo::kTov3ScriptVersion, ScriptInfo::kTov4ScriptVersion, ScriptInfo::kTov5ScriptVersion};
+/// --script-version counts from 1; scripts are written for the latest unless told otherwise.
+constexpr int kLatestScriptVersion = int(kScriptVersions.size());
+constexpr const char* kDefaultLocale = "0,0,1";
 
 struct RunOptions {
     std::filesystem::path script;
     std::vector<std::string> args;
     std::filesystem::path settings;
-    std::string locale = "0,0,1";
-    int scriptVersion = 5;
+    std::string locale = kDefaultLocale;
+    int scriptVersion = kLatestScriptVersion;
     std::filesystem::path module;
 };
 
@@ -51,6 +55,8 @@ struct Locale {
 bool ParseLocale(const std::string& text, Locale& out)
 {
     constexpr std::array kLimits{0xff, 0xff, 0xffff};
+    // Any number of this many digits fits an int, so that a longer one is refused before it is read.
+    constexpr std::size_t kMaxDigits = 9;
     std::array<int, 3> numbers{};
     std::size_t at = 0;
     for (std::size_t i = 0; i < numbers.size(); ++i) {
@@ -58,7 +64,7 @@ bool ParseLocale(const std::string& text, Locale& out)
         if (end == std::string::npos || end == at)
             return false;
         const std::string part = text.substr(at, end - at);
-        if (part.find_first_not_of("0123456789") != std::string::npos || part.size() > 9)
+        if (part.find_first_not_of("0123456789") != std::string::npos || part.size() > kMaxDigits)
             return false;
         numbers[i] = std::stoi(part);
         if (numbers[i] > kLimits[i])
@@ -92,9 +98,10 @@ const char* Missing(const std::filesystem::path& file)
     return std::filesystem::exists(file, ignored) ? " is not a file" : " does not exist";
 }
 
-int Run(const RunOptions& options)
+/// Checks the locale, the script and the module before anything starts; the exit status when
+/// one of them is wrong.
+std::optional<int> CheckRun(const RunOptions& options, Locale& locale, std::filesystem::path& module)
 {
-    Locale locale;
     if (!ParseLocale(options.locale, locale)) {
         std::cerr << "quire: --locale takes three numbers SET,VARIANT,LANGUAGE, not \"" << options.locale
                   << "\"\n";
@@ -106,25 +113,46 @@ int Run(const RunOptions& options)
     }
     // A module named on the command line that is not there is bad usage; a missing installed
     // one is the program's own fault.
-    const std::filesystem::path module = options.module.empty() ? DefaultModule() : options.module;
+    module = options.module.empty() ? DefaultModule() : options.module;
     if (!std::filesystem::is_regular_file(module)) {
         std::cerr << "quire: the page module " << module.string() << Missing(module) << "\n";
         return options.module.empty() ? kExitScriptError : kExitUsage;
     }
+    return std::nullopt;
+}
+
+/// Shows progress bars on standard error while it lives, when that is a terminal.
+class TerminalProgress {
+public:
+    TerminalProgress()
+        : fProgress(std::cerr)
+        , fShown(isatty(STDERR_FILENO) != 0)
+    {
+        if (fShown)
+            Progress::SetObserver(&fProgress);
+    }
+    ~TerminalProgress()
+    {
+        if (fShown)
+            Progress::SetObserver(nullptr);
+    }
+    TerminalProgress(const TerminalProgress&) = delete;
+    TerminalProgress& operator=(const TerminalProgress&) = delete;
+
+private:
+    StreamProgress fProgress;
+    bool fShown;
+};
+
+int Run(const RunOptions& options)
+{
+    Locale locale;
+    std::filesystem::path module;
+    if (const std::optional<int> status = CheckRun(options, locale, module))
+        return *status;
     // The user's files (custom page sizes, defaults) are read from the settings folder.
     FileUtils::SetAppRoamingDataFolder(options.settings);
-    StreamProgress progress(std::cerr);
-    const bool showProgress = isatty(STDERR_FILENO) != 0;
-    if (showProgress)
-        Progress::SetObserver(&progress);
-    struct ObserverReset {
-        bool active;
-        ~ObserverReset()
-        {
-            if (active)
-                Progress::SetObserver(nullptr);
-        }
-    } reset{showProgress};
+    const TerminalProgress progress;
     try {
         const std::unique_ptr<IDocumentFiles> files = CreateSQLiteDocumentFiles();
         const std::unique_ptr<IFileDrawing> drawing = MakeCairoFileDrawing();
@@ -168,10 +196,10 @@ int Main(int argc, char** argv)
         "Settings folder (default: $XDG_CONFIG_HOME/quire, else ~/.config/quire)");
     run->add_option(
            "--locale", options.locale, "SET,VARIANT,LANGUAGE: the three numbers of the locale identifier")
-        ->default_str("0,0,1");
+        ->default_str(kDefaultLocale);
     run->add_option("--script-version", options.scriptVersion, "The version scripts are written for")
-        ->check(CLI::Range(1, 5))
-        ->default_str("5");
+        ->check(CLI::Range(1, kLatestScriptVersion))
+        ->default_str(std::to_string(kLatestScriptVersion));
     run->add_option(
         "--module", options.module, "The page module (default: the one installed with the program)");
     run->positionals_at_end();

@@ -209,7 +209,65 @@ struct CairoFile::State {
     std::string failure;
 
     CairoPort& Port() const { return *static_cast<CairoPort*>(port.get()); }
+    /// Whether a page showing area can begin.
+    ErrorCode CheckPage(const VokRect& area, std::string& error) const;
+    /// The surface the page draws on: a new picture, the file's first page, or the next page of
+    /// a PDF.
+    ErrorCode OpenSurface(const VokRect& area, std::string& error);
 };
+
+ErrorCode CairoFile::State::CheckPage(const VokRect& area, std::string& error) const
+{
+    if (!failure.empty()) {
+        error = failure;
+        return kFileWriteError;
+    }
+    if (finished) {
+        error = "The file is already written.";
+        return kFilePageError;
+    }
+    if (!(area.Width() > 0) || !(area.Height() > 0) || !std::isfinite(area.Width())
+        || !std::isfinite(area.Height())) {
+        error = "A page must have a width and a height.";
+        return kFilePageError;
+    }
+    if (pages > 0 && format != Format::kPDF) {
+        error = "A " + std::string(format == Format::kPNG ? "PNG" : "SVG") + " file holds one page.";
+        return kFilePageError;
+    }
+    return kNoError;
+}
+
+ErrorCode CairoFile::State::OpenSurface(const VokRect& area, std::string& error)
+{
+    if (format == Format::kPNG) {
+        const VokReal w = std::ceil(area.Width() * pixelsPerPoint - kRealTolerance);
+        const VokReal h = std::ceil(area.Height() * pixelsPerPoint - kRealTolerance);
+        if (w > kMaxPictureSide || h > kMaxPictureSide || w * h > VokReal(kMaxPicturePixels)) {
+            error = "The picture would be " + std::to_string(int64(w)) + " x " + std::to_string(int64(h))
+                + " pixels; at most " + std::to_string(kMaxPicturePixels) + " pixels, and "
+                + std::to_string(kMaxPictureSide) + " on a side, can be made. Use a lower resolution.";
+            return kPictureTooLargeError;
+        }
+        surface.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, int(w), int(h)));
+    } else if (pages == 0) {
+        const std::string name = file.string();
+        surface.reset(format == Format::kPDF
+                ? cairo_pdf_surface_create(name.c_str(), area.Width(), area.Height())
+                : cairo_svg_surface_create(name.c_str(), area.Width(), area.Height()));
+    } else {
+        cairo_show_page(cairo.get());
+        cairo_pdf_surface_set_size(surface.get(), area.Width(), area.Height());
+    }
+    if (const cairo_status_t status = cairo_surface_status(surface.get()); status != CAIRO_STATUS_SUCCESS) {
+        failure = error = "Cannot create \"" + file.string() + "\": " + StatusText(status) + ".";
+        Port().Detach();
+        cairo.reset();
+        surface.reset();
+        return kFileWriteError;
+    }
+    return kNoError;
+}
 
 CairoFile::CairoFile(std::unique_ptr<State> state)
     : fState(std::move(state))
@@ -265,58 +323,18 @@ IGraphicsPort* CairoFile::GetPort() const
 ErrorCode CairoFile::BeginPage(const VokRect& area, std::string& error)
 {
     State& s = *fState;
-    if (!s.failure.empty()) {
-        error = s.failure;
-        return kFileWriteError;
-    }
-    if (s.finished) {
-        error = "The file is already written.";
-        return kFilePageError;
-    }
-    if (!(area.Width() > 0) || !(area.Height() > 0) || !std::isfinite(area.Width())
-        || !std::isfinite(area.Height())) {
-        error = "A page must have a width and a height.";
-        return kFilePageError;
-    }
-    if (s.pages > 0 && s.format != Format::kPDF) {
-        error = "A " + std::string(s.format == Format::kPNG ? "PNG" : "SVG") + " file holds one page.";
-        return kFilePageError;
-    }
-    const VokReal scale = s.pixelsPerPoint;
-    const VokMatrix device = VokMatrix::Translation(-area.left, -area.top) * VokMatrix::Scale(scale, scale);
-
-    if (s.format == Format::kPNG) {
-        const VokReal w = std::ceil(area.Width() * scale - kRealTolerance);
-        const VokReal h = std::ceil(area.Height() * scale - kRealTolerance);
-        if (w > kMaxPictureSide || h > kMaxPictureSide || w * h > VokReal(kMaxPicturePixels)) {
-            error = "The picture would be " + std::to_string(int64(w)) + " x " + std::to_string(int64(h))
-                + " pixels; at most " + std::to_string(kMaxPicturePixels) + " pixels, and "
-                + std::to_string(kMaxPictureSide) + " on a side, can be made. Use a lower resolution.";
-            return kPictureTooLargeError;
-        }
-        s.surface.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, int(w), int(h)));
-    } else if (s.pages == 0) {
-        const std::string name = s.file.string();
-        s.surface.reset(s.format == Format::kPDF
-                ? cairo_pdf_surface_create(name.c_str(), area.Width(), area.Height())
-                : cairo_svg_surface_create(name.c_str(), area.Width(), area.Height()));
-    } else {
-        cairo_show_page(s.cairo.get());
-        cairo_pdf_surface_set_size(s.surface.get(), area.Width(), area.Height());
-    }
-    if (const cairo_status_t status = cairo_surface_status(s.surface.get()); status != CAIRO_STATUS_SUCCESS) {
-        s.failure = error = "Cannot create \"" + s.file.string() + "\": " + StatusText(status) + ".";
-        s.Port().Detach();
-        s.cairo.reset();
-        s.surface.reset();
-        return kFileWriteError;
-    }
+    if (const ErrorCode checked = s.CheckPage(area, error); checked != kNoError)
+        return checked;
+    if (const ErrorCode opened = s.OpenSurface(area, error); opened != kNoError)
+        return opened;
 
     s.cairo.reset(cairo_create(s.surface.get()));
     if (s.format == Format::kPNG) {
         cairo_set_source_rgb(s.cairo.get(), 1, 1, 1);
         cairo_paint(s.cairo.get());
     }
+    const VokMatrix device = VokMatrix::Translation(-area.left, -area.top)
+        * VokMatrix::Scale(s.pixelsPerPoint, s.pixelsPerPoint);
     s.Port().Attach(s.cairo.get(), device, s.format == Format::kPNG ? kRasterHairline : kVectorHairline,
         s.format == Format::kPNG);
     ++s.pages;

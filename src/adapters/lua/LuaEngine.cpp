@@ -19,6 +19,9 @@ constexpr const char* kCollectionMeta = "quire.collection";
 constexpr const char* kErrorMeta = "quire.error";
 // Lists inside lists deeper than this are taken for a cycle.
 constexpr int kMaxListDepth = 32;
+// Stack slots a list's reading needs: its key and item, and room to raise an error from the
+// innermost list, as a C function is given only a few.
+constexpr int kListStackSlots = 8;
 
 struct LuaObject {
     InterfacePtr<IScript> script;
@@ -156,12 +159,100 @@ struct ValueOf {
 std::string EnumChoices(const ScriptName& entry)
 {
     std::string text = "one of";
-    for (const ScriptEnumName& e : entry.enums)
-        text += (text.size() > 6 ? ", " : " ") + std::string(e.name);
+    const char* separator = " ";
+    for (const ScriptEnumName& e : entry.enums) {
+        text += separator + std::string(e.name);
+        separator = ", ";
+    }
     return text;
 }
 
-void ToScript(lua_State* L, int index, const ValueOf& of, ScriptData& out, int depth = 0)
+void ToScript(lua_State* L, int index, const ValueOf& of, ScriptData& out, int depth = 0);
+
+void NumberToScript(lua_State* L, int index, const ValueOf& of, ScriptData& out)
+{
+    if (lua_isinteger(L, index)) {
+        const lua_Integer n = lua_tointeger(L, index);
+        if (n >= std::numeric_limits<int32>::min() && n <= std::numeric_limits<int32>::max())
+            out.SetInt32(int32(n));
+        else
+            out.SetVokReal(VokReal(n));
+        return;
+    }
+    if (!std::isfinite(lua_tonumber(L, index)))
+        RaiseValue(L, of, kScriptBadValueError, "the number is not finite");
+    out.SetVokReal(lua_tonumber(L, index));
+}
+
+/// A name of the entry's enumeration becomes its code; other text stays text.
+void StringToScript(lua_State* L, int index, const ValueOf& of, ScriptData& out)
+{
+    std::size_t length = 0;
+    const char* text = lua_tolstring(L, index, &length);
+    const std::string_view s(text, length);
+    if (of.entry && !of.entry->enums.empty()) {
+        const ScriptEnumName* e = ScriptNames::FindEnum(*of.entry, s);
+        if (e) {
+            out.SetEnumeration(e->code);
+            return;
+        }
+        if (!(of.entry->flags & ScriptNameFlag::kOpenEnumeration))
+            RaiseValue(L, of, kScriptBadParameterError, "give " + EnumChoices(*of.entry));
+    }
+    out.SetString(VokString(std::string(s)));
+}
+
+/// An object, or a collection as the list of its objects; false for other userdata.
+bool UserdataToScript(lua_State* L, int index, ScriptData& out)
+{
+    if (auto* object = static_cast<LuaObject*>(luaL_testudata(L, index, kObjectMeta))) {
+        Checked(L, DispatcherOf(L).CheckAlive(object->script.get()));
+        out.SetObject(object->script);
+        return true;
+    }
+    auto* c = static_cast<LuaCollection*>(luaL_testudata(L, index, kCollectionMeta));
+    if (!c)
+        return false;
+    ScriptDispatcher& d = DispatcherOf(L);
+    int32 n = 0;
+    Checked(L, d.Count(c->parent.get(), c->elementType)).values.front().GetInt32(n);
+    InterfacePtr<IScriptManager> manager = d.Context().QueryScriptManager();
+    const int32 base = manager ? manager->GetIndexBase() : 0;
+    ScriptData::List items;
+    for (int32 i = 0; i < n; ++i)
+        items.push_back(Checked(L, d.Element(c->parent.get(), c->elementType, base + i)).values.front());
+    out.SetList(std::move(items));
+    return true;
+}
+
+/// A table is taken only as a list without holes, read as plain data: no metamethod of the
+/// script runs.
+void TableToScript(lua_State* L, int index, const ValueOf& of, ScriptData& out, int depth)
+{
+    if (depth >= kMaxListDepth)
+        RaiseValue(L, of, kScriptBadParameterError, "the lists nest too deeply");
+    luaL_checkstack(L, kListStackSlots, "the lists nest too deeply");
+    const lua_Integer n = lua_Integer(lua_rawlen(L, index));
+    lua_Integer keys = 0;
+    lua_pushnil(L);
+    while (lua_next(L, index)) {
+        lua_pop(L, 1);
+        if (!lua_isinteger(L, -1) || lua_tointeger(L, -1) < 1 || lua_tointeger(L, -1) > n)
+            RaiseValue(L, of, kScriptBadParameterError, "a table given as a value must be a list");
+        ++keys;
+    }
+    if (keys != n)
+        RaiseValue(L, of, kScriptBadParameterError, "the list has holes");
+    ScriptData::List items(static_cast<std::size_t>(n));
+    for (lua_Integer i = 1; i <= n; ++i) {
+        lua_rawgeti(L, index, i);
+        ToScript(L, -1, of, items[std::size_t(i - 1)], depth + 1);
+        lua_pop(L, 1);
+    }
+    out.SetList(std::move(items));
+}
+
+void ToScript(lua_State* L, int index, const ValueOf& of, ScriptData& out, int depth)
 {
     index = lua_absindex(L, index);
     switch (lua_type(L, index)) {
@@ -172,84 +263,18 @@ void ToScript(lua_State* L, int index, const ValueOf& of, ScriptData& out, int d
         out.SetBoolean(lua_toboolean(L, index) ? kTrue : kFalse);
         return;
     case LUA_TNUMBER:
-        if (lua_isinteger(L, index)) {
-            const lua_Integer n = lua_tointeger(L, index);
-            if (n >= std::numeric_limits<int32>::min() && n <= std::numeric_limits<int32>::max())
-                out.SetInt32(int32(n));
-            else
-                out.SetVokReal(VokReal(n));
-            return;
-        }
-        if (!std::isfinite(lua_tonumber(L, index)))
-            RaiseValue(L, of, kScriptBadValueError, "the number is not finite");
-        out.SetVokReal(lua_tonumber(L, index));
+        NumberToScript(L, index, of, out);
         return;
-    case LUA_TSTRING: {
-        std::size_t length = 0;
-        const char* text = lua_tolstring(L, index, &length);
-        const std::string_view s(text, length);
-        if (of.entry && !of.entry->enums.empty()) {
-            const ScriptEnumName* e = ScriptNames::FindEnum(*of.entry, s);
-            if (!e && (of.entry->flags & ScriptNameFlag::kOpenEnumeration)) {
-                out.SetString(VokString(std::string(s)));
-                return;
-            }
-            if (!e)
-                RaiseValue(L, of, kScriptBadParameterError, "give " + EnumChoices(*of.entry));
-            out.SetEnumeration(e->code);
-            return;
-        }
-        out.SetString(VokString(std::string(s)));
+    case LUA_TSTRING:
+        StringToScript(L, index, of, out);
         return;
-    }
     case LUA_TUSERDATA:
-        if (auto* object = static_cast<LuaObject*>(luaL_testudata(L, index, kObjectMeta))) {
-            Checked(L, DispatcherOf(L).CheckAlive(object->script.get()));
-            out.SetObject(object->script);
+        if (UserdataToScript(L, index, out))
             return;
-        }
-        if (auto* c = static_cast<LuaCollection*>(luaL_testudata(L, index, kCollectionMeta))) {
-            // A collection stands for the list of its objects.
-            ScriptDispatcher& d = DispatcherOf(L);
-            int32 n = 0;
-            Checked(L, d.Count(c->parent.get(), c->elementType)).values.front().GetInt32(n);
-            InterfacePtr<IScriptManager> manager = d.Context().QueryScriptManager();
-            const int32 base = manager ? manager->GetIndexBase() : 0;
-            ScriptData::List items;
-            for (int32 i = 0; i < n; ++i)
-                items.push_back(
-                    Checked(L, d.Element(c->parent.get(), c->elementType, base + i)).values.front());
-            out.SetList(std::move(items));
-            return;
-        }
         break;
-    case LUA_TTABLE: {
-        if (depth >= kMaxListDepth)
-            RaiseValue(L, of, kScriptBadParameterError, "the lists nest too deeply");
-        // Room for this list's key and item, and for raising an error from the innermost one:
-        // a C function is only given a few slots.
-        luaL_checkstack(L, 8, "the lists nest too deeply");
-        // Read as plain data: no metamethod of the script runs.
-        const lua_Integer n = lua_Integer(lua_rawlen(L, index));
-        lua_Integer keys = 0;
-        lua_pushnil(L);
-        while (lua_next(L, index)) {
-            lua_pop(L, 1);
-            if (!lua_isinteger(L, -1) || lua_tointeger(L, -1) < 1 || lua_tointeger(L, -1) > n)
-                RaiseValue(L, of, kScriptBadParameterError, "a table given as a value must be a list");
-            ++keys;
-        }
-        if (keys != n)
-            RaiseValue(L, of, kScriptBadParameterError, "the list has holes");
-        ScriptData::List items(static_cast<std::size_t>(n));
-        for (lua_Integer i = 1; i <= n; ++i) {
-            lua_rawgeti(L, index, i);
-            ToScript(L, -1, of, items[std::size_t(i - 1)], depth + 1);
-            lua_pop(L, 1);
-        }
-        out.SetList(std::move(items));
+    case LUA_TTABLE:
+        TableToScript(L, index, of, out, depth);
         return;
-    }
     default:
         break;
     }

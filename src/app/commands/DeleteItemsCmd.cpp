@@ -9,6 +9,8 @@
 #include "host/commands/IDeletionGuard.h"
 #include "host/db/IDataBase.h"
 #include "host/items/IHierarchy.h"
+#include "host/masters/IMasterItemLink.h"
+#include "host/masters/IMasterOverrideUtils.h"
 #include "host/om/HostImplementations.h"
 #include "host/subject/IModelChangeUtils.h"
 #include "host/utils/UtilsBoss.h"
@@ -95,7 +97,20 @@ private:
         if (node)
             for (int32 i = node->GetChildCount() - 1; i >= 0; --i)
                 DeleteTree(db, node->GetChildUID(i));
+        UnlinkFromMasters(db, uid);
         db.DeleteObject(uid);
+    }
+
+    // No master link outlives either of its ends: a deleted override leaves its master item's
+    // list, and the overrides of a deleted master item override nothing.
+    static void UnlinkFromMasters(IDataBase& db, UID uid)
+    {
+        InterfacePtr<IMasterOverrideUtils> utils = QueryUtils<IMasterOverrideUtils>();
+        if (!utils)
+            return;
+        if (InterfacePtr<IMasterItemLink> link(&db, uid); link && link->GetMasterItemUID() != kInvalidUID)
+            utils->UnlinkOverride({&db, link->GetMasterItemUID()}, {&db, uid}, {});
+        utils->DetachOverrides(&db, uid, kInvalidUID);
     }
 };
 

@@ -23,19 +23,20 @@
 #include "host/signals/SignalIDs.h"
 #include "host/utils/IPageStructureUtils.h"
 #include "host/utils/UtilsBoss.h"
+#include "module/interfaces/IColumns.h"
+#include "module/interfaces/IPageSetupPrefs.h"
 
 #include <cmath>
 
 namespace {
 
-bool Finite(const VokRect& r)
+/// Whether every side of an inset (margins, bleed, slug) is a finite length of 0 or more.
+bool IsSoundInset(const VokRect& r)
 {
-    return std::isfinite(r.left) && std::isfinite(r.top) && std::isfinite(r.right) && std::isfinite(r.bottom);
-}
-
-bool NonNegative(const VokRect& r)
-{
-    return r.left >= 0 && r.top >= 0 && r.right >= 0 && r.bottom >= 0;
+    for (VokReal side : {r.left, r.top, r.right, r.bottom})
+        if (!std::isfinite(side) || side < 0)
+            return false;
+    return true;
 }
 
 /// Whether a document can be made of the options at all.
@@ -54,10 +55,10 @@ bool AreSound(const NewDocOptionValues& o)
         && o.horizontalPixelScale > 0 && o.verticalPixelScale > 0;
     return sizeOk && scaleOk && o.pageCount >= 1 && o.pageCount <= limits->GetPublicationPageLimit()
         && o.pagesPerSpread >= 1 && o.pagesPerSpread <= limits->GetSpreadPageLimit() && o.startPageNumber >= 1
-        && o.intent >= 0 && o.intent <= 2 && o.columnCount >= 1 && std::isfinite(o.columnGutter)
-        && o.columnGutter >= 0 && (o.columnDirection == 0 || o.columnDirection == 1) && Finite(o.margins)
-        && NonNegative(o.margins) && Finite(o.bleed) && NonNegative(o.bleed) && Finite(o.slug)
-        && NonNegative(o.slug);
+        && o.intent >= IPageSetupPrefs::kPrintIntent && o.intent <= IPageSetupPrefs::kOvelIntent
+        && o.columnCount >= 1 && std::isfinite(o.columnGutter) && o.columnGutter >= 0
+        && (o.columnDirection == kColumnsAcross || o.columnDirection == kColumnsDown)
+        && IsSoundInset(o.margins) && IsSoundInset(o.bleed) && IsSoundInset(o.slug);
 }
 
 class NewDocOptions final : public CVokUnknown<INewDocOptions> {
@@ -132,12 +133,7 @@ private:
         if (!mgr || !data)
             return;
         data->Set(&options, QivFile(), document, 0);
-        mgr->SetSignal(kDocumentCreatedSignal);
-        mgr->CollectResponders();
-        while (mgr->CountPendingResponders() > 0)
-            if (mgr->CallNextResponder() != kNoError)
-                break;
-        mgr->EndSignal();
+        mgr->Send(kDocumentCreatedSignal);
     }
 };
 
@@ -194,12 +190,7 @@ void SendDocumentOpenedSignal(IDataBase* db)
         // Opening a document is not in the application's history.
         TransactionScope scope(VokString("Open Document"), UndoMode::kNoStep);
         data->Set(nullptr, QivFile(), UIDRef(db, db->GetRootUID()), 0);
-        mgr->SetSignal(kDocumentOpenedSignal);
-        mgr->CollectResponders();
-        while (mgr->CountPendingResponders() > 0)
-            if (mgr->CallNextResponder() != kNoError)
-                break;
-        mgr->EndSignal();
+        mgr->Send(kDocumentOpenedSignal);
     }
     db->SetModified(false);
 }

@@ -26,10 +26,18 @@ struct StoredStream {
 /// Brings data that an older version of its plug-in wrote to the program's present format.
 class IDocumentConverter {
 public:
+    /// The conversion of one file's streams; it may keep what it looks up for all of them.
+    class FileConversion {
+    public:
+        virtual ~FileConversion() = default;
+        /// Runs over every stored stream of the file. It may rewrite the data and renumber the
+        /// implementation; false, with a message for the user, when it cannot.
+        virtual bool Convert(StoredStream& stream, std::string& error) = 0;
+    };
+
     virtual ~IDocumentConverter() = default;
-    /// Runs over every stored stream of a file being opened. It may rewrite the data and
-    /// renumber the implementation; false, with a message for the user, when it cannot.
-    virtual bool Convert(StoredStream& stream, std::string& error) const = 0;
+    /// Made for each file being opened, before its first stream is converted.
+    virtual std::unique_ptr<FileConversion> BeginFile() const = 0;
 };
 
 /// What a file may hold and how old data is brought up to date.

@@ -4,8 +4,6 @@
 #include "host/styles/StyleIDs.h"
 #include "module/interfaces/ids/PageModelIDs.h"
 
-#include <algorithm>
-
 DocumentFormat ProgramDocumentFormat()
 {
     return {.versions = {kHostFormatVersion, kPageModelFormatVersion, kPresetEditorFormatVersion},
@@ -14,7 +12,5 @@ DocumentFormat ProgramDocumentFormat()
 
 const VersionID* DocumentFormat::Find(PluginID plugin) const
 {
-    auto it = std::find_if(
-        versions.begin(), versions.end(), [&](const VersionID& v) { return v.plugin == plugin; });
-    return it == versions.end() ? nullptr : &*it;
+    return FindVersion(versions, plugin);
 }

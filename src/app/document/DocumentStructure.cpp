@@ -1,4 +1,5 @@
 #include "app/document/DocumentStructure.h"
+#include "app/document/StoredDocument.h"
 
 #include "host/db/IDataBase.h"
 #include "host/document/IDocumentNode.h"
@@ -24,60 +25,16 @@
 
 namespace {
 
-std::string ObjectText(UID uid)
-{
-    return "object " + std::to_string(uid.Get());
-}
-
-DocumentFileResult Failure(std::string message)
-{
-    return {std::move(message)};
-}
-
 template <class I> InterfacePtr<I> Query(const IDataBase& db, UID uid)
 {
     return InterfacePtr<I>(static_cast<I*>(db.Instantiate(uid, I::kIID)));
 }
 
-// The objects' tree as the file holds it: every child listed once and naming the parent that
-// lists it, every parent listing the children that name it, and no chain of parents that
-// comes back on itself. Drawing and every other walk of the tree rely on it.
-DocumentFileResult CheckTree(const IDataBase& db)
+// No chain of parents comes back on itself, given each child's one parent. A walk up that is
+// longer than the objects are many goes round; objects known to reach a top end the walks
+// that meet them.
+DocumentFileResult CheckParentChains(const std::unordered_map<UID, UID>& listedBy)
 {
-    std::unordered_map<UID, UID> listedBy;
-    std::vector<std::pair<UID, UID>> parents;
-    DocumentFileResult result;
-    db.ForEachObject([&](UID uid, Boss&) {
-        if (!result)
-            return;
-        InterfacePtr<IHierarchy> node = Query<IHierarchy>(db, uid);
-        if (!node)
-            return;
-        if (node->GetParentUID() != kInvalidUID)
-            parents.emplace_back(uid, node->GetParentUID());
-        for (int32 i = 0; i < node->GetChildCount() && result; ++i) {
-            const UID child = node->GetChildUID(i);
-            InterfacePtr<IHierarchy> childNode = Query<IHierarchy>(db, child);
-            if (!childNode)
-                result
-                    = Failure(ObjectText(uid) + " lists " + ObjectText(child) + ", which cannot be a child");
-            else if (!listedBy.emplace(child, uid).second)
-                result = Failure(ObjectText(child) + " is listed as a child twice");
-            else if (childNode->GetParentUID() != uid)
-                result = Failure(ObjectText(uid) + " lists " + ObjectText(child)
-                    + " as a child, which names another parent");
-        }
-    });
-    for (std::size_t i = 0; i < parents.size() && result; ++i) {
-        auto listed = listedBy.find(parents[i].first);
-        if (listed == listedBy.end() || listed->second != parents[i].second)
-            result = Failure(ObjectText(parents[i].first) + " names " + ObjectText(parents[i].second)
-                + " as its parent, which does not list it");
-    }
-    if (!result)
-        return result;
-    // Each object has one parent now; a walk up that is longer than the objects are many
-    // goes round. Objects known to reach a top end the walks that meet them.
     std::unordered_map<UID, bool> reachesTop;
     for (const auto& [child, parent] : listedBy) {
         std::vector<UID> walked;
@@ -101,9 +58,46 @@ DocumentFileResult CheckTree(const IDataBase& db)
         for (UID w : walked)
             reachesTop[w] = ends;
         if (!ends)
-            return Failure("the parents of " + ObjectText(child) + " come round in a circle");
+            return "the parents of " + ObjectText(child) + " come round in a circle";
     }
     return {};
+}
+
+// The objects' tree as the file holds it: every child listed once and naming the parent that
+// lists it, every parent listing the children that name it, and no chain of parents that
+// comes back on itself. Drawing and every other walk of the tree rely on it.
+DocumentFileResult CheckTree(const IDataBase& db)
+{
+    std::unordered_map<UID, UID> listedBy;
+    std::vector<std::pair<UID, UID>> parents;
+    DocumentFileResult result;
+    db.ForEachObject([&](UID uid, Boss&) {
+        if (!result)
+            return;
+        InterfacePtr<IHierarchy> node = Query<IHierarchy>(db, uid);
+        if (!node)
+            return;
+        if (node->GetParentUID() != kInvalidUID)
+            parents.emplace_back(uid, node->GetParentUID());
+        for (int32 i = 0; i < node->GetChildCount() && result; ++i) {
+            const UID child = node->GetChildUID(i);
+            InterfacePtr<IHierarchy> childNode = Query<IHierarchy>(db, child);
+            if (!childNode)
+                result = ObjectText(uid) + " lists " + ObjectText(child) + ", which cannot be a child";
+            else if (!listedBy.emplace(child, uid).second)
+                result = ObjectText(child) + " is listed as a child twice";
+            else if (childNode->GetParentUID() != uid)
+                result = ObjectText(uid) + " lists " + ObjectText(child)
+                    + " as a child, which names another parent";
+        }
+    });
+    for (std::size_t i = 0; i < parents.size() && result; ++i) {
+        auto listed = listedBy.find(parents[i].first);
+        if (listed == listedBy.end() || listed->second != parents[i].second)
+            result = ObjectText(parents[i].first) + " names " + ObjectText(parents[i].second)
+                + " as its parent, which does not list it";
+    }
+    return result ? CheckParentChains(listedBy) : result;
 }
 
 // Every page's master is a master spread (or an object no longer there, which shows
@@ -121,7 +115,7 @@ DocumentFileResult CheckMasterChains(const IDataBase& db)
             return;
         const UID master = info->GetMasterSpreadUID();
         if (!Query<IMasterSpreadNaming>(db, master)) {
-            result = Failure(ObjectText(uid) + " shows " + ObjectText(master) + ", which is not a master");
+            result = ObjectText(uid) + " shows " + ObjectText(master) + ", which is not a master";
             return;
         }
         InterfacePtr<IHierarchy> node = Query<IHierarchy>(db, uid);
@@ -152,7 +146,7 @@ DocumentFileResult CheckMasterChains(const IDataBase& db)
                 states[master] = State::kFollowing;
                 path.emplace_back(master, 0);
             } else if (state->second == State::kFollowing) {
-                return Failure("the masters of " + ObjectText(master) + " come round to it again");
+                return "the masters of " + ObjectText(master) + " come round to it again";
             }
         }
     }
@@ -173,17 +167,17 @@ DocumentFileResult CheckSpreadLayers(const IDataBase& db, UID spread)
         InterfacePtr<ISpreadLayerLink> link = Query<ISpreadLayerLink>(db, child);
         if (!link) {
             if (i == 0)
-                return Failure(ObjectText(spread) + " has no layer for its pages");
+                return ObjectText(spread) + " has no layer for its pages";
             continue;
         }
         const UID layer = link->GetDocumentLayerUID();
         if (layers->FindLayerIndex(layer) < 0)
-            return Failure(ObjectText(child) + " of " + ObjectText(spread) + " stands for "
-                + ObjectText(layer) + ", which is not a layer of the document");
+            return ObjectText(child) + " of " + ObjectText(spread) + " stands for " + ObjectText(layer)
+                + ", which is not a layer of the document";
         if (!seen.emplace(layer, link->IsGuideLayer()).second)
-            return Failure(ObjectText(spread) + " has two layers for " + ObjectText(layer));
+            return ObjectText(spread) + " has two layers for " + ObjectText(layer);
         if (i == 0 && (layer != layers->GetPagesLayerUID() || link->IsGuideLayer()))
-            return Failure(ObjectText(spread) + " has no layer for its pages");
+            return ObjectText(spread) + " has no layer for its pages";
     }
     return {};
 }
@@ -197,11 +191,11 @@ DocumentFileResult CheckLists(const IDataBase& db)
         for (int32 i = 0; i < count && result; ++i) {
             const UID uid = at(i);
             if (!seen.insert(uid).second)
-                result = Failure("the " + std::string(list) + " of " + ObjectText(owner) + " names "
-                    + ObjectText(uid) + " twice");
+                result = "the " + std::string(list) + " of " + ObjectText(owner) + " names " + ObjectText(uid)
+                    + " twice";
             else if (!fits(uid))
-                result = Failure("the " + std::string(list) + " of " + ObjectText(owner) + " names "
-                    + ObjectText(uid) + ", which is not one");
+                result = "the " + std::string(list) + " of " + ObjectText(owner) + " names " + ObjectText(uid)
+                    + ", which is not one";
         }
     };
     auto isSpread = [&](UID uid) { return Query<ISpread>(db, uid) && !Query<IMasterSpreadNaming>(db, uid); };
@@ -240,8 +234,8 @@ DocumentFileResult CheckLists(const IDataBase& db)
         if (auto node = Query<IDocumentNode>(db, uid); node && result) {
             const UID workspace = node->GetWorkspaceRef().GetUID();
             if (workspace != kInvalidUID && !Query<IWorkspaceNode>(db, workspace))
-                result = Failure("the workspace of " + ObjectText(uid) + " is " + ObjectText(workspace)
-                    + ", which is not one");
+                result = "the workspace of " + ObjectText(uid) + " is " + ObjectText(workspace)
+                    + ", which is not one";
         }
     });
     return result;

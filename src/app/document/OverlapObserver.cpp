@@ -1,5 +1,5 @@
 // The document's overlap observer. What overlaps mean is another component's business: this
-// one keeps how many overlap changes it heard, for whoever asks.
+// one stands in for it, attached like it and hearing the overlap protocol without acting.
 
 #include "app/resources/DocumentClassIDs.h"
 #include "host/document/IOverlapObserver.h"
@@ -14,14 +14,7 @@ public:
         : CObserver(boss, IID_IOVERLAPOBSERVER)
     {
     }
-    void Update(ClassID, ISubject*, VokIID protocol, void*) override
-    {
-        if (protocol == kOverlapProtocol)
-            ++fChanges;
-    }
-
-private:
-    int32 fChanges = 0;
+    void Update(ClassID, ISubject*, VokIID, void*) override { }
 };
 
 } // namespace

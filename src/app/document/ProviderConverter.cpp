@@ -1,31 +1,13 @@
 #include "app/document/ProviderConverter.h"
+#include "app/document/StoredDocument.h"
 
 #include "host/convert/ConversionServices.h"
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace {
-
-const VersionID* RecordedFormat(std::span<const VersionID> formats, PluginID plugin)
-{
-    auto it = std::find_if(
-        formats.begin(), formats.end(), [&](const VersionID& v) { return v.plugin == plugin; });
-    return it == formats.end() ? nullptr : &*it;
-}
-
-InterfacePtr<IConversionProvider> ProviderOf(PluginID plugin)
-{
-    for (InterfacePtr<IConversionProvider>& provider : ConversionServices::QueryConversionProviders())
-        if (provider->GetPluginID() == plugin)
-            return std::move(provider);
-    return {};
-}
-
-std::string FormatText(const VersionID& v)
-{
-    return std::to_string(v.major) + "." + std::to_string(v.minor);
-}
 
 /// The provider's rewrite of the stream; what it leaves unread follows its output.
 bool RewriteThroughProvider(IConversionProvider& provider, int32 step, StoredStream& stream, int32& rewrites)
@@ -45,6 +27,54 @@ bool RewriteThroughProvider(IConversionProvider& provider, int32 step, StoredStr
     data.insert(data.end(), old.end() - std::ptrdiff_t(in.Remaining()), old.end());
     stream.data = std::move(data);
     stream.impl = impl;
+    return true;
+}
+
+/// Converts the streams of one file. The plug-ins' conversion providers are looked up once, when
+/// the first stream needs one of them.
+class ProviderFileConversion final : public IDocumentConverter::FileConversion {
+public:
+    bool Convert(StoredStream& stream, std::string& error) override;
+
+private:
+    IConversionProvider* ProviderOf(PluginID plugin);
+
+    std::optional<std::vector<InterfacePtr<IConversionProvider>>> fProviders;
+};
+
+IConversionProvider* ProviderFileConversion::ProviderOf(PluginID plugin)
+{
+    if (!fProviders)
+        fProviders = ConversionServices::QueryConversionProviders();
+    auto it = std::find_if(fProviders->begin(), fProviders->end(),
+        [&](const InterfacePtr<IConversionProvider>& p) { return p->GetPluginID() == plugin; });
+    return it == fProviders->end() ? nullptr : it->get();
+}
+
+bool ProviderFileConversion::Convert(StoredStream& stream, std::string& error)
+{
+    int32 rewrites = 0;
+    for (const ConversionStepRule& rule : ConversionStepTable()) {
+        const VersionID* recorded = FindVersion(stream.documentFormats, rule.plugin);
+        if (!recorded || rule.from.IsNewerThan(*recorded) || !rule.before.IsNewerThan(*recorded))
+            continue;
+        bool converted = true;
+        if (rule.providerStep < 0) {
+            if (std::find(rule.impls.begin(), rule.impls.end(), stream.impl) != rule.impls.end()) {
+                converted = rule.rewrite(stream.data);
+                ++rewrites;
+            }
+        } else if (IConversionProvider* provider = ProviderOf(rule.plugin)) {
+            converted = RewriteThroughProvider(*provider, rule.providerStep, stream, rewrites);
+        } else {
+            error = "the plug-in that converts its format " + VersionText(*recorded) + " is missing";
+            return false;
+        }
+        if (!converted) {
+            error = "its data of format " + VersionText(*recorded) + " is damaged or ends early";
+            return false;
+        }
+    }
     return true;
 }
 
@@ -76,31 +106,9 @@ bool AppConversion::InsertUnitPixelScales(std::vector<uint8>& data)
     return true;
 }
 
-bool ProviderConverter::Convert(StoredStream& stream, std::string& error) const
+std::unique_ptr<IDocumentConverter::FileConversion> ProviderConverter::BeginFile() const
 {
-    int32 rewrites = 0;
-    for (const ConversionStepRule& rule : ConversionStepTable()) {
-        const VersionID* recorded = RecordedFormat(stream.documentFormats, rule.plugin);
-        if (!recorded || rule.from.IsNewerThan(*recorded) || !rule.before.IsNewerThan(*recorded))
-            continue;
-        bool converted = true;
-        if (rule.providerStep < 0) {
-            if (std::find(rule.impls.begin(), rule.impls.end(), stream.impl) != rule.impls.end()) {
-                converted = rule.rewrite(stream.data);
-                ++rewrites;
-            }
-        } else if (InterfacePtr<IConversionProvider> provider = ProviderOf(rule.plugin)) {
-            converted = RewriteThroughProvider(*provider, rule.providerStep, stream, rewrites);
-        } else {
-            error = "the plug-in that converts its format " + FormatText(*recorded) + " is missing";
-            return false;
-        }
-        if (!converted) {
-            error = "its data of format " + FormatText(*recorded) + " is damaged or ends early";
-            return false;
-        }
-    }
-    return true;
+    return std::make_unique<ProviderFileConversion>();
 }
 
 const IDocumentConverter& TheProgramConverter()

@@ -36,7 +36,7 @@ bool InsertUnitPixelScales(std::vector<uint8>& data);
 
 class ProviderConverter final : public IDocumentConverter {
 public:
-    bool Convert(StoredStream& stream, std::string& error) const override;
+    std::unique_ptr<FileConversion> BeginFile() const override;
 };
 
 /// The one converter of the program.

@@ -20,26 +20,21 @@ std::string HexID(uint32 id)
     return "0x" + std::string(digits, end);
 }
 
-namespace {
+std::string ObjectText(UID uid)
+{
+    return "object " + std::to_string(uid.Get());
+}
 
 std::string VersionText(const VersionID& v)
 {
     return std::to_string(v.major) + "." + std::to_string(v.minor);
 }
 
-std::string ObjectText(UID uid)
-{
-    return "object " + std::to_string(uid.Get());
-}
+namespace {
 
 std::string DataText(UID uid, ImplementationID impl)
 {
     return "the data of implementation " + HexID(impl.Get()) + " of " + ObjectText(uid);
-}
-
-DocumentFileResult Failure(std::string message)
-{
-    return {std::move(message)};
 }
 
 } // namespace
@@ -48,9 +43,9 @@ DocumentFileResult CaptureDocument(const IDataBase& db, const DocumentFormat& fo
 {
     out = {};
     if (!db.FindBoss(db.GetRootUID()))
-        return Failure("the document has no root object");
+        return {"the document has no root object"};
     if (db.GetNextUID().Get() > kStoredUIDLimit)
-        return Failure("the document has used more UIDs than a file can hold");
+        return {"the document has used more UIDs than a file can hold"};
     out.root = db.GetRootUID();
     out.next = db.GetNextUID();
 
@@ -80,7 +75,7 @@ DocumentFileResult CaptureDocument(const IDataBase& db, const DocumentFormat& fo
             error = ObjectText(uid) + " holds implementation " + HexID(twice->impl.Get()) + " twice";
     });
     if (!error.empty())
-        return Failure(std::move(error));
+        return error;
     for (PluginID plugin : plugins)
         out.formats.push_back(*format.Find(plugin));
     return {};
@@ -94,37 +89,35 @@ DocumentFileResult CheckRows(const StoredDocument& stored, const DocumentFormat&
     std::set<PluginID> plugins;
     for (const VersionID& v : stored.formats) {
         if (!plugins.insert(v.plugin).second)
-            return Failure("the format of plug-in " + HexID(v.plugin.Get()) + " is recorded twice");
+            return "the format of plug-in " + HexID(v.plugin.Get()) + " is recorded twice";
         const VersionID* ours = format.Find(v.plugin);
         if (!ours)
-            return Failure(
-                "it holds data of plug-in " + HexID(v.plugin.Get()) + ", which this program does not have");
+            return "it holds data of plug-in " + HexID(v.plugin.Get()) + ", which this program does not have";
         if (v.IsNewerThan(*ours))
-            return Failure("it was saved by a newer version of plug-in " + HexID(v.plugin.Get()) + " (format "
-                + VersionText(v) + "; this program reads up to " + VersionText(*ours) + ")");
+            return "it was saved by a newer version of plug-in " + HexID(v.plugin.Get()) + " (format "
+                + VersionText(v) + "; this program reads up to " + VersionText(*ours) + ")";
     }
 
     const uint32 firstUID = kFollowMasterColorUID.Get() + 1;
     if (stored.next.Get() <= firstUID || stored.next.Get() > kStoredUIDLimit)
-        return Failure("its next UID " + std::to_string(stored.next.Get()) + " is out of range");
+        return "its next UID " + std::to_string(stored.next.Get()) + " is out of range";
     std::set<UID> uids;
     for (const StoredDocument::Object& o : stored.objects) {
         if (o.uid.Get() < firstUID)
-            return Failure(ObjectText(o.uid) + " has a reserved UID");
+            return ObjectText(o.uid) + " has a reserved UID";
         if (o.uid >= stored.next)
-            return Failure(
-                ObjectText(o.uid) + " is not below the next UID " + std::to_string(stored.next.Get()));
+            return ObjectText(o.uid) + " is not below the next UID " + std::to_string(stored.next.Get());
         if (!uids.insert(o.uid).second)
-            return Failure(ObjectText(o.uid) + " is stored twice");
+            return ObjectText(o.uid) + " is stored twice";
         if (!TheObjectModel().IsClassDefined(o.cls))
-            return Failure(ObjectText(o.uid) + " has class " + HexID(o.cls.Get())
-                + ", which this program does not know");
+            return ObjectText(o.uid) + " has class " + HexID(o.cls.Get())
+                + ", which this program does not know";
         if (!TheObjectModel().CanCreate(o.cls))
-            return Failure(
-                ObjectText(o.uid) + " has class " + HexID(o.cls.Get()) + ", which this program cannot make");
+            return ObjectText(o.uid) + " has class " + HexID(o.cls.Get())
+                + ", which this program cannot make";
     }
     if (!uids.contains(stored.root))
-        return Failure("its root " + ObjectText(stored.root) + " is missing");
+        return "its root " + ObjectText(stored.root) + " is missing";
     return {};
 }
 
@@ -139,24 +132,26 @@ DocumentFileResult ConvertStreams(StoredDocument& stored, const DocumentFormat& 
     std::unordered_map<PluginID, VersionID> recorded;
     for (const VersionID& v : stored.formats)
         recorded.emplace(v.plugin, v);
+    const std::unique_ptr<IDocumentConverter::FileConversion> conversion
+        = format.converter ? format.converter->BeginFile() : nullptr;
 
     for (StoredDocument::Stream& s : stored.streams) {
         auto cls = classes.find(s.uid);
         if (cls == classes.end())
-            return Failure(DataText(s.uid, s.impl) + " has no object");
+            return DataText(s.uid, s.impl) + " has no object";
         StoredStream stream{s.uid, cls->second, s.impl, {}, std::move(s.data), stored.formats};
         const PluginID plugin = TheObjectModel().GetImplementationPlugin(s.impl);
         if (plugin != kInvalidPlugin) {
             auto v = recorded.find(plugin);
             if (v == recorded.end())
-                return Failure(DataText(s.uid, s.impl) + " has no recorded format");
+                return DataText(s.uid, s.impl) + " has no recorded format";
             stream.format = v->second;
         }
         std::string error;
-        if (format.converter && !format.converter->Convert(stream, error))
-            return Failure(DataText(s.uid, s.impl) + " cannot be converted: " + error);
+        if (conversion && !conversion->Convert(stream, error))
+            return DataText(s.uid, s.impl) + " cannot be converted: " + error;
         if (!out[s.uid].emplace(stream.impl, std::move(stream.data)).second)
-            return Failure(DataText(s.uid, stream.impl) + " is stored twice");
+            return DataText(s.uid, stream.impl) + " is stored twice";
     }
     return {};
 }
@@ -175,7 +170,7 @@ DocumentFileResult ReadObjects(IDataBase& db, ObjectStreams& streams, UID next)
             const ImplementationID impl = boss.GetImplementationIDAt(slot);
             auto data = mine.find(impl);
             if (data == mine.end()) {
-                result = Failure(DataText(uid, impl) + " is missing");
+                result = DataText(uid, impl) + " is missing";
                 return;
             }
             IVokStream stream = IVokStream::ForReading(std::move(data->second));
@@ -188,17 +183,16 @@ DocumentFileResult ReadObjects(IDataBase& db, ObjectStreams& streams, UID next)
             });
             boss.ReadWriteSlot(slot, stream);
             if (stream.Failed())
-                result = Failure(DataText(uid, impl) + " is damaged or ends early");
+                result = DataText(uid, impl) + " is damaged or ends early";
             else if (stream.Remaining() > 0)
-                result = Failure(DataText(uid, impl) + " has " + std::to_string(stream.Remaining())
-                    + (stream.Remaining() == 1 ? " byte" : " bytes") + " left over");
+                result = DataText(uid, impl) + " has " + std::to_string(stream.Remaining())
+                    + (stream.Remaining() == 1 ? " byte" : " bytes") + " left over";
             else if (outside != kInvalidUID)
-                result = Failure(DataText(uid, impl) + " refers to object " + std::to_string(outside.Get())
-                    + ", beyond the document's UIDs");
+                result = DataText(uid, impl) + " refers to object " + std::to_string(outside.Get())
+                    + ", beyond the document's UIDs";
         }
         if (result && !mine.empty())
-            result
-                = Failure(DataText(uid, mine.begin()->first) + " belongs to no implementation of its class");
+            result = DataText(uid, mine.begin()->first) + " belongs to no implementation of its class";
     });
     return result;
 }
@@ -226,7 +220,7 @@ std::unique_ptr<IDataBase> RestoreDocument(
     try {
         for (const StoredDocument::Object& o : stored.objects)
             if (!db->RestoreObject(o.uid, o.cls)) {
-                result = Failure(ObjectText(o.uid) + " cannot be made");
+                result = ObjectText(o.uid) + " cannot be made";
                 return nullptr;
             }
         result = ReadObjects(*db, streams, stored.next);
@@ -234,7 +228,7 @@ std::unique_ptr<IDataBase> RestoreDocument(
         if (result)
             result = CheckDocumentStructure(*db);
     } catch (const std::exception& e) {
-        result = Failure(std::string("its objects cannot be read: ") + e.what());
+        result = std::string("its objects cannot be read: ") + e.what();
     }
     if (!result)
         return nullptr;

@@ -45,3 +45,7 @@ std::unique_ptr<IDataBase> RestoreDocument(
 
 /// An ID as the user reads it in a message: 0x followed by hexadecimal digits.
 std::string HexID(uint32 id);
+/// An object as the user reads it in a message: "object" and its UID.
+std::string ObjectText(UID uid);
+/// A format version as the user reads it in a message: major.minor.
+std::string VersionText(const VersionID& v);

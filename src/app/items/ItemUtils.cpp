@@ -92,8 +92,7 @@ public:
             document->ModelChange(change, protocol, command, data);
     }
 
-    // The listener machinery is not in this host yet: the spread's subject carries the
-    // note to whoever observes the spread's geometry.
+    // The spread's subject carries the note to whoever observes the spread's geometry.
     void NoteGeometryChange(ISpread* spread, bool16 pageChanged) const override
     {
         InterfacePtr<ISubject> subject(spread, ISubject::kIID);

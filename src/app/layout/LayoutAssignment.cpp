@@ -18,6 +18,9 @@
 #include "host/om/HostImplementations.h"
 #include "host/om/InterfacePtr.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 class DocLayoutAssignment final : public CVokUnknown<ILayoutAssignment> {
@@ -45,7 +48,9 @@ bool IsPageStyle(const UIDRef& style)
     return db && style.GetUID() != kInvalidUID && db->GetClass(style.GetUID()) == kPageStyleBoss;
 }
 
-/// Gives the pages of its item list the style its target names.
+/// Gives the pages of its item list the style its target names. Refused with kGenericFailure,
+/// before any page changes, for a style of another database, an object that is not a style,
+/// or an entry that records no style.
 class ApplyPageStyleCmd final : public Command {
 public:
     explicit ApplyPageStyleCmd(Boss* boss)
@@ -56,18 +61,16 @@ public:
     {
         const UIDList& pages = GetItemList();
         const UIDRef style = Data<ITargetRefData>().GetRef();
-        if (!IsPageStyle(style) || style.GetDataBase() != pages.GetDataBase()) {
+        std::vector<InterfacePtr<IPageLayoutAssignment>> applied;
+        for (UID page : pages)
+            applied.emplace_back(pages.GetDataBase(), page);
+        if (!IsPageStyle(style) || style.GetDataBase() != pages.GetDataBase()
+            || std::any_of(applied.begin(), applied.end(), [](const auto& page) { return !page; })) {
             ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
             return;
         }
-        for (int32 i = 0; i < pages.Length(); ++i) {
-            InterfacePtr<IPageLayoutAssignment> applied(pages.GetDataBase(), pages[i]);
-            if (!applied) {
-                ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
-                return;
-            }
-            applied->SetAssignment(style.GetUID());
-        }
+        for (const auto& page : applied)
+            page->SetAssignment(style.GetUID());
     }
 };
 
@@ -84,9 +87,6 @@ public:
     }
     ErrorCode ApplyAssignment(const UIDRef& page, const UIDRef& style) const override
     {
-        if (!IsPageStyle(style) || style.GetDataBase() != page.GetDataBase()
-            || !InterfacePtr<IPageLayoutAssignment>(page.GetDataBase(), page.GetUID()))
-            return kGenericFailure;
         return RunCommand(kApplyPageStyleCmdBoss, [&](ICommand& cmd) {
             cmd.SetItemList(UIDList(page));
             if (InterfacePtr<ITargetRefData> target(&cmd, ITargetRefData::kIID); target)

@@ -1,31 +1,15 @@
 // Which layout grid governs a page, and the refresh a page's grid is asked for after the page
-// changed. The grid is drawn by no component of this application: a refresh is counted.
+// changed. No component of this application draws the grid, so a refresh only counts.
 
 #include "app/layout/ListenerClassIDs.h"
-#include "host/db/IDataBase.h"
+#include "app/masters/MasterPages.h"
 #include "host/layout/ILayoutGrid.h"
 #include "host/masters/IPageMasterInfo.h"
-#include "host/om/Boss.h"
 #include "host/om/CVokUnknown.h"
 #include "host/om/HostImplementations.h"
 #include "host/om/InterfacePtr.h"
-#include "module/interfaces/ISpread.h"
 
 namespace {
-
-/// The interface iid of the master page that the page takes; nullptr without one.
-InterfacePtr<IVokUnknown> QueryMasterPageOf(const IVokUnknown* page, VokIID iid)
-{
-    InterfacePtr<IPageMasterInfo> info(page, IPageMasterInfo::kIID);
-    if (!info || !info->IsMasterApplied())
-        return {};
-    IDataBase* db = GetDataBase(page);
-    const UID masterSpread = info->GetMasterSpreadUID();
-    InterfacePtr<ISpread> master(db, masterSpread);
-    if (!master)
-        return {};
-    return InterfacePtr<IVokUnknown>(db, master->GetPageUIDAt(info->GetMasterPageIndex(masterSpread)), iid);
-}
 
 class LayoutGridRefresh final : public CVokUnknown<ILayoutGridRefresh> {
 public:
@@ -50,10 +34,10 @@ public:
     {
         InterfacePtr<ILayoutGridData> owner(page, ILayoutGridData::kIID);
         for (int32 step = 0; owner && !owner->GetGridFlag() && step < kMaxMasterChainLength; ++step) {
-            InterfacePtr<IVokUnknown> master = QueryMasterPageOf(owner.get(), ILayoutGridData::kIID);
+            InterfacePtr<ILayoutGridData> master = QueryMasterPageOf<ILayoutGridData>(owner.get());
             if (!master)
                 break;
-            owner = InterfacePtr<ILayoutGridData>(static_cast<ILayoutGridData*>(master.forget()));
+            owner = master;
         }
         return owner ? owner->QueryInterface(iid) : nullptr;
     }

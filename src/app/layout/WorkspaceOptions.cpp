@@ -1,5 +1,8 @@
-// The workspace options that pages being re-laid switch off for a while. No other component
-// of this application acts on them: they hold their state, so that a switch can be seen.
+// The workspace options that re-laying pages reads and switches off for a while. The module
+// reads the document workspace's alternate mode (off until set: nothing in this application
+// turns it on); the option flag and the session's option are switched off and back by the
+// module while it re-lays pages, and nothing else in this application reads them. None is
+// stored.
 
 #include "app/layout/ListenerClassIDs.h"
 #include "host/document/IWorkspaceOptions.h"
@@ -22,18 +25,22 @@ private:
     bool16 fOn = kFalse;
 };
 
-class OptionFlag final : public CVokUnknown<IOptionFlag> {
+/// A flag of interface Flag (GetFlag and SetFlag) that starts as start.
+template <class Flag, bool16 start> class SwitchedFlag final : public CVokUnknown<Flag> {
 public:
-    explicit OptionFlag(Boss* boss)
-        : CVokUnknown<IOptionFlag>(boss)
+    explicit SwitchedFlag(Boss* boss)
+        : CVokUnknown<Flag>(boss)
     {
     }
     bool16 GetFlag() const override { return fFlag; }
     void SetFlag(bool16 flag) override { fFlag = flag ? kTrue : kFalse; }
 
 private:
-    bool16 fFlag = kTrue;
+    bool16 fFlag = start;
 };
+
+using OptionFlag = SwitchedFlag<IOptionFlag, kTrue>;
+using SessionOptionFlag = SwitchedFlag<ISessionOptionFlag, kFalse>;
 
 /// The option's flag is kept on the same workspace.
 class WorkspaceOptionData final : public CVokUnknown<IWorkspaceOptionData> {
@@ -43,19 +50,6 @@ public:
     {
     }
     IOptionFlag* QueryOptionFlag() const override { return InterfacePtr<IOptionFlag>(this).forget(); }
-};
-
-class SessionOptionFlag final : public CVokUnknown<ISessionOptionFlag> {
-public:
-    explicit SessionOptionFlag(Boss* boss)
-        : CVokUnknown<ISessionOptionFlag>(boss)
-    {
-    }
-    bool16 GetFlag() const override { return fFlag; }
-    void SetFlag(bool16 flag) override { fFlag = flag ? kTrue : kFalse; }
-
-private:
-    bool16 fFlag = kFalse;
 };
 
 } // namespace

@@ -11,9 +11,7 @@
 #include "host/masters/MasterCommandIDs.h"
 #include "host/om/HostImplementations.h"
 #include "host/om/InterfacePtr.h"
-#include "host/subject/IModelChangeUtils.h"
-#include "host/subject/ListLazyNotificationData.h"
-#include "host/utils/UtilsBoss.h"
+#include "host/subject/ItemListChange.h"
 #include "module/interfaces/IColumns.h"
 #include "module/interfaces/IMargins.h"
 #include "module/interfaces/IPageList.h"
@@ -103,13 +101,7 @@ public:
 
     void DoNotify() override
     {
-        const UIDList& pages = GetItemList();
-        ListLazyNotificationData<UID> changed;
-        for (UID page : pages)
-            changed.ItemAdded(page);
-        if (InterfacePtr<IModelChangeUtils> utils = QueryUtils<IModelChangeUtils>())
-            utils->AnnounceDatabaseChange(
-                pages.GetDataBase(), kAssignMasterCmdBoss, IPageMasterInfo::kIID, this, &changed);
+        AnnounceListedItems(GetItemList(), kAssignMasterCmdBoss, IPageMasterInfo::kIID, this);
     }
 
     VokString CreateName() override { return VokString::Key("kApplyMasterCmdString"); }

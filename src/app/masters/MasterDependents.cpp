@@ -2,9 +2,9 @@
 // that used a vanishing master can be given none and those of a shrinking one refreshed.
 
 #include "app/masters/MasterDependentsIDs.h"
+#include "app/masters/MasterPages.h"
 #include "host/db/IDataBase.h"
 #include "host/items/IHierarchy.h"
-#include "host/items/geometry/IGeometry.h"
 #include "host/masters/IDocMasterSpreads.h"
 #include "host/masters/IMasterDependentsList.h"
 #include "host/masters/IMasterSpreadUtils.h"
@@ -112,16 +112,11 @@ public:
 
     bool16 IsPageBasedOnMaster(UID master, const IPageMasterInfo* page) const override
     {
-        IDataBase* db = ::GetDataBase(page);
         InterfacePtr<IPageMasterInfo> info(page, IPageMasterInfo::kIID);
         for (int32 step = 0; info && info->IsMasterApplied() && step < kMaxMasterChainLength; ++step) {
-            const UID applied = info->GetMasterSpreadUID();
-            if (applied == master)
+            if (info->GetMasterSpreadUID() == master)
                 return kTrue;
-            InterfacePtr<ISpread> spread(db, applied);
-            InterfacePtr<IGeometry> masterPage(
-                spread ? spread->QueryPageAt(info->GetMasterPageIndex(kInvalidUID)) : nullptr);
-            info = InterfacePtr<IPageMasterInfo>(masterPage.get(), IPageMasterInfo::kIID);
+            info = QueryMasterPageOf<IPageMasterInfo>(info.get());
         }
         return kFalse;
     }

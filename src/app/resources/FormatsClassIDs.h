@@ -22,6 +22,10 @@ inline constexpr ClassID kSpreadViewPrefsPhase2Boss{0x11107};
 inline constexpr ClassID kPasteboardPrefsP2Boss{0x11108};
 inline constexpr ClassID kDocPageSizePrefsPhase2Boss{0x11109};
 
+// Two classes that no object of the application is made of. They carry the module's
+// forwarding preferences and its plain margins, which nothing here needs, so that every
+// implementation the module registers sits on a class the application can make.
+
 /// A workspace that keeps no page setup, margin, column, auto text frame or layout grid
 /// settings of its own: it reads and changes the application's.
 inline constexpr ClassID kForwardedPrefsWorkspaceBoss{0x1110a};

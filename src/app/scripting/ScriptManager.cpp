@@ -12,7 +12,7 @@
 namespace {
 
 /// The script manager of the application's engine: scripts count from 1, and the providers
-/// are those of the script name tables unless registered otherwise.
+/// are those of the script name tables.
 class ScriptManager final : public CVokUnknown<IScriptManager> {
 public:
     explicit ScriptManager(Boss* boss)
@@ -36,12 +36,6 @@ public:
                         .first;
         }
         return InterfacePtr<IScriptProvider>(found->second).forget();
-    }
-
-    void RegisterProvider(ScriptID objectType, ClassID providerBoss) override
-    {
-        fClasses[objectType] = providerBoss;
-        fProviders.erase(objectType);
     }
 
 private:

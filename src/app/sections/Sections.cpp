@@ -139,30 +139,6 @@ public:
         ::GetDataBase(this)->DeleteObject(section);
     }
 
-    void Repair() override
-    {
-        const SectionLayout layout(::GetDataBase(this), fSections);
-        std::vector<std::pair<int32, UID>> kept;
-        std::vector<UID> gone;
-        for (int32 i = 0; i < fSections.Length(); ++i) {
-            if (layout.starts[std::size_t(i)] >= 0)
-                kept.emplace_back(layout.starts[std::size_t(i)], fSections[i]);
-            else
-                gone.push_back(fSections[i]);
-        }
-        std::stable_sort(
-            kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        UIDList order(::GetDataBase(this));
-        for (const auto& [start, uid] : kept)
-            order.Append(uid);
-        if (order.UIDs() == fSections.UIDs())
-            return;
-        PreDirty();
-        fSections.UIDs() = order.UIDs();
-        for (UID uid : gone)
-            ::GetDataBase(this)->DeleteObject(uid);
-    }
-
     int32 FindSectionIndexOfPage(UID page) const override
     {
         const SectionLayout layout(::GetDataBase(this), fSections);

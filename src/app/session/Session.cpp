@@ -56,12 +56,7 @@ void SendNewWorkspaceSignal(const UIDRef& workspace)
     // What the responders make belongs to the new workspace, not to the undo history.
     CmdUtils::AutoUndoSequencePtr sequence(workspace.GetDataBase());
     data->Set(workspace);
-    mgr->SetSignal(kNewWorkspaceSignal);
-    mgr->CollectResponders();
-    while (mgr->CountPendingResponders() > 0)
-        if (mgr->CallNextResponder() != kNoError)
-            break;
-    mgr->EndSignal();
+    mgr->Send(kNewWorkspaceSignal);
 }
 
 HOST_IMPLEMENTATION(Session, kSessionImpl);

@@ -43,11 +43,6 @@ bool CopyStreams(const Boss& from, const Boss& to, const std::map<UID, UID>& map
     return true;
 }
 
-DocumentFileResult Failure(std::string text)
-{
-    return DocumentFileResult{std::move(text)};
-}
-
 } // namespace
 
 std::filesystem::path StoredDefaults::FilePath(const std::filesystem::path& settingsFolder)
@@ -60,13 +55,12 @@ DocumentFileResult StoredDefaults::Save(
 {
     IDataBase* db = session.GetDefaultsDataBase();
     if (!db)
-        return Failure("the application has no defaults to save");
+        return {"the application has no defaults to save"};
     std::error_code error;
     if (file.has_parent_path())
         std::filesystem::create_directories(file.parent_path(), error);
     if (error)
-        return Failure(
-            "cannot make the settings folder " + file.parent_path().string() + ": " + error.message());
+        return "cannot make the settings folder " + file.parent_path().string() + ": " + error.message();
     DocumentFileResult result = files.Save(*db, file);
     if (result)
         db->SetModified(false);
@@ -92,14 +86,14 @@ DocumentFileResult StoredDefaults::Restore(
     Boss* from = stored->FindBoss(storedWorkspace);
     Boss* to = db ? db->FindBoss(live.GetUID()) : nullptr;
     if (!storedList || !liveList || !from || !to)
-        return Failure(file.string() + " holds no application defaults");
+        return file.string() + " holds no application defaults";
 
     // The stored presets, made afresh; the ones the workspace has now go.
     std::map<UID, UID> map;
     auto undoMade = [&](std::string text) {
         for (const auto& entry : map)
             db->DeleteObject(entry.second);
-        return Failure(file.string() + ": " + std::move(text));
+        return file.string() + ": " + std::move(text);
     };
     for (int32 i = 0; i < storedList->GetNumStyles(); ++i) {
         const UID uid = storedList->GetNthStyleRef(i).GetUID();

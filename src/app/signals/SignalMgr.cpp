@@ -6,7 +6,6 @@
 #include "host/om/HostImplementations.h"
 #include "host/om/InterfacePtr.h"
 #include "host/services/IServiceLookup.h"
-#include "host/session/ISession.h"
 #include "host/signals/IDocSignalData.h"
 #include "host/signals/IResponder.h"
 #include "host/signals/ISignalMgr.h"
@@ -29,15 +28,9 @@ public:
     int32 CollectResponders() override
     {
         EndSignal();
-        InterfacePtr<IServiceLookup> lookup(GetExecutionContextSession());
-        if (!lookup || fSignal == kInvalidService)
+        if (fSignal == kInvalidService)
             return 0;
-        for (int32 i = 0; i < lookup->CountProviders(fSignal); ++i) {
-            InterfacePtr<ITarvServiceProvider> provider(lookup->QueryProviderAt(fSignal, i));
-            InterfacePtr<IResponder> responder(provider);
-            if (responder)
-                fResponders.push_back(std::move(responder));
-        }
+        fResponders = QueryServiceProviders<IResponder>(fSignal);
         return int32(fResponders.size());
     }
 

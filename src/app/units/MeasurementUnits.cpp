@@ -73,7 +73,6 @@ public:
         value = *points;
         return kTrue;
     }
-    VokString GetAbbreviation() const override { return VokString(std::string(Row().abbreviation)); }
     int32 GetCapabilities() const override { return Row().capabilities; }
     ScriptID GetScriptID(const ScriptInfo::RequestContext&) const override { return Row().scriptID; }
 

@@ -1,4 +1,5 @@
 #include "app/masters/MasterIDs.h"
+#include "app/masters/MasterPages.h"
 #include "host/cmd/CmdUtils.h"
 #include "host/cmd/ICommand.h"
 #include "host/db/IDataBase.h"
@@ -34,19 +35,16 @@ constexpr int32 kPublicationPageLimit = 9999;
 constexpr int32 kSpreadPageLimit = 10;
 constexpr VokReal kMinPageSide = 1.0;
 constexpr VokReal kMaxPageSide = 15552.0;
+/// Facing pages go two to a spread, but a spread that starts with an odd-numbered page (a
+/// right-hand page) holds it alone.
+constexpr int32 kFacingPagesPerSpread = 2;
 
 // Values (IColumns or IMargins) of the page at the end of the page's master chain: each page
 // that does not override its master hands over to the page it takes from its master.
 template <class Values> InterfacePtr<Values> OwnerOf(InterfacePtr<Values> owner)
 {
     for (int32 step = 0; owner && !owner->GetOverridesMaster() && step < kMaxMasterChainLength; ++step) {
-        InterfacePtr<IPageMasterInfo> info(owner.get(), IPageMasterInfo::kIID);
-        if (!info || !info->IsMasterApplied())
-            break;
-        InterfacePtr<ISpread> master(GetDataBase(owner.get()), info->GetMasterSpreadUID());
-        InterfacePtr<IGeometry> page(
-            master ? master->QueryPageAt(info->GetMasterPageIndex(kInvalidUID)) : nullptr);
-        InterfacePtr<Values> next(page.get(), Values::kIID);
+        InterfacePtr<Values> next = QueryMasterPageOf<Values>(owner.get());
         if (!next)
             break;
         owner = next;
@@ -80,7 +78,7 @@ public:
     {
         IDataBase* db = spread.GetDataBase();
         const PageSetup setup = DocumentPageSetup(db);
-        if (setup.pagesPerSpread != 2)
+        if (setup.pagesPerSpread != kFacingPagesPerSpread)
             return setup.pagesPerSpread;
         InterfacePtr<ISpread> s(spread, ISpread::kIID);
         InterfacePtr<ISectionCollection> sections(db, db ? db->GetRootUID() : kInvalidUID);

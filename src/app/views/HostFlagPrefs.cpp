@@ -2,6 +2,7 @@
 // and a document's part in gated features.
 
 #include "app/views/RulerPrefsIDs.h"
+#include "app/views/WorkspacePrefs.h"
 #include "host/base/ErrorUtils.h"
 #include "host/cmd/CmdUtils.h"
 #include "host/cmd/Command.h"
@@ -14,7 +15,6 @@
 #include "host/om/InterfacePtr.h"
 #include "host/prefs/IHostFlagPrefs.h"
 #include "host/session/ISession.h"
-#include "host/subject/ISubject.h"
 #include "host/utils/IShuffleGateUtils.h"
 
 namespace {
@@ -28,12 +28,6 @@ UIDRef WorkspaceOfDataBase(IDataBase* db)
             return node->GetWorkspaceRef();
     ISession* session = GetExecutionContextSession();
     return session ? session->GetWorkspaceRef() : UIDRef();
-}
-
-void Announce(const UIDRef& workspace, ClassID change, VokIID protocol, ICommand* cmd)
-{
-    if (InterfacePtr<ISubject> subject(workspace, ISubject::kIID); subject)
-        subject->ModelChange(change, protocol, cmd, nullptr);
 }
 
 class OprbPrefs final : public CVokUnknown<IOprbPrefs> {
@@ -78,7 +72,10 @@ public:
         }
         prefs->Set(Data<IOprbPrefs>().Get());
     }
-    void DoNotify() override { Announce(Workspace(), kSetOprbPrefsCmdBoss, IOprbPrefs::kIID, this); }
+    void DoNotify() override
+    {
+        AnnounceOnWorkspace(Workspace(), kSetOprbPrefsCmdBoss, IOprbPrefs::kIID, this);
+    }
 
 private:
     UIDRef Workspace() { return WorkspaceOfDataBase(Data<ITargetRefData>().GetDataBase()); }
@@ -132,7 +129,10 @@ public:
         }
         prefs->Set(Data<ISuolPrefsCmdData>().GetValue());
     }
-    void DoNotify() override { Announce(Workspace(), kSetSuolPrefsCmdBoss, ISuolPrefs::kIID, this); }
+    void DoNotify() override
+    {
+        AnnounceOnWorkspace(Workspace(), kSetSuolPrefsCmdBoss, ISuolPrefs::kIID, this);
+    }
 
 private:
     UIDRef Workspace() { return WorkspaceOfDataBase(Data<ISuolPrefsCmdData>().GetDocument().GetDataBase()); }

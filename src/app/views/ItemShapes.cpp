@@ -1,6 +1,7 @@
 // The shapes of spread layers, frames and ruler guides. Frames are drawn as plain grey boxes:
 // what they hold is not drawn.
 
+#include "app/masters/MasterPages.h"
 #include "app/views/ItemShapeIDs.h"
 #include "host/document/IDocumentNode.h"
 #include "host/drawing/CShape.h"
@@ -105,10 +106,8 @@ private:
             InterfacePtr<ITransform> pageTransform(db, page);
             if (!info || !info->IsMasterApplied() || !pageTransform)
                 continue;
-            const UID master = info->GetMasterSpreadUID();
-            InterfacePtr<ISpread> masterSpread(db, master);
-            InterfacePtr<IGeometry> masterPage(
-                masterSpread ? masterSpread->QueryPageAt(info->GetMasterPageIndex(master)) : nullptr);
+            InterfacePtr<ISpread> masterSpread(db, info->GetMasterSpreadUID());
+            InterfacePtr<IGeometry> masterPage = QueryMasterPageOf<IGeometry>(info.get());
             InterfacePtr<ITransform> masterTransform(masterPage.get(), ITransform::kIID);
             InterfacePtr<ISpreadLayerLink> masterLayer(masterSpread
                     ? masterSpread->QuerySpreadLayerFor(documentLayer.get(), nullptr, kFalse)

@@ -1,51 +1,20 @@
 // The ruler preferences of workspaces (shown, origin) and the commands that set them.
 
 #include "app/views/RulerPrefsIDs.h"
+#include "app/views/WorkspacePrefs.h"
 #include "host/base/ErrorUtils.h"
 #include "host/cmd/Command.h"
 #include "host/db/IDataBase.h"
 #include "host/db/IVokStream.h"
-#include "host/document/IDocumentNode.h"
-#include "host/om/Boss.h"
 #include "host/om/CVokUnknown.h"
 #include "host/om/HostImplementations.h"
-#include "host/om/IObjectModel.h"
 #include "host/om/InterfacePtr.h"
-#include "host/session/ISession.h"
-#include "host/subject/ISubject.h"
 #include "host/views/IRulerPrefs.h"
 #include "host/views/IViewPrefs.h"
 
 #include <array>
 
 namespace {
-
-/// The workspace of the target's document; the application's for a target without a database.
-UIDRef WorkspaceOf(const UIDRef& target)
-{
-    if (!target.GetDataBase()) {
-        ISession* session = GetExecutionContextSession();
-        return session ? session->GetWorkspaceRef() : UIDRef();
-    }
-    InterfacePtr<IDocumentNode> node(QueryDocumentNode(target.GetDataBase()));
-    return node ? node->GetWorkspaceRef() : UIDRef();
-}
-
-/// A document's workspace starts with the application's value.
-template <class I, class Get> void TakeApplicationValue(Boss* boss, Get&& get)
-{
-    ISession* session = GetExecutionContextSession();
-    if (!session || boss->GetDataBase() == session->GetDefaultsDataBase())
-        return;
-    if (InterfacePtr<I> app(session->GetWorkspaceRef(), I::kIID); app)
-        get(*app);
-}
-
-void Announce(const UIDRef& workspace, ClassID change, VokIID protocol, ICommand* cmd)
-{
-    if (InterfacePtr<ISubject> subject(workspace, ISubject::kIID); subject)
-        subject->ModelChange(change, protocol, cmd, nullptr);
-}
 
 class RulersShownPrefs final : public CVokUnknown<IRulersShownPrefs> {
 public:
@@ -103,7 +72,7 @@ public:
     }
     void DoNotify() override
     {
-        Announce(WorkspaceOf(Data<IRulersShownCmdData>().GetTarget()), kSetRulersShownCmdBoss,
+        AnnounceOnWorkspace(WorkspaceOf(Data<IRulersShownCmdData>().GetTarget()), kSetRulersShownCmdBoss,
             IRulersShownPrefs::kIID, this);
     }
 };
@@ -166,8 +135,8 @@ public:
     }
     void DoNotify() override
     {
-        Announce(WorkspaceOf(Data<IRulerCoordinatesCmdData>().GetTarget()), kSetRulerCoordinatesCmdBoss,
-            IRulerCoordinatesPrefs::kIID, this);
+        AnnounceOnWorkspace(WorkspaceOf(Data<IRulerCoordinatesCmdData>().GetTarget()),
+            kSetRulerCoordinatesCmdBoss, IRulerCoordinatesPrefs::kIID, this);
     }
 };
 

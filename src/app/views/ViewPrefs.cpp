@@ -3,40 +3,21 @@
 // on them here: they are kept and stored for whoever reads them.
 
 #include "app/views/ViewPrefsIDs.h"
+#include "app/views/WorkspacePrefs.h"
 #include "host/base/ErrorUtils.h"
 #include "host/cmd/CmdUtils.h"
 #include "host/cmd/Command.h"
 #include "host/data/ITargetRefData.h"
 #include "host/db/IDataBase.h"
 #include "host/db/IVokStream.h"
-#include "host/document/IDocumentNode.h"
 #include "host/om/CVokUnknown.h"
 #include "host/om/HostImplementations.h"
 #include "host/om/InterfacePtr.h"
-#include "host/session/ISession.h"
-#include "host/subject/ISubject.h"
 #include "host/views/IViewPrefs.h"
 
 #include <map>
 
 namespace {
-
-/// The workspace of the target's document; the application's for a target without a database.
-UIDRef WorkspaceOf(const UIDRef& target)
-{
-    if (!target.GetDataBase()) {
-        ISession* session = GetExecutionContextSession();
-        return session ? session->GetWorkspaceRef() : UIDRef();
-    }
-    InterfacePtr<IDocumentNode> node(QueryDocumentNode(target.GetDataBase()));
-    return node ? node->GetWorkspaceRef() : UIDRef();
-}
-
-void AnnounceOnWorkspace(const UIDRef& workspace, ClassID change, VokIID protocol, ICommand* cmd)
-{
-    if (InterfacePtr<ISubject> subject(workspace, ISubject::kIID); subject)
-        subject->ModelChange(change, protocol, cmd, nullptr);
-}
 
 void XferUnit(IVokStream* s, ClassID& unit)
 {
@@ -45,15 +26,11 @@ void XferUnit(IVokStream* s, ClassID& unit)
 
 class LayoutViewPrefs final : public CVokUnknown<ILayoutViewPrefs> {
 public:
-    /// A document's workspace starts with the application's values.
     explicit LayoutViewPrefs(Boss* boss)
         : CVokUnknown<ILayoutViewPrefs>(boss)
     {
-        ISession* session = GetExecutionContextSession();
-        if (!session || boss->GetDataBase() == session->GetDefaultsDataBase())
-            return;
-        if (InterfacePtr<ILayoutViewPrefs> app(session->GetWorkspaceRef(), ILayoutViewPrefs::kIID); app)
-            fValues = app->GetValues();
+        TakeApplicationValue<ILayoutViewPrefs>(
+            boss, [this](const ILayoutViewPrefs& app) { fValues = app.GetValues(); });
     }
     const Values& GetValues() const override { return fValues; }
     void SetValues(const Values& values) override

@@ -14,7 +14,6 @@ public:
     const std::filesystem::path& GetPath() const { return fPath; }
     bool IsEmpty() const { return fPath.empty(); }
     bool Exists() const;
-    std::string GetFileName() const { return fPath.filename().string(); }
 
     bool operator==(const QivFile&) const = default;
 

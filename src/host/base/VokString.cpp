@@ -1,5 +1,6 @@
 #include "host/base/VokString.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <map>
@@ -9,6 +10,16 @@ std::map<std::string, std::string, std::less<>>& Table()
 {
     static std::map<std::string, std::string, std::less<>> table;
     return table;
+}
+
+/// The number that text begins with after leading spaces; 0 when it begins with none.
+template <class Number> Number LeadingNumber(std::string_view text)
+{
+    const std::size_t first = std::min(text.find_first_not_of(' '), text.size());
+    Number value = 0;
+    if (std::from_chars(text.data() + first, text.data() + text.size(), value).ec != std::errc{})
+        return 0;
+    return value;
 }
 } // namespace
 
@@ -53,24 +64,12 @@ void VokString::ReplaceParameters(const std::vector<std::string>& params)
 
 double VokString::GetAsDouble() const
 {
-    double value = 0;
-    const char* first = fText.data();
-    while (first != fText.data() + fText.size() && *first == ' ')
-        ++first;
-    if (std::from_chars(first, fText.data() + fText.size(), value).ec != std::errc{})
-        return 0;
-    return value;
+    return LeadingNumber<double>(fText);
 }
 
 int32_t VokString::GetAsInteger() const
 {
-    int32_t value = 0;
-    const char* first = fText.data();
-    while (first != fText.data() + fText.size() && *first == ' ')
-        ++first;
-    if (std::from_chars(first, fText.data() + fText.size(), value).ec != std::errc{})
-        return 0;
-    return value;
+    return LeadingNumber<int32_t>(fText);
 }
 
 bool VokString::IsEqual(const VokString& o, bool caseless, bool trimmed) const

@@ -7,7 +7,6 @@
 #include "host/om/HostImplementations.h"
 #include "host/services/CServiceProvider.h"
 #include "host/services/IServiceLookup.h"
-#include "host/session/ISession.h"
 
 namespace {
 
@@ -31,21 +30,6 @@ public:
     ServiceID GetProvidedServiceID() const override { return kDocumentValidatorService; }
 };
 
-template <class I> std::vector<InterfacePtr<I>> ProvidersOf(ServiceID service)
-{
-    std::vector<InterfacePtr<I>> found;
-    InterfacePtr<IServiceLookup> lookup(GetExecutionContextSession());
-    if (!lookup)
-        return found;
-    for (int32 i = 0; i < lookup->CountProviders(service); ++i) {
-        InterfacePtr<ITarvServiceProvider> provider(lookup->QueryProviderAt(service, i));
-        InterfacePtr<I> wanted(provider);
-        if (wanted)
-            found.push_back(std::move(wanted));
-    }
-    return found;
-}
-
 } // namespace
 
 HOST_IMPLEMENTATION(ConversionServiceProvider, kConversionServiceProviderImpl);
@@ -53,13 +37,14 @@ HOST_IMPLEMENTATION(ValidatorServiceProvider, kValidatorServiceProviderImpl);
 
 std::vector<InterfacePtr<IConversionProvider>> ConversionServices::QueryConversionProviders()
 {
-    return ProvidersOf<IConversionProvider>(kConversionProviderService);
+    return QueryServiceProviders<IConversionProvider>(kConversionProviderService);
 }
 
 int32 ConversionServices::ValidateOpenedDocument(IDataBase* db)
 {
     int32 problems = 0;
-    for (const InterfacePtr<IValidator>& validator : ProvidersOf<IValidator>(kDocumentValidatorService))
+    for (const InterfacePtr<IValidator>& validator :
+        QueryServiceProviders<IValidator>(kDocumentValidatorService))
         problems += validator->ValidateOpened(db);
     return problems;
 }

@@ -8,17 +8,14 @@
 #include "host/om/InterfacePtr.h"
 #include "host/signals/ISignalMgr.h"
 
-#include <algorithm>
-
 namespace {
 
 bool16 FindFormat(const std::vector<VersionID>& formats, PluginID plugin, FormatID& format)
 {
-    auto it = std::find_if(
-        formats.begin(), formats.end(), [&](const VersionID& v) { return v.plugin == plugin; });
-    if (it == formats.end())
+    const VersionID* found = FindVersion(formats, plugin);
+    if (!found)
         return kFalse;
-    format = {it->major, it->minor};
+    format = {found->major, found->minor};
     return kTrue;
 }
 
@@ -66,10 +63,5 @@ void ConversionServices::SendPhase2Signal(const UIDRef& converted, const std::ve
         return;
     TransactionScope scope(VokString("Convert Document"), UndoMode::kNoStep);
     data->Set(converted, olderFormats, targetFormats);
-    mgr->SetSignal(kConversionPhase2Signal);
-    mgr->CollectResponders();
-    while (mgr->CountPendingResponders() > 0)
-        if (mgr->CallNextResponder() != kNoError)
-            break;
-    mgr->EndSignal();
+    mgr->Send(kConversionPhase2Signal);
 }

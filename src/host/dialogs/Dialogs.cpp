@@ -6,7 +6,6 @@ namespace {
 struct State {
     Dialogs::Responder responder;
     std::optional<Dialogs::Request> last;
-    int32 count = 0;
 };
 
 State& TheState()
@@ -25,15 +24,9 @@ bool Dialogs::RunModal(const Request& request)
 {
     State& state = TheState();
     state.last = request;
-    ++state.count;
     // A copy: the responder may replace itself while it answers.
     const Responder responder = state.responder;
     return responder ? responder(request) : true;
-}
-
-int32 Dialogs::CountRun()
-{
-    return TheState().count;
 }
 
 const Dialogs::Request* Dialogs::LastRequest()

@@ -1,7 +1,8 @@
 #pragma once
-// Modal dialogs. The headless host shows none: whoever runs the application (a test, a
-// script host) answers them through a responder, which may change the dialog's target as a
-// user would before it confirms or cancels. Without a responder every dialog is cancelled.
+// Modal dialogs. The headless host shows none: a test answers them through a responder, which
+// may change the dialog's target as a user would before it confirms or cancels. Without a
+// responder, as in the program, every dialog is cancelled: one that nobody answered confirms
+// nothing.
 
 #include "host/base/VokString.h"
 #include "host/db/UIDRef.h"
@@ -26,10 +27,9 @@ using Responder = std::function<bool(const Request&)>;
 
 /// Replaces the responder; an empty one cancels every dialog.
 void SetResponder(Responder responder);
-/// Runs the dialog until it closes; true when it was cancelled.
+/// Runs the dialog until it closes; true when it was cancelled, as it is without a responder.
 bool RunModal(const Request& request);
-/// How many dialogs have run, and the last one asked for; nullptr before the first.
-int32 CountRun();
+/// The last dialog asked for; nullptr before the first.
 const Request* LastRequest();
 
 } // namespace Dialogs

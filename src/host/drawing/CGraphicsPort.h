@@ -56,7 +56,6 @@ public:
     void RestoreState() override;
     const PortState& GetCurrentState() const override { return fState; }
     const PortPath& GetCurrentPath() const override { return fPath; }
-    int32 GetSaveDepth() const override { return int32(fSaved.size()); }
     void ConcatMatrix(const VokMatrix& m) override;
 
     void NewPath() override;

@@ -7,22 +7,15 @@
 #include "host/items/geometry/InnerToOuter.h"
 #include "host/om/IObjectModel.h"
 #include "host/services/IServiceLookup.h"
-#include "host/session/ISession.h"
 
 DocumentDrawManager::DocumentDrawManager()
     : fManager(static_cast<IDrawManager*>(CreateObject(kDrawManagerBoss, IDrawManager::kIID)))
 {
-    InterfacePtr<IServiceLookup> lookup(GetExecutionContextSession(), IServiceLookup::kIID);
-    if (!fManager || !lookup)
+    if (!fManager)
         return;
-    for (int32 i = 0; i < lookup->CountProviders(kPageShapeDrawService); ++i) {
-        InterfacePtr<ITarvServiceProvider> provider(lookup->QueryProviderAt(kPageShapeDrawService, i));
-        InterfacePtr<IDrwEvtHandler> handler(provider.get(), IDrwEvtHandler::kIID);
-        if (!handler)
-            continue;
+    fHandlers = QueryServiceProviders<IDrwEvtHandler>(kPageShapeDrawService);
+    for (const InterfacePtr<IDrwEvtHandler>& handler : fHandlers)
         fManager->AttachHandler(handler.get());
-        fHandlers.push_back(std::move(handler));
-    }
 }
 
 DocumentDrawManager::~DocumentDrawManager()

@@ -39,7 +39,6 @@ public:
     virtual void RegisterHandler(ClassID event, IDrwEvtHandler* handler, int32 priority) = 0;
     /// Nothing when the handler is not registered for the event.
     virtual void UnregisterHandler(ClassID event, IDrwEvtHandler* handler) = 0;
-    virtual int32 CountHandlers(ClassID event) const = 0;
     /// Asks the event's handlers in turn until one takes it over; true when one did.
     virtual bool16 DispatchDrawEvent(ClassID event, DrawEventData* data) = 0;
 };

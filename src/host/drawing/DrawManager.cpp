@@ -53,12 +53,6 @@ public:
             fHandlers.erase(it);
     }
 
-    int32 CountHandlers(ClassID event) const override
-    {
-        auto it = fHandlers.find(event);
-        return it == fHandlers.end() ? 0 : int32(it->second.size());
-    }
-
     bool16 DispatchDrawEvent(ClassID event, DrawEventData* data) override
     {
         auto it = fHandlers.find(event);

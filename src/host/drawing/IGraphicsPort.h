@@ -59,8 +59,6 @@ public:
     virtual const PortState& GetCurrentState() const = 0;
     /// The path being built, in device coordinates.
     virtual const PortPath& GetCurrentPath() const = 0;
-    /// The number of states saved and not yet restored.
-    virtual int32 GetSaveDepth() const = 0;
 
     /// m is applied first, then the current matrix.
     virtual void ConcatMatrix(const VokMatrix& m) = 0;

@@ -10,7 +10,4 @@ public:
     /// User to device.
     virtual VokMatrix GetMatrix() const = 0;
     virtual VokReal GetLineWidth() const = 0;
-    virtual PortColor GetColor() const = 0;
-    /// The number of states saved and not yet restored.
-    virtual int32 GetSaveDepth() const = 0;
 };

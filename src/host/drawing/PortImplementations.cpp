@@ -22,8 +22,6 @@ public:
 
     VokMatrix GetMatrix() const override { return State().matrix; }
     VokReal GetLineWidth() const override { return State().lineWidth; }
-    PortColor GetColor() const override { return State().color; }
-    int32 GetSaveDepth() const override { return Port()->GetSaveDepth(); }
 
 private:
     // The port lives as long as its boss, and so as long as this.

@@ -33,8 +33,6 @@ public:
     void Close();
     void Clear();
 
-    std::optional<VokPoint> CurrentPoint() const { return fCurrent; }
-
 private:
     std::vector<PortPathElement> fElements;
     std::optional<VokPoint> fCurrent;

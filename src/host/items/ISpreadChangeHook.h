@@ -1,7 +1,8 @@
 #pragma once
 // Told when a command has changed which pages a spread holds, when a spread is about to be
-// deleted, and when a master that a page or spread shows has lost pages, so that what the
-// host keeps for the object (what a view shows of it and its masters) can follow.
+// deleted, and when a master that a page or spread shows has lost pages, so that what a view
+// shows of the object and its masters can follow. This host has no views: it only counts the
+// calls, so that a test can see which objects were told.
 
 #include "host/om/IVokUnknown.h"
 

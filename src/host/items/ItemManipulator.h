@@ -26,7 +26,6 @@ public:
     virtual ~LayerMask() = default;
 
     void Add(UID documentLayer) { fMembers.push_back(documentLayer); }
-    int32 CountMembers() const { return int32(fMembers.size()); }
     /// True when spreadLayer belongs to a member document layer.
     virtual bool16 IsMasked(const IHierarchy* spreadLayer) const;
 

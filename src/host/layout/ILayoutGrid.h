@@ -35,8 +35,9 @@ public:
     virtual void ApplyGridPrefs(const ILayoutGridPrefs* prefs, bool16 replace) = 0;
 };
 
-/// Brings a page's layout grid in line with the page after it changed; counts the times it
-/// was asked, since no other component of this application draws the grid.
+/// Told when a page has changed, so that what is shown of its layout grid can follow. Nothing
+/// in this application draws the grid or lays anything on it, so a refresh changes nothing:
+/// it is counted, so that a test can see when a page's grid was asked to follow.
 class ILayoutGridRefresh : public IVokUnknown {
 public:
     static constexpr VokIID kIID{0xcd04};

@@ -56,11 +56,6 @@ bool AddHostImplementation(const HostImplementation& impl)
     return true;
 }
 
-int32 CountHostImplementations()
-{
-    return int32(List().size());
-}
-
 void RegisterHostImplementations(IObjectModel& model, PluginID host)
 {
     for (const HostImplementation& i : List())

@@ -17,7 +17,6 @@ struct HostImplementation {
 
 /// Returns true, so that a static initializer can call it.
 bool AddHostImplementation(const HostImplementation& impl);
-int32 CountHostImplementations();
 void RegisterHostImplementations(IObjectModel& model, PluginID host);
 
 #define QUIRE_HOST_CAT2(a, b) a##b

@@ -5,7 +5,9 @@
 #include "host/base/IDs.h"
 #include "host/om/HostIDs.h"
 
+#include <algorithm>
 #include <compare>
+#include <span>
 
 struct VersionID {
     PluginID plugin;
@@ -19,6 +21,14 @@ struct VersionID {
         return major != other.major ? major > other.major : minor > other.minor;
     }
 };
+
+/// The version of plugin among versions; nullptr when they have none of it.
+inline const VersionID* FindVersion(std::span<const VersionID> versions, PluginID plugin)
+{
+    auto it = std::find_if(
+        versions.begin(), versions.end(), [&](const VersionID& v) { return v.plugin == plugin; });
+    return it == versions.end() ? nullptr : &*it;
+}
 
 /// The format of the data of the host's and the application's own implementations.
 inline constexpr VersionID kHostFormatVersion{kHostPluginID, 1, 0};

@@ -8,27 +8,11 @@
 #include "host/pagesizes/IPageSizeData.h"
 #include "host/pagesizes/PageSizeIDs.h"
 #include "host/services/IServiceLookup.h"
-#include "host/session/ISession.h"
 #include "host/xml/SAXParser.h"
 
 #include <algorithm>
 
 namespace {
-
-std::vector<InterfacePtr<IVokUnknown>> ListsOf(ServiceID service)
-{
-    std::vector<InterfacePtr<IVokUnknown>> lists;
-    InterfacePtr<IServiceLookup> lookup(GetExecutionContextSession());
-    if (!lookup)
-        return lists;
-    for (int32 i = 0; i < lookup->CountProviders(service); ++i) {
-        InterfacePtr<ITarvServiceProvider> provider(lookup->QueryProviderAt(service, i));
-        InterfacePtr<IVokUnknown> list(provider.get(), IID_IPAGESIZES);
-        if (list)
-            lists.push_back(std::move(list));
-    }
-    return lists;
-}
 
 class PageSizePresetUtils final : public CVokUnknown<IPageSizePresetUtils> {
 public:
@@ -59,9 +43,10 @@ public:
     void GetPageSizeLists(std::vector<InterfacePtr<IVokUnknown>>& first,
         std::vector<InterfacePtr<IVokUnknown>>& second, int32) const override
     {
-        second = ListsOf(kCustomPageSizeListsService);
+        second = QueryServiceProviders<IVokUnknown>(kCustomPageSizeListsService, IID_IPAGESIZES);
         first.clear();
-        for (InterfacePtr<IVokUnknown>& list : ListsOf(kPageSizeListsService)) {
+        for (InterfacePtr<IVokUnknown>& list :
+            QueryServiceProviders<IVokUnknown>(kPageSizeListsService, IID_IPAGESIZES)) {
             const bool custom = std::any_of(second.begin(), second.end(),
                 [&](const InterfacePtr<IVokUnknown>& c) { return c.get() == list.get(); });
             if (!custom)

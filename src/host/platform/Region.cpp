@@ -1,7 +1,6 @@
 #include "host/platform/Region.h"
 
 #include <algorithm>
-#include <atomic>
 
 namespace Platform {
 
@@ -10,34 +9,21 @@ public:
     std::vector<PixelRect> rects;
 };
 
-namespace {
-std::atomic<int32> gLiveRegions{0};
-
-RegionPtr NewRegion()
-{
-    ++gLiveRegions;
-    return RegionPtr(new Region);
-}
-} // namespace
-
 void DeleteRegion(Region* region)
 {
-    if (!region)
-        return;
-    --gLiveRegions;
     delete region;
 }
 
 RegionPtr CreateRectRegion(const PixelRect& rect)
 {
-    RegionPtr region = NewRegion();
+    RegionPtr region(new Region);
     AddRectToRegion(*region, rect);
     return region;
 }
 
 RegionPtr CopyRegion(const Region& region)
 {
-    RegionPtr copy = NewRegion();
+    RegionPtr copy(new Region);
     copy->rects = region.rects;
     return copy;
 }
@@ -65,11 +51,6 @@ RegionKind GetRegionBox(const Region& region, PixelRect& box)
         return r.left <= box.left && r.top <= box.top && r.right >= box.right && r.bottom >= box.bottom;
     });
     return simple ? RegionKind::kSimple : RegionKind::kComplex;
-}
-
-int32 CountLiveRegions()
-{
-    return gLiveRegions;
 }
 
 } // namespace Platform

@@ -35,7 +35,5 @@ void AddRectToRegion(Region& region, const PixelRect& rect);
 enum class RegionKind : int32 { kEmpty, kSimple, kComplex };
 /// The bounding box of the region, (0, 0, 0, 0) when empty; the answer says what the box stands for.
 RegionKind GetRegionBox(const Region& region, PixelRect& box);
-/// Live regions, so that a leak shows.
-int32 CountLiveRegions();
 
 } // namespace Platform

@@ -14,6 +14,4 @@ public:
     virtual int32 GetIndexBase() const = 0;
     /// A counted reference to the provider of that object type; nullptr when none answers it.
     virtual IScriptProvider* QueryProvider(ScriptID objectType) const = 0;
-    /// Lets the provider boss of that class answer the object type from now on.
-    virtual void RegisterProvider(ScriptID objectType, ClassID providerBoss) = 0;
 };

@@ -10,5 +10,4 @@ public:
 
     /// True: pages are named by their position in the document.
     virtual bool16 GetAbsoluteNumbering() const = 0;
-    virtual void SetAbsoluteNumbering(bool16 absolute) = 0;
 };

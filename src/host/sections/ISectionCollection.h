@@ -40,8 +40,6 @@ public:
     virtual UID AddSection(UID firstPage) = 0;
     /// Removes the section from the list and the database; the first section stays.
     virtual void RemoveSection(UID section) = 0;
-    /// Puts the sections back into page order and drops those whose page has gone.
-    virtual void Repair() = 0;
 
     /// The section that holds the page; -1 for a page outside the document.
     virtual int32 FindSectionIndexOfPage(UID page) const = 0;

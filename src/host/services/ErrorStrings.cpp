@@ -7,7 +7,6 @@
 #include "host/services/CServiceProvider.h"
 #include "host/services/IServiceLookup.h"
 #include "host/services/ServiceIDs.h"
-#include "host/session/ISession.h"
 
 const StringResource* CErrorStringService::Find(ErrorCode code) const
 {
@@ -54,15 +53,10 @@ public:
 /// The error-string service that knows the code; empty when none does.
 InterfacePtr<IErrorStringService> ServiceFor(ErrorCode code)
 {
-    InterfacePtr<IServiceLookup> lookup(GetExecutionContextSession());
-    if (!lookup)
-        return {};
-    for (int32 i = 0; i < lookup->CountProviders(kErrorStringService); ++i) {
-        InterfacePtr<ITarvServiceProvider> provider(lookup->QueryProviderAt(kErrorStringService, i));
-        InterfacePtr<IErrorStringService> service(provider);
-        if (service && service->HasUserErrorString(code))
-            return service;
-    }
+    for (InterfacePtr<IErrorStringService>& service :
+        QueryServiceProviders<IErrorStringService>(kErrorStringService))
+        if (service->HasUserErrorString(code))
+            return std::move(service);
     return {};
 }
 

@@ -4,7 +4,6 @@
 #include "host/om/InterfacePtr.h"
 #include "host/services/CServiceProvider.h"
 #include "host/services/IServiceLookup.h"
-#include "host/session/ISession.h"
 
 #include <system_error>
 
@@ -65,15 +64,9 @@ bool16 CSettingsMigration::IsFileValid(const fs::path& file)
 
 int32 SettingsMigration::Migrate(const fs::path& from, const fs::path& to)
 {
-    InterfacePtr<IServiceLookup> lookup(GetExecutionContextSession());
-    if (!lookup)
-        return 0;
     int32 copied = 0;
-    for (int32 i = 0; i < lookup->CountProviders(kSettingsMigrationService); ++i) {
-        InterfacePtr<ITarvServiceProvider> provider(lookup->QueryProviderAt(kSettingsMigrationService, i));
-        InterfacePtr<ISettingsMigration> migration(provider);
-        if (!migration)
-            continue;
+    for (const InterfacePtr<ISettingsMigration>& migration :
+        QueryServiceProviders<ISettingsMigration>(kSettingsMigrationService)) {
         fs::path source = from, destination = to;
         migration->AppendMigrationFolder(source, destination);
         copied += MigrateFolder(*migration, source, destination);

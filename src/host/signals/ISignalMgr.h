@@ -2,7 +2,7 @@
 // Sends one signal to its responders. A sender makes a signal-manager boss by class ID with
 // CreateObject, fills the signal data on it, then: SetSignal, CollectResponders,
 // CallNextResponder while CountPendingResponders is above 0 until one answers non-zero,
-// and EndSignal last.
+// and EndSignal last. Send does all of that.
 
 #include "host/om/IVokUnknown.h"
 
@@ -24,6 +24,19 @@ public:
     virtual ErrorCode CallNextResponder() = 0;
     /// Drops the responders; the signal data stay for the sender to read.
     virtual void EndSignal() = 0;
+
+    /// Sends the signal: calls its responders in order until one fails, then ends it. Answers
+    /// the error of the one that failed, else kNoError.
+    ErrorCode Send(ServiceID signal)
+    {
+        SetSignal(signal);
+        CollectResponders();
+        ErrorCode error = kNoError;
+        while (error == kNoError && CountPendingResponders() > 0)
+            error = CallNextResponder();
+        EndSignal();
+        return error;
+    }
 
     /// What responders record for each other during one signal, by an ID of their choice;
     /// 0 for an ID nobody set.

@@ -36,52 +36,31 @@ private:
     int32 fResult = 0;
 };
 
-/// A string stored with its object: the text, then the translatable flag.
-void TransferString(IVokStream* s, VokString& value)
-{
-    std::string text = value.GetText();
-    bool16 translatable = value.IsTranslatable() ? kTrue : kFalse;
-    s->XferString(text);
-    s->XferBool16(translatable);
-    if (s->IsReading())
-        value = VokString(std::move(text), translatable != kFalse);
-}
-
-class DefaultPresetNameData final : public CVokUnknown<IDefaultPresetNameData> {
+/// A string stored with its object: the text, then the translatable flag. A workspace's
+/// default preset name and a style's name are both kept so.
+template <class I> class StoredStringData final : public CVokUnknown<I> {
 public:
-    explicit DefaultPresetNameData(Boss* boss)
-        : CVokUnknown<IDefaultPresetNameData>(boss)
-    {
-    }
-    void Set(const VokString& name) override
-    {
-        if (name == fName && name.IsTranslatable() == fName.IsTranslatable())
-            return;
-        PreDirty();
-        fName = name;
-    }
-    const VokString& Get() const override { return fName; }
-    void ReadWrite(IVokStream* s, ImplementationID) { TransferString(s, fName); }
-
-private:
-    VokString fName;
-};
-
-class PersistStringValueData final : public CVokUnknown<IStringValueData> {
-public:
-    explicit PersistStringValueData(Boss* boss)
-        : CVokUnknown<IStringValueData>(boss)
+    explicit StoredStringData(Boss* boss)
+        : CVokUnknown<I>(boss)
     {
     }
     void Set(const VokString& value) override
     {
         if (value == fValue && value.IsTranslatable() == fValue.IsTranslatable())
             return;
-        PreDirty();
+        this->PreDirty();
         fValue = value;
     }
     const VokString& Get() const override { return fValue; }
-    void ReadWrite(IVokStream* s, ImplementationID) { TransferString(s, fValue); }
+    void ReadWrite(IVokStream* s, ImplementationID)
+    {
+        std::string text = fValue.GetText();
+        bool16 translatable = fValue.IsTranslatable() ? kTrue : kFalse;
+        s->XferString(text);
+        s->XferBool16(translatable);
+        if (s->IsReading())
+            fValue = VokString(std::move(text), translatable != kFalse);
+    }
 
 private:
     VokString fValue;
@@ -91,5 +70,5 @@ private:
 
 HOST_IMPLEMENTATION(StyleListCmdData, kStyleListCmdDataImpl);
 HOST_PERSIST_IMPLEMENTATION_OF(
-    DefaultPresetNameData, kDefaultPresetNameDataImpl, kGenericPresetEditorPluginID);
-HOST_PERSIST_IMPLEMENTATION(PersistStringValueData, kPersistStringValueDataImpl);
+    StoredStringData<IDefaultPresetNameData>, kDefaultPresetNameDataImpl, kGenericPresetEditorPluginID);
+HOST_PERSIST_IMPLEMENTATION(StoredStringData<IStringValueData>, kPersistStringValueDataImpl);

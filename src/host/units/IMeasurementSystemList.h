@@ -37,9 +37,6 @@ public:
 
     /// Whether the text is a length in this unit; value then holds it in points.
     virtual bool16 ParseText(const VokString& text, VokReal& value, int32 flags) const = 0;
-    /// The unit's short name, as a length written in it ends; empty for a unit that no length
-    /// is written in.
-    virtual VokString GetAbbreviation() const = 0;
     /// Where the unit may be used, one Capability bit each.
     virtual int32 GetCapabilities() const = 0;
     /// The enumeration that names the unit in scripts.

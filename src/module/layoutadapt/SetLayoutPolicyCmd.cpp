@@ -1,9 +1,9 @@
 #include "host/cmd/Command.h"
 #include "host/document/IWorkspaceNode.h"
+#include "host/om/InterfacePtr.h"
 #include "host/session/ISession.h"
-#include "host/subject/IModelChangeUtils.h"
-#include "host/subject/ListLazyNotificationData.h"
-#include "host/utils/UtilsBoss.h"
+#include "host/subject/ISubject.h"
+#include "host/subject/ItemListChange.h"
 #include "module/interfaces/ILayoutObject.h"
 #include "module/interfaces/cmddata/ISetLayoutPolicyCmdData.h"
 #include "module/interfaces/ids/LayoutAdaptIDs.h"
@@ -32,13 +32,7 @@ public:
     // Every listed UID is announced, also those that had no policy to set.
     void DoNotify() override
     {
-        const UIDList& pages = GetItemList();
-        ListLazyNotificationData<UID> changed;
-        for (UID page : pages)
-            changed.ItemAdded(page);
-        if (InterfacePtr<IModelChangeUtils> utils = QueryUtils<IModelChangeUtils>())
-            utils->AnnounceDatabaseChange(
-                pages.GetDataBase(), kSetLayoutPolicyCmdBoss, ILayoutObject::kIID, this, &changed);
+        AnnounceListedItems(GetItemList(), kSetLayoutPolicyCmdBoss, ILayoutObject::kIID, this);
 
         ISession* session = GetExecutionContextSession();
         InterfacePtr<IWorkspaceNode> workspace(session ? session->QueryActiveWorkspace() : nullptr);

@@ -43,10 +43,6 @@ VokReal DefaultStart()
 /// Text that aligns its lines, or its first line, to the baseline grid.
 class AlignedToGrid final : public AttributeChecker {
 public:
-    AlignedToGrid()
-        : AttributeChecker(kTrue)
-    {
-    }
     bool16 Test(const IVokUnknown* textObject) const override
     {
         InterfacePtr<IGridAlignmentAttr> alignment(textObject);

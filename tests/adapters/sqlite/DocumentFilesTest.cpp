@@ -391,17 +391,23 @@ TEST_F(DocumentFilesTest, ASaveThatRunsOutOfSpaceLeavesTheOldFileWhole)
 // Widens a link that format 1 stored in two bytes.
 class WidenLinks final : public IDocumentConverter {
 public:
-    bool Convert(StoredStream& stream, std::string& error) const override
-    {
-        if (stream.impl != kNodeLinkImpl || stream.format.IsNewerThan(VersionID{kFileTestPlugin, 1, 0}))
+    std::unique_ptr<FileConversion> BeginFile() const override { return std::make_unique<Conversion>(); }
+
+private:
+    class Conversion final : public FileConversion {
+    public:
+        bool Convert(StoredStream& stream, std::string& error) override
+        {
+            if (stream.impl != kNodeLinkImpl || stream.format.IsNewerThan(VersionID{kFileTestPlugin, 1, 0}))
+                return true;
+            if (stream.data.size() != 2) {
+                error = "a format 1 link has two bytes";
+                return false;
+            }
+            stream.data.resize(4, 0);
             return true;
-        if (stream.data.size() != 2) {
-            error = "a format 1 link has two bytes";
-            return false;
         }
-        stream.data.resize(4, 0);
-        return true;
-    }
+    };
 };
 
 TEST_F(DocumentFilesTest, AConverterBringsOlderDataUpToDateBeforeItIsRead)

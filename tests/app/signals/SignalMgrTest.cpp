@@ -110,6 +110,30 @@ TEST_F(SignalMgrTest, CallsRespondersInOrderUntilOneFails)
     }
 }
 
+TEST_F(SignalMgrTest, SendEndsTheSignalAndAnswersTheErrorOfTheResponderThatFailed)
+{
+    struct Case {
+        int failing;
+        ErrorCode error;
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {0, kNoError, {"1@7", "2@7+5", "3@7+5"}},
+        {2, 0x7f08, {"1@7", "2@7+5", "undo 1"}},
+    };
+    for (const Case& c : cases) {
+        gLog.clear();
+        gFailing = c.failing;
+        ErrorUtils::VokClearGlobalErrorCode();
+        InterfacePtr<ISignalMgr> mgr(
+            static_cast<ISignalMgr*>(CreateObject(kSpreadStructureSignalMgrBoss, ISignalMgr::kIID)));
+        InterfacePtr<ITargetRefData>(mgr, ITargetRefData::kIID)->Set(UIDRef(nullptr, UID{7}));
+        EXPECT_EQ(mgr->Send(kTestSignal), c.error) << "failing " << c.failing;
+        EXPECT_EQ(gLog, c.log) << "failing " << c.failing;
+        EXPECT_EQ(mgr->CountPendingResponders(), 0);
+    }
+}
+
 TEST_F(SignalMgrTest, ReachesOnlyTheRespondersOfTheSignal)
 {
     EXPECT_EQ(Send(kOtherSignal), 0);

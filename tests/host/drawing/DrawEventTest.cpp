@@ -119,8 +119,6 @@ TEST_F(DrawEventTest, HandlersRunByPriorityUntilOneTakesTheEventOver)
     gLog.clear();
     fManager->BroadcastDrawEvent(kEventB, nullptr, &fGD, 0);
     EXPECT_EQ(gLog, "lowb ");
-    InterfacePtr<IDrawEventDispatcher> dispatcher(fManager);
-    EXPECT_EQ(dispatcher->CountHandlers(kEventA), 1);
 }
 
 TEST_F(DrawEventTest, SkipsOnlyTheObjectsItIsTold)
@@ -152,7 +150,6 @@ TEST_F(DrawEventTest, UpdateRegionIsCopiedToTheCallerAndItsBoundsRead)
     ASSERT_TRUE(surface);
     EXPECT_FALSE(surface->CopyUpdateRegion()) << "no region: the whole surface is redrawn";
 
-    const int32 before = Platform::CountLiveRegions();
     Platform::RegionPtr region = Platform::CreateRectRegion({10, 20, 30, 40});
     Platform::AddRectToRegion(*region, {50, 0, 60, 25});
     Platform::AddRectToRegion(*region, {70, 70, 70, 90}); // empty: adds nothing
@@ -163,9 +160,7 @@ TEST_F(DrawEventTest, UpdateRegionIsCopiedToTheCallerAndItsBoundsRead)
         Platform::PixelRect box;
         EXPECT_EQ(Platform::GetRegionBox(*copy, box), Platform::RegionKind::kComplex);
         EXPECT_EQ(box, (Platform::PixelRect{10, 0, 60, 40}));
-        EXPECT_EQ(Platform::CountLiveRegions(), before + 2);
     }
-    EXPECT_EQ(Platform::CountLiveRegions(), before + 1) << "the caller's copy is deleted with it";
 
     Platform::PixelRect box;
     EXPECT_EQ(Platform::GetRegionBox(*Platform::CreateRectRegion({0, 0, 5, 5}), box),

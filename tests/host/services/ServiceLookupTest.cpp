@@ -118,6 +118,17 @@ TEST_F(ServiceLookupTest, ASharedProviderIsOneBossAndAnotherIsNewForEachQuery)
     EXPECT_NE(GetBoss(c.get()), GetBoss(d.get()));
 }
 
+TEST_F(ServiceLookupTest, TheProvidersOfAServiceAreTheOnesWithTheInterfaceAskedFor)
+{
+    const std::vector<InterfacePtr<ITarvServiceProvider>> providers
+        = QueryServiceProviders<ITarvServiceProvider>(kFirstService);
+    ASSERT_EQ(providers.size(), 2u);
+    EXPECT_EQ(GetClass(providers[0].get()), kSharedBoss);
+    EXPECT_EQ(GetClass(providers[1].get()), kFreshDefaultBoss);
+    // No provider has the lookup's own interface.
+    EXPECT_TRUE(QueryServiceProviders<IVokUnknown>(kFirstService, IServiceLookup::kIID).empty());
+}
+
 TEST_F(ServiceLookupTest, AProviderThatCannotBeMadeYetIsFoundOnceItCan)
 {
     InterfacePtr<IServiceLookup> lookup = Lookup();

@@ -169,6 +169,13 @@ TEST_F(PresetListTest, EditingSwapsInTheEditedCopyOnlyWhenConfirmed)
     EXPECT_EQ(DB()->CountObjects(), objects);
     EXPECT_EQ(Dialogs::LastRequest()->title.GetText(), "New Document Style");
     EXPECT_EQ(list->EditNthStyle(5, kFalse), 0);
+
+    // A dialog nobody answers, as in the program, is cancelled.
+    const UID edited = list->GetNthStyleRef(1).GetUID();
+    Dialogs::SetResponder({});
+    EXPECT_EQ(list->EditNthStyle(1, kFalse), 0);
+    EXPECT_EQ(list->GetNthStyleRef(1).GetUID(), edited);
+    EXPECT_EQ(DB()->CountObjects(), objects);
 }
 
 TEST_F(PresetListTest, EditingTheFirstPresetKeepsItsKindAndFillsTheOptionsFirst)

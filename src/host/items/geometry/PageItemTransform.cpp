@@ -53,14 +53,6 @@ void PageItemTransform::SetInnerToParentMatrix(const VokMatrix& m)
     fInnerToParent = m;
 }
 
-void PageItemTransform::SetInnerToParentMatrixNoMessage(const VokMatrix& m)
-{
-    if (!IsUsable(m) || m == fInnerToParent)
-        return;
-    TransformPreDirtyNoMessage(kInvalidImpl);
-    fInnerToParent = m;
-}
-
 void PageItemTransform::TransformPreDirtyAllowDuplicateMessage(ImplementationID id, bool16 sendMessage)
 {
     PreDirty(id, sendMessage != kFalse);

@@ -40,8 +40,6 @@ protected:
     virtual void TransformPreDirtyAllowDuplicateMessage(ImplementationID id, bool16 sendMessage);
     /// Called before a change that says nothing: undo records it, listeners do not hear it.
     virtual void TransformPreDirtyNoMessage(ImplementationID id);
-    /// Stores m without announcing it: the quiet form of SetInnerToParentMatrix.
-    void SetInnerToParentMatrixNoMessage(const VokMatrix& m);
 
 private:
     VokMatrix fInnerToParent;
