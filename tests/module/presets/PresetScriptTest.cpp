@@ -61,7 +61,7 @@ TEST_F(PresetScriptTest, AddAndDuplicateMakeUniquelyNamedCopies)
 
 TEST_F(PresetScriptTest, AddTakesTheNameGivenAndDefaultPresetIsFoundByItsShownName)
 {
-    Run(R"(
+    ExpectRuns(R"(
         local q = app.presets:add{ name = "Poster" }
         assert(q.name == "Poster" and app.presets["Poster"] == q, q.name)
         -- Names may be shared, as a rename allows; each add still hands back its own preset.

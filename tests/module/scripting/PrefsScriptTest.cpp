@@ -224,7 +224,7 @@ TEST_F(PrefsScriptTest, GridSetsChangeOneFieldAndRefuseValuesOutOfRange)
 // stored reads back in range and can be set again.
 TEST_F(PrefsScriptTest, ARoundingErrorBeyondALimitIsStoredAsTheLimit)
 {
-    Run(R"(
+    ExpectRuns(R"(
         for _, row in ipairs{
             { doc.grid_prefs, "horizontal_spacing", 0.00999999, 0.01 },
             { doc.grid_prefs, "baseline_view_threshold", 4000.00000001, 4000 },
