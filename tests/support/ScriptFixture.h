@@ -7,6 +7,12 @@
 #include <memory>
 #include <string>
 
+/// The text as a Lua string in double quotes, for a path or a message a chunk names.
+inline std::string Quoted(const std::string& text)
+{
+    return "\"" + text + "\"";
+}
+
 /// Runs the chunk; one that fails fails the test with its source and the error.
 void ExpectRuns(LuaEngine& engine, const std::string& source);
 
