@@ -84,8 +84,6 @@ protected:
         AppServices::SetFileDrawing(nullptr);
     }
 
-    static std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
-
     ScratchFolder fFolder{"quire-docscript"};
     std::unique_ptr<IDocumentFiles> fFiles;
     RecordingFileDrawing fDrawing;
