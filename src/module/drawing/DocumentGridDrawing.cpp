@@ -185,7 +185,7 @@ void DrawBaselineGrid(IGraphicsPort* port, const ISpread* spread)
             if (InterfacePtr<IMargins> margins(page.get(), IMargins::kIID); margins) {
                 VokRect inset;
                 margins->GetMarginRectForSide(&inset, kTrue);
-                r = {r.left + inset.left, r.top + inset.top, r.right - inset.right, r.bottom - inset.bottom};
+                r = MarginBox(r, inset);
             }
         const bool clipped = !KeepsBoxes(m);
         if (clipped) {

@@ -52,11 +52,6 @@ bool Differs(VokReal a, VokReal b)
     return std::abs(a - b) >= kRealTolerance;
 }
 
-VokRect Inset(const VokRect& r, const VokRect& by)
-{
-    return {r.left + by.left, r.top + by.top, r.right - by.right, r.bottom - by.bottom};
-}
-
 VokRect MarginRect(const IVokUnknown* page)
 {
     VokRect m = kZeroRect;
@@ -210,7 +205,7 @@ void ListenerAdjustColumnsData::Capture(const IVokUnknown* page)
         VokRect mr = kZeroRect;
         if (InterfacePtr<IMargins> margins(page); margins && (margins->GetOverridesMaster() || masterKnown))
             margins->GetMarginRectForSide(&mr, kTrue);
-        marginBox = Inset(oldBounds, mr);
+        marginBox = MarginBox(oldBounds, mr);
 
         InterfacePtr<IHierarchy> node(page);
         InterfacePtr<ISpread> spread(db, node ? node->GetOwningSpreadUID() : kInvalidUID);
@@ -360,7 +355,7 @@ ErrorCode ListenerAdjustColumnsData::Process()
     now.pageIndex = now.spread ? std::max(now.spread->FindPageIndex(fPage.GetUID()), int32(0)) : 0;
     now.onMasterSpread = now.spread && InterfacePtr<IMasterSpreadNaming>(db, now.spreadUID);
     now.document = InterfacePtr<IDocumentNode>(QueryDocumentNode(db));
-    now.marginBox = Inset(now.bounds, MarginRect(now.margins.get()));
+    now.marginBox = MarginBox(now.bounds, MarginRect(now.margins.get()));
 
     if (const ErrorCode e = RefitColumns(now))
         return e;
@@ -417,7 +412,7 @@ ErrorCode ListenerAdjustColumnsData::RefitColumns(const PageNow& now)
     bool16 columnsOverride = columns.GetOverridesMaster();
     if (now.masterPage != kInvalidUID && !columnsOverride) {
         InterfacePtr<IMargins> masterMargins(now.db, now.masterPage);
-        const VokRect masterMarginBox = Inset(now.masterBounds, MarginRect(masterMargins.get()));
+        const VokRect masterMarginBox = MarginBox(now.masterBounds, MarginRect(masterMargins.get()));
         if (Differs(ColumnExtent(now.marginBox, alongHeight), ColumnExtent(masterMarginBox, alongHeight))
             || !now.matchesMaster)
             columnsOverride = kTrue;
@@ -458,7 +453,7 @@ void ListenerAdjustColumnsData::RefreshLayoutGrid(const PageNow& now) const
     if (governing && governing.get() != grid.get()) {
         InterfacePtr<IGeometry> governingPage(governing.get(), IGeometry::kIID);
         const VokRect box = governingPage
-            ? Inset(PreferredPathBounds(governingPage.get()), MarginRect(governing.get()))
+            ? MarginBox(PreferredPathBounds(governingPage.get()), MarginRect(governing.get()))
             : kZeroRect;
         if (!(box == now.marginBox))
             grid->SetGridFlag(kTrue);
@@ -547,7 +542,7 @@ ErrorCode ListenerAdjustColumnsData::RefitColumnsOf(const PageNow& now, const UI
         if (!theirs || !theirGeometry || theirs->GetOverridesMaster())
             continue;
         const bool alongHeight = theirs->GetColumnDirection(kTrue) == kColumnsDown;
-        const VokRect box = Inset(theirGeometry->GetPathBoundingBox(), MarginRect(theirs.get()));
+        const VokRect box = MarginBox(theirGeometry->GetPathBoundingBox(), MarginRect(theirs.get()));
         if (!Differs(ColumnExtent(now.marginBox, alongHeight), ColumnExtent(box, alongHeight)))
             continue;
         std::vector<VokReal> edges;
