@@ -26,7 +26,6 @@ TaskProgressBar::~TaskProgressBar()
 void TaskProgressBar::DoTask(const VokString&, int32 steps)
 {
     fRecord.doneSteps += steps;
-    ++fRecord.tasks;
     Publish(fRecord);
 }
 

@@ -12,8 +12,6 @@ struct ProgressRecord {
     VokString title;
     int32 totalSteps = 0;
     int32 doneSteps = 0;
-    /// How many times DoTask was called.
-    int32 tasks = 0;
     bool finished = false;
 };
 
