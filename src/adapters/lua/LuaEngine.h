@@ -36,7 +36,6 @@ public:
 
     /// Makes the object reachable from scripts under a global name.
     void SetGlobalObject(const char* name, IScript* object);
-    ScriptDispatcher& Dispatcher() { return *fDispatcher; }
 
 private:
     ScriptRunResult Finish(int status);

@@ -95,16 +95,6 @@ void SQLiteStatement::Bind(int index, const std::string& text)
         Throw(fConnection.Get(), rc);
 }
 
-void SQLiteStatement::Bind(int index, std::span<const uint8> blob)
-{
-    // No bytes still make a blob, not a null.
-    const int rc = blob.empty()
-        ? sqlite3_bind_zeroblob(fStatement, index, 0)
-        : sqlite3_bind_blob64(fStatement, index, blob.data(), blob.size(), SQLITE_TRANSIENT);
-    if (rc != SQLITE_OK)
-        Throw(fConnection.Get(), rc);
-}
-
 void SQLiteStatement::BindUncopied(int index, std::span<const uint8> blob)
 {
     const int rc = blob.empty()

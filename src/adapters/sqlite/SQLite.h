@@ -45,8 +45,8 @@ public:
     /// Parameters count from 1.
     void Bind(int index, int64 value);
     void Bind(int index, const std::string& text);
-    void Bind(int index, std::span<const uint8> blob);
-    /// Binds the bytes themselves, not a copy: they must stay as they are until Reset().
+    /// Binds the bytes themselves, not a copy: they must stay as they are until Reset(). No bytes
+    /// still make a blob, not a null.
     void BindUncopied(int index, std::span<const uint8> blob);
     /// Runs one step: true when it gave a row. Reset() makes the statement ready to run again.
     bool Step();

@@ -13,7 +13,6 @@ public:
 
     const std::filesystem::path& GetPath() const { return fPath; }
     bool IsEmpty() const { return fPath.empty(); }
-    bool Exists() const;
 
     bool operator==(const QivFile&) const = default;
 

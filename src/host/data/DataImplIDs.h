@@ -10,11 +10,9 @@ inline constexpr ImplementationID kBoolDataTrueImpl{0x10022};
 /// IBoolData stored with its database, and undone.
 inline constexpr ImplementationID kPersistBoolDataImpl{0x10023};
 inline constexpr ImplementationID kPersistBoolDataTrueImpl{0x10024};
-/// IBoolData stored with its database and never undone: a workspace's show and lock flags.
-inline constexpr ImplementationID kUnmonitoredBoolDataImpl{0x10025};
-inline constexpr ImplementationID kUnmonitoredBoolDataTrueImpl{0x10026};
-/// The same data, one implementation for each flag a workspace carries: a stored object holds
-/// each of its persistent implementations once.
+/// IBoolData stored with its database and never undone: a workspace's show and lock flags,
+/// one implementation for each, as a stored object holds each of its persistent
+/// implementations once.
 inline constexpr ImplementationID kBaselineGridShownDataImpl{0x10310};
 inline constexpr ImplementationID kColumnGuidesLockedDataImpl{0x10311};
 inline constexpr ImplementationID kDocumentGridShownDataImpl{0x10312};

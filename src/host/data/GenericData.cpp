@@ -166,8 +166,6 @@ HOST_IMPLEMENTATION(FalseData, kBoolDataImpl);
 HOST_IMPLEMENTATION(TrueData, kBoolDataTrueImpl);
 HOST_PERSIST_IMPLEMENTATION(PersistFalseData, kPersistBoolDataImpl);
 HOST_PERSIST_IMPLEMENTATION(PersistTrueData, kPersistBoolDataTrueImpl);
-HOST_PERSIST_IMPLEMENTATION(UnmonitoredFalseData, kUnmonitoredBoolDataImpl);
-HOST_PERSIST_IMPLEMENTATION(UnmonitoredTrueData, kUnmonitoredBoolDataTrueImpl);
 HOST_PERSIST_IMPLEMENTATION(UnmonitoredFalseData, kBaselineGridShownDataImpl);
 HOST_PERSIST_IMPLEMENTATION(UnmonitoredTrueData, kColumnGuidesLockedDataImpl);
 HOST_PERSIST_IMPLEMENTATION(UnmonitoredFalseData, kDocumentGridShownDataImpl);

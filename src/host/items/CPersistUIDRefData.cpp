@@ -1,8 +1,6 @@
 #include "host/items/CPersistUIDRefData.h"
 
 #include "host/db/IVokStream.h"
-#include "host/items/ItemIDs.h"
-#include "host/om/HostImplementations.h"
 
 void CPersistUIDRefData::SetUID(const UID& uid)
 {
@@ -19,5 +17,3 @@ void CPersistUIDRefData::ReadWrite(IVokStream* s, ImplementationID)
     if (!s->Failed())
         fUID = uid;
 }
-
-HOST_PERSIST_IMPLEMENTATION(CPersistUIDRefData, kPersistUIDRefDataImpl);

@@ -1,12 +1,10 @@
 #include "host/progress/TaskProgressBar.h"
 
 namespace {
-ProgressRecord gLastBar;
 IProgressObserver* gObserver = nullptr;
 
 void Publish(const ProgressRecord& bar)
 {
-    gLastBar = bar;
     if (gObserver)
         gObserver->Changed(bar);
 }
@@ -28,7 +26,6 @@ TaskProgressBar::~TaskProgressBar()
 void TaskProgressBar::DoTask(const VokString&, int32 steps)
 {
     fRecord.doneSteps += steps;
-    ++fRecord.tasks;
     Publish(fRecord);
 }
 
@@ -43,11 +40,6 @@ void StreamProgress::Changed(const ProgressRecord& bar)
 }
 
 namespace Progress {
-const ProgressRecord& LastBar()
-{
-    return gLastBar;
-}
-
 void SetObserver(IProgressObserver* observer)
 {
     gObserver = observer;

@@ -1,6 +1,6 @@
 #pragma once
-// Progress of long work. The host has no window to show it in: each bar is recorded, and an
-// observer that the program installs (standard error, when that is a terminal) sees it too.
+// Progress of long work. The host has no window to show it in: an observer that the program
+// installs (standard error, when that is a terminal) sees each bar.
 
 #include "host/base/Types.h"
 #include "host/base/VokString.h"
@@ -12,8 +12,6 @@ struct ProgressRecord {
     VokString title;
     int32 totalSteps = 0;
     int32 doneSteps = 0;
-    /// How many times DoTask was called.
-    int32 tasks = 0;
     bool finished = false;
 };
 
@@ -57,8 +55,6 @@ private:
 };
 
 namespace Progress {
-/// The last bar opened, as it stands or as it closed.
-const ProgressRecord& LastBar();
 /// Replaces the observer; nullptr for none. The caller keeps it alive while it is set.
 void SetObserver(IProgressObserver* observer);
 } // namespace Progress

@@ -274,7 +274,7 @@ TEST_F(PlugInTest, TheResourceFileIsTheModuleWhateverTheCurrentFolder)
         QivFile file;
         EXPECT_EQ(TheApp().GetPageModule()->GetResourceLocation(&file), &file);
         EXPECT_EQ(file.GetPath(), module);
-        EXPECT_TRUE(file.Exists());
+        EXPECT_TRUE(std::filesystem::exists(file.GetPath()));
     }
     std::filesystem::current_path(before);
     EXPECT_EQ(TheApp().GetPageModule()->GetResourceLocation(nullptr), nullptr);

@@ -430,13 +430,20 @@ TEST_F(DuplicateSpreadsTest, SpreadsSharingAMasterBringItOnceInOneStepWithProgre
     }
 
     const int32 before = target.Spreads()->CountSpreads();
-    ASSERT_EQ(CreateFrom(kCreateSpreadFromSpreadCmdBoss, spreads, target), kNoError);
+    struct LastBar final : IProgressObserver {
+        void Changed(const ProgressRecord& changed) override { bar = changed; }
+        ProgressRecord bar;
+    } last;
+    Progress::SetObserver(&last);
+    const ErrorCode result = CreateFrom(kCreateSpreadFromSpreadCmdBoss, spreads, target);
+    Progress::SetObserver(nullptr);
+    ASSERT_EQ(result, kNoError);
 
     EXPECT_EQ(target.Spreads()->CountSpreads(), before + 3);
     EXPECT_EQ(target.CountMasters(), 1);
     EXPECT_EQ(UndoHistory::CountUndoSteps(), 1);
     EXPECT_EQ(UndoHistory::GetUndoName().GetText(), "kDuplicateSpreadsCmd");
-    const ProgressRecord& bar = Progress::LastBar();
+    const ProgressRecord& bar = last.bar;
     EXPECT_EQ(bar.title.GetText(), "DuplicateSpreadsProgress");
     EXPECT_EQ(bar.totalSteps, 6);
     EXPECT_EQ(bar.doneSteps, 6);
