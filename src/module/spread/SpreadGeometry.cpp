@@ -10,6 +10,7 @@
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ids/SpreadIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
+#include "module/spread/SpreadBounds.h"
 
 namespace {
 void NoteGeometryChange(ISpread* spread, bool16 pageChanged)
@@ -71,6 +72,8 @@ public:
 
     ~SpreadGeometry() override = default;
 
+    bool HoldsBounds() const { return !StoredBounds().IsZero(); }
+
 private:
     void Notify() const
     {
@@ -78,6 +81,12 @@ private:
         NoteGeometryChange(spread.get(), kFalse);
     }
 };
+
+bool HoldsOwnSpreadBounds(const IGeometry& geometry)
+{
+    const auto* spread = dynamic_cast<const SpreadGeometry*>(&geometry);
+    return !spread || spread->HoldsBounds();
+}
 
 /// A page's rectangle in its own inner coordinates; a change is noted with the page's
 /// spread before it is stored.

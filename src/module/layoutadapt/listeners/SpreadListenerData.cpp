@@ -31,6 +31,7 @@
 #include "module/interfaces/ids/SpreadCommandIDs.h"
 #include "module/layoutadapt/ItemTransform.h"
 #include "module/layoutadapt/listeners/ListenerSupport.h"
+#include "module/spread/SpreadBounds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -233,7 +234,10 @@ ErrorCode SpreadHierarchyListenerModelData::Process()
         if (InterfacePtr<IGeometry> geometry(spread.get(), IGeometry::kIID); geometry) {
             switch (Geometry::ResolvePreferredBounds(Geometry::BoundsKind::kPath)) {
             case Geometry::BoundsKind::kPath:
-                if (!(geometry->GetPathBoundingBox() == bounds)) {
+                // A spread without bounds of its own would answer these very bounds, worked out
+                // again; only a NaN or an infinity makes a rectangle differ from itself.
+                if (HoldsOwnSpreadBounds(*geometry) ? !(geometry->GetPathBoundingBox() == bounds)
+                                                    : !(bounds == bounds)) {
                     geometry->SetPathBoundingBox(bounds);
                     stored = kTrue;
                 }
