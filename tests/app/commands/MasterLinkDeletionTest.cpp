@@ -15,6 +15,7 @@
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ids/SpreadCommandIDs.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/SpreadFixture.h"
 
 #include <filesystem>
@@ -88,14 +89,7 @@ std::vector<std::string> LinkFaults(IDataBase* db, const std::vector<UID>& items
 
 class MasterLinkDeletionTest : public AppTest {
 protected:
-    void TearDown() override
-    {
-        fs::remove_all(fFolder);
-        AppTest::TearDown();
-    }
-
-    fs::path fFolder = fs::temp_directory_path()
-        / ("quire-links-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    ScratchFolder fFolder{"quire-links"};
 };
 
 TEST_F(MasterLinkDeletionTest, DeletingEitherEndUnlinksTheOtherAndTheFileKeepsNoDeadLink)
@@ -113,7 +107,6 @@ TEST_F(MasterLinkDeletionTest, DeletingEitherEndUnlinksTheOtherAndTheFileKeepsNo
     };
     const std::unique_ptr<IDocumentFiles> files = CreateSQLiteDocumentFiles();
     const std::unique_ptr<IFileDrawing> drawing = MakeCairoFileDrawing();
-    fs::create_directories(fFolder);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         LinkedDoc doc;
