@@ -14,12 +14,7 @@ void SendDuplicateSpreadSignal(
     InterfacePtr<IDuplicateSpreadSignalData> data(mgr.get(), IDuplicateSpreadSignalData::kIID);
     if (!mgr || !data)
         return;
-    mgr->SetSignal(kDuplicateSpreadSignalService);
     data->Set(sender, sources, newSpreads);
     data->SetFlag(copyMarginsAndColumns);
-    mgr->CollectResponders();
-    while (mgr->CountPendingResponders() > 0)
-        if (mgr->CallNextResponder() != kNoError)
-            break;
-    mgr->EndSignal();
+    mgr->Send(kDuplicateSpreadSignalService);
 }
