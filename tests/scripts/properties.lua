@@ -38,11 +38,12 @@ local prefs = {
     { "view_prefs", "ruler_origin", "page", "corner" },
 }
 
--- Sets `name` on the object `get()` gives, checks the value is kept, refused values are
--- refused with a code, and one undo brings the old value back.
+-- Sets `name` on the object `get()` gives to a value other than its own, checks the value is
+-- kept, refused values are refused with a code, and one undo brings the old value back.
 local function check(where, get, name, good, bad)
     local label = where .. "." .. name
     local old = get()[name]
+    assert(not same(old, good), label .. ": " .. tostring(good) .. " is its value already, so a set that did nothing would pass")
     if bad ~= nil then
         local ok, e = pcall(function() get()[name] = bad end)
         assert(not ok, label .. ": " .. tostring(bad) .. " was accepted")
@@ -79,7 +80,7 @@ for _, row in ipairs({
     { "resolution", 144, -1 },
     { "layout_policy", "scale", "sideways" },
     { "snapshot_blending", "linear", "sometimes" },
-    { "color_label", "master", "No Such Swatch" },
+    { "color_label", "none", "No Such Swatch" },
 }) do
     check("page", function() return page end, row[1], row[2], row[3])
 end

@@ -7,6 +7,12 @@
 #include <memory>
 #include <string>
 
+/// The text as a Lua string in double quotes, for a path or a message a chunk names.
+inline std::string Quoted(const std::string& text)
+{
+    return "\"" + text + "\"";
+}
+
 /// Runs the chunk; one that fails fails the test with its source and the error.
 void ExpectRuns(LuaEngine& engine, const std::string& source);
 
@@ -31,6 +37,11 @@ protected:
     void MakeEngine(FormatID version) { fEngine = std::make_unique<LuaEngine>(version); }
     void ExpectRuns(const std::string& source) { ::ExpectRuns(*fEngine, source); }
     void ExpectRuns(LuaEngine& engine, const std::string& source) { ::ExpectRuns(engine, source); }
+    /// Runs the statement, whose value the Lua tests see as `result`, and expects `then` to hold
+    /// after it (`shown`, a Lua expression, says what there was when it does not), the statement
+    /// to be one undo step and `undone` to hold once it is undone; then clears the history.
+    void ExpectOneStep(const std::string& statement, const std::string& then, const std::string& shown,
+        const std::string& undone);
 
     std::unique_ptr<LuaEngine> fEngine;
 };

@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-/// The file's extension names no format that can be written.
-inline constexpr ErrorCode kUnknownFileFormatError = 0x7c01;
 /// The picture would have more pixels than can be made.
 inline constexpr ErrorCode kPictureTooLargeError = 0x7c02;
 /// The file cannot be created or written.

@@ -11,6 +11,9 @@
 
 namespace {
 
+// The file is parsed as it is read, this many bytes at a time.
+constexpr std::size_t kReadChunk = 8192;
+
 class ExpatAttributes final : public ISAXAttributes {
 public:
     explicit ExpatAttributes(const XML_Char** pairs)
@@ -121,7 +124,7 @@ bool ParseFile(const std::filesystem::path& file, ISAXContentHandler& handler, s
 
     handler.StartDocument();
     bool ok = true;
-    char buffer[8192];
+    char buffer[kReadChunk];
     do {
         in.read(buffer, sizeof buffer);
         const bool last = in.gcount() < std::streamsize(sizeof buffer);

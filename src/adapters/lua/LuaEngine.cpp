@@ -22,6 +22,8 @@ constexpr int kMaxListDepth = 32;
 // Stack slots a list's reading needs: its key and item, and room to raise an error from the
 // innermost list, as a C function is given only a few.
 constexpr int kListStackSlots = 8;
+// Stack slots a list's writing reserves: the table and its item, with room for the item's own.
+constexpr int kListPushSlots = 4;
 
 struct LuaObject {
     InterfacePtr<IScript> script;
@@ -299,7 +301,7 @@ void ToLua(lua_State* L, const ScriptData& value, const ScriptName* entry)
     } else if (const VokString* s = value.IfString())
         lua_pushlstring(L, s->GetText().data(), s->GetText().size());
     else if (const ScriptData::List* list = value.IfList()) {
-        luaL_checkstack(L, 4, "the lists nest too deeply");
+        luaL_checkstack(L, kListPushSlots, "the lists nest too deeply");
         lua_createtable(L, int(list->size()), 0);
         for (std::size_t k = 0; k < list->size(); ++k) {
             ToLua(L, (*list)[k], entry);

@@ -282,62 +282,62 @@ ScriptOutcome ScriptDispatcher::Call(const ScriptName& method, ScriptID provider
     return outcome;
 }
 
-ScriptOutcome ScriptDispatcher::Count(IScript* parent, ScriptID elementType)
+template <class Lookup>
+ScriptOutcome ScriptDispatcher::LookUp(IScript* parent, ScriptID elementType, Lookup&& lookup)
 {
     if (ScriptOutcome dead = CheckAlive(parent); dead.Failed())
         return dead;
     InterfacePtr<IScriptProvider> provider = Provider(elementType);
     if (!provider)
         return NoProvider(elementType, {});
-    ScriptOutcome outcome;
     ScriptRequest request(ScriptRequest::Access::kLookup, Context());
     request.SetRequestElement(elementType);
+    ScriptOutcome outcome;
     outcome.values.emplace_back();
-    outcome.values.back().SetInt32(provider->GetNumObjects(&request, parent));
+    if (ErrorCode error = lookup(*provider, request, outcome.values.back()); error != kNoError)
+        return FailureOf(error, elementType, {}, &request);
     return outcome;
+}
+
+ScriptOutcome ScriptDispatcher::Count(IScript* parent, ScriptID elementType)
+{
+    return LookUp(
+        parent, elementType, [&](IScriptProvider& provider, ScriptRequest& request, ScriptData& out) {
+            out.SetInt32(provider.GetNumObjects(&request, parent));
+            return kNoError;
+        });
 }
 
 ScriptOutcome ScriptDispatcher::Element(IScript* parent, ScriptID elementType, int32 index)
 {
-    if (ScriptOutcome dead = CheckAlive(parent); dead.Failed())
-        return dead;
-    ScriptOutcome outcome;
-    outcome.values.emplace_back();
-    InterfacePtr<IScriptProvider> provider = Provider(elementType);
-    if (!provider)
-        return NoProvider(elementType, {});
-    ScriptRequest request(ScriptRequest::Access::kLookup, Context());
-    request.SetRequestElement(elementType);
-    ScriptList found;
-    if (ErrorCode error = provider->GetObjectByIndex(&request, parent, index, found); error != kNoError)
-        return FailureOf(error, elementType, {}, &request);
-    if (!found.empty() && found.front())
-        outcome.values.back().SetObject(found.front());
-    return outcome;
+    return LookUp(
+        parent, elementType, [&](IScriptProvider& provider, ScriptRequest& request, ScriptData& out) {
+            ScriptList found;
+            if (ErrorCode error = provider.GetObjectByIndex(&request, parent, index, found);
+                error != kNoError)
+                return error;
+            if (!found.empty() && found.front())
+                out.SetObject(found.front());
+            return kNoError;
+        });
 }
 
 ScriptOutcome ScriptDispatcher::ElementNamed(IScript* parent, ScriptID elementType, const std::string& name)
 {
-    if (ScriptOutcome dead = CheckAlive(parent); dead.Failed())
-        return dead;
-    ScriptOutcome outcome;
-    outcome.values.emplace_back();
-    InterfacePtr<IScriptProvider> provider = Provider(elementType);
-    if (!provider)
-        return NoProvider(elementType, {});
-    ScriptRequest request(ScriptRequest::Access::kLookup, Context());
-    request.SetRequestElement(elementType);
-    ScriptData nameValue;
-    nameValue.SetString(VokString(name));
-    request.SetRequestName(nameValue);
-    if (ErrorCode error = provider->GetObjectByName(&request, parent); error != kNoError)
-        return FailureOf(error, elementType, {}, &request);
-    if (const ScriptData* list = request.FindAnswer(elementType)) {
-        ScriptData::List objects;
-        InterfacePtr<IScript> object;
-        if (list->GetList(objects) == kNoError && !objects.empty()
-            && objects.front().GetObject(object) == kNoError && object)
-            outcome.values.back().SetObject(object);
-    }
-    return outcome;
+    return LookUp(
+        parent, elementType, [&](IScriptProvider& provider, ScriptRequest& request, ScriptData& out) {
+            ScriptData nameValue;
+            nameValue.SetString(VokString(name));
+            request.SetRequestName(nameValue);
+            if (ErrorCode error = provider.GetObjectByName(&request, parent); error != kNoError)
+                return error;
+            if (const ScriptData* list = request.FindAnswer(elementType)) {
+                ScriptData::List objects;
+                InterfacePtr<IScript> object;
+                if (list->GetList(objects) == kNoError && !objects.empty()
+                    && objects.front().GetObject(object) == kNoError && object)
+                    out.SetObject(object);
+            }
+            return kNoError;
+        });
 }

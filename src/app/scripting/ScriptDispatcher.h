@@ -64,6 +64,10 @@ public:
 private:
     InterfacePtr<IScriptProvider> Provider(ScriptID objectType) const;
     ScriptOutcome NoProvider(ScriptID objectType, std::string_view name) const;
+    /// A lookup among the parent's elements of the type: lookup(provider, request, value)
+    /// gives the one value of the outcome, or its error. A dead parent, or a type that no
+    /// provider answers, fails first.
+    template <class Lookup> ScriptOutcome LookUp(IScript* parent, ScriptID elementType, Lookup&& lookup);
     ScriptOutcome FailureOf(
         ErrorCode error, ScriptID objectType, ScriptID about, const class ScriptRequest* request) const;
 

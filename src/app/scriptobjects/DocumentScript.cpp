@@ -3,6 +3,7 @@
 #include "app/resources/ScriptClassIDs.h"
 #include "app/scriptobjects/OpenDocuments.h"
 #include "app/scriptobjects/ScriptObjectIDs.h"
+#include "app/scriptobjects/ScriptRequests.h"
 #include "app/session/AppServices.h"
 #include "app/views/FileDrawing.h"
 #include "host/base/ErrorUtils.h"
@@ -48,12 +49,7 @@ public:
     }
 };
 
-/// Says what went wrong, for the request's sentence, and answers the code.
-ErrorCode Fail(IScriptRequestData* request, ErrorCode error, ScriptID about, std::string detail)
-{
-    request->ReportError(error, about, std::move(detail));
-    return error;
-}
+using AppScript::Fail;
 
 ErrorCode ReadPath(IScriptRequestData* request, ScriptID method, std::string& out)
 {

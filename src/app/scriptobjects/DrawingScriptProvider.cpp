@@ -1,4 +1,5 @@
 #include "app/scriptobjects/ScriptObjectIDs.h"
+#include "app/scriptobjects/ScriptRequests.h"
 #include "app/session/AppServices.h"
 #include "app/views/FileDrawing.h"
 #include "host/om/Boss.h"
@@ -14,11 +15,7 @@ namespace {
 
 namespace Code = AppScriptCode;
 
-ErrorCode Fail(IScriptRequestData* request, ErrorCode error, ScriptID about, std::string detail)
-{
-    request->ReportError(error, about, std::move(detail));
-    return error;
-}
+using AppScript::Fail;
 
 /// Draws a spread or master spread into a picture or document file.
 class DrawingScriptProvider final : public CScriptProvider {

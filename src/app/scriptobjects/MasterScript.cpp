@@ -1,6 +1,7 @@
 #include "app/masters/MasterIDs.h"
 #include "app/resources/ScriptClassIDs.h"
 #include "app/scriptobjects/ScriptObjectIDs.h"
+#include "app/scriptobjects/ScriptRequests.h"
 #include "host/cmd/CmdUtils.h"
 #include "host/db/IDataBase.h"
 #include "host/document/IDocumentNode.h"
@@ -17,7 +18,6 @@
 #include "host/scripting/CScript.h"
 #include "host/scripting/CScriptProvider.h"
 #include "host/scripting/IScriptManager.h"
-#include "host/scripting/IScriptSupportUtils.h"
 #include "host/scripting/ScriptErrors.h"
 #include "host/scripting/ScriptingIDs.h"
 #include "host/utils/UtilsBoss.h"
@@ -31,25 +31,14 @@ namespace {
 /// As many pages as a spread may hold.
 constexpr int32 kMaxMasterPages = 10;
 
-ErrorCode Fail(IScriptRequestData* request, ErrorCode error, ScriptID about, std::string detail = {})
-{
-    request->ReportError(error, about, std::move(detail));
-    return error;
-}
+using AppScript::Fail;
 
 /// A master spread as scripts see it; its parent is the document.
-class MasterSpreadScript final : public CScript {
+class MasterSpreadScript final : public COwnedScript {
 public:
-    using CScript::CScript;
+    using COwnedScript::COwnedScript;
 
     ScriptID GetObjectTypeID() const override { return ScriptObjectType::kMasterSpread; }
-    IVokUnknown* QueryParentObject(VokIID iid, const ScriptInfo::RequestContext& context) const override
-    {
-        InterfacePtr<IScriptSupportUtils> utils = QueryUtils<IScriptSupportUtils>();
-        InterfacePtr<IScript> owner
-            = utils ? utils->QueryScriptOwner(this, context) : InterfacePtr<IScript>();
-        return owner ? owner->QueryInterface(iid) : nullptr;
-    }
 };
 
 /// The document's master spreads as a collection, and their names. Whatever a master spread

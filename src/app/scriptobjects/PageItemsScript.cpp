@@ -1,6 +1,7 @@
 #include "app/items/ItemClassIDs.h"
 #include "app/resources/ScriptClassIDs.h"
 #include "app/scriptobjects/ScriptObjectIDs.h"
+#include "app/scriptobjects/ScriptRequests.h"
 #include "host/cmd/CmdUtils.h"
 #include "host/commands/CommandIDs.h"
 #include "host/commands/IBoundsCmdData.h"
@@ -36,11 +37,7 @@ namespace {
 
 namespace Code = AppScriptCode;
 
-ErrorCode Fail(IScriptRequestData* request, ErrorCode error, ScriptID about, std::string detail = {})
-{
-    request->ReportError(error, about, std::move(detail));
-    return error;
-}
+using AppScript::Fail;
 
 InterfacePtr<IScript> ObjectOf(IDataBase* db, UID uid)
 {
@@ -284,68 +281,59 @@ public:
         return kNoError;
     }
 
+    /// A new object on a page, handed back; the other methods, and any method of an object
+    /// that is no page, are the base's.
+    ErrorCode HandleMethod(ScriptID method, IScriptRequestData* request, IScript* target) final
+    {
+        if (method != ScriptMethod::kCreate || target->GetObjectTypeID() != ScriptObjectType::kPage)
+            return RepresentScriptProvider::HandleMethod(method, request, target);
+        IDataBase* db = target->GetDataBase(request->GetContext());
+        InterfacePtr<IScript> made;
+        if (ErrorCode e = Create(request, target, db, made); e != kNoError)
+            return e;
+        ScriptData value;
+        value.SetObject(made);
+        request->AddReturnValue(target, method, value);
+        return kNoError;
+    }
+
 protected:
+    /// A new object of the class in the page's spread, in its layer for guides or for content,
+    /// and the page's rectangle in the spread; kInvalidUID, reported, when the spread has no such
+    /// layer or the object is no page item.
+    static UID NewOnPage(
+        IScriptRequestData* request, IDataBase* db, UID page, ClassID cls, bool guide, VokRect& pageRect)
+    {
+        InterfacePtr<IHierarchy> layer = QueryPageSpreadLayer(db, page, guide);
+        if (!layer) {
+            Fail(request, kScriptMissingObjectError, ScriptMethod::kCreate,
+                guide ? "the page's spread has no layer for guides"
+                      : "the page's spread has no layer for frames");
+            return kInvalidUID;
+        }
+        const UID item = db->NewObject(cls);
+        InterfacePtr<IHierarchy> node(db, item);
+        if (!node) {
+            Fail(request, kScriptMissingObjectError, ScriptMethod::kCreate);
+            return kInvalidUID;
+        }
+        layer->AddChild(node.get());
+        pageRect = PageRectInSpread(db, page);
+        return item;
+    }
+
     /// The objects of parent; none when parent is no page.
     virtual std::vector<UID> List(const IScriptRequestData* request, IScript* parent) const = 0;
+    /// Makes the object that the request describes on the page, into made.
+    virtual ErrorCode Create(
+        IScriptRequestData* request, IScript* page, IDataBase* db, InterfacePtr<IScript>& made)
+        = 0;
 };
 
 /// The frames of a page, bottom first.
 class FrameScriptProvider final : public PageObjectListProvider {
 public:
     using PageObjectListProvider::PageObjectListProvider;
-
-    ErrorCode HandleMethod(ScriptID method, IScriptRequestData* request, IScript* target) override
-    {
-        if (method != ScriptMethod::kCreate || target->GetObjectTypeID() != ScriptObjectType::kPage)
-            return RepresentScriptProvider::HandleMethod(method, request, target);
-        IDataBase* db = target->GetDataBase(request->GetContext());
-        VokRect bounds;
-        if (ErrorCode e = ReadRect(request, Code::kFrameBounds, bounds); e != kNoError)
-            return e;
-        ScriptData labelValue;
-        VokString label;
-        if (request->GetRequestValue(ScriptProperty::kLabel, labelValue) == kNoError && !labelValue.IsEmpty()
-            && labelValue.GetString(label) != kNoError)
-            return Fail(request, kScriptBadParameterError, ScriptProperty::kLabel);
-        std::array<std::optional<uint8>, 2> constraints;
-        for (std::size_t i = 0; i < constraints.size(); ++i) {
-            const ScriptID name = i == 0 ? Code::kHorizontalConstraint : Code::kVerticalConstraint;
-            ScriptData value;
-            if (request->GetRequestValue(name, value) != kNoError || value.IsEmpty())
-                continue;
-            uint8 flags = 0;
-            if (!ReadConstraint(value, flags))
-                return Fail(request, kScriptBadParameterError, name, kConstraintHint);
-            constraints[i] = flags;
-        }
-        const UID page = ::GetUID(target);
-        InterfacePtr<IHierarchy> layer = QueryPageSpreadLayer(db, page, false);
-        if (!layer)
-            return Fail(
-                request, kScriptMissingObjectError, method, "the page's spread has no layer for frames");
-        const VokRect pageRect = PageRectInSpread(db, page);
-        const UID frame = db->NewObject(kFrameItemBoss);
-        InterfacePtr<IHierarchy> node(db, frame);
-        InterfacePtr<IGeometry> geometry(db, frame);
-        InterfacePtr<ITransform> transform(db, frame);
-        InterfacePtr<IScript> object = ObjectOf(db, frame);
-        if (!node || !geometry || !transform || !object)
-            return Fail(request, kScriptMissingObjectError, method);
-        layer->AddChild(node.get());
-        geometry->SetPathBoundingBox(VokRect{0, 0, bounds.Width(), bounds.Height()});
-        transform->SetInnerToParentMatrix(
-            VokMatrix::Translation(pageRect.left + bounds.left, pageRect.top + bounds.top));
-        if (!label.IsEmpty())
-            object->SetScriptLabel(label);
-        for (std::size_t i = 0; i < constraints.size(); ++i)
-            if (constraints[i])
-                if (ErrorCode e = SetConstraint(UIDRef(db, frame), i == 1, *constraints[i]); e != kNoError)
-                    return Fail(request, e, i == 0 ? Code::kHorizontalConstraint : Code::kVerticalConstraint);
-        ScriptData value;
-        value.SetObject(object);
-        request->AddReturnValue(target, method, value);
-        return kNoError;
-    }
 
     ErrorCode AccessProperty(ScriptID property, IScriptRequestData* request, IScript* target) override
     {
@@ -424,6 +412,50 @@ public:
     }
 
 private:
+    ErrorCode Create(
+        IScriptRequestData* request, IScript* target, IDataBase* db, InterfacePtr<IScript>& made) override
+    {
+        VokRect bounds;
+        if (ErrorCode e = ReadRect(request, Code::kFrameBounds, bounds); e != kNoError)
+            return e;
+        ScriptData labelValue;
+        VokString label;
+        if (request->GetRequestValue(ScriptProperty::kLabel, labelValue) == kNoError && !labelValue.IsEmpty()
+            && labelValue.GetString(label) != kNoError)
+            return Fail(request, kScriptBadParameterError, ScriptProperty::kLabel);
+        std::array<std::optional<uint8>, 2> constraints;
+        for (std::size_t i = 0; i < constraints.size(); ++i) {
+            const ScriptID name = i == 0 ? Code::kHorizontalConstraint : Code::kVerticalConstraint;
+            ScriptData value;
+            if (request->GetRequestValue(name, value) != kNoError || value.IsEmpty())
+                continue;
+            uint8 flags = 0;
+            if (!ReadConstraint(value, flags))
+                return Fail(request, kScriptBadParameterError, name, kConstraintHint);
+            constraints[i] = flags;
+        }
+        VokRect pageRect;
+        const UID frame = NewOnPage(request, db, ::GetUID(target), kFrameItemBoss, false, pageRect);
+        if (frame == kInvalidUID)
+            return kScriptMissingObjectError;
+        InterfacePtr<IGeometry> geometry(db, frame);
+        InterfacePtr<ITransform> transform(db, frame);
+        InterfacePtr<IScript> object = ObjectOf(db, frame);
+        if (!geometry || !transform || !object)
+            return Fail(request, kScriptMissingObjectError, ScriptMethod::kCreate);
+        geometry->SetPathBoundingBox(VokRect{0, 0, bounds.Width(), bounds.Height()});
+        transform->SetInnerToParentMatrix(
+            VokMatrix::Translation(pageRect.left + bounds.left, pageRect.top + bounds.top));
+        if (!label.IsEmpty())
+            object->SetScriptLabel(label);
+        for (std::size_t i = 0; i < constraints.size(); ++i)
+            if (constraints[i])
+                if (ErrorCode e = SetConstraint(UIDRef(db, frame), i == 1, *constraints[i]); e != kNoError)
+                    return Fail(request, e, i == 0 ? Code::kHorizontalConstraint : Code::kVerticalConstraint);
+        made = object;
+        return kNoError;
+    }
+
     static constexpr const char* kConstraintHint
         = "give a list of pin_start, fixed_size and pin_end, not all three";
 
@@ -439,47 +471,6 @@ private:
 class GuideScriptProvider final : public PageObjectListProvider {
 public:
     using PageObjectListProvider::PageObjectListProvider;
-
-    ErrorCode HandleMethod(ScriptID method, IScriptRequestData* request, IScript* target) override
-    {
-        if (method != ScriptMethod::kCreate || target->GetObjectTypeID() != ScriptObjectType::kPage)
-            return RepresentScriptProvider::HandleMethod(method, request, target);
-        IDataBase* db = target->GetDataBase(request->GetContext());
-        ScriptData value;
-        ScriptID orientation = Code::kHorizontal;
-        if (request->GetRequestValue(Code::kGuideOrientation, value) == kNoError && !value.IsEmpty()
-            && value.GetEnumeration(orientation) != kNoError)
-            return Fail(request, kScriptBadParameterError, Code::kGuideOrientation);
-        const bool horizontal = orientation != Code::kVertical;
-        VokReal position = 0;
-        value.Clear();
-        if (request->GetRequestValue(Code::kGuidePosition, value) != kNoError
-            || value.GetUnit(position, request->GetContext(), nullptr,
-                   horizontal ? ScriptData::kVerticalUnit : ScriptData::kHorizontalUnit)
-                != kNoError)
-            return Fail(request, kScriptBadParameterError, Code::kGuidePosition, "give the guide's position");
-        const UID page = ::GetUID(target);
-        InterfacePtr<IHierarchy> layer = QueryPageSpreadLayer(db, page, true);
-        if (!layer)
-            return Fail(
-                request, kScriptMissingObjectError, method, "the page's spread has no layer for guides");
-        const VokRect p = PageRectInSpread(db, page);
-        const UID guide = db->NewObject(kGuideItemBoss);
-        InterfacePtr<IHierarchy> node(db, guide);
-        InterfacePtr<IGuideItemData> data(db, guide);
-        InterfacePtr<IGeometry> geometry(db, guide);
-        if (!node || !data || !geometry)
-            return Fail(request, kScriptMissingObjectError, method);
-        layer->AddChild(node.get());
-        data->SetHorizontal(horizontal ? kTrue : kFalse);
-        data->SetOwnerSpread(page);
-        geometry->SetPathBoundingBox(horizontal
-                ? VokRect{p.left, p.top + position, p.right, p.top + position}
-                : VokRect{p.left + position, p.top, p.left + position, p.bottom});
-        value.SetObject(ObjectOf(db, guide));
-        request->AddReturnValue(target, method, value);
-        return kNoError;
-    }
 
     ErrorCode AccessProperty(ScriptID property, IScriptRequestData* request, IScript* target) override
     {
@@ -503,6 +494,40 @@ public:
     }
 
 private:
+    ErrorCode Create(
+        IScriptRequestData* request, IScript* target, IDataBase* db, InterfacePtr<IScript>& made) override
+    {
+        ScriptData value;
+        ScriptID orientation = Code::kHorizontal;
+        if (request->GetRequestValue(Code::kGuideOrientation, value) == kNoError && !value.IsEmpty()
+            && value.GetEnumeration(orientation) != kNoError)
+            return Fail(request, kScriptBadParameterError, Code::kGuideOrientation);
+        const bool horizontal = orientation != Code::kVertical;
+        VokReal position = 0;
+        value.Clear();
+        if (request->GetRequestValue(Code::kGuidePosition, value) != kNoError
+            || value.GetUnit(position, request->GetContext(), nullptr,
+                   horizontal ? ScriptData::kVerticalUnit : ScriptData::kHorizontalUnit)
+                != kNoError)
+            return Fail(request, kScriptBadParameterError, Code::kGuidePosition, "give the guide's position");
+        const UID page = ::GetUID(target);
+        VokRect p;
+        const UID guide = NewOnPage(request, db, page, kGuideItemBoss, true, p);
+        if (guide == kInvalidUID)
+            return kScriptMissingObjectError;
+        InterfacePtr<IGuideItemData> data(db, guide);
+        InterfacePtr<IGeometry> geometry(db, guide);
+        if (!data || !geometry)
+            return Fail(request, kScriptMissingObjectError, ScriptMethod::kCreate);
+        data->SetHorizontal(horizontal ? kTrue : kFalse);
+        data->SetOwnerSpread(page);
+        geometry->SetPathBoundingBox(horizontal
+                ? VokRect{p.left, p.top + position, p.right, p.top + position}
+                : VokRect{p.left + position, p.top, p.left + position, p.bottom});
+        made = ObjectOf(db, guide);
+        return kNoError;
+    }
+
     std::vector<UID> List(const IScriptRequestData* request, IScript* parent) const override
     {
         if (!parent || parent->GetObjectTypeID() != ScriptObjectType::kPage)

@@ -1,11 +1,11 @@
 #include "app/resources/ScriptClassIDs.h"
 #include "app/scriptobjects/ScriptObjectIDs.h"
+#include "app/scriptobjects/ScriptRequests.h"
 #include "host/cmd/CmdUtils.h"
 #include "host/db/IDataBase.h"
 #include "host/om/HostImplementations.h"
 #include "host/scripting/CScript.h"
 #include "host/scripting/CScriptProvider.h"
-#include "host/scripting/IScriptSupportUtils.h"
 #include "host/scripting/ScriptErrors.h"
 #include "host/scripting/ScriptingIDs.h"
 #include "host/sections/ISectionCmdData.h"
@@ -24,25 +24,14 @@ constexpr std::array kStyleCodes{Code::kStyleArabic, Code::kStyleUpperRoman, Cod
     Code::kStyleUpperLetters, Code::kStyleLowerLetters, Code::kStyleKanji, Code::kStyleThreeDigits,
     Code::kStyleFourDigits};
 
-ErrorCode Fail(IScriptRequestData* request, ErrorCode error, ScriptID about, std::string detail = {})
-{
-    request->ReportError(error, about, std::move(detail));
-    return error;
-}
+using AppScript::Fail;
 
 /// A section as scripts see it; its parent is the document.
-class SectionScript final : public CScript {
+class SectionScript final : public COwnedScript {
 public:
-    using CScript::CScript;
+    using COwnedScript::COwnedScript;
 
     ScriptID GetObjectTypeID() const override { return ScriptObjectType::kSection; }
-    IVokUnknown* QueryParentObject(VokIID iid, const ScriptInfo::RequestContext& context) const override
-    {
-        InterfacePtr<IScriptSupportUtils> utils = QueryUtils<IScriptSupportUtils>();
-        InterfacePtr<IScript> owner
-            = utils ? utils->QueryScriptOwner(this, context) : InterfacePtr<IScript>();
-        return owner ? owner->QueryInterface(iid) : nullptr;
-    }
 };
 
 /// The document's sections in page order: their first page, numbering and prefix.

@@ -2,9 +2,11 @@
 // before they change, monitored (undone) or not.
 
 #include "host/data/DataImplIDs.h"
+#include "host/data/IBindingSideData.h"
 #include "host/data/IBoolData.h"
 #include "host/data/IBoolListData.h"
 #include "host/data/IInt32ValueData.h"
+#include "host/data/IMovePageOptionData.h"
 #include "host/data/IObjectRefData.h"
 #include "host/data/IPointValueData.h"
 #include "host/data/IStringValueData.h"
@@ -44,10 +46,11 @@ private:
     bool16 fValue = kStart;
 };
 
-template <int32 kStart> class Int32ValueData final : public CVokUnknown<IInt32ValueData> {
+// One number, kStart until set, under any of the interfaces that carry one.
+template <class I, int32 kStart> class Int32Data final : public CVokUnknown<I> {
 public:
-    explicit Int32ValueData(Boss* boss)
-        : CVokUnknown<IInt32ValueData>(boss)
+    explicit Int32Data(Boss* boss)
+        : CVokUnknown<I>(boss)
     {
     }
     void Set(int32 value) override { fValue = value; }
@@ -152,6 +155,10 @@ using PersistFalseData = BoolData<kFalse, Marking::kMonitored>;
 using PersistTrueData = BoolData<kTrue, Marking::kMonitored>;
 using UnmonitoredFalseData = BoolData<kFalse, Marking::kUnmonitored>;
 using UnmonitoredTrueData = BoolData<kTrue, Marking::kUnmonitored>;
+using Int32ValueData = Int32Data<IInt32ValueData, 0>;
+using UnsetInt32ValueData = Int32Data<IInt32ValueData, -1>;
+using BindingSideData = Int32Data<IBindingSideData, kBindingSideUnset>;
+using MovePageOptionData = Int32Data<IMovePageOptionData, kMovePageLimitMixedSizes>;
 
 } // namespace
 
@@ -168,8 +175,10 @@ HOST_PERSIST_IMPLEMENTATION(UnmonitoredTrueData, kDocumentGridInBackDataImpl);
 HOST_PERSIST_IMPLEMENTATION(UnmonitoredTrueData, kGuidesShownDataImpl);
 HOST_PERSIST_IMPLEMENTATION(UnmonitoredFalseData, kGuidesLockedDataImpl);
 HOST_PERSIST_IMPLEMENTATION(UnmonitoredFalseData, kLayoutGridShownDataImpl);
-HOST_IMPLEMENTATION(Int32ValueData<0>, kInt32ValueDataImpl);
-HOST_IMPLEMENTATION(Int32ValueData<-1>, kInt32ValueDataUnsetImpl);
+HOST_IMPLEMENTATION(Int32ValueData, kInt32ValueDataImpl);
+HOST_IMPLEMENTATION(UnsetInt32ValueData, kInt32ValueDataUnsetImpl);
+HOST_IMPLEMENTATION(BindingSideData, kBindingSideDataImpl);
+HOST_IMPLEMENTATION(MovePageOptionData, kMovePageOptionDataImpl);
 HOST_IMPLEMENTATION(TargetRefData, kTargetRefDataImpl);
 HOST_IMPLEMENTATION(ObjectRefData, kObjectRefDataImpl);
 HOST_IMPLEMENTATION(UIDListData, kUIDListDataImpl);

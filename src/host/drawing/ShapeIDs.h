@@ -11,7 +11,6 @@ inline constexpr ClassID kDrawOrderIteratorBoss{0x1611};
 inline constexpr ClassID kScratchPathsBoss{0x2c38};
 
 // Host implementations.
-inline constexpr ImplementationID kShapeImpl{0x10a00};
 inline constexpr ImplementationID kDrawOrderIteratorImpl{0x10a01};
 inline constexpr ImplementationID kDrawOrderEventsImpl{0x10a02};
 inline constexpr ImplementationID kScratchPathsImpl{0x10a03};

@@ -21,14 +21,17 @@ CHierarchyNode::CHierarchyNode(Boss* boss)
 
 IHierarchy* CHierarchyNode::QueryParent() const
 {
-    if (fParent == kInvalidUID || !::GetDataBase(this))
+    // The node's database is the one its children list holds: the free function finds it
+    // through a query and a release, and these two walks run for every item of every spread.
+    IDataBase* db = fChildren.GetDataBase();
+    if (fParent == kInvalidUID || !db)
         return nullptr;
-    return static_cast<IHierarchy*>(::GetDataBase(this)->Instantiate(fParent, IHierarchy::kIID));
+    return static_cast<IHierarchy*>(db->Instantiate(fParent, IHierarchy::kIID));
 }
 
 UID CHierarchyNode::GetRootUID() const
 {
-    UID root = ::GetUID(this);
+    UID root = fBoss->GetUID();
     InterfacePtr<IHierarchy> node(QueryParent());
     for (int32 depth = 0; node && depth < kMaxDepth; ++depth) {
         root = ::GetUID(node.get());
@@ -53,14 +56,15 @@ UID CHierarchyNode::GetOwningSpreadUID() const
 IHierarchy* CHierarchyNode::QueryChild(int32 index) const
 {
     const UID child = fChildren.At(index);
-    if (child == kInvalidUID || !::GetDataBase(this))
+    IDataBase* db = fChildren.GetDataBase();
+    if (child == kInvalidUID || !db)
         return nullptr;
-    return static_cast<IHierarchy*>(::GetDataBase(this)->Instantiate(child, IHierarchy::kIID));
+    return static_cast<IHierarchy*>(db->Instantiate(child, IHierarchy::kIID));
 }
 
 int32 CHierarchyNode::GetChildIndex(const IHierarchy* child) const
 {
-    if (!child || ::GetDataBase(child) != ::GetDataBase(this))
+    if (!child || ::GetDataBase(child) != fChildren.GetDataBase())
         return -1;
     return fChildren.Location(::GetUID(child));
 }

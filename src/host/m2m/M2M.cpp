@@ -44,13 +44,13 @@ private:
     ClassID fClass;
 };
 
-enum ListIndex { kAboutSelf = 0, kAboutAncestor = 1, kAboutDescendant = 2, kPosted = 3 };
+enum ListIndex { kAboutSelf = 0, kAboutAncestor = 1, kAboutDescendant = 2, kPosted = 3, kListCount };
 
 struct SubListener {
     InterfacePtr<IM2MMessageListener> listener;
     IM2MMessageListener::ClassFilter filter;
     IM2MMessageListener::CreateData create;
-    std::vector<M2MMessageID> lists[4];
+    std::vector<M2MMessageID> lists[kListCount];
 
     bool Wants(ListIndex list, M2MMessageID id) const
     {
@@ -76,12 +76,13 @@ public:
         for (int32 i = 0; i < listener->CountSubListeners(); ++i) {
             SubListener sub{
                 listener, listener->GetSubListenerFilter(i), listener->GetSubListenerCreateData(i), {}};
-            const M2MMessageID* lists[4] = {};
-            uint32 counts[4] = {};
+            const M2MMessageID* lists[kListCount] = {};
+            uint32 counts[kListCount] = {};
             if (auto messages = listener->GetSubListenerMessages(i))
-                messages(&lists[0], &counts[0], &lists[1], &counts[1], &lists[2], &counts[2], &lists[3],
-                    &counts[3]);
-            for (int32 l = 0; l < 4; ++l)
+                messages(&lists[kAboutSelf], &counts[kAboutSelf], &lists[kAboutAncestor],
+                    &counts[kAboutAncestor], &lists[kAboutDescendant], &counts[kAboutDescendant],
+                    &lists[kPosted], &counts[kPosted]);
+            for (int32 l = 0; l < kListCount; ++l)
                 if (lists[l])
                     sub.lists[l].assign(lists[l], lists[l] + counts[l]);
             fSubs.push_back(std::move(sub));

@@ -25,10 +25,56 @@ struct BossSlot {
     std::size_t offset = 0;
 };
 
+/// Each interface's slot, by open addressing in a power-of-two table at most half full.
+/// Bosses are asked for their interfaces more often than for anything else, and a hash map's
+/// division and bucket lists cost more than the few probes here.
+class InterfaceIndex {
+public:
+    void Build(const std::vector<BossSlot>& slots)
+    {
+        uint32 bits = 2;
+        while ((std::size_t(1) << bits) < slots.size() * 2)
+            ++bits;
+        fShift = 32 - bits;
+        fMask = (uint32(1) << bits) - 1;
+        fCells.assign(std::size_t(fMask) + 1, Cell{});
+        for (std::size_t s = 0; s < slots.size(); ++s) {
+            uint32 i = Home(slots[s].iid);
+            while (fCells[i].slot >= 0)
+                i = (i + 1) & fMask;
+            fCells[i] = {slots[s].iid, int32(s)};
+        }
+    }
+
+    /// -1 for an interface the boss does not have.
+    int32 Find(VokIID iid) const
+    {
+        for (uint32 i = Home(iid);; i = (i + 1) & fMask) {
+            const Cell& cell = fCells[i];
+            if (cell.slot < 0 || cell.iid == iid)
+                return cell.slot;
+        }
+    }
+
+private:
+    struct Cell {
+        VokIID iid;
+        int32 slot = -1;
+    };
+
+    // The high bits of a multiplicative hash: interface IDs run in sequences.
+    uint32 Home(VokIID iid) const { return (iid.value * 0x9E3779B1u) >> fShift; }
+
+    // Empty until built: four cells that answer -1.
+    std::vector<Cell> fCells = std::vector<Cell>(4);
+    uint32 fShift = 30;
+    uint32 fMask = 3;
+};
+
 struct BossLayout {
     ClassID cls;
     std::vector<BossSlot> slots;
-    std::unordered_map<VokIID, int32> index;
+    InterfaceIndex index;
     std::size_t slotsOffset = 0;
     std::size_t totalSize = 0;
 };
@@ -36,6 +82,8 @@ struct BossLayout {
 namespace {
 
 constexpr std::size_t kAlign = alignof(std::max_align_t);
+// A class's chain of parents longer than this is taken for a cycle.
+constexpr int32 kMaxParentDepth = 32;
 
 std::size_t AlignUp(std::size_t n)
 {
@@ -95,7 +143,7 @@ public:
     bool ClassHasInterface(ClassID cls, VokIID iid) const override
     {
         const BossLayout* layout = Layout(cls);
-        return layout && layout->index.contains(iid);
+        return layout && layout->index.Find(iid) >= 0;
     }
 
     std::vector<ImplementationID> GetConflicts() const override { return fConflicts; }
@@ -123,7 +171,7 @@ private:
     bool CollectEntries(ClassID cls, std::vector<BossEntry>& out, int32 depth) const
     {
         auto it = fClasses.find(cls);
-        if (it == fClasses.end() || depth > 32)
+        if (it == fClasses.end() || depth > kMaxParentDepth)
             return false;
         if (it->second.parent != kInvalidClass && !CollectEntries(it->second.parent, out, depth + 1))
             return false;
@@ -154,10 +202,10 @@ private:
             auto rec = fImplementations.find(e.impl);
             if (rec == fImplementations.end())
                 return nullptr;
-            layout->index.emplace(e.iid, int32(layout->slots.size()));
             layout->slots.push_back(BossSlot{e.iid, e.impl, &rec->second, offset});
             offset += AlignUp(std::size_t(rec->second.size()));
         }
+        layout->index.Build(layout->slots);
         layout->totalSize = offset;
         return layout;
     }
@@ -249,10 +297,10 @@ IVokUnknown* Boss::QueryInterface(VokIID iid) const
         AddRef();
         return const_cast<Boss*>(this);
     }
-    auto it = fLayout.index.find(iid);
-    if (it == fLayout.index.end())
+    const int32 slot = fLayout.index.Find(iid);
+    if (slot < 0)
         return nullptr;
-    IVokUnknown* impl = Slots()[it->second];
+    IVokUnknown* impl = Slots()[slot];
     if (impl)
         AddRef();
     return impl;

@@ -2,7 +2,9 @@
 
 #include "host/db/IDataBase.h"
 #include "host/db/IVokStream.h"
+#include "host/scripting/IScriptSupportUtils.h"
 #include "host/scripting/ScriptWorkspace.h"
+#include "host/utils/UtilsBoss.h"
 
 IDataBase* CScript::GetDataBase(const ScriptInfo::RequestContext&) const
 {
@@ -46,8 +48,9 @@ void CScript::SetScriptLabel(const VokString& text, std::string_view key)
 void CScript::ReadWrite(IVokStream* stream, ImplementationID)
 {
     int32 count = int32(fLabels.size());
-    // Each label holds at least two empty strings.
-    if (!stream->XferCount(count, 8))
+    // Each label holds at least two strings, each at least its length.
+    constexpr int32 kLeastLabelBytes = 2 * int32(sizeof(int32));
+    if (!stream->XferCount(count, kLeastLabelBytes))
         return;
     if (stream->IsWriting()) {
         for (const auto& [storedKey, storedText] : fLabels) {
@@ -65,4 +68,11 @@ void CScript::ReadWrite(IVokStream* stream, ImplementationID)
         if (!stream->Failed())
             fLabels.insert_or_assign(std::move(key), std::move(text));
     }
+}
+
+IVokUnknown* COwnedScript::QueryParentObject(VokIID iid, const ScriptInfo::RequestContext& context) const
+{
+    InterfacePtr<IScriptSupportUtils> utils = QueryUtils<IScriptSupportUtils>();
+    InterfacePtr<IScript> owner = utils ? utils->QueryScriptOwner(this, context) : InterfacePtr<IScript>();
+    return owner ? owner->QueryInterface(iid) : nullptr;
 }

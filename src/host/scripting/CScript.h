@@ -30,3 +30,12 @@ public:
 private:
     std::map<std::string, std::string, std::less<>> fLabels;
 };
+
+/// A script object whose parent is its owner as the script support utilities find it: the
+/// document of its database.
+class COwnedScript : public CScript {
+public:
+    using CScript::CScript;
+
+    IVokUnknown* QueryParentObject(VokIID iid, const ScriptInfo::RequestContext& context) const override;
+};

@@ -39,9 +39,10 @@ std::string Kanji(int32 number)
         "", "\u4e00", "\u4e8c", "\u4e09", "\u56db", "\u4e94", "\u516d", "\u4e03", "\u516b", "\u4e5d"};
     static constexpr std::array<const char*, 4> kUnits{"", "\u5341", "\u767e", "\u5343"};
     static constexpr std::array<const char*, 3> kGroups{"", "\u4e07", "\u5104"};
+    constexpr int32 kGroupSize = 10000;
     std::string out;
-    for (std::size_t group = 0; number > 0; ++group, number /= 10000) {
-        int32 four = number % 10000;
+    for (std::size_t group = 0; number > 0; ++group, number /= kGroupSize) {
+        int32 four = number % kGroupSize;
         if (four == 0)
             continue;
         std::string text;

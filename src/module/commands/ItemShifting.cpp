@@ -45,8 +45,6 @@ constexpr VokReal kItemInset = 2.0;
 /// The half-length and half-width of the box that stands for a guide.
 constexpr VokReal kGuideHalfLength = 1.0;
 constexpr VokReal kGuideHalfWidth = 2.0;
-/// Pages per spread of a document of facing pages.
-constexpr int32 kFacingPagesPerSpread = 2;
 /// The points of a rectangle that lie on its left and on its right edge (VokRect::GetPoint).
 constexpr int32 kLeftTopPoint = 1;
 constexpr int32 kRightTopPoint = 3;
@@ -387,7 +385,7 @@ VokRect ShiftItemsForInsertedPages(ISpread* spread, int32 p, const VokPoint& siz
     if (ox > kRealTolerance && oy > kRealTolerance) {
         // The groups overlap: the new pages go beside them, and nothing moves.
         const VokReal half = size.x * 0.5 + kOverlapClearance;
-        const VokReal x = binding == kRightToLeftBinding ? u.GetPoint(1).x - half : u.GetPoint(3).x + half;
+        const VokReal x = binding == kRightToLeftBinding ? u.left - half : u.right + half;
         region = {x - half, -kInf, x + half, kInf};
     } else if (ox <= kRealTolerance) {
         const bool rtl = binding == kRightToLeftBinding;
@@ -473,7 +471,7 @@ VokPoint GetSpreadReferencePoint(const ISpread* spread)
     };
 
     // Facing pages lay a spread out about its spine; anything else about its pages' centre.
-    bool useBinding = setup && setup->GetPagesPerSpread() == kFacingPagesPerSpread;
+    bool useBinding = setup && setup->GetPagesPerSpread() == IPageSetupPrefs::kFacingPagesPerSpread;
     InterfacePtr<IMasterSpreadNaming> master(spread, IMasterSpreadNaming::kIID);
     if (sideOf(0) == kUnsidedPage || master)
         useBinding = false;

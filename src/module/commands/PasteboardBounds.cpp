@@ -17,8 +17,6 @@ namespace {
 
 using Geometry::BoundsKind;
 
-/// Pages per spread of a document of facing pages.
-constexpr int32 kFacingPagesPerSpread = 2;
 /// Items may widen each side of the pasteboard by this many times its size...
 constexpr VokReal kItemReachFactor = 20.0;
 /// ...and a side that an item would push out farther is set at this many times its size.
@@ -99,8 +97,9 @@ VokRect CalcSpreadPasteboardBounds(const ISpread* spread)
         = document ? QueryPreferences<IPageSetupPrefs>(document.get()) : InterfacePtr<IPageSetupPrefs>{};
     if (setup) {
         const VokPoint design = setup->GetPageSize().DesignDimensions();
-        const VokReal across
-            = setup->GetPagesPerSpread() == kFacingPagesPerSpread ? design.x : design.x * 0.5;
+        const VokReal across = setup->GetPagesPerSpread() == IPageSetupPrefs::kFacingPagesPerSpread
+            ? design.x
+            : design.x * 0.5;
         result.Inset(-across, -design.y * 0.5);
         result.Inset(-Larger(bleed.left, bleed.right), -Larger(bleed.top, bleed.bottom));
         // A negative horizontal margin stands for one design page.

@@ -37,11 +37,6 @@ VokRect PageBounds(IDataBase* db, UID page)
         UIDRef(db, page), Transform::PasteboardCoordinates(), Geometry::BoundsKind::kPath);
 }
 
-VokPoint Centre(const VokRect& r)
-{
-    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-}
-
 // An even number of points: the offset of the view's centre from the page's, rounded.
 VokReal EvenOffset(VokReal d)
 {
@@ -100,7 +95,7 @@ public:
         const UID shown = windows->GetViewPageUID(view.get(), nullptr);
         if (shown != kInvalidUID && !fit) {
             const VokPoint c = scroller->GetViewCenter();
-            const VokPoint b = Centre(PageBounds(control->GetSpreadRef().GetDataBase(), shown));
+            const VokPoint b = PageBounds(control->GetSpreadRef().GetDataBase(), shown).Center();
             offset = {EvenOffset(c.x - b.x), EvenOffset(c.y - b.y)};
         }
 
@@ -130,7 +125,7 @@ public:
         if (spread->FindPageIndex(page) < 0)
             return;
         const VokRect p = PageBounds(db, page);
-        const VokPoint q = Centre(p);
+        const VokPoint q = p.Center();
         if (fit) {
             const VokReal s = ComputeFitScale(p, *view, *scroller);
             scroller->SetScale(s, s);

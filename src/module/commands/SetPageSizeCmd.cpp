@@ -51,11 +51,6 @@ struct ItemOffset {
 using PlacementMap = std::map<UID, std::map<UID, UIDList>>;
 using OffsetMap = std::map<UID, ItemOffset>;
 
-VokPoint Centre(const VokRect& r)
-{
-    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-}
-
 VokRect ItemBounds(const UIDRef& item)
 {
     InterfacePtr<IItemBoundsUtils> utils = QueryUtils<IItemBoundsUtils>();
@@ -83,7 +78,7 @@ void RecordAgainst(
     IDataBase* db, const UIDList& items, const VokRect& r, const VokMatrix& m, OffsetMap& offsets)
 {
     for (UID item : items) {
-        const VokPoint c = Centre(ItemBounds(UIDRef(db, item)));
+        const VokPoint c = ItemBounds(UIDRef(db, item)).Center();
         const VokPoint p = ClosestParallelogram(r, m, c);
         const VokPoint inner = m.IsInvertible() ? m.Inverse().Transform(p) : VokPoint{r.left, r.top};
         offsets[item] = {{c.x - p.x, c.y - p.y}, GetRelativePointInRect(r, inner)};
@@ -173,7 +168,7 @@ void RestorePageItemPositions(IDataBase* db, const PlacementMap& placements, con
                 const VokPoint onPage = m.Transform(
                     VokPoint{r.left + o.fraction.x * r.Width(), r.top + o.fraction.y * r.Height()});
                 const VokPoint target{onPage.x + o.offset.x, onPage.y + o.offset.y};
-                const VokPoint current = Centre(ItemBounds(UIDRef(db, item)));
+                const VokPoint current = ItemBounds(UIDRef(db, item)).Center();
                 const VokPoint delta{target.x - current.x, target.y - current.y};
                 if (std::abs(delta.x) < kRealTolerance && std::abs(delta.y) < kRealTolerance)
                     continue;

@@ -25,6 +25,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <optional>
 
@@ -184,7 +185,7 @@ void DrawBaselineGrid(IGraphicsPort* port, const ISpread* spread)
             if (InterfacePtr<IMargins> margins(page.get(), IMargins::kIID); margins) {
                 VokRect inset;
                 margins->GetMarginRectForSide(&inset, kTrue);
-                r = {r.left + inset.left, r.top + inset.top, r.right - inset.right, r.bottom - inset.bottom};
+                r = MarginBox(r, inset);
             }
         const bool clipped = !KeepsBoxes(m);
         if (clipped) {
@@ -195,7 +196,7 @@ void DrawBaselineGrid(IGraphicsPort* port, const ISpread* spread)
                     m.Transform(VokPoint{r.right, r.bottom}), m.Transform(VokPoint{r.left, r.bottom})};
             port->NewPath();
             port->MoveTo(corners[0].x, corners[0].y);
-            for (int32 c = 1; c < 4; ++c)
+            for (std::size_t c = 1; c < std::size(corners); ++c)
                 port->LineTo(corners[c].x, corners[c].y);
             port->ClosePath();
             port->ClipEvenOdd();

@@ -287,12 +287,6 @@ VokRect InnerBounds(const UIDRef& item)
                  : kZeroRect;
 }
 
-VokRect Inset(const VokRect& bounds, const VokRect& margins)
-{
-    return {bounds.left + margins.left, bounds.top + margins.top, bounds.right - margins.right,
-        bounds.bottom - margins.bottom};
-}
-
 bool16 ShowsMaster(const IVokUnknown* page)
 {
     InterfacePtr<IPageMasterInfo> info(page, IPageMasterInfo::kIID);
@@ -313,7 +307,7 @@ void DrawMarginGuides(IGraphicsPort* port, const VokRect& bounds, const IVokUnkn
     port->SaveState();
     port->NewPath();
     SetColor(port, color);
-    port->AddRectPath(Inset(bounds, m));
+    port->AddRectPath(MarginBox(bounds, m));
     port->SetLineWidth(0.0);
     port->Stroke();
     port->RestoreState();
@@ -347,7 +341,7 @@ void DrawColumnGuides(IGraphicsPort* port, const VokRect& bounds, const IVokUnkn
     port->NewPath();
     SetColor(port, color);
     port->SetLineWidth(0.0);
-    const VokRect c = Inset(bounds, m);
+    const VokRect c = MarginBox(bounds, m);
     for (const VokReal e : edges) {
         if (direction == kColumnsDown) {
             port->MoveTo(c.left, c.top + e);

@@ -127,6 +127,270 @@ VokRect PreferredBounds(const IGeometry* geometry)
     return kZeroRect;
 }
 
+/// One drawing of a spread's body: what it reads once (the page set-up's bleed and slug, the
+/// view's mode, the guide preferences, each page's boxes) and the steps that draw with it.
+class SpreadBody {
+public:
+    SpreadBody(GraphicsData* gd, int32 flags, bool output, const ISpread& spread)
+        : fPort(gd->port)
+        , fGraphics(gd->graphicsState)
+        , fOptions(gd->drawOptions)
+        , fDataBase(::GetDataBase(&spread))
+        , fDocument(PageDrawing::DocumentOf(&spread))
+        , fOutput(output)
+        , fCombiner(static_cast<IPathCombiner*>(CreateObject(kPathCombinerBoss, IPathCombiner::kIID)))
+        , fScratch(static_cast<IItemPaths*>(CreateObject(kScratchPathsBoss, IItemPaths::kIID)))
+    {
+        if (InterfacePtr<IItemBoundsUtils> utils = QueryUtils<IItemBoundsUtils>())
+            fSpreadBounds = utils->GetItemBounds(
+                ::GetUIDRef(&spread), Transform::InnerCoordinates(), Geometry::BoundsKind::kStroke);
+        if (fDocument)
+            if (InterfacePtr<IPageSetupPrefs> setup(fDocument->GetWorkspaceRef()); setup) {
+                fBleed = setup->GetBleed();
+                fSlug = setup->GetSlug();
+            }
+        fHasBleed = !(fBleed == kZeroRect);
+        fHasSlug = !(fSlug == kZeroRect);
+        fOutlinesOnOutput = fOutput && fOptions && fOptions->GetOption(kOutputShownLayersOnlyOption, 0) != 0;
+        fNoFrame = fOptions && fOptions->GetOption(kHidePaperAndFrameOption, 0) != 0;
+
+        InterfacePtr<IViewScreenMode> view(gd->view, IViewScreenMode::kIID);
+        fScreenMode = view ? view->GetScreenMode() : kScreenModeNormal;
+        const bool preview
+            = (fScreenMode != kScreenModeNormal || (uint32(flags) & kDrawPreviewFlag) != 0) && !fOutput;
+        fNormalScreen = fScreenMode == kScreenModeNormal && !preview && !fOutput;
+
+        InterfacePtr<IGuidePrefs> guides = QueryPreferences<IGuidePrefs>(fDocument.get());
+        fGuidesInBack = guides && guides->GetInBack();
+        fGuidesShown = guides && guides->GetShown();
+        CollectPages(spread);
+    }
+
+    bool GuidesInBack() const { return fGuidesInBack; }
+    bool GuidesShown() const { return fGuidesShown; }
+
+    /// On screen, the pasteboard's edge and the page frames, the pasteboard's colour in a
+    /// preview, and the pages' paper over their bleed or slug in those modes.
+    void DrawPasteboardAndPages()
+    {
+        if (fNormalScreen) {
+            fPort->NewPath();
+            fPort->AddRectPath(fSpreadBounds);
+        }
+        for (const SpreadPageRecord& record : fRecords) {
+            fPort->SaveState();
+            fPort->ConcatMatrix(record.innerToParent);
+            fPort->AddRectPath(record.pageBox);
+            fPort->RestoreState();
+        }
+        if (fOutput) {
+            // Nothing strokes the page rectangles on output; left on the path they would be
+            // framed with the first outline or filled with the first page's paper.
+            fPort->NewPath();
+            return;
+        }
+        fPort->SetLineWidth(0.0);
+        if (fScreenMode != kScreenModeNormal) {
+            fPort->SaveState();
+            InterfacePtr<IPasteboardPrefs> pasteboard = QueryPreferences<IPasteboardPrefs>(fDocument.get());
+            SetColor(fPort,
+                pasteboard ? PageDrawing::SwatchRGB(pasteboard->GetBackgroundColor()) : RGBColor{1, 1, 1});
+            fPort->FillEvenOdd();
+            fPort->RestoreState();
+        }
+        fPort->SetRGBColor(0, 0, 0);
+        fPort->Stroke();
+        fPort->NewPath();
+
+        const bool bleedMode = fScreenMode == kScreenModeBleed && fHasBleed;
+        const bool slugMode = !bleedMode && fScreenMode == kScreenModeSlug && fHasSlug;
+        InterfacePtr<ISwatchPaint> paper(fDataBase, fPaperSwatch);
+        if ((!bleedMode && !slugMode) || !paper)
+            return;
+        fPort->SaveState();
+        paper->ApplyToPort(fPort, kZeroRect);
+        for (const SpreadPageRecord& record : fRecords) {
+            fPort->SaveState();
+            fPort->ConcatMatrix(record.innerToParent);
+            fPort->AddRectPath(bleedMode ? record.bleedBox : record.slugBox);
+            fPort->Fill();
+            fPort->NewPath();
+            fPort->RestoreState();
+        }
+        fPort->RestoreState();
+    }
+
+    /// On a normal screen with shadows on, a shadow along the bottom and right of each page.
+    void DrawPageShadows()
+    {
+        if (!fNormalScreen || !fGraphics || !fOptions || !fOptions->GetPageShadowsEnabled())
+            return;
+        for (const SpreadPageRecord& record : fRecords) {
+            fPort->SaveState();
+            fPort->ConcatMatrix(record.innerToParent);
+            const VokReal scale = std::sqrt(std::abs(fGraphics->GetMatrix().Determinant()));
+            if (scale > 0) {
+                // Four device units wide; the page's paper, drawn later, covers its inner half.
+                const VokReal w = kPageShadowWidth / scale;
+                const VokRect& p = record.pageBox;
+                fPort->MoveTo(p.left + w / 2, p.bottom);
+                fPort->LineTo(p.right, p.bottom);
+                fPort->LineTo(p.right, p.top + w / 2);
+                fPort->SetLineWidth(w);
+                fPort->SetLineEndStyle(LineEndStyle::kButt);
+                fPort->Stroke();
+            }
+            fPort->RestoreState();
+        }
+    }
+
+    /// Clips what the content draws: to the spread on screen, to the pages (or their bleed or
+    /// slug) in a preview, not at all on output.
+    void ClipContent()
+    {
+        if (fOutput)
+            return;
+        if (fScreenMode == kScreenModeNormal) {
+            fPort->ClipToRect(fSpreadBounds);
+            return;
+        }
+        ItemPathList clip;
+        const bool ok = Outline(
+            kClipSet, true,
+            [&](const SpreadPageRecord& r) {
+                if (fScreenMode == kScreenModeBleed && fHasBleed)
+                    return r.bleedBox;
+                if (fScreenMode == kScreenModeSlug && fHasSlug)
+                    return r.slugBox;
+                return r.pageBox;
+            },
+            clip);
+        if (ok) {
+            EmitPathsToPort(clip, {}, false, fPort);
+            fPort->Clip();
+        }
+    }
+
+    /// The outlines of the pages' bleed and slug, on a normal screen or on output that shows
+    /// the shown layers only.
+    void DrawBleedAndSlugOutlines()
+    {
+        if (!((!fOutput && fScreenMode == kScreenModeNormal) || fOutlinesOnOutput))
+            return;
+        fPort->SaveState();
+        fPort->SetLineWidth(0.0);
+        if ((fHasBleed || fHasSlug) && !fNoFrame) {
+            auto drawOutline = [&](auto boxOf, const RGBColor& color) {
+                fPort->SaveState();
+                ItemPathList outline;
+                if (Outline(kOutlineSet, false, boxOf, outline))
+                    EmitPathsToPort(outline, color, true, fPort);
+                fPort->RestoreState();
+            };
+            if (fHasBleed)
+                drawOutline([](const SpreadPageRecord& r) { return r.bleedBox; },
+                    GetBleedOutlineRGB(fDocument.get()));
+            if (fHasBleed && fHasSlug && fCombiner)
+                fCombiner->ClearSet(kOutlineSet);
+            if (fHasSlug)
+                drawOutline(
+                    [](const SpreadPageRecord& r) { return r.slugBox; }, GetSlugOutlineRGB(fDocument.get()));
+        }
+        fPort->RestoreState();
+    }
+
+    /// On screen, the page frames over the items.
+    void StrokePageFrames()
+    {
+        if (fOutput || fNoFrame || fRecords.empty())
+            return;
+        fPort->SaveState();
+        fPort->SetGray(0.0);
+        fPort->SetLineWidth(0.0);
+        for (const SpreadPageRecord& record : fRecords) {
+            fPort->SaveState();
+            fPort->ConcatMatrix(record.innerToParent);
+            fPort->AddRectPath(record.pageBox);
+            fPort->Stroke();
+            fPort->RestoreState();
+        }
+        fPort->RestoreState();
+    }
+
+private:
+    /// Each page's place and boxes, and the paper of the first page.
+    void CollectPages(const ISpread& spread)
+    {
+        InterfacePtr<IHierarchy> pages(spread.QueryPageContainer());
+        InterfacePtr<IPageList> pageList(fDataBase, fDataBase->GetRootUID());
+        InterfacePtr<ISpreadUtils> spreadUtils = QueryUtils<ISpreadUtils>();
+        for (int32 i = 0; pages && i < pages->GetChildCount(); ++i) {
+            const UID page = pages->GetChildUID(i);
+            if (i == 0)
+                if (InterfacePtr<IPaperColorData> paper(fDataBase, page); paper)
+                    fPaperSwatch = paper->GetPaperColorUID();
+            InterfacePtr<IGeometry> geometry(fDataBase, page);
+            InterfacePtr<ITransform> transform(fDataBase, page);
+            if (!geometry || !transform)
+                continue;
+            SpreadPageRecord record{
+                transform->GetInnerToParentMatrix(), PreferredBounds(geometry.get()), {}, {}};
+            const int32 side = pageList ? pageList->GetPageSide(page) : kUnsidedPage;
+            record.bleedBox = record.slugBox = record.pageBox;
+            if (spreadUtils && fHasBleed)
+                spreadUtils->GetOutsetRect(record.bleedBox, record.pageBox, side, fBleed.top, fBleed.left,
+                    fBleed.bottom, fBleed.right);
+            if (spreadUtils && fHasSlug)
+                spreadUtils->GetOutsetRect(
+                    record.slugBox, record.pageBox, side, fSlug.top, fSlug.left, fSlug.bottom, fSlug.right);
+            fRecords.push_back(record);
+        }
+    }
+
+    // Unites one box of every page in the set; false when the outline cannot be had. With
+    // keepWinding a mirrored page's box runs the other way round, so that every box winds alike on
+    // the device; otherwise every box runs left-top, left-bottom, right-bottom, right-top.
+    template <class BoxOf> bool Outline(int32 set, bool keepWinding, BoxOf boxOf, ItemPathList& out)
+    {
+        if (!fScratch)
+            return false;
+        for (const SpreadPageRecord& record : fRecords) {
+            fScratch->Clear();
+            const bool reversed = keepWinding ? record.innerToParent.Determinant() < 0 : true;
+            fScratch->SetPaths({BoxPath(boxOf(record), record.innerToParent, reversed)});
+            if (fCombiner)
+                fCombiner->AddPaths(fScratch->GetPaths(), set);
+        }
+        if (fRecords.size() == 1) {
+            out = fScratch->GetPaths();
+            return true;
+        }
+        return fCombiner && fCombiner->Combine(out, kPathCombineUnion, set, kCombineTolerance) == kNoError;
+    }
+
+    IGraphicsPort* fPort;
+    IGraphicsState* fGraphics;
+    IDrawOptions* fOptions;
+    IDataBase* fDataBase;
+    InterfacePtr<IDocumentNode> fDocument;
+    const bool fOutput;
+    InterfacePtr<IPathCombiner> fCombiner;
+    InterfacePtr<IItemPaths> fScratch;
+    VokRect fSpreadBounds = kZeroRect;
+    VokRect fBleed = kZeroRect;
+    VokRect fSlug = kZeroRect;
+    bool fHasBleed = false;
+    bool fHasSlug = false;
+    bool fOutlinesOnOutput = false;
+    bool fNoFrame = false;
+    int32 fScreenMode = kScreenModeNormal;
+    bool fNormalScreen = false;
+    bool fGuidesInBack = false;
+    bool fGuidesShown = false;
+    std::vector<SpreadPageRecord> fRecords;
+    UID fPaperSwatch = kInvalidUID;
+};
+
 } // namespace
 
 class SpreadShape final : public CShape {
@@ -233,234 +497,30 @@ void SpreadShape::DrawSpreadBody(GraphicsData* gd, int32 flags)
     InterfacePtr<ISpread> spread(this, ISpread::kIID);
     if (!spread)
         return;
+    SpreadBody body(gd, flags, IsPrinting(flags), *spread);
     IGraphicsPort* port = gd->port;
-    IDataBase* db = ::GetDataBase(this);
-    InterfacePtr<IDocumentNode> document = PageDrawing::DocumentOf(this);
-
-    InterfacePtr<IItemBoundsUtils> boundsUtils = QueryUtils<IItemBoundsUtils>();
-    const VokRect spreadBounds = boundsUtils ? boundsUtils->GetItemBounds(::GetUIDRef(this),
-                                     Transform::InnerCoordinates(), Geometry::BoundsKind::kStroke)
-                                             : kZeroRect;
-
-    VokRect bleed = kZeroRect;
-    VokRect slug = kZeroRect;
-    if (document)
-        if (InterfacePtr<IPageSetupPrefs> setup(document->GetWorkspaceRef()); setup) {
-            bleed = setup->GetBleed();
-            slug = setup->GetSlug();
-        }
-    const bool hasBleed = !(bleed == kZeroRect);
-    const bool hasSlug = !(slug == kZeroRect);
-
-    const bool output = IsPrinting(flags);
-    IDrawOptions* options = gd->drawOptions;
-    const bool outlinesOnOutput
-        = output && options && options->GetOption(kOutputShownLayersOnlyOption, 0) != 0;
-
     port->SaveState();
-    InterfacePtr<IViewScreenMode> view(gd->view, IViewScreenMode::kIID);
-    const int32 screenMode = view ? view->GetScreenMode() : kScreenModeNormal;
-    const bool preview
-        = (screenMode != kScreenModeNormal || (uint32(flags) & kDrawPreviewFlag) != 0) && !output;
-    const bool normalScreen = screenMode == kScreenModeNormal && !preview && !output;
-    if (normalScreen) {
-        port->NewPath();
-        port->AddRectPath(spreadBounds);
-    }
-
-    std::vector<SpreadPageRecord> records;
-    UID paperSwatch = kInvalidUID;
-    InterfacePtr<IHierarchy> pages(spread->QueryPageContainer());
-    InterfacePtr<IPageList> pageList(db, db->GetRootUID());
-    InterfacePtr<ISpreadUtils> spreadUtils = QueryUtils<ISpreadUtils>();
-    for (int32 i = 0; pages && i < pages->GetChildCount(); ++i) {
-        const UID page = pages->GetChildUID(i);
-        if (i == 0)
-            if (InterfacePtr<IPaperColorData> paper(db, page); paper)
-                paperSwatch = paper->GetPaperColorUID();
-        InterfacePtr<IGeometry> geometry(db, page);
-        InterfacePtr<ITransform> transform(db, page);
-        if (!geometry || !transform)
-            continue;
-        SpreadPageRecord record{transform->GetInnerToParentMatrix(), PreferredBounds(geometry.get()), {}, {}};
-        const int32 side = pageList ? pageList->GetPageSide(page) : kUnsidedPage;
-        record.bleedBox = record.slugBox = record.pageBox;
-        if (spreadUtils && hasBleed)
-            spreadUtils->GetOutsetRect(
-                record.bleedBox, record.pageBox, side, bleed.top, bleed.left, bleed.bottom, bleed.right);
-        if (spreadUtils && hasSlug)
-            spreadUtils->GetOutsetRect(
-                record.slugBox, record.pageBox, side, slug.top, slug.left, slug.bottom, slug.right);
-        records.push_back(record);
-    }
-
-    for (const SpreadPageRecord& record : records) {
-        port->SaveState();
-        port->ConcatMatrix(record.innerToParent);
-        port->AddRectPath(record.pageBox);
-        port->RestoreState();
-    }
-
-    if (!output) {
-        port->SetLineWidth(0.0);
-        if (screenMode != kScreenModeNormal) {
-            port->SaveState();
-            InterfacePtr<IPasteboardPrefs> pasteboard = QueryPreferences<IPasteboardPrefs>(document.get());
-            SetColor(port,
-                pasteboard ? PageDrawing::SwatchRGB(pasteboard->GetBackgroundColor()) : RGBColor{1, 1, 1});
-            port->FillEvenOdd();
-            port->RestoreState();
-        }
-        port->SetRGBColor(0, 0, 0);
-        port->Stroke();
-        port->NewPath();
-
-        const bool bleedMode = screenMode == kScreenModeBleed && hasBleed;
-        const bool slugMode = !bleedMode && screenMode == kScreenModeSlug && hasSlug;
-        InterfacePtr<ISwatchPaint> paper(db, paperSwatch);
-        if ((bleedMode || slugMode) && paper) {
-            port->SaveState();
-            paper->ApplyToPort(port, kZeroRect);
-            for (const SpreadPageRecord& record : records) {
-                port->SaveState();
-                port->ConcatMatrix(record.innerToParent);
-                port->AddRectPath(bleedMode ? record.bleedBox : record.slugBox);
-                port->Fill();
-                port->NewPath();
-                port->RestoreState();
-            }
-            port->RestoreState();
-        }
-    } else {
-        // Nothing strokes the page rectangles on output; left on the path they would be framed
-        // with the first outline or filled with the first page's paper.
-        port->NewPath();
-    }
-
-    InterfacePtr<IGuidePrefs> guides = QueryPreferences<IGuidePrefs>(document.get());
-    const bool inBack = guides && guides->GetInBack();
-    const bool shown = guides && guides->GetShown();
-
-    if (normalScreen && gd->graphicsState && options && options->GetPageShadowsEnabled()) {
-        for (const SpreadPageRecord& record : records) {
-            port->SaveState();
-            port->ConcatMatrix(record.innerToParent);
-            const VokReal scale = std::sqrt(std::abs(gd->graphicsState->GetMatrix().Determinant()));
-            if (scale > 0) {
-                // Four device units wide; the page's paper, drawn later, covers its inner half.
-                const VokReal w = kPageShadowWidth / scale;
-                const VokRect& p = record.pageBox;
-                port->MoveTo(p.left + w / 2, p.bottom);
-                port->LineTo(p.right, p.bottom);
-                port->LineTo(p.right, p.top + w / 2);
-                port->SetLineWidth(w);
-                port->SetLineEndStyle(LineEndStyle::kButt);
-                port->Stroke();
-            }
-            port->RestoreState();
-        }
-    }
-
-    InterfacePtr<IPathCombiner> combiner(
-        static_cast<IPathCombiner*>(CreateObject(kPathCombinerBoss, IPathCombiner::kIID)));
-    InterfacePtr<IItemPaths> scratch(
-        static_cast<IItemPaths*>(CreateObject(kScratchPathsBoss, IItemPaths::kIID)));
-
-    // Unites one box of every page in the set; false when the outline cannot be had. With
-    // keepWinding a mirrored page's box runs the other way round, so that every box winds alike on
-    // the device; otherwise every box runs left-top, left-bottom, right-bottom, right-top.
-    auto outlineOf = [&](int32 set, bool keepWinding, auto boxOf, ItemPathList& out) {
-        if (!scratch)
-            return false;
-        for (const SpreadPageRecord& record : records) {
-            scratch->Clear();
-            const bool reversed = keepWinding ? record.innerToParent.Determinant() < 0 : true;
-            scratch->SetPaths({BoxPath(boxOf(record), record.innerToParent, reversed)});
-            if (combiner)
-                combiner->AddPaths(scratch->GetPaths(), set);
-        }
-        if (records.size() == 1) {
-            out = scratch->GetPaths();
-            return true;
-        }
-        return combiner && combiner->Combine(out, kPathCombineUnion, set, kCombineTolerance) == kNoError;
-    };
-
-    auto contentStep = [&] {
-        if (output) {
-            DrawHierarchy(gd, flags);
-            return;
-        }
-        if (screenMode == kScreenModeNormal) {
-            port->ClipToRect(spreadBounds);
-            DrawHierarchy(gd, flags);
-            return;
-        }
-        ItemPathList clip;
-        const bool ok = outlineOf(
-            kClipSet, true,
-            [&](const SpreadPageRecord& r) {
-                if (screenMode == kScreenModeBleed && hasBleed)
-                    return r.bleedBox;
-                if (screenMode == kScreenModeSlug && hasSlug)
-                    return r.slugBox;
-                return r.pageBox;
-            },
-            clip);
-        if (ok) {
-            EmitPathsToPort(clip, {}, false, port);
-            port->Clip();
-        }
+    body.DrawPasteboardAndPages();
+    body.DrawPageShadows();
+    auto content = [&] {
+        body.ClipContent();
         DrawHierarchy(gd, flags);
     };
-
-    if (!inBack) {
+    // Guides in front: the items first, then the outlines and frames over them; guides in back:
+    // the outlines, then the items over them.
+    if (!body.GuidesInBack()) {
         port->SaveState();
-        contentStep();
+        content();
         port->RestoreState();
     }
-
-    const bool noFrame = options && options->GetOption(kHidePaperAndFrameOption, 0) != 0;
-    if (shown) {
-        if ((!output && screenMode == kScreenModeNormal) || outlinesOnOutput) {
-            port->SaveState();
-            port->SetLineWidth(0.0);
-            if ((hasBleed || hasSlug) && !noFrame) {
-                auto drawOutline = [&](auto boxOf, const RGBColor& color) {
-                    port->SaveState();
-                    ItemPathList outline;
-                    if (outlineOf(kOutlineSet, false, boxOf, outline))
-                        EmitPathsToPort(outline, color, true, port);
-                    port->RestoreState();
-                };
-                if (hasBleed)
-                    drawOutline([](const SpreadPageRecord& r) { return r.bleedBox; },
-                        GetBleedOutlineRGB(document.get()));
-                if (hasBleed && hasSlug && combiner)
-                    combiner->ClearSet(kOutlineSet);
-                if (hasSlug)
-                    drawOutline([](const SpreadPageRecord& r) { return r.slugBox; },
-                        GetSlugOutlineRGB(document.get()));
-            }
-            port->RestoreState();
-        }
-        if (inBack) {
-            contentStep();
-        } else if (!output && !noFrame && !records.empty()) {
-            port->SaveState();
-            port->SetGray(0.0);
-            port->SetLineWidth(0.0);
-            for (const SpreadPageRecord& record : records) {
-                port->SaveState();
-                port->ConcatMatrix(record.innerToParent);
-                port->AddRectPath(record.pageBox);
-                port->Stroke();
-                port->RestoreState();
-            }
-            port->RestoreState();
-        }
-    } else if (inBack) {
-        contentStep();
+    if (body.GuidesShown()) {
+        body.DrawBleedAndSlugOutlines();
+        if (body.GuidesInBack())
+            content();
+        else
+            body.StrokePageFrames();
+    } else if (body.GuidesInBack()) {
+        content();
     }
     port->RestoreState();
 }

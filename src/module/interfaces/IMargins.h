@@ -14,6 +14,13 @@ inline constexpr VokReal kMarginUnchanged = -1.0;
 /// Widths beyond this, or below zero, are stored as 0.
 inline constexpr VokReal kMaxMarginWidth = 15552.00000001;
 
+/// The box within the margins (widths as a rectangle: left, top, right, bottom) of bounds.
+inline VokRect MarginBox(const VokRect& bounds, const VokRect& margins)
+{
+    return {bounds.left + margins.left, bounds.top + margins.top, bounds.right - margins.right,
+        bounds.bottom - margins.bottom};
+}
+
 class IMargins : public IVokUnknown {
 public:
     static constexpr VokIID kIID{0x513};

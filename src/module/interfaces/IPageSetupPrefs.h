@@ -13,6 +13,8 @@ public:
 
     enum Binding : int32 { kLeftToRight = 0, kRightToLeft = 1 };
     enum Intent : int32 { kPrintIntent = 0, kWebIntent = 1, kOvelIntent = 2 };
+    /// The pages per spread of facing pages.
+    static constexpr int32 kFacingPagesPerSpread = 2;
 
     virtual void SetPageSize(const VokPageSize& size) = 0;
     virtual VokPageSize GetPageSize() const = 0;
@@ -31,7 +33,7 @@ public:
     virtual int32 GetStartPageNumber() const = 0;
     virtual void SetIntent(const int32& intent) = 0;
     virtual int32 GetIntent() const = 0;
-    /// 2 means facing pages; 0 or less keeps the value.
+    /// kFacingPagesPerSpread means facing pages; 0 or less keeps the value.
     virtual void SetPagesPerSpread(const int32& count) = 0;
     virtual int32 GetPagesPerSpread() const = 0;
     virtual void SetSpreadOption(bool16 option) = 0;

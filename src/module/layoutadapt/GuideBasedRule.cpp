@@ -90,6 +90,45 @@ struct RememberedGuide {
     VokPoint centre;
 };
 
+/// The guides that lie on the master page m along the axis, with their centres now.
+std::vector<RememberedGuide> GuidesOnMaster(const UIDList& guides, const VokRect& m, const VokPoint& dir)
+{
+    std::vector<RememberedGuide> out;
+    for (int32 k = 0; k < guides.Length(); ++k) {
+        const VokPoint centre = GuideRect(guides.GetRef(k)).Center();
+        const VokReal pos = Dot(GetRelativePointInRect(m, centre), dir);
+        if (pos >= 0 && pos <= 1)
+            out.push_back({guides.GetRef(k), centre});
+    }
+    return out;
+}
+
+/// After a shrink each guide goes back to its place relative to the page.
+ErrorCode ReturnGuidesToTheirPlaces(
+    const UIDList& guides, const std::vector<VokReal>& runs, const VokRect& newRect, const VokPoint& dir)
+{
+    for (int32 k = 0; k < guides.Length() && std::size_t(k) < runs.size(); ++k) {
+        const VokReal run = runs[std::size_t(k)];
+        const VokPoint target = newRect.LeftTop() + VokPoint{run * newRect.Width(), run * newRect.Height()};
+        const VokPoint delta = AlongAxis(dir, target - GuideRect(guides.GetRef(k)).Center());
+        if (const ErrorCode error = RuleSteps::Translate(UIDList(guides.GetRef(k)), delta); error != kNoError)
+            return error;
+    }
+    return kNoError;
+}
+
+/// The master page's overlay moves along the axis by the mean of its guides' moves.
+void CarryOverlay(IPageMasterInfo& overlay, const UIDRef& page,
+    const std::vector<RememberedGuide>& masterGuides, const VokPoint& dir)
+{
+    VokPoint sum;
+    for (const RememberedGuide& g : masterGuides)
+        sum = sum + (GuideRect(g.guide).Center() - g.centre);
+    const VokPoint move
+        = masterGuides.empty() ? VokPoint{} : Scaled(AlongAxis(dir, sum), 1 / VokReal(masterGuides.size()));
+    RuleSteps::TranslateOverlay(overlay, RuleSteps::PageToSpread(page), move);
+}
+
 } // namespace
 
 ErrorCode ApplyGuideBasedRule(const UIDRef& page, const UIDList& items, const VokMatrix& matrix,
@@ -116,16 +155,9 @@ ErrorCode ApplyGuideBasedRule(const UIDRef& page, const UIDList& items, const Vo
 
     // The guides that lie on the master page carry its overlay along.
     InterfacePtr<IPageMasterInfo> overlay = RuleSteps::OverlayToAdjust(page, adjust);
-    std::vector<RememberedGuide> masterGuides;
-    if (overlay) {
-        const VokRect m = RuleSteps::MasterPageRect(page, *overlay, matrix);
-        for (int32 k = 0; k < guides.Length(); ++k) {
-            const VokPoint centre = GuideRect(guides.GetRef(k)).Center();
-            const VokReal pos = Dot(GetRelativePointInRect(m, centre), dir);
-            if (pos >= 0 && pos <= 1)
-                masterGuides.push_back({guides.GetRef(k), centre});
-        }
-    }
+    const std::vector<RememberedGuide> masterGuides = overlay
+        ? GuidesOnMaster(guides, RuleSteps::MasterPageRect(page, *overlay, matrix), dir)
+        : std::vector<RememberedGuide>{};
 
     if (!IsTiny(start)) {
         if (const ErrorCode error = RuleSteps::Translate(guides, start); error != kNoError)
@@ -192,30 +224,15 @@ ErrorCode ApplyGuideBasedRule(const UIDRef& page, const UIDList& items, const Vo
         }
     }
 
-    if (shrinking) {
-        // Each guide goes back to its place relative to the page.
-        for (int32 k = 0; k < guides.Length() && std::size_t(k) < runs.size(); ++k) {
-            const VokPoint target = newRect.LeftTop()
-                + VokPoint{runs[std::size_t(k)] * newRect.Width(), runs[std::size_t(k)] * newRect.Height()};
-            const VokPoint delta = AlongAxis(dir, target - GuideRect(guides.GetRef(k)).Center());
-            if (const ErrorCode error = RuleSteps::Translate(UIDList(guides.GetRef(k)), delta);
-                error != kNoError)
-                return error;
-        }
-    }
+    if (shrinking)
+        if (const ErrorCode error = ReturnGuidesToTheirPlaces(guides, runs, newRect, dir); error != kNoError)
+            return error;
 
     for (const RuleSteps::ContentAnchor& anchor : anchors)
         if (const ErrorCode error = RuleSteps::FollowContent(anchor, true); error != kNoError)
             return error;
 
-    if (overlay) {
-        VokPoint sum;
-        for (const RememberedGuide& g : masterGuides)
-            sum = sum + (GuideRect(g.guide).Center() - g.centre);
-        const VokPoint move = masterGuides.empty()
-            ? VokPoint{}
-            : Scaled(AlongAxis(dir, sum), 1 / VokReal(masterGuides.size()));
-        RuleSteps::TranslateOverlay(*overlay, RuleSteps::PageToSpread(page), move);
-    }
+    if (overlay)
+        CarryOverlay(*overlay, page, masterGuides, dir);
     return kNoError;
 }

@@ -149,24 +149,28 @@ ErrorCode ReplaceMatrix(
 void BlendMatrices(VokMatrix& out, VokReal wa, const VokMatrix& a, VokReal wb, const VokMatrix& b, VokReal wc,
     const VokMatrix& c)
 {
+    // The matrix's values in the order GetTransformValues gives them.
+    enum Value { kScaleX, kScaleY, kSkew, kCosine, kSine, kMoveX, kMoveY, kValueCount };
     struct Values {
-        VokReal e[7];
+        VokReal e[kValueCount];
     };
     auto values = [](const VokMatrix& m) {
         Values v;
-        m.GetTransformValues(0, &v.e[0], &v.e[1], &v.e[2], &v.e[3], &v.e[4], &v.e[5], &v.e[6]);
+        m.GetTransformValues(0, &v.e[kScaleX], &v.e[kScaleY], &v.e[kSkew], &v.e[kCosine], &v.e[kSine],
+            &v.e[kMoveX], &v.e[kMoveY]);
         return v;
     };
     const Values va = values(a), vb = values(b), vc = values(c);
-    const VokReal angle = wa * std::atan2(va.e[4], va.e[3]) + wb * std::atan2(vb.e[4], vb.e[3])
-        + wc * std::atan2(vc.e[4], vc.e[3]);
-    VokReal e[7];
-    for (int i : {0, 1, 2, 5, 6})
+    // The rotation blends as an angle; the other values blend as they are.
+    auto angleOf = [](const Values& v) { return std::atan2(v.e[kSine], v.e[kCosine]); };
+    const VokReal angle = wa * angleOf(va) + wb * angleOf(vb) + wc * angleOf(vc);
+    VokReal e[kValueCount];
+    for (int i : {kScaleX, kScaleY, kSkew, kMoveX, kMoveY})
         e[i] = wa * va.e[i] + wb * vb.e[i] + wc * vc.e[i];
-    const VokMatrix scale = VokMatrix::Scale(e[0], e[1]);
-    const VokMatrix skew{1, 0, e[2], 1, 0, 0};
+    const VokMatrix scale = VokMatrix::Scale(e[kScaleX], e[kScaleY]);
+    const VokMatrix skew{1, 0, e[kSkew], 1, 0, 0};
     const VokMatrix rotation{std::cos(angle), std::sin(angle), -std::sin(angle), std::cos(angle), 0, 0};
-    out = scale * skew * rotation * VokMatrix::Translation(e[5], e[6]);
+    out = scale * skew * rotation * VokMatrix::Translation(e[kMoveX], e[kMoveY]);
 }
 
 ErrorCode ApplySnapshotTransforms(IDataBase* db, const VokMatrix& normalisedToSpread, UID cropItem,

@@ -253,12 +253,81 @@ PageNaming::Range PageNaming::SectionPages(UID page) const
     return {info->GetFirstPageUID(), fPages.GetPageUIDAt(start - 1 + info->CountSectionPages(kFalse))};
 }
 
+PageNaming::Range PageNaming::FindRange(const std::string& token, const RangeWords& words, int32 style,
+    int32* status, const PageNameIndex* names) const
+{
+    const std::string& dash = words.dash;
+    std::vector<std::size_t> dashes;
+    for (std::size_t at = dash.empty() ? std::string::npos : token.find(dash); at != std::string::npos;
+         at = token.find(dash, at + dash.size()))
+        dashes.push_back(at);
+    const std::string afterLeading = token.substr(std::min(dash.size(), token.size()));
+    const std::string beforeTrailing = token.substr(0, token.size() - std::min(dash.size(), token.size()));
+    const bool leading = !dashes.empty() && dashes.front() == 0;
+    const bool trailing = !dashes.empty() && dashes.back() + dash.size() == token.size();
+    // A range end in section style may also be written with its section's prefix.
+    auto lookUp = [&](const std::string& part, int32* partStatus) {
+        if (part.empty())
+            return kInvalidUID;
+        UID found = Find(part, style, partStatus, names);
+        if (found == kInvalidUID && style == kPageNameStyleSection)
+            found = Find(part, kPageNameStylePrefixed, partStatus, names);
+        return found;
+    };
+    auto isName = [&](const std::string& name) {
+        int32 probe = kPageRangeOK;
+        return lookUp(name, &probe) != kInvalidUID;
+    };
+    enum class Form { kSection, kFromSectionStart, kSectionPages, kBetween } form = Form::kBetween;
+    if (dashes.empty())
+        form = Form::kSection;
+    else if (leading && (dashes.size() == 1 || isName(afterLeading)))
+        form = Form::kFromSectionStart;
+    else if (trailing && (dashes.size() == 1 || isName(beforeTrailing)))
+        form = Form::kSectionPages;
+
+    Range range;
+    switch (form) {
+    case Form::kSection:
+        range = SectionRange(token);
+        break;
+    case Form::kFromSectionStart: {
+        const UID end = lookUp(afterLeading, status);
+        if (end != kInvalidUID)
+            range = {SectionPages(end).first, end};
+        break;
+    }
+    case Form::kSectionPages: {
+        const UID start = lookUp(beforeTrailing, status);
+        if (start != kInvalidUID)
+            range = {start, SectionPages(start).last};
+        break;
+    }
+    case Form::kBetween: {
+        range = SectionRange(token);
+        if (range.first != kInvalidUID && range.last != kInvalidUID)
+            break;
+        // Split at the middle dash, so that names with dashes of their own stay whole.
+        const std::size_t middle = dashes[(dashes.size() + 1) / 2 - 1];
+        const std::string left = Stripped(std::string_view(token).substr(0, middle));
+        const std::string right = Stripped(std::string_view(token).substr(middle + dash.size()));
+        range.first = lookUp(left, status);
+        range.last = lookUp(right, status);
+        if (range.last == kInvalidUID && !right.empty() && style == kPageNameStyleSection
+            && !fLastSectionPrefix.IsEmpty())
+            range.last = Find(std::string(fLastSectionPrefix.GetText()).append(words.colon).append(right),
+                kPageNameStylePrefixed, status, names);
+        break;
+    }
+    }
+    return range;
+}
+
 int32 PageNaming::ParsePageRange(const VokString& text, UIDList* out, int32 style) const
 {
     fLastSectionPrefix.Clear();
-    const std::string comma = Translated("kComma");
-    const std::string dash = Translated("kDash");
-    const std::string colon = Translated("kColon");
+    const RangeWords words{Translated("kComma"), Translated("kDash"), Translated("kColon")};
+    const std::string& comma = words.comma;
     style = ResolvePageNameStyle(style);
     const std::unique_ptr<PageNameIndex> index = BuildPageNameIndex();
     const PageNameIndex* names = index.get();
@@ -291,70 +360,7 @@ int32 PageNaming::ParsePageRange(const VokString& text, UIDList* out, int32 styl
             continue;
         }
 
-        std::vector<std::size_t> dashes;
-        for (std::size_t at = dash.empty() ? std::string::npos : token.find(dash); at != std::string::npos;
-             at = token.find(dash, at + dash.size()))
-            dashes.push_back(at);
-        const std::string afterLeading = token.substr(std::min(dash.size(), token.size()));
-        const std::string beforeTrailing
-            = token.substr(0, token.size() - std::min(dash.size(), token.size()));
-        const bool leading = !dashes.empty() && dashes.front() == 0;
-        const bool trailing = !dashes.empty() && dashes.back() + dash.size() == token.size();
-        // A range end in section style may also be written with its section's prefix.
-        auto lookUp = [&](const std::string& part, int32* partStatus) {
-            if (part.empty())
-                return kInvalidUID;
-            UID found = Find(part, style, partStatus, names);
-            if (found == kInvalidUID && style == kPageNameStyleSection)
-                found = Find(part, kPageNameStylePrefixed, partStatus, names);
-            return found;
-        };
-        auto isName = [&](const std::string& name) {
-            int32 probe = kPageRangeOK;
-            return lookUp(name, &probe) != kInvalidUID;
-        };
-        enum class Form { kSection, kFromSectionStart, kSectionPages, kBetween } form = Form::kBetween;
-        if (dashes.empty())
-            form = Form::kSection;
-        else if (leading && (dashes.size() == 1 || isName(afterLeading)))
-            form = Form::kFromSectionStart;
-        else if (trailing && (dashes.size() == 1 || isName(beforeTrailing)))
-            form = Form::kSectionPages;
-
-        Range range;
-        switch (form) {
-        case Form::kSection:
-            range = SectionRange(token);
-            break;
-        case Form::kFromSectionStart: {
-            const UID end = lookUp(afterLeading, &status);
-            if (end != kInvalidUID)
-                range = {SectionPages(end).first, end};
-            break;
-        }
-        case Form::kSectionPages: {
-            const UID start = lookUp(beforeTrailing, &status);
-            if (start != kInvalidUID)
-                range = {start, SectionPages(start).last};
-            break;
-        }
-        case Form::kBetween: {
-            range = SectionRange(token);
-            if (range.first != kInvalidUID && range.last != kInvalidUID)
-                break;
-            // Split at the middle dash, so that names with dashes of their own stay whole.
-            const std::size_t middle = dashes[(dashes.size() + 1) / 2 - 1];
-            const std::string left = Stripped(std::string_view(token).substr(0, middle));
-            const std::string right = Stripped(std::string_view(token).substr(middle + dash.size()));
-            range.first = lookUp(left, &status);
-            range.last = lookUp(right, &status);
-            if (range.last == kInvalidUID && !right.empty() && style == kPageNameStyleSection
-                && !fLastSectionPrefix.IsEmpty())
-                range.last = Find(std::string(fLastSectionPrefix.GetText()).append(colon).append(right),
-                    kPageNameStylePrefixed, &status, names);
-            break;
-        }
-        }
+        const Range range = FindRange(token, words, style, &status, names);
         fLastSectionPrefix.Clear();
 
         const int32 first = fPages.FindPageIndex(range.first);

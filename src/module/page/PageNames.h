@@ -80,6 +80,16 @@ private:
     /// The first and last page of the page's section.
     Range SectionPages(UID page) const;
     UID Find(const std::string& name, int32 style, int32* status, const PageNameIndex* index) const;
+    /// The translated words that page-range texts are written with.
+    struct RangeWords {
+        std::string comma;
+        std::string dash;
+        std::string colon;
+    };
+    /// The pages that one token of a page-range text names with dashes: a section, the pages
+    /// of a section up to or from a page, or the pages between two names.
+    Range FindRange(const std::string& token, const RangeWords& words, int32 style, int32* status,
+        const PageNameIndex* index) const;
 
     const PageSequence& fPages;
     ISectionCollection* fSections;

@@ -30,6 +30,9 @@ constexpr VokReal kDefaultIncrement = 12.0;
 constexpr VokReal kDefaultStart = 36.0;
 constexpr VokReal kDefaultViewThreshold = 0.75;
 constexpr int32 kDefaultColorIndex = 0;
+// What a fresh command data object holds until its caller sets it.
+constexpr VokReal kFreshDataIncrement = 144.0;
+constexpr VokReal kFreshDataViewThreshold = 4.0;
 
 VokReal DefaultIncrement()
 {
@@ -174,9 +177,9 @@ public:
 private:
     UIDRef fTarget;
     bool16 fShown = kTrue;
-    VokReal fIncrement = 144.0;
-    VokReal fStart = 36.0;
-    VokReal fViewThreshold = 4.0;
+    VokReal fIncrement = kFreshDataIncrement;
+    VokReal fStart = kDefaultStart;
+    VokReal fViewThreshold = kFreshDataViewThreshold;
     int32 fRelativeTo = IBaselineGridPrefs::kTopOfPage;
     UID fColor = kInvalidUID;
 };
@@ -273,8 +276,8 @@ private:
             container->Recompose(0, text->GetLength() - 1);
     }
 
-    VokReal fOldIncrement = 144.0;
-    VokReal fOldStart = 36.0;
+    VokReal fOldIncrement = kFreshDataIncrement;
+    VokReal fOldStart = kDefaultStart;
     int32 fOldRelativeTo = IBaselineGridPrefs::kTopOfPage;
     bool16 fGeometryChanged = kFalse;
 };

@@ -34,7 +34,9 @@
 #include "host/signals/SignalIDs.h"
 #include "host/subject/IDocumentItemNotifier.h"
 #include "host/subject/IModelChangeUtils.h"
+#include "host/utils/IPageStructureUtils.h"
 #include "host/utils/UtilsBoss.h"
+#include "module/commands/PageLimitErrors.h"
 #include "module/interfaces/ILayoutObject.h"
 #include "module/interfaces/IPageList.h"
 #include "module/interfaces/IPageSetupPrefs.h"
@@ -48,6 +50,7 @@
 #include "module/interfaces/ids/PageAttributeCmdIDs.h"
 #include "module/interfaces/ids/PageCommandIDs.h"
 #include "module/interfaces/ids/PageDeleteMoveIDs.h"
+#include "module/interfaces/ids/PageModelErrorCodes.h"
 #include "module/interfaces/ids/PrefsIDs.h"
 #include "module/interfaces/ids/ShuffleCommandIDs.h"
 #include "module/interfaces/ids/SpreadCommandIDs.h"
@@ -59,7 +62,7 @@
 
 namespace {
 
-constexpr int32 kDefaultPagesPerSpread = 2;
+constexpr int32 kDefaultPagesPerSpread = IPageSetupPrefs::kFacingPagesPerSpread;
 constexpr VokReal kFallbackPageWidth = 612;
 constexpr VokReal kFallbackPageHeight = 792;
 constexpr uint8 kRightToLeftFeatureSet = 3;
@@ -600,6 +603,8 @@ public:
         fOldValues = ReadValues(*prefs);
         fNewValues = fOldValues;
         ApplyValues(*data, fNewValues);
+        if (!WithinSpreadPageLimit(fNewValues.pagesPerSpread))
+            return;
         if (fTargetIsPrefsObject)
             StoreIntoPrefsObject(*prefs);
         else
@@ -619,6 +624,18 @@ public:
     VokString CreateName() override { return VokString("Page Setup"); }
 
 private:
+    /// A spread holds at most the host's number of pages; more per spread are refused, as the
+    /// page commands refuse them, before anything changes.
+    static bool WithinSpreadPageLimit(int32 pagesPerSpread)
+    {
+        InterfacePtr<IPageStructureUtils> structure = QueryUtils<IPageStructureUtils>();
+        if (!structure || pagesPerSpread <= structure->GetSpreadPageLimit())
+            return true;
+        FailWithLimit(
+            kCantExceedSpreadPageLimitError, "CantExceedSpreadPageLimit", structure->GetSpreadPageLimit());
+        return false;
+    }
+
     InterfacePtr<IPageSetupPrefs> FindTargetPrefs(const UIDRef& target)
     {
         if (Prefs::IsValidTarget(target)) {
@@ -636,23 +653,31 @@ private:
         return Prefs::ApplicationPrefs<IPageSetupPrefs>();
     }
 
-    void StoreIntoPrefsObject(IPageSetupPrefs& p) const
+    /// The values that both kinds of target store in their preferences.
+    void StoreSharedValues(IPageSetupPrefs& p) const
     {
         const PageSetupValues& v = fNewValues;
         p.SetPagesPerSpread(v.pagesPerSpread);
-        p.SetBinding(v.binding);
         p.SetBindingOption(v.bindingOption);
         p.SetBleed(v.bleed);
         p.SetUniformBleed(v.uniformBleed);
         p.SetSlug(v.slug);
         p.SetUniformSlug(v.uniformSlug);
+        if (v.intent != IDocSetupCmdData::kUnchanged)
+            p.SetIntent(v.intent);
+    }
+
+    /// A preferences object keeps every value but the pixel scale, which is a document's.
+    void StoreIntoPrefsObject(IPageSetupPrefs& p) const
+    {
+        const PageSetupValues& v = fNewValues;
+        StoreSharedValues(p);
+        p.SetBinding(v.binding);
         p.SetPageCount(v.pageCount);
         p.SetWideOrientation(v.wideOrientation);
         p.SetPageSize(v.pageSize);
         if (v.startPageNumber != IDocSetupCmdData::kUnchanged)
             p.SetStartPageNumber(v.startPageNumber);
-        if (v.intent != IDocSetupCmdData::kUnchanged)
-            p.SetIntent(v.intent);
     }
 
     /// The document branch: the values that live only in the preferences are stored here,
@@ -681,15 +706,9 @@ private:
         if (document && v.pagesPerSpread != o.pagesPerSpread && spreads && spreads->CountSpreads() > 0)
             placements.emplace(db, 0);
 
-        p.SetPagesPerSpread(v.pagesPerSpread);
-        p.SetBindingOption(v.bindingOption);
-        p.SetBleed(v.bleed);
-        p.SetUniformBleed(v.uniformBleed);
-        p.SetSlug(v.slug);
-        p.SetUniformSlug(v.uniformSlug);
-        p.SetPixelScale({v.horizontalPixelScale, v.verticalPixelScale});
-        if (v.intent != IDocSetupCmdData::kUnchanged)
-            p.SetIntent(v.intent);
+        // The values that live only in the document's preferences.
+        StoreSharedValues(p);
+        p.SetPixelScale({fNewValues.horizontalPixelScale, fNewValues.verticalPixelScale});
         if (!document || !db)
             return;
 
@@ -710,56 +729,18 @@ private:
         const UIDRef documentRef = ::GetUIDRef(document.get());
         auto failed = [] { return ErrorUtils::VokGetGlobalErrorCode() != kNoError; };
         if (v.binding != o.binding) {
-            RunCommand(kSetPageBindingCmdBoss, [&](ICommand& cmd) {
-                if (auto* d = CmdUtils::DataOf<IDocSetupCmdData>(&cmd))
-                    d->Set(documentRef, v.pageSize, int16(v.pageCount), int16(v.pagesPerSpread),
-                        v.wideOrientation, v.binding, kFalse);
-            });
+            ChangeBinding(documentRef);
             if (failed())
                 return;
         }
         if ((v.pagesPerSpread != o.pagesPerSpread || v.binding != o.binding) && spreads
             && spreads->CountSpreads() > 0) {
-            auto* keepIslands = CmdUtils::DataOf<IBoolData>(this);
-            if (!keepIslands || !keepIslands->Get()) {
-                UIDList islands(db);
-                for (int32 i = 0; i < spreads->CountSpreads(); ++i)
-                    if (InterfacePtr<IIslandSpreadData> island(db, spreads->GetSpreadUIDAt(i));
-                        island && island->Get())
-                        islands.Append(spreads->GetSpreadUIDAt(i));
-                if (!islands.IsEmpty()) {
-                    RunCommand(kSetIslandSpreadCmdBoss, [&](ICommand& cmd) {
-                        if (auto* d = CmdUtils::DataOf<IBoolData>(&cmd))
-                            d->Set(kFalse);
-                        cmd.SetItemList(islands);
-                    });
-                    if (failed())
-                        return;
-                }
-            }
-            RunCommand(kShufflePagesCmdBoss, [&](ICommand& cmd) {
-                if (auto* d = CmdUtils::DataOf<IShuffleCmdData>(&cmd))
-                    d->Set(UIDRef(db, spreads->GetSpreadUIDAt(0)),
-                        UIDRef(db, spreads->GetSpreadUIDAt(spreads->CountSpreads() - 1)), v.pagesPerSpread);
-            });
+            ReshuffleSpreads(*spreads, db);
             if (failed())
                 return;
         }
-
         if (sizeChanged) {
-            const UIDRef docRef = documentRef;
-            RunCommand(kSetPageSizeCmdBoss, [&](ICommand& cmd) {
-                auto* size = CmdUtils::DataOf<IDocSetupCmdData>(&cmd);
-                if (!size)
-                    return;
-                size->Set(docRef, v.pageSize, int16(v.pageCount), int16(v.pagesPerSpread), v.wideOrientation,
-                    v.binding, kFalse);
-                size->SetBleed(v.bleed);
-                size->SetUniformBleed(v.uniformBleed);
-                size->SetSlug(v.slug);
-                size->SetUniformSlug(v.uniformSlug);
-                size->SetPixelScale({v.horizontalPixelScale, v.verticalPixelScale});
-            });
+            ResizePages(documentRef);
             if (failed())
                 return;
         }
@@ -780,6 +761,63 @@ private:
         }
         SendSignal(kDocSetupDidChangeSignal, ::GetUIDRef(document.get()));
         sequence.EndSequence();
+    }
+
+    void ChangeBinding(const UIDRef& document) const
+    {
+        const PageSetupValues& v = fNewValues;
+        RunCommand(kSetPageBindingCmdBoss, [&](ICommand& cmd) {
+            if (auto* d = CmdUtils::DataOf<IDocSetupCmdData>(&cmd))
+                d->Set(document, v.pageSize, int16(v.pageCount), int16(v.pagesPerSpread), v.wideOrientation,
+                    v.binding, kFalse);
+        });
+    }
+
+    /// Lays the pages out again in spreads of the new number and binding: island spreads first
+    /// become ordinary ones, unless the caller asked to keep them.
+    void ReshuffleSpreads(const ISpreadList& spreads, IDataBase* db)
+    {
+        auto* keepIslands = CmdUtils::DataOf<IBoolData>(this);
+        if (!keepIslands || !keepIslands->Get()) {
+            UIDList islands(db);
+            for (int32 i = 0; i < spreads.CountSpreads(); ++i)
+                if (InterfacePtr<IIslandSpreadData> island(db, spreads.GetSpreadUIDAt(i));
+                    island && island->Get())
+                    islands.Append(spreads.GetSpreadUIDAt(i));
+            if (!islands.IsEmpty()) {
+                RunCommand(kSetIslandSpreadCmdBoss, [&](ICommand& cmd) {
+                    if (auto* d = CmdUtils::DataOf<IBoolData>(&cmd))
+                        d->Set(kFalse);
+                    cmd.SetItemList(islands);
+                });
+                if (ErrorUtils::VokGetGlobalErrorCode() != kNoError)
+                    return;
+            }
+        }
+        RunCommand(kShufflePagesCmdBoss, [&](ICommand& cmd) {
+            if (auto* d = CmdUtils::DataOf<IShuffleCmdData>(&cmd))
+                d->Set(UIDRef(db, spreads.GetSpreadUIDAt(0)),
+                    UIDRef(db, spreads.GetSpreadUIDAt(spreads.CountSpreads() - 1)),
+                    fNewValues.pagesPerSpread);
+        });
+    }
+
+    /// The pages of the old size take the new one, and the spreads the pixel scale.
+    void ResizePages(const UIDRef& document) const
+    {
+        const PageSetupValues& v = fNewValues;
+        RunCommand(kSetPageSizeCmdBoss, [&](ICommand& cmd) {
+            auto* size = CmdUtils::DataOf<IDocSetupCmdData>(&cmd);
+            if (!size)
+                return;
+            size->Set(document, v.pageSize, int16(v.pageCount), int16(v.pagesPerSpread), v.wideOrientation,
+                v.binding, kFalse);
+            size->SetBleed(v.bleed);
+            size->SetUniformBleed(v.uniformBleed);
+            size->SetSlug(v.slug);
+            size->SetUniformSlug(v.uniformSlug);
+            size->SetPixelScale({v.horizontalPixelScale, v.verticalPixelScale});
+        });
     }
 
     /// Brings the document to the given number of pages: new pages fill the spreads from the

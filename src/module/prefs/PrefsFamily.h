@@ -13,6 +13,7 @@
 #include "host/om/InterfacePtr.h"
 #include "host/prefs/CPersistDontSnapshotInterface.h"
 #include "host/prefs/Preferences.h"
+#include "host/scripting/ScriptUnits.h"
 
 #include <cmath>
 #include <type_traits>
@@ -85,7 +86,7 @@ template <class T> bool Keeps(const T& given, const T& current)
 // Locale defaults.
 constexpr VokReal Millimetres(VokReal mm)
 {
-    return mm * 72.0 / 25.4;
+    return mm * ScriptUnits::kPointsPerInch / ScriptUnits::kMillimetresPerInch;
 }
 /// Feature set 1: millimetre defaults and other default colours.
 bool IsMetricLocale();

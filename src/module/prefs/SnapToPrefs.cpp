@@ -17,6 +17,8 @@ namespace {
 constexpr bool16 kDefaultSnapToGuides = kTrue;
 constexpr bool16 kDefaultSnapToGrid = kFalse;
 constexpr VokReal kDefaultSnapZone = 4.0;
+/// The snap zone a fresh command data object holds until its caller sets one.
+constexpr VokReal kFreshDataSnapZone = 6.0;
 } // namespace
 
 class CSnapToPrefs : public Prefs::CPrefs<ISnapToPrefs, kCSnapToPrefsImpl, Prefs::Storage::kNotUndone> {
@@ -102,7 +104,7 @@ private:
     UIDRef fTarget;
     bool16 fSnapToGuides = kTrue;
     bool16 fSnapToGrid = kTrue;
-    VokReal fSnapZone = 6.0;
+    VokReal fSnapZone = kFreshDataSnapZone;
 };
 
 class SetSnapToPrefsCmd final : public Command {

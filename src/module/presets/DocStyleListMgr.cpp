@@ -75,6 +75,18 @@ public:
         return false;
     }
 
+    /// A preset's own name, or the name the list shows for it: the default preset is found by
+    /// its shown name too.
+    int32 GetStyleIndexByName(const VokString& name) const override
+    {
+        if (const int32 own = CGenStyleListMgr::GetStyleIndexByName(name); own >= 0)
+            return own;
+        for (int32 i = 0; i < GetNumStyles(); ++i)
+            if (Presets::ListedName(GetNthStyleName(i)).GetText() == name.GetText())
+                return i;
+        return -1;
+    }
+
     ClassID GetEditorKindID() const override { return kDocStyleEditorKind; }
 
     void GetFileCreatorAndType(uint32* creator, uint32* type) const override

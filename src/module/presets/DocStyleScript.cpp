@@ -29,7 +29,6 @@
 #include "module/plugin/ImplementationRegistration.h"
 #include "module/presets/PresetSupport.h"
 #include "module/scripting/PrefsScriptSupport.h"
-#include <algorithm>
 
 namespace {
 
@@ -199,22 +198,26 @@ private:
         return -1;
     }
 
+    /// A new preset copies the first one, a duplicate its target; each takes the name given
+    /// (names may be shared, as a rename allows), else a name no preset has.
     ErrorCode CreateOrDuplicatePreset(IScriptRequestData* request, IScript* target, ScriptID method)
     {
         InterfacePtr<IGenStlEdtListMgr> list = Presets::QueryApplicationList();
         if (!list)
             return kScriptMissingObjectError;
-        const VokString base = method == kDuplicateMethod ? NameOf(target) : VokString();
-        const VokString name = list->GetUniqueStyleName(base);
-        ErrorCode error = kGenericFailure;
-        if (method == kDuplicateMethod)
-            error = list->CopyNthStyle(IndexOf(*list, target), name);
-        else if (method == kCreateMethod)
-            error = list->CopyNthStyle(0, name);
-        if (error != kNoError)
+        VokString name;
+        ScriptData given;
+        if (request->GetRequestValue(kName, given) == kNoError && !given.IsEmpty()) {
+            if (given.GetString(name) != kNoError)
+                return ReportParameter(request, kName, kScriptBadParameterError);
+        } else
+            name = list->GetUniqueStyleName(method == kDuplicateMethod ? NameOf(target) : VokString());
+        const int32 source = method == kDuplicateMethod ? IndexOf(*list, target) : 0;
+        if (ErrorCode error = list->CopyNthStyle(source, name); error != kNoError)
             return error;
+        // The copy is the list's last preset; its name may be another's too.
         ScriptData value;
-        value.SetObject(PresetObject(list->GetNthStyleRef(list->GetStyleIndexByName(name))));
+        value.SetObject(PresetObject(list->GetNthStyleRef(list->GetNumStyles() - 1)));
         request->AddReturnValue(target, method, value);
         return kNoError;
     }
@@ -244,13 +247,8 @@ private:
         if (!name)
             return kGenericFailure;
         if (request->IsGetAccess()) {
-            VokString shown = name->Get();
-            if (shown == Presets::DefaultPresetName() && !IsMultiProperty(request)) {
-                shown.SetTranslatable(true);
-                shown.Translate();
-            }
             ScriptData value;
-            value.SetString(shown);
+            value.SetString(IsMultiProperty(request) ? name->Get() : Presets::ListedName(name->Get()));
             Answer(request, target, kName, value);
             return kNoError;
         }
@@ -409,7 +407,7 @@ private:
             if (InterfacePtr<ISpreadUtils> utils = QueryUtils<ISpreadUtils>(); utils)
                 utils->FindPageSizeByName(found, ::GetUIDRef(target), name);
             if (found.OutputIsEmpty())
-                return ReportParameterError(request, p, kScriptBadParameterError);
+                return ReportParameter(request, p, kScriptBadParameterError);
             size = found;
             wide = found.OutputIsWide() ? kTrue : kFalse;
         } else if (p == kPageWidth || p == kPageHeight) {
@@ -425,7 +423,7 @@ private:
             const VokReal least
                 = across ? l + r + limits->GetMinPageWidth() : t + b + limits->GetMinPageHeight();
             const VokReal most = across ? limits->GetMaxPageWidth() : limits->GetMaxPageHeight();
-            if (length < least - kTolerance || length > most + kTolerance)
+            if (!ClampInto(length, least, most))
                 return kScriptBadValueError;
             size = across
                 ? VokPageSize(length, current.height, current.horizontalScale, current.verticalScale)
@@ -505,9 +503,8 @@ private:
             if (ErrorCode e = value.GetUnit(gutter, context, target, ScriptData::kHorizontalUnit);
                 e != kNoError)
                 return e;
-            if (!Within(gutter, -kTolerance, kMaxGutter + kTolerance))
+            if (!ClampInto(gutter, 0.0, kMaxGutter))
                 return ReportBadValue(request, p, gutter);
-            gutter = std::max(gutter, VokReal(0));
         }
         // The colour goes by its place in the swatch list the preset's colours come from.
         IDataBase* db = ::GetDataBase(target);
@@ -547,9 +544,8 @@ private:
             error = value.GetUnit(amount, context, target, UnitOf(p));
         if (error != kNoError)
             return error;
-        if (!Within(amount, -kTolerance, kMaxMargin + kTolerance))
+        if (!ClampInto(amount, 0.0, kMaxMargin))
             return kScriptBadValueError;
-        amount = std::max(amount, VokReal(0));
         InterfacePtr<IPageSetupPrefs> setup(target, IPageSetupPrefs::kIID);
         if (!setup)
             return kGenericFailure;

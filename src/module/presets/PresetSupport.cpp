@@ -15,6 +15,15 @@ const VokString& Presets::DefaultPresetName()
     return name;
 }
 
+VokString Presets::ListedName(VokString name)
+{
+    if (name == DefaultPresetName()) {
+        name.SetTranslatable(true);
+        name.Translate();
+    }
+    return name;
+}
+
 UIDRef Presets::ApplicationWorkspace()
 {
     ISession* session = GetExecutionContextSession();

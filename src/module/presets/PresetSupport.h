@@ -12,6 +12,9 @@ class IPageSetupPrefs;
 namespace Presets {
 /// "kPrSt_DefaultName", untranslated: the name of the first preset of every list.
 const VokString& DefaultPresetName();
+/// The name the preset list shows for a preset's own name: the default name's text in the
+/// locale, any other name as it is.
+VokString ListedName(VokString name);
 /// The preset list of the workspace (the application's for kInvalidUID); nullptr when it has none.
 InterfacePtr<IGenStlEdtListMgr> QueryList(const UIDRef& workspace);
 /// The application's preset list.

@@ -76,7 +76,7 @@ void MarkSetUpPrefsDirty(const IDocumentNode* node)
 /// the document has.
 int32 FirstSpreadPageCount(int32 pagesPerSpread, int32 pageCount)
 {
-    const int32 first = pagesPerSpread == 2 ? 1 : pagesPerSpread;
+    const int32 first = pagesPerSpread == IPageSetupPrefs::kFacingPagesPerSpread ? 1 : pagesPerSpread;
     return std::min(first, pageCount);
 }
 

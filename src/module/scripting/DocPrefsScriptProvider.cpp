@@ -261,7 +261,7 @@ private:
         VokPageSize size;
         spreads->FindPageSizeByName(size, ::GetUIDRef(prefs.get()), name);
         if (size.OutputIsEmpty())
-            return ReportParameterError(request, kPageSize, kScriptBadParameterError);
+            return ReportParameter(request, kPageSize, kScriptBadParameterError);
         Setup setup = CurrentSetup(*prefs);
         setup.size = size;
         setup.wide = size.OutputIsWide() ? kTrue : kFalse;
@@ -298,10 +298,9 @@ private:
             return kScriptMissingObjectError;
         VokReal left = 0, top = 0, right = 0, bottom = 0;
         margins->GetMargins(&left, &top, &right, &bottom);
-        const bool fits = width ? Within(length, left + right + limits->GetMinPageWidth() - 1e-8,
-                              limits->GetMaxPageWidth() + 1e-8)
-                                : Within(length, top + bottom + limits->GetMinPageHeight() - 1e-8,
-                                    limits->GetMaxPageHeight() + 1e-8);
+        const bool fits = width
+            ? ClampInto(length, left + right + limits->GetMinPageWidth(), limits->GetMaxPageWidth())
+            : ClampInto(length, top + bottom + limits->GetMinPageHeight(), limits->GetMaxPageHeight());
         if (!fits)
             return kScriptBadValueError;
         Setup setup = CurrentSetup(*prefs);

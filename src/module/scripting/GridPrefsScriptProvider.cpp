@@ -11,7 +11,6 @@
 #include "module/interfaces/ids/PrefsScriptIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
 #include "module/scripting/PrefsScriptSupport.h"
-#include <algorithm>
 
 namespace {
 
@@ -155,17 +154,16 @@ private:
             error = value.GetBoolean(v.shown);
         } else if (property == kBaselineIncrement) {
             error = value.GetUnit(v.increment, context, target, ScriptData::kVerticalUnit);
-            if (error == kNoError && !Within(v.increment, 0.99999999, 8640.00000001))
+            if (error == kNoError && !ClampInto(v.increment, 1.0, 8640.0))
                 return ReportBadValue(request, property, v.increment);
         } else if (property == kBaselineStart) {
             error = value.GetUnit(v.start, context, target, ScriptData::kHorizontalUnit);
-            if (error == kNoError && !Within(v.start, -1e-8, 1000.00000001))
+            if (error == kNoError && !ClampInto(v.start, 0.0, 1000.0))
                 return ReportBadValue(request, property, v.start);
-            v.start = std::max(v.start, VokReal(0));
         } else if (property == kBaselineViewThreshold) {
             VokReal percent = 0;
             error = value.GetVokReal(percent);
-            if (error == kNoError && !Within(percent, 4.99999999, 4000.00000001))
+            if (error == kNoError && !ClampInto(percent, 5.0, 4000.0))
                 return ReportBadValue(request, property, percent);
             v.viewThreshold = percent / 100.0;
         } else {
@@ -236,7 +234,7 @@ private:
             VokReal& spacing = horizontal ? v.horizontalSpacing : v.verticalSpacing;
             error = value.GetUnit(spacing, context, target,
                 horizontal ? ScriptData::kHorizontalUnit : ScriptData::kVerticalUnit);
-            if (error == kNoError && !Within(spacing, 0.00999999, 1000.00000001))
+            if (error == kNoError && !ClampInto(spacing, 0.01, 1000.0))
                 return ReportBadValue(request, property, spacing);
         } else {
             int32& count

@@ -101,7 +101,7 @@ private:
         if (ErrorCode error = RequestValue(request, kViewThreshold, ignored).GetVokReal(percent);
             error != kNoError)
             return error;
-        if (!Within(percent, 4.99999999, 4000.00000001))
+        if (!ClampInto(percent, 5.0, 4000.0))
             return kScriptBadValueError;
         GuideValues values = Current(*prefs);
         values.viewThreshold = percent / 100.0;

@@ -1,4 +1,3 @@
-#include "host/base/ErrorUtils.h"
 #include "host/data/IBoolData.h"
 #include "host/items/geometry/IGeometry.h"
 #include "host/prefs/Preferences.h"
@@ -42,7 +41,7 @@ constexpr ScriptID kCustomColumns = FourCC("hccl");
 constexpr ScriptID kApplicationType = FourCC("capp");
 
 constexpr int32 kMaxColumns = kMaxColumnCount;
-constexpr VokReal kMaxGutter = 1440.00000001;
+constexpr VokReal kMaxGutter = 1440.0;
 constexpr bool16 kFollowMaster = kTrue;
 
 /// Edges 0, w, w + g, 2w + g, ... n·w + (n − 1)·g, measured from the page's margin edge across
@@ -422,23 +421,20 @@ private:
                                   .GetUnit(gutter, context, target, ScriptData::kHorizontalUnit);
             error != kNoError)
             return error;
-        if (!Within(gutter, -1e-8, kMaxGutter))
+        if (!ClampInto(gutter, 0.0, kMaxGutter))
             return ReportBadValue(request, kColumnGutter, gutter);
-        gutter = std::max(gutter, VokReal(0));
         if (columns.prefs)
             return ProcessLevelColumns(level, *columns.prefs, columns.prefs->GetColumnCount(), gutter,
                 columns.prefs->GetDirection() == IColumnPrefs::kVertical ? kTrue : kFalse);
         // The gutter, then the page's columns made its own, as one sequence.
-        ICommandSequence* sequence = CmdUtils::BeginCommandSequence();
-        ErrorCode error = RunWithPage<IColumnGutterCmdData>(
-            kSetColumnGutterCmdBoss, level.page.get(), [&](IColumnGutterCmdData& data) { data.Set(gutter); });
-        if (error == kNoError)
-            error = RunWithPage<IBoolData>(
+        return ScriptSupport::InSequence([&]() -> ErrorCode {
+            if (ErrorCode error = RunWithPage<IColumnGutterCmdData>(kSetColumnGutterCmdBoss, level.page.get(),
+                    [&](IColumnGutterCmdData& data) { data.Set(gutter); });
+                error != kNoError)
+                return error;
+            return RunWithPage<IBoolData>(
                 kSetPageColumnsValidCmdBoss, level.page.get(), [](IBoolData& data) { data.Set(kTrue); });
-        if (error != kNoError)
-            ErrorUtils::VokSetGlobalErrorCode(error);
-        CmdUtils::EndCommandSequence(sequence);
-        return error;
+        });
     }
 
     ErrorCode AccessColumnDirection(IScriptRequestData* request, IScript* target)
@@ -535,7 +531,7 @@ private:
         }
         // Two edges a column, in order: anything else would leave columns the page cannot draw.
         if (edges.empty() || edges.size() % 2 != 0)
-            return ReportParameterError(request, kColumnPositions, kScriptBadParameterError);
+            return ReportParameter(request, kColumnPositions, kScriptBadParameterError);
         for (std::size_t i = 1; i < edges.size(); ++i)
             if (edges[i] < edges[i - 1])
                 return ReportBadValue(request, kColumnPositions, edges[i]);

@@ -41,6 +41,7 @@
 
 namespace {
 
+using ScriptSupport::InSequence;
 using ScriptSupport::QueryOwner;
 using ScriptSupport::ReportParameter;
 
@@ -110,18 +111,6 @@ UIDList UIDsOf(const ScriptList& targets, IDataBase* db)
     for (const InterfacePtr<IScript>& t : targets)
         pages.Append(::GetUID(t.get()));
     return pages;
-}
-
-/// Runs the work in one command sequence; a failure becomes the global error before the
-/// sequence ends, so that the whole request is taken back.
-template <class Work> ErrorCode InSequence(Work&& work)
-{
-    ICommandSequence* sequence = CmdUtils::BeginCommandSequence();
-    const ErrorCode error = work();
-    if (error != kNoError)
-        ErrorUtils::VokSetGlobalErrorCode(error);
-    const ErrorCode ended = CmdUtils::EndCommandSequence(sequence);
-    return error != kNoError ? error : ended;
 }
 
 ErrorCode CreatePages(IScriptRequestData* request, IScript* target)

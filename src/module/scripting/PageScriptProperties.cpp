@@ -1,4 +1,3 @@
-#include "host/base/ErrorUtils.h"
 #include "host/cmd/CmdUtils.h"
 #include "host/commands/CommandIDs.h"
 #include "host/commands/IBoundsCmdData.h"
@@ -43,10 +42,14 @@
 namespace {
 
 using ScriptSupport::Answer;
+using ScriptSupport::AnswerReals;
+using ScriptSupport::InSequence;
 using ScriptSupport::QueryOwner;
+using ScriptSupport::ReadReals;
 using ScriptSupport::ReportBadValue;
-using ScriptSupport::ReportMissing;
 using ScriptSupport::ReportParameter;
+using ScriptSupport::ReportReadOnly;
+using ScriptSupport::RequestValue;
 
 namespace Code = PageScriptCode;
 
@@ -75,38 +78,10 @@ UIDList PageList(IScript* target)
     return UIDList(GetUIDRef(target));
 }
 
-/// The request's value for a set; a missing one is reported.
-ErrorCode RequestValue(IScriptRequestData* request, ScriptID property, ScriptData& out)
-{
-    if (request->GetRequestValue(property, out) != kNoError || out.IsEmpty())
-        return ReportMissing(request, property);
-    return kNoError;
-}
-
-/// Reads a list of exactly count finite numbers; a list of another length is refused with
-/// lengthError.
-ErrorCode ReadReals(IScriptRequestData* request, ScriptID property, const ScriptData& value,
-    std::size_t count, VokReal* out, ErrorCode lengthError)
-{
-    ScriptData::List list;
-    if (value.GetList(list) != kNoError)
-        return ReportParameter(request, property, kScriptBadParameterError);
-    if (list.size() != count)
-        return lengthError == kScriptBadValueError ? ReportBadValue(request, property, value)
-                                                   : ReportParameter(request, property, lengthError);
-    for (std::size_t i = 0; i < count; ++i)
-        if (ErrorCode error = list[i].GetVokReal(out[i]); error != kNoError)
-            return error == kScriptBadValueError ? ReportBadValue(request, property, list[i])
-                                                 : ReportParameter(request, property, error);
-    return kNoError;
-}
-
 ErrorCode ReadDocumentOffset(ScriptID property, IScriptRequestData* request, IScript* target)
 {
-    if (!request->IsGetAccess()) {
-        InterfacePtr<IScriptErrorReportUtils> report = QueryUtils<IScriptErrorReportUtils>();
-        return report ? report->ReportReadOnlyProperty(request, property) : kScriptReadOnlyPropertyError;
-    }
+    if (!request->IsGetAccess())
+        return ReportReadOnly(request, property);
     InterfacePtr<IPageList> pages(QueryOwner(target, request));
     if (!pages)
         return kGenericFailure;
@@ -208,23 +183,17 @@ ErrorCode AccessGeometricBounds(ScriptID property, IScriptRequestData* request, 
     if (request->IsGetAccess()) {
         const VokRect r = utils->GetItemBounds(
             GetUIDRef(target), Transform::SpreadCoordinates(), Geometry::BoundsKind::kPath);
-        ScriptData::List list(4);
-        const std::array<VokReal, 4> sides{r.top, r.left, r.bottom, r.right};
-        for (std::size_t i = 0; i < sides.size(); ++i)
-            list[i].SetVokReal(sides[i]);
-        ScriptData value;
-        value.SetList(std::move(list));
-        Answer(request, target, property, value);
+        AnswerReals(request, target, property, std::array<VokReal, 4>{r.top, r.left, r.bottom, r.right});
         return kNoError;
     }
     if (!request->IsSetAccess())
         return kGenericFailure;
-    ScriptData value;
-    if (ErrorCode error = RequestValue(request, property, value); error != kNoError)
-        return error;
+    ErrorCode error = kNoError;
+    const ScriptData value = RequestValue(request, property, error);
     std::array<VokReal, 4> e{};
-    if (ErrorCode error = ReadReals(request, property, value, e.size(), e.data(), kScriptBadParameterError);
-        error != kNoError)
+    if (error == kNoError)
+        error = ReadReals(request, property, value, e, kScriptBadParameterError);
+    if (error != kNoError)
         return error;
     const VokRect rect{e[1], e[0], e[3], e[2]};
     InterfacePtr<IPageStructureUtils> limits = QueryUtils<IPageStructureUtils>();
@@ -248,23 +217,17 @@ ErrorCode AccessTransform(ScriptID property, IScriptRequestData* request, IScrip
         return kGenericFailure;
     if (request->IsGetAccess()) {
         const VokMatrix m = transform->GetInnerToParentMatrix();
-        const std::array<VokReal, 6> e{m.a, m.b, m.c, m.d, m.tx, m.ty};
-        ScriptData::List list(6);
-        for (std::size_t i = 0; i < e.size(); ++i)
-            list[i].SetVokReal(e[i]);
-        ScriptData value;
-        value.SetList(std::move(list));
-        Answer(request, target, property, value);
+        AnswerReals(request, target, property, std::array<VokReal, 6>{m.a, m.b, m.c, m.d, m.tx, m.ty});
         return kNoError;
     }
     if (!request->IsSetAccess())
         return kGenericFailure;
-    ScriptData value;
-    if (ErrorCode error = request->GetRequestValue(property, value); error != kNoError)
-        return error;
+    ErrorCode error = kNoError;
+    const ScriptData value = RequestValue(request, property, error);
     std::array<VokReal, 6> e{};
-    if (ErrorCode error = ReadReals(request, property, value, e.size(), e.data(), kScriptBadValueError);
-        error != kNoError)
+    if (error == kNoError)
+        error = ReadReals(request, property, value, e, kScriptBadValueError);
+    if (error != kNoError)
         return error;
     const VokMatrix matrix{e[0], e[1], e[2], e[3], e[4], e[5]};
     if (!matrix.IsInvertible())
@@ -297,11 +260,12 @@ ErrorCode AccessResolution(ScriptID property, IScriptRequestData* request, IScri
     }
     if (!request->IsSetAccess())
         return kGenericFailure;
-    ScriptData value;
-    if (ErrorCode error = RequestValue(request, property, value); error != kNoError)
-        return error;
+    ErrorCode error = kNoError;
+    const ScriptData value = RequestValue(request, property, error);
     VokReal wanted = 0;
-    if (ErrorCode error = value.GetVokReal(wanted); error != kNoError)
+    if (error == kNoError)
+        error = value.GetVokReal(wanted);
+    if (error != kNoError)
         return error == kScriptBadValueError ? ReportBadValue(request, property, value)
                                              : ReportParameter(request, property, error);
     if (!(wanted > 0))
@@ -330,24 +294,21 @@ ErrorCode AccessColorLabel(ScriptID property, IScriptRequestData* request, IScri
     }
     if (!request->IsSetAccess())
         return kGenericFailure;
-    ICommandSequence* sequence = CmdUtils::BeginCommandSequence();
-    ErrorCode error = kNoError;
-    ScriptData value;
-    ScriptID code;
-    UID label = kInvalidUID;
-    const bool named = request->GetRequestValue(property, value) == kNoError
-        && value.GetEnumeration(code) == kNoError
-        && (code == Code::kNoColorLabel || code == Code::kNoneColorLabel || code == Code::kMasterColorLabel);
-    if (named)
-        label = code == Code::kMasterColorLabel ? kMasterColorLabelUID : kInvalidUID;
-    else
-        error = swatches->GetColorRequestValue(request, target, property, label);
-    if (error == kNoError)
-        error = facade->SetPageColorLabel(PageList(target), UIDRef(::GetDataBase(target), label));
-    if (error != kNoError)
-        ErrorUtils::VokSetGlobalErrorCode(error);
-    const ErrorCode ended = CmdUtils::EndCommandSequence(sequence);
-    return error != kNoError ? error : ended;
+    return InSequence([&]() -> ErrorCode {
+        ScriptData value;
+        ScriptID code;
+        UID label = kInvalidUID;
+        const bool named = request->GetRequestValue(property, value) == kNoError
+            && value.GetEnumeration(code) == kNoError
+            && (code == Code::kNoColorLabel || code == Code::kNoneColorLabel
+                || code == Code::kMasterColorLabel);
+        if (named)
+            label = code == Code::kMasterColorLabel ? kMasterColorLabelUID : kInvalidUID;
+        else if (ErrorCode error = swatches->GetColorRequestValue(request, target, property, label);
+                 error != kNoError)
+            return error;
+        return facade->SetPageColorLabel(PageList(target), UIDRef(::GetDataBase(target), label));
+    });
 }
 
 ErrorCode AccessOptionalPage(ScriptID property, IScriptRequestData* request, IScript* target)
@@ -473,8 +434,9 @@ ErrorCode AccessAppliedStyle(ScriptID property, IScriptRequestData* request, ISc
     }
     if (!request->IsSetAccess())
         return kGenericFailure;
-    ScriptData value;
-    if (ErrorCode error = RequestValue(request, property, value); error != kNoError)
+    ErrorCode error = kNoError;
+    const ScriptData value = RequestValue(request, property, error);
+    if (error != kNoError)
         return error;
     InterfacePtr<IScript> object;
     if (value.GetObject(object) != kNoError || !object

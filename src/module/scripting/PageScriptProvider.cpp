@@ -112,10 +112,8 @@ public:
     /// The page's index within its own spread, from the index base.
     ErrorCode AccessIndex(ScriptID property, IScriptRequestData* request, IScript* target) override
     {
-        if (!request->IsGetAccess()) {
-            InterfacePtr<IScriptErrorReportUtils> report = QueryUtils<IScriptErrorReportUtils>();
-            return report ? report->ReportReadOnlyProperty(request, property) : kScriptReadOnlyPropertyError;
-        }
+        if (!request->IsGetAccess())
+            return ScriptSupport::ReportReadOnly(request, property);
         InterfacePtr<IHierarchy> node{target};
         IDataBase* db = target->GetDataBase(request->GetContext());
         const UID spreadUID = node ? node->GetOwningSpreadUID() : kInvalidUID;

@@ -135,21 +135,11 @@ private:
         InterfacePtr<IPasteboardPrefs> prefs = Prefs(request, target);
         if (!prefs)
             return kGenericFailure;
-        if (request->IsGetAccess()) {
-            ScriptData value;
-            value.SetBoolean(prefs->GetPasteboardFlag());
-            Answer(request, target, kFlag, value);
-            return kNoError;
-        }
-        if (!request->IsSetAccess())
-            return kNoError;
-        bool16 flag = kFalse;
-        ErrorCode ignored = kNoError;
-        if (ErrorCode error = RequestValue(request, kFlag, ignored).GetBoolean(flag); error != kNoError)
-            return error;
-        if ((flag != kFalse) == (prefs->GetPasteboardFlag() != kFalse))
-            return kNoError;
-        return ProcessPasteboardCmd(*prefs, CurrentMargins(*prefs), flag, [](IPasteboardColorsData&) {});
+        return AccessBoolean(request, target, kFlag, prefs->GetPasteboardFlag(), [&](bool16 flag) {
+            if ((flag != kFalse) == (prefs->GetPasteboardFlag() != kFalse))
+                return kNoError;
+            return ProcessPasteboardCmd(*prefs, CurrentMargins(*prefs), flag, [](IPasteboardColorsData&) {});
+        });
     }
 
     ErrorCode AccessVerticalMargin(IScriptRequestData* request, IScript* target)
@@ -202,7 +192,7 @@ private:
             return error;
         if (const ScriptData::List* list = value.IfList()) {
             if (list->size() != 2)
-                return ReportParameterError(request, kMargins, kScriptBadParameterError);
+                return ReportParameter(request, kMargins, kScriptBadParameterError);
             if (ErrorCode e = (*list)[0].GetUnit(margins.x, context, target, ScriptData::kHorizontalUnit);
                 e != kNoError)
                 return e;

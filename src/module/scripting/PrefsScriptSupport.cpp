@@ -39,19 +39,6 @@ bool16 PrefsScript::IsMultiProperty(const IScriptRequestData* request)
     return utils ? utils->IsMultiPropertyAccess(request->GetContext()) : kFalse;
 }
 
-void PrefsScript::Answer(
-    IScriptRequestData* request, IScript* target, ScriptID property, const ScriptData& value)
-{
-    ScriptSupport::Answer(request, target, property, value);
-}
-
-ScriptData PrefsScript::RequestValue(IScriptRequestData* request, ScriptID property, ErrorCode& error)
-{
-    ScriptData value;
-    error = request->GetRequestValue(property, value);
-    return value;
-}
-
 ErrorCode PrefsScript::ReportBadValue(IScriptRequestData* request, ScriptID property, VokReal value)
 {
     ScriptData rejected;
@@ -64,16 +51,6 @@ ErrorCode PrefsScript::ReportBadCount(IScriptRequestData* request, ScriptID prop
     ScriptData rejected;
     rejected.SetInt32(value);
     return ScriptSupport::ReportBadValue(request, property, rejected);
-}
-
-ErrorCode PrefsScript::ReportParameterError(IScriptRequestData* request, ScriptID property, ErrorCode error)
-{
-    return ScriptSupport::ReportParameter(request, property, error);
-}
-
-ErrorCode PrefsScript::ReportReadOnly(IScriptRequestData* request, ScriptID property)
-{
-    return ScriptSupport::ReportReadOnly(request, property);
 }
 
 int32 PrefsScript::SwatchIndex(UID color, const IDocumentNode* document)
@@ -97,34 +74,14 @@ ErrorCode PrefsScript::SetColor(IScriptRequestData* request, IScript* target, Sc
     InterfacePtr<ISwatchUtils> swatches = QueryUtils<ISwatchUtils>();
     if (!swatches)
         return kGenericFailure;
-    ICommandSequence* sequence = CmdUtils::BeginCommandSequence();
-    UID color = kInvalidUID;
-    ErrorCode error = swatches->GetColorRequestValue(request, target, property, color);
-    // A value that finds no swatch is an error of the value, never a silent success.
-    if (error == kNoError && color == kInvalidUID)
-        error = ReportParameterError(request, property, kScriptBadParameterError);
-    if (error == kNoError)
-        error = change(color);
-    if (error != kNoError)
-        ErrorUtils::VokSetGlobalErrorCode(error);
-    CmdUtils::EndCommandSequence(sequence);
-    return error;
-}
-
-ErrorCode PrefsScript::AccessBoolean(IScriptRequestData* request, IScript* target, ScriptID property,
-    bool16 current, const std::function<ErrorCode(bool16 value)>& set)
-{
-    if (request->IsGetAccess()) {
-        ScriptData value;
-        value.SetBoolean(current);
-        Answer(request, target, property, value);
-        return kNoError;
-    }
-    if (!request->IsSetAccess())
-        return kNoError;
-    bool16 flag = kFalse;
-    ErrorCode ignored = kNoError;
-    if (ErrorCode error = RequestValue(request, property, ignored).GetBoolean(flag); error != kNoError)
-        return error;
-    return set(flag);
+    return ScriptSupport::InSequence([&]() -> ErrorCode {
+        UID color = kInvalidUID;
+        if (ErrorCode error = swatches->GetColorRequestValue(request, target, property, color);
+            error != kNoError)
+            return error;
+        // A value that finds no swatch is an error of the value, never a silent success.
+        if (color == kInvalidUID)
+            return ReportParameter(request, property, kScriptBadParameterError);
+        return change(color);
+    });
 }

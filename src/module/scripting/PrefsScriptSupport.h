@@ -2,6 +2,7 @@
 // What the preference script providers share: the document that owns a preference, the
 // target of the commands that change it, value conversion and reporting, and colours.
 
+#include "host/base/Geometry.h"
 #include "host/cmd/CmdUtils.h"
 #include "host/document/IDocumentNode.h"
 #include "host/om/InterfacePtr.h"
@@ -10,7 +11,9 @@
 #include "host/scripting/IScriptRequestData.h"
 #include "host/scripting/ScriptData.h"
 #include "host/scripting/ScriptingIDs.h"
+#include "module/scripting/ScriptRequestSupport.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace PrefsScript {
@@ -39,19 +42,23 @@ UIDRef CommandTarget(const IDocumentNode* document);
 UIDRef OwnerTarget(const IScriptRequestData* request, const IScript* target);
 
 bool16 IsMultiProperty(const IScriptRequestData* request);
-void Answer(IScriptRequestData* request, IScript* target, ScriptID property, const ScriptData& value);
-/// The request's value for the property; error receives what reading it answered.
-ScriptData RequestValue(IScriptRequestData* request, ScriptID property, ErrorCode& error);
+using ScriptSupport::AccessBoolean;
+using ScriptSupport::Answer;
+using ScriptSupport::ReportParameter;
+using ScriptSupport::ReportReadOnly;
+using ScriptSupport::RequestValue;
 
-/// Inclusive bounds; the callers give them with the tolerance already applied.
-inline bool Within(VokReal value, VokReal low, VokReal high)
+/// Whether the value lies from low to high, give or take a rounding error. One that does is
+/// clamped into the range, so that what is stored reads back inside it.
+inline bool ClampInto(VokReal& value, VokReal low, VokReal high)
 {
-    return value >= low && value <= high;
+    if (!(value >= low - kRealTolerance && value <= high + kRealTolerance))
+        return false;
+    value = std::clamp(value, low, high);
+    return true;
 }
 ErrorCode ReportBadValue(IScriptRequestData* request, ScriptID property, VokReal value);
 ErrorCode ReportBadCount(IScriptRequestData* request, ScriptID property, int32 value);
-ErrorCode ReportParameterError(IScriptRequestData* request, ScriptID property, ErrorCode error);
-ErrorCode ReportReadOnly(IScriptRequestData* request, ScriptID property);
 
 /// Creates the command, fills its data interface and processes it: the command's error, 0x107
 /// when it cannot be created and kGenericFailure when it lacks the data.
@@ -76,12 +83,6 @@ ErrorCode RunOwnerCommand(const IVokUnknown* prefs, ClassID cls, Fill&& fill)
     const UIDRef owner = CommandTarget(document.get());
     return RunPrefsCommand<Data>(cls, [&](Data& data) { fill(data, owner); });
 }
-
-/// A boolean property: a get answers current; a set hands the request's value to set, whose
-/// result is the set's (a value that is no boolean is the conversion's error). Other accesses do
-/// nothing.
-ErrorCode AccessBoolean(IScriptRequestData* request, IScript* target, ScriptID property, bool16 current,
-    const std::function<ErrorCode(bool16 value)>& set);
 
 /// The index of the swatch in the swatch list of the document (the application's for nullptr).
 int32 SwatchIndex(UID color, const IDocumentNode* document);

@@ -1,14 +1,39 @@
 #pragma once
-// What the page and spread providers share in answering a request: the return value, the
-// errors reported through the host's reporter, the owner of an object and the index base.
+// What the script providers share in answering a request: the request's value and the return
+// value, lists of numbers, the errors reported through the host's reporter, one command
+// sequence for a request, and the owner of an object.
 
+#include "host/base/ErrorUtils.h"
+#include "host/cmd/CmdUtils.h"
 #include "host/om/InterfacePtr.h"
 #include "host/scripting/IScript.h"
 #include "host/scripting/IScriptRequestData.h"
 #include "host/scripting/ScriptData.h"
 
+#include <functional>
+#include <span>
+
 namespace ScriptSupport {
 void Answer(IScriptRequestData* request, IScript* target, ScriptID property, const ScriptData& value);
+/// The request's value for the property. A request without one, or with an empty one (a
+/// script's nil), reports the missing value: error receives the report's code and the value
+/// is empty.
+ScriptData RequestValue(IScriptRequestData* request, ScriptID property, ErrorCode& error);
+
+/// A boolean property: a get answers current; a set hands the request's value to set, whose
+/// result is the set's (a value that is no boolean is the conversion's error). Other accesses do
+/// nothing.
+ErrorCode AccessBoolean(IScriptRequestData* request, IScript* target, ScriptID property, bool16 current,
+    const std::function<ErrorCode(bool16 value)>& set);
+
+/// Reads a list of exactly out.size() finite numbers into out. A value that is no list, and a
+/// number that is none, are reported; a list of another length is reported as lengthError
+/// (kScriptBadValueError reports the value).
+ErrorCode ReadReals(IScriptRequestData* request, ScriptID property, const ScriptData& value,
+    std::span<VokReal> out, ErrorCode lengthError);
+/// Answers the numbers as a list of plain numbers.
+void AnswerReals(
+    IScriptRequestData* request, IScript* target, ScriptID property, std::span<const VokReal> values);
 
 /// Each reports through the host's reporter and answers its error; without one the plain
 /// error of the kind.
@@ -16,6 +41,19 @@ ErrorCode ReportParameter(IScriptRequestData* request, ScriptID property, ErrorC
 ErrorCode ReportMissing(IScriptRequestData* request, ScriptID property);
 ErrorCode ReportBadValue(IScriptRequestData* request, ScriptID property, const ScriptData& value);
 ErrorCode ReportReadOnly(IScriptRequestData* request, ScriptID property);
+
+/// Runs the work in one command sequence. A failure becomes the global error before the
+/// sequence ends, so that all of it is taken back; the result is the work's error, else what
+/// ending the sequence answered.
+template <class Work> ErrorCode InSequence(Work&& work)
+{
+    ICommandSequence* sequence = CmdUtils::BeginCommandSequence();
+    const ErrorCode error = work();
+    if (error != kNoError)
+        ErrorUtils::VokSetGlobalErrorCode(error);
+    const ErrorCode ended = CmdUtils::EndCommandSequence(sequence);
+    return error != kNoError ? error : ended;
+}
 
 /// The object's owner; empty for no object.
 InterfacePtr<IScript> QueryOwner(const IScript* object, const IScriptRequestData* request);

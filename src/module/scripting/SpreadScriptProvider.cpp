@@ -56,10 +56,16 @@
 
 namespace {
 
+using ScriptSupport::AccessBoolean;
 using ScriptSupport::Answer;
+using ScriptSupport::AnswerReals;
+using ScriptSupport::InSequence;
 using ScriptSupport::QueryOwner;
+using ScriptSupport::ReadReals;
 using ScriptSupport::ReportBadValue;
+using ScriptSupport::ReportParameter;
 using ScriptSupport::ReportReadOnly;
+using ScriptSupport::RequestValue;
 
 namespace Code = PageScriptCode;
 
@@ -129,19 +135,6 @@ std::unique_ptr<SpreadListBase> MakeSpreadList(const IScriptRequestData* request
 UIDList SpreadItemList(IScript* target)
 {
     return UIDList(GetUIDRef(target));
-}
-
-/// Reads the request's value for the property as T through the getter.
-template <class T, class Read>
-ErrorCode ReadValue(
-    IScriptRequestData* request, ScriptID property, T& out, Read read, ScriptData* raw = nullptr)
-{
-    ScriptData value;
-    if (ErrorCode error = request->GetRequestValue(property, value); error != kNoError)
-        return error;
-    if (raw)
-        *raw = value;
-    return read(value, out);
 }
 
 } // namespace
@@ -238,7 +231,7 @@ private:
         const bool relative = location == ScriptLocation::kAfter || location == ScriptLocation::kBefore;
         if (relative) {
             if (reference->GetObjectTypeID() != Code::kSpreadType)
-                return ReportKind(request);
+                return ReportParameter(request, Code::kReferenceObject, kScriptBadParameterError);
             document = QueryOwner(reference.get(), request);
         } else if (!reference)
             document = QueryOwner(parent, request);
@@ -501,26 +494,6 @@ private:
         return result;
     }
 
-    static ErrorCode ReportKind(IScriptRequestData* request)
-    {
-        InterfacePtr<IScriptErrorReportUtils> report = QueryUtils<IScriptErrorReportUtils>();
-        return report
-            ? report->ReportParameterError(request, Code::kReferenceObject, kScriptBadParameterError)
-            : kScriptBadParameterError;
-    }
-
-    /// Runs the work in one command sequence; a failure becomes the global error before the
-    /// sequence ends, so that the whole request is taken back.
-    template <class Work> static ErrorCode InSequence(Work&& work)
-    {
-        ICommandSequence* sequence = CmdUtils::BeginCommandSequence();
-        const ErrorCode error = work();
-        if (error != kNoError)
-            ErrorUtils::VokSetGlobalErrorCode(error);
-        const ErrorCode ended = CmdUtils::EndCommandSequence(sequence);
-        return error != kNoError ? error : ended;
-    }
-
     ErrorCode AccessBindingLocation(ScriptID property, IScriptRequestData* request, IScript* target)
     {
         InterfacePtr<ISpreadBindingLocation> location{target};
@@ -534,10 +507,12 @@ private:
         }
         if (!request->IsSetAccess())
             return kGenericFailure;
+        ErrorCode error = kNoError;
+        const ScriptData value = RequestValue(request, property, error);
         int32 wanted = 0;
-        if (ErrorCode error = ReadValue(
-                request, property, wanted, [](const ScriptData& v, int32& out) { return v.GetInt32(out); });
-            error != kNoError)
+        if (error == kNoError)
+            error = value.GetInt32(wanted);
+        if (error != kNoError)
             return error;
         if (wanted == location->Get())
             return kNoError;
@@ -547,6 +522,7 @@ private:
         });
     }
 
+    /// Whether the spread is an island; allow_shuffle reads and sets the opposite.
     ErrorCode AccessIslandFlag(ScriptID property, IScriptRequestData* request, IScript* target)
     {
         InterfacePtr<ISpread> spread{target};
@@ -555,24 +531,13 @@ private:
             return kGenericFailure;
         const bool negated = property == Code::kAllowShuffle;
         const bool16 current = (island->Get() != kFalse) != negated ? kTrue : kFalse;
-        if (request->IsGetAccess()) {
-            ScriptData value;
-            value.SetBoolean(current);
-            Answer(request, target, property, value);
-            return kNoError;
-        }
-        if (!request->IsSetAccess())
-            return kGenericFailure;
-        bool16 wanted = kFalse;
-        if (ErrorCode error = ReadValue(request, property, wanted,
-                [](const ScriptData& v, bool16& out) { return v.GetBoolean(out); });
-            error != kNoError)
-            return error;
-        if ((wanted != kFalse) == (current != kFalse))
-            return kNoError;
-        return RunCommand(kSetIslandSpreadCmdBoss, [&](ICommand& cmd) {
-            cmd.SetItemList(SpreadItemList(target));
-            CmdUtils::DataOf<IBoolData>(&cmd)->Set((wanted != kFalse) != negated ? kTrue : kFalse);
+        return AccessBoolean(request, target, property, current, [&](bool16 wanted) {
+            if ((wanted != kFalse) == (current != kFalse))
+                return kNoError;
+            return RunCommand(kSetIslandSpreadCmdBoss, [&](ICommand& cmd) {
+                cmd.SetItemList(SpreadItemList(target));
+                CmdUtils::DataOf<IBoolData>(&cmd)->Set((wanted != kFalse) != negated ? kTrue : kFalse);
+            });
         });
     }
 
@@ -585,33 +550,21 @@ private:
             return kGenericFailure;
         if (request->IsGetAccess()) {
             const VokMatrix m = transform->GetInnerToParentMatrix();
-            ScriptData::List values(6);
-            const std::array<VokReal, 6> elements{m.a, m.b, m.c, m.d, m.tx, m.ty};
-            for (std::size_t i = 0; i < elements.size(); ++i)
-                values[i].SetVokReal(elements[i]);
-            ScriptData value;
-            value.SetList(std::move(values));
-            Answer(request, target, property, value);
+            AnswerReals(request, target, property, std::array<VokReal, 6>{m.a, m.b, m.c, m.d, m.tx, m.ty});
             return kNoError;
         }
         if (!request->IsSetAccess())
             return kGenericFailure;
-        ScriptData raw;
-        ScriptData::List list;
-        if (ErrorCode error = ReadValue(
-                request, property, list,
-                [](const ScriptData& v, ScriptData::List& out) { return v.GetList(out); }, &raw);
-            error != kNoError)
-            return error;
-        if (list.size() != 6)
-            return ReportBadValue(request, property, raw);
+        ErrorCode error = kNoError;
+        const ScriptData value = RequestValue(request, property, error);
         std::array<VokReal, 6> e{};
-        for (std::size_t i = 0; i < e.size(); ++i)
-            if (ErrorCode error = list[i].GetVokReal(e[i]); error != kNoError)
-                return error == kScriptBadValueError ? ReportBadValue(request, property, list[i]) : error;
+        if (error == kNoError)
+            error = ReadReals(request, property, value, e, kScriptBadValueError);
+        if (error != kNoError)
+            return error;
         const VokMatrix matrix{e[0], e[1], e[2], e[3], e[4], e[5]};
         if (!matrix.IsInvertible())
-            return ReportBadValue(request, property, raw);
+            return ReportBadValue(request, property, value);
         const ErrorCode set = RunCommand(kSetItemTransformCmdBoss, [&](ICommand& cmd) {
             cmd.SetItemList(SpreadItemList(target));
             CmdUtils::DataOf<ITransformValuesCmdData>(&cmd)->SetTransforms({matrix});
@@ -641,15 +594,15 @@ private:
         }
         if (!request->IsSetAccess())
             return kGenericFailure;
-        ScriptData raw;
+        ErrorCode error = kNoError;
+        const ScriptData value = RequestValue(request, property, error);
         int32 wanted = 0;
-        if (ErrorCode error = ReadValue(
-                request, property, wanted, [](const ScriptData& v, int32& out) { return v.GetInt32(out); },
-                &raw);
-            error != kNoError)
+        if (error == kNoError)
+            error = value.GetInt32(wanted);
+        if (error != kNoError)
             return error;
         if (wanted < 1)
-            return ReportBadValue(request, property, raw);
+            return ReportBadValue(request, property, value);
         const int32 current = spread->CountPages();
         if (wanted == current)
             return kNoError;
@@ -682,27 +635,14 @@ private:
     ErrorCode AccessMasterFlag(ScriptID property, IScriptRequestData* request, IScript* target)
     {
         InterfacePtr<ISpread> spread{target};
-        if (!spread)
+        InterfacePtr<IBoolData> flag(target, IID_ISPREADMASTERFLAGDATA);
+        if (!spread || !flag)
             return kGenericFailure;
-        if (request->IsGetAccess()) {
-            InterfacePtr<IBoolData> flag(target, IID_ISPREADMASTERFLAGDATA);
-            if (!flag)
-                return kGenericFailure;
-            ScriptData value;
-            value.SetBoolean(flag->Get());
-            Answer(request, target, property, value);
-            return kNoError;
-        }
-        if (!request->IsSetAccess())
-            return kGenericFailure;
-        ScriptData value;
-        request->GetRequestValue(property, value);
-        bool16 wanted = kFalse;
-        if (ErrorCode error = value.GetBoolean(wanted); error != kNoError)
-            return error;
-        return RunCommand(kSetSpreadMasterFlagCmdBoss, [&](ICommand& cmd) {
-            cmd.SetItemList(SpreadItemList(target));
-            CmdUtils::DataOf<IBoolData>(&cmd)->Set(wanted);
+        return AccessBoolean(request, target, property, flag->Get(), [&](bool16 wanted) {
+            return RunCommand(kSetSpreadMasterFlagCmdBoss, [&](ICommand& cmd) {
+                cmd.SetItemList(SpreadItemList(target));
+                CmdUtils::DataOf<IBoolData>(&cmd)->Set(wanted);
+            });
         });
     }
 };

@@ -41,8 +41,8 @@ constexpr ScriptID kSnapZone = FourCC("sntz");
 constexpr std::array kOrigins{FourCC("RCSo"), FourCC("RCPo"), FourCC("RCSp")};
 
 constexpr VokReal kUnchangedReal = -1.0;
-constexpr VokReal kMinCustomIncrement = 3.99999999;
-constexpr VokReal kMaxCustomIncrement = 256.00000001;
+constexpr VokReal kMinCustomIncrement = 4.0;
+constexpr VokReal kMaxCustomIncrement = 256.0;
 
 /// The six units of the view preferences, in the order of the view command.
 int32 UnitIndex(ScriptID property)
@@ -189,8 +189,8 @@ private:
         VokReal number = kUnchangedReal;
         if (value.GetEnumeration(wanted) != kNoError) {
             if (!old || value.GetVokReal(number) != kNoError)
-                return ReportParameterError(request, property, kScriptBadParameterError);
-            if (!Within(number, kMinCustomIncrement, kMaxCustomIncrement))
+                return ReportParameter(request, property, kScriptBadParameterError);
+            if (!ClampInto(number, kMinCustomIncrement, kMaxCustomIncrement))
                 return kScriptBadValueError;
             unit
                 = InterfacePtr<IUnitOfMeasure>(list->QueryUnitAt(list->GetIndexOfUnit(kCustomRulerUnitBoss)));
@@ -202,10 +202,10 @@ private:
             }
         }
         if (!unit)
-            return ReportParameterError(request, property, kScriptBadParameterError);
+            return ReportParameter(request, property, kScriptBadParameterError);
         const ClassID unitClass = ::GetClass(unit.get());
         if (unitClass == kCustomRulerUnitBoss && !ruler)
-            return ReportParameterError(request, property, kScriptBadParameterError);
+            return ReportParameter(request, property, kScriptBadParameterError);
         if (!(unit->GetCapabilities() & (1 << index)))
             return kGenericFailure;
         std::array<ClassID, 6> units{
@@ -242,7 +242,7 @@ private:
         if (ErrorCode error = RequestValue(request, property, ignored).GetVokReal(increment);
             error != kNoError)
             return error;
-        if (!Within(increment, kMinCustomIncrement, kMaxCustomIncrement))
+        if (!ClampInto(increment, kMinCustomIncrement, kMaxCustomIncrement))
             return ReportBadValue(request, property, increment);
         InterfacePtr<IDocumentNode> document = QueryOwningDocument(prefs.get());
         return WriteView(request, document.get(), CurrentUnits(*prefs), horizontalIncrement,
@@ -274,7 +274,7 @@ private:
                                   : value.GetVokReal(field);
             error != kNoError)
             return error;
-        if (key ? !Within(field, 0.00099999, 100.00000001) : !Within(field, 59.99999999, 80.00000001))
+        if (key ? !ClampInto(field, 0.001, 100.0) : !ClampInto(field, 60.0, 80.0))
             return ReportBadValue(request, property, field);
         InterfacePtr<IDocumentNode> document = QueryOwningDocument(prefs.get());
         // A new key step leaves the resolution unchanged; a new resolution re-sends the key step.
@@ -356,7 +356,7 @@ private:
         ErrorCode ignored = kNoError;
         if (ErrorCode error = RequestValue(request, kSnapZone, ignored).GetInt32(zone); error != kNoError)
             return error;
-        if (!Within(VokReal(zone), 0.99999999, 36.00000001))
+        if (zone < 1 || zone > 36)
             return ReportBadValue(request, kSnapZone, VokReal(zone));
         return RunOwnerCommand<ISnapToPrefsCmdData>(
             prefs.get(), kSetSnapToPrefsCmdBoss, [&](ISnapToPrefsCmdData& data, const UIDRef& owner) {

@@ -101,7 +101,9 @@ private:
 } // namespace
 
 /// A spread's content is its hierarchy: child 0 holds the pages, the other children are the
-/// spread layers of the document layers. Stores nothing of its own.
+/// spread layers of the document layers. Stores nothing of its own. Its database comes from
+/// its boss directly: asking through the interface costs a query and a release, and these
+/// calls run for every page of every spread.
 class Spread final : public CVokUnknown<ISpread> {
 public:
     explicit Spread(Boss* boss)
@@ -116,7 +118,7 @@ public:
         const UID wanted = ::GetUID(documentLayer);
         if (node && wanted != kInvalidUID) {
             for (int32 i = node->GetChildCount() - 1; i >= 0; --i) {
-                InterfacePtr<ISpreadLayerLink> link(::GetDataBase(this), node->GetChildUID(i));
+                InterfacePtr<ISpreadLayerLink> link(fBoss->GetDataBase(), node->GetChildUID(i));
                 if (!link || link->GetDocumentLayerUID() != wanted
                     || (link->IsGuideLayer() != kFalse) != (guideLayer != kFalse))
                     continue;
@@ -150,7 +152,7 @@ public:
             InterfacePtr<IPageStructureUtils> structure = QueryUtils<IPageStructureUtils>();
             for (int32 i = 0; structure && i < n; ++i) {
                 const VokRect page = PageBounds(i, Transform::SpreadCoordinates(), BoundsKind::kStroke);
-                const int32 side = structure->GetPageSide({::GetDataBase(this), GetPageUIDAt(i)});
+                const int32 side = structure->GetPageSide({fBoss->GetDataBase(), GetPageUIDAt(i)});
                 VokRect& into = rects[std::size_t(wholeSpread ? 0 : i)];
                 into = Union(ExtendVertically(*structure, page, i, n, side), into);
             }
@@ -165,7 +167,7 @@ public:
         UIDList** lists, int32 defaultIndex) const override
     {
         const int32 n = int32(rects.size());
-        PartitionLists all(lists, rects.size(), ::GetDataBase(this));
+        PartitionLists all(lists, rects.size(), fBoss->GetDataBase());
         const int32 fallback = defaultIndex < 0 || defaultIndex > n ? n : defaultIndex;
         PartitionCollector collector(rects, matrices, all, fallback);
         PagesLayerMask pagesLayer;
@@ -181,14 +183,14 @@ public:
         for (int32 i = 0; i < n; ++i) {
             const UID page = GetPageUIDAt(i);
             rects.push_back(PageBounds(i, Transform::InnerCoordinates(), BoundsKind::kPath));
-            InterfacePtr<ITransform> transform(::GetDataBase(this), page);
+            InterfacePtr<ITransform> transform(fBoss->GetDataBase(), page);
             matrices.push_back(transform ? transform->GetInnerToSpreadMatrix() : VokMatrix{});
             if (includePages && lists && lists[i])
                 lists[i]->Append(page);
         }
         if (extendPages) {
             InterfacePtr<IPageStructureUtils> structure = QueryUtils<IPageStructureUtils>();
-            InterfacePtr<IPageList> pageList(::GetDataBase(this), ::GetDataBase(this)->GetRootUID());
+            InterfacePtr<IPageList> pageList(fBoss->GetDataBase(), fBoss->GetDataBase()->GetRootUID());
             for (int32 i = 0; structure && i < n; ++i) {
                 const int32 side = pageList ? pageList->GetPageSide(GetPageUIDAt(i)) : kUnsidedPage;
                 const VokRect grown = ExtendVertically(*structure, rects[std::size_t(i)], i, n, side);
@@ -210,7 +212,7 @@ public:
         const UID page = GetPageUIDAt(index);
         if (page == kInvalidUID)
             return nullptr;
-        return static_cast<IGeometry*>(::GetDataBase(this)->Instantiate(page, IGeometry::kIID));
+        return static_cast<IGeometry*>(fBoss->GetDataBase()->Instantiate(page, IGeometry::kIID));
     }
 
     UID GetPageUIDAt(int32 index) const override
@@ -279,7 +281,7 @@ public:
 
     VokRect GetItemsBounds(const Transform::CoordinateSpace& space, bool16 collectorFlag) const override
     {
-        UIDList items(::GetDataBase(this));
+        UIDList items(fBoss->GetDataBase());
         SpreadPageItemCollector collector(&items, collectorFlag);
         VisitSpreadItems(collector, nullptr);
         if (items.IsEmpty())
@@ -315,7 +317,7 @@ public:
 
     VokPoint GetRulerOrigin() const override
     {
-        InterfacePtr<IDocumentNode> document(QueryDocumentNode(::GetDataBase(this)));
+        InterfacePtr<IDocumentNode> document(QueryDocumentNode(fBoss->GetDataBase()));
         InterfacePtr<IZeroPointPrefs> zero = QueryPreferences<IZeroPointPrefs>(document.get());
         if (!document || !zero)
             return {0, 0};
@@ -376,7 +378,7 @@ private:
         const IPageStructureUtils& structure, const VokRect& page, int32 index, int32 count, int32 side) const
     {
         VokRect grown = page;
-        structure.ExtendPageRect(::GetDataBase(this), grown, index, count, side, 0, 0);
+        structure.ExtendPageRect(fBoss->GetDataBase(), grown, index, count, side, 0, 0);
         grown.left = page.left;
         grown.right = page.right;
         return grown;
@@ -387,7 +389,7 @@ private:
     VokRect PageBounds(int32 index, const Transform::CoordinateSpace& space, BoundsKind kind) const
     {
         const UID page = GetPageUIDAt(index);
-        return page == kInvalidUID ? kZeroRect : BoundsOf({::GetDataBase(this), page}, space, kind);
+        return page == kInvalidUID ? kZeroRect : BoundsOf({fBoss->GetDataBase(), page}, space, kind);
     }
 };
 

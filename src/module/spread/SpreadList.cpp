@@ -9,7 +9,12 @@
 #include "module/interfaces/ids/PageModelIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
 
+#include <unordered_map>
+
 namespace {
+
+/// Searches of the list since its last change before its positions go into a table.
+constexpr int32 kSearchesBeforeTable = 8;
 
 /// The document's pages in spread order, looked up again by UID on every step, so that it
 /// stays valid while the document changes.
@@ -113,8 +118,13 @@ public:
             return;
         PreDirty();
         auto& uids = fSpreads.UIDs();
-        const auto where = at == -1 ? uids.end() : uids.begin() + at;
+        const bool atEnd = at == -1 || at == CountSpreads();
+        const auto where = atEnd ? uids.end() : uids.begin() + at;
         uids.insert(where, spreads.begin(), spreads.end());
+        if (atEnd && fPositionsValid)
+            AddPositionsFrom(CountSpreads() - spreads.Length());
+        else
+            ForgetPositions();
     }
 
     void InsertSpreadUID(const UID& spread, int32 at) override
@@ -130,6 +140,7 @@ public:
         auto& uids = fSpreads.UIDs();
         const int32 last = std::min(first + count, CountSpreads());
         uids.erase(uids.begin() + first, uids.begin() + last);
+        ForgetPositions();
     }
 
     void RemoveSpreadAt(int32 index) override { RemoveSpreadRange(index, 1); }
@@ -143,6 +154,7 @@ public:
         const UID moving = fSpreads.At(from);
         fSpreads.Remove(from);
         fSpreads.Insert(moving, target);
+        ForgetPositions();
     }
 
     IGeometry* QuerySpreadAt(int32 index) const override
@@ -153,7 +165,21 @@ public:
 
     UID GetSpreadUIDAt(int32 index) const override { return fSpreads.At(index); }
     int32 CountSpreads() const override { return fSpreads.Length(); }
-    int32 FindSpreadIndex(const UID& spread) const override { return fSpreads.Location(spread); }
+    /// Documents ask for a spread's index far more often than they change their spreads, so
+    /// after a few searches since the last change the positions are kept in a table.
+    int32 FindSpreadIndex(const UID& spread) const override
+    {
+        if (!fPositionsValid) {
+            if (++fSearchesSinceChange <= kSearchesBeforeTable)
+                return fSpreads.Location(spread);
+            fPositions.clear();
+            fPositions.reserve(std::size_t(CountSpreads()));
+            fPositionsValid = true;
+            AddPositionsFrom(0);
+        }
+        const auto found = fPositions.find(spread);
+        return found == fPositions.end() ? -1 : found->second;
+    }
     int32 FindSpreadIndexOf(const IVokUnknown* spread) const override
     {
         const UID uid = ::GetUID(spread);
@@ -167,10 +193,33 @@ public:
         return new PageIterator(refresh ? fSpreads.GetDataBase() : nullptr);
     }
 
-    void ReadWrite(IVokStream* s, ImplementationID id) { fSpreads.ReadWrite(s, id); }
+    void ReadWrite(IVokStream* s, ImplementationID id)
+    {
+        fSpreads.ReadWrite(s, id);
+        if (s->IsReading())
+            ForgetPositions();
+    }
 
 private:
+    /// Adds the spreads from index on to the table; a UID listed twice keeps its first index,
+    /// as a search finds it.
+    void AddPositionsFrom(int32 index) const
+    {
+        for (int32 i = index; i < CountSpreads(); ++i)
+            fPositions.emplace(fSpreads.At(i), i);
+    }
+
+    void ForgetPositions()
+    {
+        fPositionsValid = false;
+        fSearchesSinceChange = 0;
+        fPositions.clear();
+    }
+
     PersistUIDList fSpreads;
+    mutable std::unordered_map<UID, int32> fPositions;
+    mutable bool fPositionsValid = false;
+    mutable int32 fSearchesSinceChange = 0;
 };
 
 REGISTER_PERSIST_IMPLEMENTATION(SpreadList, kSpreadListImpl);

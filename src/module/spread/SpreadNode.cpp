@@ -12,7 +12,7 @@ public:
     {
     }
 
-    UID GetOwningSpreadUID() const override { return ::GetUID(this); }
+    UID GetOwningSpreadUID() const override { return fBoss->GetUID(); }
     ~CSpreadNode() override = default;
 
     void PreDirtyInsertingChild(IHierarchy*, int32) override { PreDirtyNoMessage(kInvalidImpl, kTrue); }

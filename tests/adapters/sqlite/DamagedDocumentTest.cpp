@@ -29,6 +29,7 @@
 #include "tests/support/FileDamage.h"
 #include "tests/support/FolderListing.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/ScriptFixture.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -169,17 +170,12 @@ protected:
         return Folder() / "work";
     }
 
-    static std::string Quoted(const fs::path& path)
-    {
-        return "\"" + path.string() + "\"";
-    }
-
     /// Runs source with `folder` naming the work folder; the script's error, if any.
     std::string Run(const std::string& source)
     {
         LuaEngine engine(ScriptInfo::kTov5ScriptVersion);
         const ScriptRunResult result
-            = engine.RunString("folder = " + Quoted(Work()) + "\n" + source, "=damage");
+            = engine.RunString("folder = " + Quoted(Work().string()) + "\n" + source, "=damage");
         return result.ok ? std::string() : result.text;
     }
 

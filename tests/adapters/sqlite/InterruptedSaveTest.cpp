@@ -13,6 +13,7 @@
 #include "tests/support/AppFixture.h"
 #include "tests/support/FolderListing.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/ScriptFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ protected:
         fFiles = CreateSQLiteDocumentFiles();
         AppServices::SetDocumentFiles(fFiles.get());
         // The earlier file: a few pages, each with a frame.
-        Run(MakeDocument(kEarlierPages) + "d:save(" + Quoted(File()) + ")\nd:close()");
+        Run(MakeDocument(kEarlierPages) + "d:save(" + Quoted(File().string()) + ")\nd:close()");
         OpenDocuments::CloseAll();
         fEarlier = Contents(File());
         ASSERT_FALSE(fEarlier.empty());
@@ -55,7 +56,6 @@ protected:
         AppTest::TearDown();
     }
 
-    static std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
     static std::string MakeDocument(int32 pages)
     {
         return "d = app.documents:add{page_count = " + std::to_string(pages)

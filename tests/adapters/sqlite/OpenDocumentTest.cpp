@@ -5,8 +5,6 @@
 #include "host/document/IDocumentNode.h"
 #include "host/document/IWorkspaceNode.h"
 #include "host/items/IPersistUIDData.h"
-#include "host/om/IObjectModel.h"
-#include "host/services/ITarvServiceProvider.h"
 #include "host/signals/CResponder.h"
 #include "host/signals/IDocSignalData.h"
 #include "host/signals/ISignalMgr.h"
@@ -15,6 +13,7 @@
 #include "tests/support/AppFixture.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/SpreadFixture.h"
+#include "tests/support/TestResponder.h"
 
 #include <filesystem>
 
@@ -40,18 +39,7 @@ public:
 
 class OpenDocumentTest : public AppTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        const ClassID cls{0x7f0871};
-        const ImplementationID impl{0x7f0871};
-        TheObjectModel().AddImplementation(kInvalidPlugin, impl, &CreateInPlace<OpenedResponder>,
-            &DestroyInPlace<OpenedResponder>, &SizeOfImplementation<OpenedResponder>, nullptr, nullptr,
-            nullptr);
-        const BossEntry entries[]
-            = {{ITarvServiceProvider::kIID, kResponderServiceProviderImpl}, {IResponder::kIID, impl}};
-        TheObjectModel().AddClass(cls, kInvalidClass, entries);
-        ResponderServices::Declare(cls, {kDocumentOpenedSignal});
-    }
+    static void SetUpTestSuite() { DeclareResponder<OpenedResponder>(0x7f0871, {kDocumentOpenedSignal}); }
     void SetUp() override
     {
         AppTest::SetUp();

@@ -10,11 +10,9 @@
 #include "host/items/IPersistUIDData.h"
 #include "host/items/ISpreadBindingLocation.h"
 #include "host/items/geometry/IGeometry.h"
-#include "host/om/IObjectModel.h"
 #include "host/prefs/Preferences.h"
 #include "host/sections/ISectionCollection.h"
 #include "host/sections/ISectionInfo.h"
-#include "host/services/ITarvServiceProvider.h"
 #include "host/signals/CResponder.h"
 #include "host/signals/IDocSignalData.h"
 #include "host/signals/ISignalMgr.h"
@@ -32,6 +30,7 @@
 #include "tests/support/AppFixture.h"
 #include "tests/support/PageSetupCommand.h"
 #include "tests/support/SpreadFixture.h"
+#include "tests/support/TestResponder.h"
 
 #include <string>
 #include <vector>
@@ -69,16 +68,8 @@ class CreateDocumentTest : public AppTest {
 protected:
     static void SetUpTestSuite()
     {
-        const ClassID cls{0x7f0861};
-        const ImplementationID impl{0x7f0861};
-        TheObjectModel().AddImplementation(kInvalidPlugin, impl, &CreateInPlace<LoggingResponder>,
-            &DestroyInPlace<LoggingResponder>, &SizeOfImplementation<LoggingResponder>, nullptr, nullptr,
-            nullptr);
-        const BossEntry entries[]
-            = {{ITarvServiceProvider::kIID, kResponderServiceProviderImpl}, {IResponder::kIID, impl}};
-        TheObjectModel().AddClass(cls, kInvalidClass, entries);
-        ResponderServices::Declare(
-            cls, {kDocumentCreatedSignal, kDocSetupWillChangeSignal, kDocSetupDidChangeSignal});
+        DeclareResponder<LoggingResponder>(
+            0x7f0861, {kDocumentCreatedSignal, kDocSetupWillChangeSignal, kDocSetupDidChangeSignal});
     }
     void SetUp() override
     {

@@ -84,8 +84,6 @@ protected:
         AppServices::SetFileDrawing(nullptr);
     }
 
-    static std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
-
     ScratchFolder fFolder{"quire-docscript"};
     std::unique_ptr<IDocumentFiles> fFiles;
     RecordingFileDrawing fDrawing;
@@ -430,8 +428,11 @@ TEST_F(DocumentScriptTest, ANewDocumentFromAPresetIsThePresetCommandsWithTheScri
         app.documents:add{preset = "Tall"}
         app.documents:add{preset = "Tall", page_count = 2, margin_top = 20}
         tall:delete()
+        -- The default preset goes by the name the preset list shows for it.
+        local default = app.documents:add{preset = app.presets[1].name}
+        assert(app.presets[1].name == "[Default]" and default.setup.page_count == app.presets[1].page_count)
     )");
-    ASSERT_EQ(OpenDocuments::Count(), 3);
+    ASSERT_EQ(OpenDocuments::Count(), 4);
 
     struct Made {
         int32 pages, start, direction;

@@ -2,14 +2,13 @@
 #include "host/cmd/CmdUtils.h"
 #include "host/commands/CommandIDs.h"
 #include "host/data/ITargetRefData.h"
-#include "host/om/IObjectModel.h"
-#include "host/services/ITarvServiceProvider.h"
 #include "host/signals/CResponder.h"
 #include "host/signals/IDocSignalData.h"
 #include "host/signals/ISignalMgr.h"
 #include "host/signals/SignalIDs.h"
 #include "module/interfaces/ids/SpreadStructureIDs.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/TestResponder.h"
 
 #include <string>
 #include <vector>
@@ -47,15 +46,7 @@ public:
 
 template <int N> void DefineResponder(std::initializer_list<ServiceID> signals)
 {
-    const ClassID cls{uint32(0x7f0800 + N)};
-    const ImplementationID impl{uint32(0x7f0800 + N)};
-    TheObjectModel().AddImplementation(kInvalidPlugin, impl, &CreateInPlace<TestResponder<N>>,
-        &DestroyInPlace<TestResponder<N>>, &SizeOfImplementation<TestResponder<N>>, nullptr, nullptr,
-        nullptr);
-    const BossEntry entries[]
-        = {{ITarvServiceProvider::kIID, kResponderServiceProviderImpl}, {IResponder::kIID, impl}};
-    TheObjectModel().AddClass(cls, kInvalidClass, entries);
-    ResponderServices::Declare(cls, signals);
+    DeclareResponder<TestResponder<N>>(uint32(0x7f0800 + N), signals);
 }
 
 class SignalMgrTest : public AppTest {

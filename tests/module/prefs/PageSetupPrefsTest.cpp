@@ -1,11 +1,16 @@
 // The page setup family and its command's work on preferences.
 
+#include "app/document/CreateDocument.h"
+#include "host/base/ErrorUtils.h"
 #include "host/data/ITargetRefData.h"
+#include "host/prefs/Preferences.h"
 #include "host/subject/ISubject.h"
 #include "module/interfaces/IPageSetupPrefs.h"
 #include "module/interfaces/cmddata/IDocSetupCmdData.h"
+#include "module/interfaces/ids/PageModelErrorCodes.h"
 #include "module/interfaces/ids/PrefsIDs.h"
 #include "tests/module/prefs/PrefsTestSupport.h"
+#include "tests/support/StoredBytes.h"
 
 using namespace PrefsTesting;
 
@@ -119,6 +124,45 @@ TEST_F(AppTest, ThePageSetupCommandStoresADocumentsOwnValues)
     ASSERT_TRUE(UndoHistory::Undo());
     EXPECT_EQ(setup->GetIntent(), IPageSetupPrefs::kPrintIntent);
     EXPECT_EQ(setup->GetPagesPerSpread(), 2);
+}
+
+// More pages per spread than a spread may hold are refused as the page commands refuse them,
+// for a document and for the application alike, and change nothing; the limit itself is taken.
+TEST_F(AppTest, ThePageSetupCommandRefusesMorePagesPerSpreadThanASpreadHolds)
+{
+    NewDocOptionValues options;
+    options.pageCount = 5;
+    std::unique_ptr<IDataBase> db = CreateDocument(options);
+    ASSERT_TRUE(db);
+    InterfacePtr<IDocumentNode> node(QueryDocumentNode(db.get()));
+    auto setup = QueryPreferences<IPageSetupPrefs>(node.get());
+    auto app = AppPrefs<IPageSetupPrefs>();
+    const UIDRef document(db.get(), db->GetRootUID());
+    auto setPagesPerSpread = [](const UIDRef& target, const IPageSetupPrefs& from, int32 count) {
+        return RunFilled(kSetPageSetupPrefsCmdBoss, [&](ICommand& cmd) {
+            auto& data = DataOn<IDocSetupCmdData>(cmd);
+            FillFrom(data, target, from);
+            data.SetPagesPerSpread(int16(count));
+        });
+    };
+
+    const StoredDocument before = StoredBytes(*db);
+    EXPECT_EQ(setPagesPerSpread(document, *setup, 11), kCantExceedSpreadPageLimitError);
+    EXPECT_EQ(ErrorUtils::VokGetGlobalErrorString().GetText(), "A spread can have at most 10 pages.");
+    EXPECT_EQ(StoredBytes(*db), before);
+    ErrorUtils::VokClearGlobalErrorCode();
+    EXPECT_EQ(setPagesPerSpread({}, *app, 11), kCantExceedSpreadPageLimitError);
+    EXPECT_EQ(app->GetPagesPerSpread(), 2);
+    ErrorUtils::VokClearGlobalErrorCode();
+    EXPECT_EQ(UndoHistory::CountUndoSteps(), 0);
+
+    EXPECT_EQ(setPagesPerSpread(document, *setup, 10), kNoError);
+    EXPECT_EQ(setup->GetPagesPerSpread(), 10);
+    EXPECT_EQ(setPagesPerSpread({}, *app, 10), kNoError);
+    EXPECT_EQ(app->GetPagesPerSpread(), 10);
+    ASSERT_TRUE(UndoHistory::Undo());
+    EXPECT_EQ(app->GetPagesPerSpread(), 2);
+    UndoHistory::ForgetDataBase(db.get());
 }
 
 TEST_F(AppTest, ThePageSetupCommandMayTargetAPreferencesObject)

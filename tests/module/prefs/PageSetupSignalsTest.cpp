@@ -6,9 +6,7 @@
 #include "host/document/IDocumentNode.h"
 #include "host/items/geometry/IGeometry.h"
 #include "host/masters/IDuplicationState.h"
-#include "host/om/IObjectModel.h"
 #include "host/prefs/Preferences.h"
-#include "host/services/ITarvServiceProvider.h"
 #include "host/session/ISession.h"
 #include "host/signals/CResponder.h"
 #include "host/signals/IResponder.h"
@@ -21,6 +19,7 @@
 #include "tests/support/ChangeRecorder.h"
 #include "tests/support/PageSetupCommand.h"
 #include "tests/support/SpreadFixture.h"
+#include "tests/support/TestResponder.h"
 
 #include <gtest/gtest.h>
 
@@ -48,15 +47,8 @@ class PageSetupSignalsTest : public AppTest {
 protected:
     static void SetUpTestSuite()
     {
-        const ClassID cls{0x7f0b61};
-        const ImplementationID impl{0x7f0b61};
-        TheObjectModel().AddImplementation(kInvalidPlugin, impl, &CreateInPlace<DuplicationStateResponder>,
-            &DestroyInPlace<DuplicationStateResponder>, &SizeOfImplementation<DuplicationStateResponder>,
-            nullptr, nullptr, nullptr);
-        const BossEntry entries[]
-            = {{ITarvServiceProvider::kIID, kResponderServiceProviderImpl}, {IResponder::kIID, impl}};
-        TheObjectModel().AddClass(cls, kInvalidClass, entries);
-        ResponderServices::Declare(cls, {kDocSetupWillChangeSignal, kDocSetupDidChangeSignal});
+        DeclareResponder<DuplicationStateResponder>(
+            0x7f0b61, {kDocSetupWillChangeSignal, kDocSetupDidChangeSignal});
     }
     void SetUp() override
     {

@@ -59,6 +59,25 @@ TEST_F(PresetScriptTest, AddAndDuplicateMakeUniquelyNamedCopies)
     )");
 }
 
+TEST_F(PresetScriptTest, AddTakesTheNameGivenAndDefaultPresetIsFoundByItsShownName)
+{
+    ExpectRuns(R"(
+        local q = app.presets:add{ name = "Poster" }
+        assert(q.name == "Poster" and app.presets["Poster"] == q, q.name)
+        -- Names may be shared, as a rename allows; each add still hands back its own preset.
+        local r = app.presets:add{ name = "Poster" }
+        assert(r ~= q and r.name == "Poster" and #app.presets == 4)
+        local d = r:duplicate{ name = "Flyer" }
+        assert(d.name == "Flyer" and d ~= r)
+        fails(0x770d, function() app.presets:add{ name = 5 } end)
+        assert(#app.presets == 5)
+        assert(app.presets["[Default]"] == app.presets[1])
+        q:delete()
+        r:delete()
+        d:delete()
+    )");
+}
+
 TEST_F(PresetScriptTest, TheFirstPresetCannotBeDeleted)
 {
     ExpectRuns(R"(

@@ -85,10 +85,9 @@ TEST_F(PageAppliedStyleTest, APageThatRecordsNoStyleHasTheDefaultAndStylesSurviv
     const std::unique_ptr<IDocumentFiles> files = CreateSQLiteDocumentFiles();
     AppServices::SetDocumentFiles(files.get());
     const ScratchFolder folder("quire-pagestyle");
-    const std::filesystem::path file = folder / "styles.quire";
-    ExpectRuns("doc.pages[2].applied_style = style\ndoc:save(" + std::string("'") + file.string() + "')\n"
-        + "local again = app:open('" + file.string() + "')\n"
-        + R"(local p1, p2 = again.pages[1].applied_style, again.pages[2].applied_style
+    const std::string file = Quoted((folder / "styles.quire").string());
+    ExpectRuns("doc.pages[2].applied_style = style\ndoc:save(" + file + ")\nlocal again = app:open(" + file
+        + ")\n" + R"(local p1, p2 = again.pages[1].applied_style, again.pages[2].applied_style
         assert(p1 ~= nil and p2 ~= nil and p1 ~= p2 and again.pages[3].applied_style == p1))");
     OpenDocuments::CloseAll();
     AppServices::SetDocumentFiles(nullptr);

@@ -38,14 +38,12 @@ protected:
     /// Runs each statement as one undo step that leaves the documents as given, then undoes it.
     void ExpectEach(std::initializer_list<Case> cases)
     {
-        for (const Case& c : cases) {
-            ExpectRuns(std::string("local result = ") + c.statement + "\nassert(spreads() == '" + c.spreads
-                + "' and spreads(other) == '" + c.otherSpreads
-                + "', spreads() .. ' ' .. spreads(other))\n"
-                  "assert(app:undo() ~= nil and app:undo() == nil, 'one step')\n"
-                  "assert(spreads() == '[a][bc][de]' and spreads(other) == '[?][?]', 'undone')");
-            UndoHistory::Clear();
-        }
+        for (const Case& c : cases)
+            ExpectOneStep(c.statement,
+                std::string("spreads() == '") + c.spreads + "' and spreads(other) == '" + c.otherSpreads
+                    + "'",
+                "spreads() .. ' ' .. spreads(other)",
+                "spreads() == '[a][bc][de]' and spreads(other) == '[?][?]'");
     }
 };
 

@@ -220,6 +220,27 @@ TEST_F(PrefsScriptTest, GridSetsChangeOneFieldAndRefuseValuesOutOfRange)
             + ", function() " + statement + " end)");
 }
 
+// A value a rounding error beyond a limit is taken as the limit itself, so that what a set
+// stored reads back in range and can be set again.
+TEST_F(PrefsScriptTest, ARoundingErrorBeyondALimitIsStoredAsTheLimit)
+{
+    ExpectRuns(R"(
+        for _, row in ipairs{
+            { doc.grid_prefs, "horizontal_spacing", 0.00999999, 0.01 },
+            { doc.grid_prefs, "baseline_view_threshold", 4000.00000001, 4000 },
+            { doc.guide_prefs, "view_threshold", 4000.00000001, 4000 },
+            { app.guide_prefs, "view_threshold", 4.99999999, 5 },
+            { doc.margins, "column_gutter", 1440.00000001, 1440 },
+            { doc.view_prefs, "key_increment", 0.00099999, 0.001 },
+        } do
+            local prefs, name, given, limit = table.unpack(row)
+            prefs[name] = given
+            assert(prefs[name] == limit, name .. " reads " .. string.format("%.17g", prefs[name]))
+            prefs[name] = prefs[name]
+        end
+    )");
+}
+
 TEST_F(PrefsScriptTest, PageSetupSetsGoThroughTheSetupCommandAndKeepTheRest)
 {
     InterfacePtr<IPageSetupPrefs> setup = DocumentPrefs<IPageSetupPrefs>();

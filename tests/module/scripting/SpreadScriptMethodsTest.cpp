@@ -47,14 +47,11 @@ protected:
     /// Runs each statement as one undo step that passes its test, then undoes it.
     void ExpectEach(std::initializer_list<Case> cases)
     {
-        for (const Case& c : cases) {
-            ExpectRuns(std::string("local result = ") + c.statement + "\nassert(" + c.expect
-                + ", spreads() .. ' ' .. masters() .. ' | ' .. spreads(other) .. ' ' .. masters(other))\n"
-                  "assert(app:undo() ~= nil and app:undo() == nil, 'one step')\n"
-                  "assert(spreads() == '1[a]2[bc]3[de]' and masters() == 'AB', 'undone')\n"
-                  "assert(spreads(other) == '?[?]?[?]' and masters(other) == '', 'undone')");
-            UndoHistory::Clear();
-        }
+        for (const Case& c : cases)
+            ExpectOneStep(c.statement, c.expect,
+                "spreads() .. ' ' .. masters() .. ' | ' .. spreads(other) .. ' ' .. masters(other)",
+                "spreads() == '1[a]2[bc]3[de]' and masters() == 'AB' and spreads(other) == '?[?]?[?]' "
+                "and masters(other) == ''");
     }
 };
 

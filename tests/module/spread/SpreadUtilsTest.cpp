@@ -11,8 +11,6 @@
 #include "host/masters/IDocMasterSpreads.h"
 #include "host/om/CVokUnknown.h"
 #include "host/om/HostIDs.h"
-#include "host/om/IObjectModel.h"
-#include "host/services/ITarvServiceProvider.h"
 #include "host/session/ISession.h"
 #include "host/signals/CResponder.h"
 #include "host/signals/ISignalMgr.h"
@@ -29,6 +27,7 @@
 #include "module/interfaces/ids/SpreadStructureIDs.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/SpreadFixture.h"
+#include "tests/support/TestResponder.h"
 
 #include <optional>
 #include <string>
@@ -398,25 +397,10 @@ public:
     }
 };
 
-template <int N> void DeclareStructureResponder()
-{
-    const ClassID cls{uint32(0x7e0130 + N)};
-    const ImplementationID impl{uint32(0x7e0130 + N)};
-    if (TheObjectModel().IsClassDefined(cls))
-        return;
-    TheObjectModel().AddImplementation(kHostPluginID, impl, &CreateInPlace<StructureResponder<N>>,
-        &DestroyInPlace<StructureResponder<N>>, &SizeOfImplementation<StructureResponder<N>>, nullptr,
-        nullptr, nullptr);
-    const BossEntry entries[]
-        = {{ITarvServiceProvider::kIID, kResponderServiceProviderImpl}, {IResponder::kIID, impl}};
-    TheObjectModel().AddClass(cls, kInvalidClass, entries);
-    ResponderServices::Declare(cls, {kSpreadStructureSignalService});
-}
-
 TEST_F(SpreadUtilsDocTest, TheSpreadStructureSignalNamesTheDocumentAndStopsAtAFailure)
 {
-    DeclareStructureResponder<1>();
-    DeclareStructureResponder<2>();
+    DeclareResponder<StructureResponder<1>>(0x7e0131, {kSpreadStructureSignalService}, kHostPluginID);
+    DeclareResponder<StructureResponder<2>>(0x7e0132, {kSpreadStructureSignalService}, kHostPluginID);
     const std::string doc = std::to_string(fDoc->Document().Get());
     for (auto [answer, heard] : {std::pair{kNoError, std::vector<std::string>{"1@" + doc, "2@" + doc}},
              {ErrorCode(0x7e01), {"1@" + doc}}}) {

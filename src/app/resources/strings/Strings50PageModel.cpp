@@ -7,9 +7,6 @@ QUIRE_TRANSLATIONS({
     {"CantExceedPubPageLimit", "A document can have at most ^1 pages."},
     {"CantExceedSpreadPageLimit", "A spread can have at most ^1 pages."},
     {"CantSetPageSizeError", "A page's width and height must lie between ^1 and ^2 points."},
-    // The application's default page, in points.
-    {"PageSizeWidthDefault", "612"},
-    {"PageSizeHeightDefault", "792"},
 });
 
 // The page module's error table: what went wrong, then what the user can do about it.

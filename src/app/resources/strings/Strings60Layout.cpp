@@ -1,9 +1,6 @@
-#include "host/base/VokString.h"
+#include "app/resources/StringTables.h"
 
-namespace {
 // The undo names of the layout commands.
-[[maybe_unused]] const bool kLayoutStrings = [] {
-    StringTable::Add("kSetLayoutPolicyCmdString", "Set Layout Policy");
-    return true;
-}();
-} // namespace
+QUIRE_TRANSLATIONS({
+    {"kSetLayoutPolicyCmdString", "Set Layout Policy"},
+});

@@ -1,10 +1,7 @@
-#include "host/base/VokString.h"
+#include "app/resources/StringTables.h"
 
-namespace {
 // The undo names of the page attribute commands that are string keys.
-[[maybe_unused]] const bool kPageAttrStrings = [] {
-    StringTable::Add("OptionalPageCmdName", "Set Optional Page");
-    StringTable::Add("PageColorLabelCmdName", "Set Page Color Label");
-    return true;
-}();
-} // namespace
+QUIRE_TRANSLATIONS({
+    {"OptionalPageCmdName", "Set Optional Page"},
+    {"PageColorLabelCmdName", "Set Page Color Label"},
+});

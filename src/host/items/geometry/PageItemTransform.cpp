@@ -21,7 +21,7 @@ VokMatrix PageItemTransform::GetInnerToSpreadMatrix() const
     if (!self)
         return GetInnerToParentMatrix();
     const UID spread = self->GetOwningSpreadUID();
-    if (spread == ::GetUID(this))
+    if (spread == fBoss->GetUID())
         return {};
     VokMatrix m = GetInnerToParentMatrix();
     InterfacePtr<IHierarchy> node(self->QueryParent());

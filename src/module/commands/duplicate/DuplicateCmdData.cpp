@@ -5,10 +5,11 @@
 #include "module/interfaces/ids/DuplicateCmdIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
 
-class DuplicateSpreadCmdData final : public CVokUnknown<IDuplicateSpreadCmdData> {
+/// What both commands' data hold: what is copied, and where to.
+template <class I> class SourceAndTargetData : public CVokUnknown<I> {
 public:
-    explicit DuplicateSpreadCmdData(Boss* boss)
-        : CVokUnknown<IDuplicateSpreadCmdData>(boss)
+    explicit SourceAndTargetData(Boss* boss)
+        : CVokUnknown<I>(boss)
     {
     }
 
@@ -19,36 +20,30 @@ public:
     }
     const UIDRef* GetSource() const override { return &fSource; }
     const UIDRef* GetTarget() const override { return &fTarget; }
+
+private:
+    UIDRef fSource;
+    UIDRef fTarget;
+};
+
+class DuplicateSpreadCmdData final : public SourceAndTargetData<IDuplicateSpreadCmdData> {
+public:
+    using SourceAndTargetData::SourceAndTargetData;
+
     bool16 GetFlag() const override { return fFlag; }
     void SetFlag(const bool16& flag) override { fFlag = flag; }
     const uint32* GetCount() const override { return &fCount; }
     void SetCount(const uint32& count) override { fCount = count; }
 
 private:
-    UIDRef fSource;
-    UIDRef fTarget;
     bool16 fFlag = kTrue;
     uint32 fCount = 1;
 };
 
-class DuplicatePageCmdData final : public CVokUnknown<IDuplicatePageCmdData> {
+/// The source is a page, the target a spread.
+class DuplicatePageCmdData final : public SourceAndTargetData<IDuplicatePageCmdData> {
 public:
-    explicit DuplicatePageCmdData(Boss* boss)
-        : CVokUnknown<IDuplicatePageCmdData>(boss)
-    {
-    }
-
-    void Set(const UIDRef& sourcePage, const UIDRef& targetSpread) override
-    {
-        fSource = sourcePage;
-        fTarget = targetSpread;
-    }
-    const UIDRef* GetSource() const override { return &fSource; }
-    const UIDRef* GetTarget() const override { return &fTarget; }
-
-private:
-    UIDRef fSource;
-    UIDRef fTarget;
+    using SourceAndTargetData::SourceAndTargetData;
 };
 
 REGISTER_IMPLEMENTATION(DuplicateSpreadCmdData, kDuplicateSpreadCmdDataImpl);

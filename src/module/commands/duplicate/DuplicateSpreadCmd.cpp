@@ -230,35 +230,17 @@ public:
         if (itemMap && replace && replace->Get() && DeleteTargetItems(*to, target) != kNoError)
             return;
 
-        DuplicatedItemMap working = itemMap ? *itemMap->GetItemMap() : DuplicatedItemMap{};
-        DuplicatedItemMap written = working;
-        const bool transferLinks = itemMap && *request.GetCount() == kSingleCopy && sourceDb != targetDb;
+        ItemLinks links{itemMap, itemMap ? *itemMap->GetItemMap() : DuplicatedItemMap{}, {},
+            itemMap && *request.GetCount() == kSingleCopy && sourceDb != targetDb};
+        links.written = links.working;
 
         InterfacePtr<IBoolData> pageAreaOnly(this, IID_IPAGEAREAONLYDATA);
         LayerTracker tracker(target);
         DuplicateManipulator copier(&tracker, pageAreaOnly ? pageAreaOnly->Get() : kFalse);
         CollectLayerCommands(*from, tracker, copier);
         const LayerCommands& copies = copier.GetCommands();
-        for (std::size_t i = 0; i < copies.size(); ++i) {
-            if (CmdUtils::ProcessCommand(copies[i].get()) != kNoError)
-                return;
-            const UIDList& made = copies[i]->GetItemList();
-            const UIDList& sources = copier.GetSourceLists()[i];
-            if (transferLinks && CopiesPairUp(made, sources)) {
-                for (int32 j = 0; j < made.Length(); ++j) {
-                    const UID newItem = made.At(j);
-                    const UID sourceItem = sources.At(j);
-                    const UID newPage = ItemPage(targetDb, newItem);
-                    const UID sourcePage = ItemPage(sourceDb, sourceItem);
-                    ReplaceEarlierCopy(targetDb, sourceItem, newItem, working);
-                    if (replace && !replace->Get())
-                        MapOverridesOnTarget(sourceDb, sourcePage, sourceItem, target, working);
-                    RecordInItemMap(written, {sourcePage, sourceItem}, {newPage, newItem});
-                }
-            }
-            if (itemMap)
-                itemMap->SetItemMap(written);
-        }
+        if (!CopyLayers(copier, sourceDb, target, replace && !replace->Get(), links))
+            return;
 
         if (CopySpreadLink(source, target) != kNoError)
             return;
@@ -281,8 +263,57 @@ public:
 
         // Now that the masters are in place, the copied overrides are linked to the copies of
         // their master items.
-        if (!transferLinks)
-            return;
+        if (links.transfer)
+            LinkCopiedOverrides(copier, sourceDb, target, links);
+    }
+
+private:
+    /// The target's map of copied master items: as it stood (working) and as this copy leaves
+    /// it (written); transfer when the links of the copies are carried over.
+    struct ItemLinks {
+        InterfacePtr<IDuplicatedItemMap> map;
+        DuplicatedItemMap working;
+        DuplicatedItemMap written;
+        bool transfer = false;
+    };
+
+    /// Runs the copy commands, layer by layer, and records each copy in the item map. False
+    /// when a copy failed, with the error set.
+    static bool CopyLayers(const DuplicateManipulator& copier, IDataBase* sourceDb, const UIDRef& target,
+        bool mapOverrides, ItemLinks& links)
+    {
+        IDataBase* targetDb = target.GetDataBase();
+        const LayerCommands& copies = copier.GetCommands();
+        for (std::size_t i = 0; i < copies.size(); ++i) {
+            if (CmdUtils::ProcessCommand(copies[i].get()) != kNoError)
+                return false;
+            const UIDList& made = copies[i]->GetItemList();
+            const UIDList& sources = copier.GetSourceLists()[i];
+            if (links.transfer && CopiesPairUp(made, sources)) {
+                for (int32 j = 0; j < made.Length(); ++j) {
+                    const UID newItem = made.At(j);
+                    const UID sourceItem = sources.At(j);
+                    const UID newPage = ItemPage(targetDb, newItem);
+                    const UID sourcePage = ItemPage(sourceDb, sourceItem);
+                    ReplaceEarlierCopy(targetDb, sourceItem, newItem, links.working);
+                    if (mapOverrides)
+                        MapOverridesOnTarget(sourceDb, sourcePage, sourceItem, target, links.working);
+                    RecordInItemMap(links.written, {sourcePage, sourceItem}, {newPage, newItem});
+                }
+            }
+            if (links.map)
+                links.map->SetItemMap(links.written);
+        }
+        return true;
+    }
+
+    /// Each copy takes its source's master item links, and a copied override is linked to the
+    /// copy of its master item.
+    static void LinkCopiedOverrides(
+        const DuplicateManipulator& copier, IDataBase* sourceDb, const UIDRef& target, ItemLinks& links)
+    {
+        IDataBase* targetDb = target.GetDataBase();
+        const LayerCommands& copies = copier.GetCommands();
         for (std::size_t i = 0; i < copies.size(); ++i) {
             const UIDList& made = copies[i]->GetItemList();
             const UIDList& sources = copier.GetSourceLists()[i];
@@ -297,18 +328,17 @@ public:
                 InterfacePtr<IMasterItemLink> sourceLink(sourceDb, sourceItem);
                 InterfacePtr<IMasterItemLink> newLink(targetDb, newItem);
                 if (sourceLink && newLink) {
-                    MasterLinkList links;
-                    sourceLink->GetLinkList(links);
-                    newLink->SetLinkList(links);
+                    MasterLinkList list;
+                    sourceLink->GetLinkList(list);
+                    newLink->SetLinkList(list);
                 }
-                ReplaceEarlierCopy(targetDb, sourceItem, newItem, working);
-                LinkToCopiedMaster(sourceDb, target, sourceItem, newPage, newItem, written);
+                ReplaceEarlierCopy(targetDb, sourceItem, newItem, links.working);
+                LinkToCopiedMaster(sourceDb, target, sourceItem, newPage, newItem, links.written);
             }
-            itemMap->SetItemMap(written);
+            links.map->SetItemMap(links.written);
         }
     }
 
-private:
     /// A source linked to an object that this duplication copied is linked to that copy.
     static ErrorCode CopySpreadLink(const UIDRef& source, const UIDRef& target)
     {

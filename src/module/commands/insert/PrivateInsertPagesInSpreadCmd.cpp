@@ -39,21 +39,17 @@ namespace {
 /// The colour label of a page that follows its master's.
 constexpr UID kFollowMasterColorLabel{1};
 
-// The rectangle of a page of that size, from the origin, and its pixel scale.
-struct PageFrame {
-    VokRect rect;
-    VokMatrix scale;
-};
-
-PageFrame FrameFor(const VokPageSize& requested, IDataBase* db)
+// The rectangle of a page of that size, from the origin. A page takes no scale of its own: its
+// pixel scale is its spread's, which the spread commands and the page size command give it, so
+// a page of a size from a resolution other than 72 ppi is not scaled twice.
+VokRect FrameFor(const VokPageSize& requested, IDataBase* db)
 {
     VokPageSize setup = kVokPageSizeDefault;
     InterfacePtr<IDocumentNode> document(QueryDocumentNode(db));
     if (InterfacePtr<IPageSetupPrefs> prefs = QueryPreferences<IPageSetupPrefs>(document.get()))
         setup = prefs->GetPageSize();
     const VokPageSize& size = requested.OutputIsEmpty() ? setup : requested;
-    return {
-        VokRect{0, 0, size.width, size.height}, VokMatrix::Scale(size.horizontalScale, size.verticalScale)};
+    return VokRect{0, 0, size.width, size.height};
 }
 
 // The label that the pages of a master spread show: that of its first page.
@@ -134,7 +130,7 @@ public:
         int32 position = data.GetPosition();
         const std::vector<VokRect>* bounds = data.GetPageBounds();
         const std::vector<VokMatrix>* transforms = data.GetPageTransforms();
-        const PageFrame frame = FrameFor(data.GetPageSize(), fDataBase);
+        const VokRect frame = FrameFor(data.GetPageSize(), fDataBase);
 
         InterfacePtr<IPageList> pageList(fDataBase, fRoot);
         InterfacePtr<ISpreadList> spreadList(fDataBase, fRoot);
@@ -161,22 +157,20 @@ public:
                 if (InterfacePtr<IPersistUIDData> pageLabel(fDataBase, page, IID_IPAGECOLORLABEL); pageLabel)
                     pageLabel->SetUID(label);
 
-                VokRect rect
-                    = bounds && std::size_t(j) < bounds->size() ? (*bounds)[std::size_t(j)] : frame.rect;
+                VokRect rect = bounds && std::size_t(j) < bounds->size() ? (*bounds)[std::size_t(j)] : frame;
                 if (rect.IsEmpty())
-                    rect = frame.rect;
+                    rect = frame;
                 InterfacePtr<IGeometry>(fDataBase, page)->SetPathBoundingBox(rect);
 
                 VokMatrix matrix;
                 if (transforms && std::size_t(j) < transforms->size()) {
                     matrix = (*transforms)[std::size_t(j)];
                 } else {
-                    const VokRect scaled = frame.scale.Transform(rect);
                     const VokRect region = ShiftItemsForInsertedPages(
-                        spread.get(), position, VokPoint{scaled.Width(), scaled.Height()});
-                    const VokPoint from = scaled.Center();
+                        spread.get(), position, VokPoint{rect.Width(), rect.Height()});
+                    const VokPoint from = rect.Center();
                     const VokPoint to = PlaceIn(region, *spread);
-                    matrix = frame.scale * VokMatrix::Translation(to.x - from.x, to.y - from.y);
+                    matrix = VokMatrix::Translation(to.x - from.x, to.y - from.y);
                 }
                 InterfacePtr<ITransform>(fDataBase, page)->SetInnerToParentMatrix(matrix);
 

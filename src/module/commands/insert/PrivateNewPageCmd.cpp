@@ -28,6 +28,7 @@
 #include "host/subject/ListLazyNotificationData.h"
 #include "host/utils/IPageStructureUtils.h"
 #include "host/utils/UtilsBoss.h"
+#include "module/commands/PageLimitErrors.h"
 #include "module/commands/insert/NewSpreadRequest.h"
 #include "module/interfaces/IColumns.h"
 #include "module/interfaces/ILayoutObject.h"
@@ -67,13 +68,6 @@ namespace {
 void RequestNewSpreads(INewSpreadCmdData* data, const UIDRef& owner, int32 count, int32 position)
 {
     FillNewSpreadCmdData(data, owner, count, position, 0, 0, kVokPageSizeNeighbor, nullptr);
-}
-
-void FailWithLimit(ErrorCode code, const char* key, int32 limit)
-{
-    const VokString message = VokString::Key(key);
-    const std::vector<std::string> params{std::to_string(limit)};
-    ErrorUtils::VokSetGlobalErrorCode(code, &message, &params);
 }
 
 // The page takes the document's layout grid as one of its own.

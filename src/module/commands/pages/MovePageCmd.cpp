@@ -27,6 +27,7 @@
 #include "host/utils/IPageStructureUtils.h"
 #include "host/utils/UtilsBoss.h"
 #include "module/commands/ItemShifting.h"
+#include "module/commands/PageLimitErrors.h"
 #include "module/commands/shuffle/ShufflePlan.h"
 #include "module/interfaces/IPageLayoutPrefs.h"
 #include "module/interfaces/IPageList.h"
@@ -91,7 +92,8 @@ bool KeepsItsPages(const ISpread* target, bool sourceIsMaster, int32 moveOption)
     if (layout && !layout->GetAllowPageShuffle())
         return true;
     InterfacePtr<IIslandSpreadData> island(target, IIslandSpreadData::kIID);
-    return island && (island->Get() || (moveOption == 1 && IsSpreadNonUniform(target)));
+    return island
+        && (island->Get() || (moveOption == kMovePageLimitMixedSizes && IsSpreadNonUniform(target)));
 }
 
 } // namespace
@@ -161,9 +163,7 @@ public:
         const int32 limit = structure->GetSpreadPageLimit();
         if (after && KeepsItsPages(after.get(), sourceIsMaster, Data<IMovePageOptionData>().Get())
             && after->CountPages() > limit) {
-            const VokString key = VokString::Key("CantExceedSpreadPageLimit");
-            const std::vector<std::string> params{std::to_string(limit)};
-            ErrorUtils::VokSetGlobalErrorCode(kCantExceedSpreadPageLimitError, &key, &params);
+            FailWithLimit(kCantExceedSpreadPageLimitError, "CantExceedSpreadPageLimit", limit);
             return;
         }
 
@@ -209,88 +209,27 @@ public:
                            spreads->FindSpreadIndex(fTargetSpread.GetUID())),
                 0);
 
-        // The binding locations that keep each spread's spine in front of the same pages.
-        std::optional<int32> targetLocation, sourceLocation;
-        if (!isMaster) {
-            const int32 side = Data<IBindingSideData>().Get();
-            const int32 l = BindingLocationOf(target.get());
-            const int32 ls = BindingLocationOf(source.get());
-            if (l == kComputedBindingLocation) {
-                targetLocation = kComputedBindingLocation;
-            } else if (same) {
-                int32 moved = s < l ? l - 1 : l;
-                if (p < moved || (p == moved && side == 0))
-                    ++moved;
-                if (moved != l)
-                    targetLocation = moved;
-            } else if (l > p || (l == p && side == 0)) {
-                targetLocation = l + 1;
-            }
-            if (!same && s < ls)
-                sourceLocation = ls - 1;
-        }
-
+        const BindingLocations locations = isMaster
+            ? BindingLocations{}
+            : NewBindingLocations(*source, *target, s, p, same, Data<IBindingSideData>().Get());
         if (same && s == p) {
-            if (targetLocation)
-                SetBindingLocation(fTargetSpread, *targetLocation);
+            if (locations.target)
+                SetBindingLocation(fTargetSpread, *locations.target);
             return;
         }
 
         const VokRect pageBounds = BoundsOf(fPage, Geometry::BoundsKind::kPath);
         fItems = UIDList(db);
         ShiftItemsForRemovedPage(source.get(), s, &fItems);
-
-        struct SideItem {
-            UID item;
-            VokReal distance;
-        };
-        std::vector<SideItem> sideItems;
-        if (lone) {
-            for (UID item : fItems) {
-                const VokRect b = BoundsOf({db, item}, Geometry::BoundsKind::kStroke);
-                VokReal d = 0;
-                if (b.left > pageBounds.right + kRealTolerance)
-                    d = b.left - pageBounds.right;
-                else if (b.right < pageBounds.left - kRealTolerance)
-                    d = b.right - pageBounds.left;
-                if (std::abs(d) >= kRealTolerance)
-                    sideItems.push_back({item, d});
-            }
-        }
+        const std::vector<SideItem> sideItems
+            = lone ? ItemsBeside(db, fItems, pageBounds) : std::vector<SideItem>{};
 
         UIDList layers(db);
         std::vector<bool16> guideFlags;
-        {
-            InterfacePtr<ICommand> remove(CmdUtils::CreateCommand(kPrivateRemoveItemsFromSpreadCmdBoss));
-            if (!remove) {
-                Fail(kCommandNotCreatedError);
-                return;
-            }
-            remove->SetItemList(fItems);
-            if (Fail(CmdUtils::ProcessCommand(remove.get())) != kNoError)
-                return;
-            layers = CmdUtils::DataOf<IUIDListData>(remove.get())->GetList();
-            guideFlags = CmdUtils::DataOf<IBoolListData>(remove.get())->Get();
-        }
+        if (!TakeItemsOff(layers, guideFlags))
+            return;
         pageList->InvalidatePagesFrom(firstSpread);
-
-        const VokRect place = ShiftItemsForInsertedPages(
-            target.get(), p, {pageBounds.right - pageBounds.left, pageBounds.bottom - pageBounds.top});
-        // The place may be open along an axis (a whole column or row, or anywhere in an empty
-        // spread): along such an axis the page lines up with the target's pages, and keeps its
-        // coordinate when there are none.
-        const VokRect lineUp = target->CountPages() > 0
-            ? target->GetAllPagesBounds(Transform::SpreadCoordinates())
-            : pageBounds;
-        auto shift = [](VokReal low, VokReal high, VokReal lineLow, VokReal lineHigh, VokReal pageLow,
-                         VokReal pageHigh) {
-            const bool open = !std::isfinite(low) || !std::isfinite(high);
-            return open ? (lineLow + lineHigh) / 2 - (pageLow + pageHigh) / 2
-                        : (low + high) / 2 - (pageLow + pageHigh) / 2;
-        };
-        const VokPoint delta{
-            shift(place.left, place.right, lineUp.left, lineUp.right, pageBounds.left, pageBounds.right),
-            shift(place.top, place.bottom, lineUp.top, lineUp.bottom, pageBounds.top, pageBounds.bottom)};
+        const VokPoint delta = OffsetIntoPlace(*target, p, pageBounds);
 
         const UIDRef sourceRef = fSourceSpread;
         const UIDRef targetRef = fTargetSpread;
@@ -317,9 +256,9 @@ public:
 
         if (ErrorUtils::VokGetGlobalErrorCode() == kNoError) {
             if (db->GetClass(fTargetSpread.GetUID()) != kInvalidClass)
-                Recentre(fTargetSpread, targetLocation, true);
+                Recentre(fTargetSpread, locations.target, true);
             if (db->GetClass(fSourceSpread.GetUID()) != kInvalidClass)
-                Recentre(fSourceSpread, sourceLocation, !same);
+                Recentre(fSourceSpread, locations.source, !same);
         }
         if (lone) {
             Fail(RunCommand(kDeleteSpreadCmdBoss, [&](ICommand& cmd) {
@@ -346,6 +285,95 @@ public:
     }
 
 private:
+    /// The binding locations that keep each spread's spine in front of the same pages; none
+    /// where the location stays.
+    struct BindingLocations {
+        std::optional<int32> target;
+        std::optional<int32> source;
+    };
+
+    /// An item that stood beside a lone page on the pasteboard, and how far from it.
+    struct SideItem {
+        UID item;
+        VokReal distance;
+    };
+
+    /// The locations after the page at index s of source moves to position p of target, on
+    /// the given side of the binding.
+    static BindingLocations NewBindingLocations(
+        const ISpread& source, const ISpread& target, int32 s, int32 p, bool same, int32 side)
+    {
+        BindingLocations out;
+        const int32 l = BindingLocationOf(&target);
+        const int32 ls = BindingLocationOf(&source);
+        if (l == kComputedBindingLocation) {
+            out.target = kComputedBindingLocation;
+        } else if (same) {
+            int32 moved = s < l ? l - 1 : l;
+            if (p < moved || (p == moved && side == 0))
+                ++moved;
+            if (moved != l)
+                out.target = moved;
+        } else if (l > p || (l == p && side == 0)) {
+            out.target = l + 1;
+        }
+        if (!same && s < ls)
+            out.source = ls - 1;
+        return out;
+    }
+
+    static std::vector<SideItem> ItemsBeside(IDataBase* db, const UIDList& items, const VokRect& page)
+    {
+        std::vector<SideItem> out;
+        for (UID item : items) {
+            const VokRect b = BoundsOf({db, item}, Geometry::BoundsKind::kStroke);
+            VokReal d = 0;
+            if (b.left > page.right + kRealTolerance)
+                d = b.left - page.right;
+            else if (b.right < page.left - kRealTolerance)
+                d = b.right - page.left;
+            if (std::abs(d) >= kRealTolerance)
+                out.push_back({item, d});
+        }
+        return out;
+    }
+
+    /// Takes the page's items out of their spread; layers and guideFlags say where each was.
+    /// False when that failed, with the error set.
+    bool TakeItemsOff(UIDList& layers, std::vector<bool16>& guideFlags) const
+    {
+        InterfacePtr<ICommand> remove(CmdUtils::CreateCommand(kPrivateRemoveItemsFromSpreadCmdBoss));
+        if (!remove) {
+            Fail(kCommandNotCreatedError);
+            return false;
+        }
+        remove->SetItemList(fItems);
+        if (Fail(CmdUtils::ProcessCommand(remove.get())) != kNoError)
+            return false;
+        layers = CmdUtils::DataOf<IUIDListData>(remove.get())->GetList();
+        guideFlags = CmdUtils::DataOf<IBoolListData>(remove.get())->Get();
+        return true;
+    }
+
+    /// How far the page and its items move into the place opened at position p of target. The
+    /// place may be open along an axis (a whole column or row, or anywhere in an empty spread):
+    /// along such an axis the page lines up with the target's pages, and keeps its coordinate
+    /// when there are none.
+    static VokPoint OffsetIntoPlace(ISpread& target, int32 p, const VokRect& page)
+    {
+        const VokRect place = ShiftItemsForInsertedPages(&target, p, {page.Width(), page.Height()});
+        const VokRect lineUp
+            = target.CountPages() > 0 ? target.GetAllPagesBounds(Transform::SpreadCoordinates()) : page;
+        auto shift = [](VokReal low, VokReal high, VokReal lineLow, VokReal lineHigh, VokReal pageLow,
+                         VokReal pageHigh) {
+            const bool open = !std::isfinite(low) || !std::isfinite(high);
+            return open ? (lineLow + lineHigh) / 2 - (pageLow + pageHigh) / 2
+                        : (low + high) / 2 - (pageLow + pageHigh) / 2;
+        };
+        return {shift(place.left, place.right, lineUp.left, lineUp.right, page.left, page.right),
+            shift(place.top, place.bottom, lineUp.top, lineUp.bottom, page.top, page.bottom)};
+    }
+
     static int32 BindingLocationOf(const ISpread* spread)
     {
         InterfacePtr<ISpreadBindingLocation> binding(spread, ISpreadBindingLocation::kIID);
@@ -376,7 +404,7 @@ private:
 
     /// Items that stood beside the lone page on the pasteboard end up beyond the target's
     /// pages at the same distance.
-    template <class SideItems> static void PushClear(const ISpread* target, const SideItems& sideItems)
+    static void PushClear(const ISpread* target, const std::vector<SideItem>& sideItems)
     {
         const VokRect pages = target->GetAllPagesBounds(Transform::SpreadCoordinates());
         IDataBase* db = ::GetDataBase(target);

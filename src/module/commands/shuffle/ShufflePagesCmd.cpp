@@ -223,7 +223,7 @@ private:
         return Succeeded(RunCommand(kMovePageCmdBoss, [&](ICommand& cmd) {
             CmdUtils::DataOf<IMovePageData>(&cmd)->Set(target, position, kFalse, -1);
             CmdUtils::DataOf<IBoolData>(&cmd)->Set(kFalse);
-            CmdUtils::DataOf<IMovePageOptionData>(&cmd)->Set(0);
+            CmdUtils::DataOf<IMovePageOptionData>(&cmd)->Set(kMovePageLimitIslandsOnly);
             cmd.SetItemList(UIDList(page));
         }));
     }

@@ -52,11 +52,6 @@ bool Differs(VokReal a, VokReal b)
     return std::abs(a - b) >= kRealTolerance;
 }
 
-VokRect Inset(const VokRect& r, const VokRect& by)
-{
-    return {r.left + by.left, r.top + by.top, r.right - by.right, r.bottom - by.bottom};
-}
-
 VokRect MarginRect(const IVokUnknown* page)
 {
     VokRect m = kZeroRect;
@@ -210,7 +205,7 @@ void ListenerAdjustColumnsData::Capture(const IVokUnknown* page)
         VokRect mr = kZeroRect;
         if (InterfacePtr<IMargins> margins(page); margins && (margins->GetOverridesMaster() || masterKnown))
             margins->GetMarginRectForSide(&mr, kTrue);
-        marginBox = Inset(oldBounds, mr);
+        marginBox = MarginBox(oldBounds, mr);
 
         InterfacePtr<IHierarchy> node(page);
         InterfacePtr<ISpread> spread(db, node ? node->GetOwningSpreadUID() : kInvalidUID);
@@ -311,193 +306,247 @@ void ListenerAdjustColumnsData::HandleMessage(IM2MMessageListener::MessageHelper
         helper.PostWithID(spread.get(), kM2MDescendant, kArrangePagesMessage);
 }
 
+/// The page as the transaction leaves it, and what governs it now.
+struct ListenerAdjustColumnsData::PageNow {
+    IDataBase* db = nullptr;
+    InterfacePtr<IColumns> columns;
+    InterfacePtr<IMargins> margins;
+    InterfacePtr<IHierarchy> node;
+    InterfacePtr<ISpread> spread;
+    InterfacePtr<IDocumentNode> document;
+    VokRect bounds;
+    VokMatrix matrix;
+    VokRect marginBox;
+    UID spreadUID = kInvalidUID;
+    int32 pageIndex = 0;
+    bool onMasterSpread = false;
+    /// The master page as it governs the page now, its bounds, and whether the page lies on it.
+    UID masterPage = kInvalidUID;
+    VokRect masterBounds = kEmptyRect;
+    bool matchesMaster = true;
+};
+
 ErrorCode ListenerAdjustColumnsData::Process()
 {
-    IDataBase* db = fPage.GetDataBase();
-    InterfacePtr<IColumns> columns(fPage);
+    PageNow now;
+    now.db = fPage.GetDataBase();
+    IDataBase* db = now.db;
+    now.columns = InterfacePtr<IColumns>(fPage);
+    now.margins = InterfacePtr<IMargins>(fPage);
     InterfacePtr<IGeometry> geometry(fPage);
     InterfacePtr<ITransform> transform(fPage);
     InterfacePtr<IPageMasterInfo> info(fPage);
-    InterfacePtr<IMargins> margins(fPage);
-    if (!columns || !geometry || !transform)
+    if (!now.columns || !geometry || !transform)
         return kNoError;
-    const VokRect newBounds = PreferredPathBounds(geometry.get());
-    const VokMatrix newMatrix = transform->GetInnerToParentMatrix();
+    now.bounds = PreferredPathBounds(geometry.get());
+    now.matrix = transform->GetInnerToParentMatrix();
 
-    // The master page as it governs the page now.
-    const UID masterPage = GoverningMasterPage(info.get(), db);
-    VokRect masterBounds = kEmptyRect;
-    bool matchesMaster = true;
-    if (masterPage != kInvalidUID) {
-        InterfacePtr<IGeometry> master(db, masterPage);
-        masterBounds = master ? PreferredPathBounds(master.get()) : kEmptyRect;
+    now.masterPage = GoverningMasterPage(info.get(), db);
+    if (now.masterPage != kInvalidUID) {
+        InterfacePtr<IGeometry> master(db, now.masterPage);
+        now.masterBounds = master ? PreferredPathBounds(master.get()) : kEmptyRect;
         const VokMatrix overlay = info->GetMasterOverlayMatrix();
-        matchesMaster = PreservesBoxes(overlay) && overlay.Transform(masterBounds) == newBounds;
-    }
-    const bool masterChanged = fHeard.master && parentUID != kInvalidUID && masterPageUID != masterPage;
-
-    InterfacePtr<IHierarchy> node(fPage);
-    const UID spreadUID = node ? node->GetOwningSpreadUID() : kInvalidUID;
-    InterfacePtr<ISpread> spread(db, spreadUID);
-    const int32 pageIndex = spread ? std::max(spread->FindPageIndex(fPage.GetUID()), int32(0)) : 0;
-    InterfacePtr<IMasterSpreadNaming> masterSpread(db, spreadUID);
-    const bool onMasterSpread = spread && masterSpread;
-    InterfacePtr<IDocumentNode> document(QueryDocumentNode(db));
-    InterfacePtr<IPageList> pageList(db, db->GetRootUID());
-
-    const VokRect newMarginBox = Inset(newBounds, MarginRect(margins.get()));
-
-    // Columns set in this transaction that already span the new margin box stay as they are.
-    const int32 count = columns->CountColumns(kTrue);
-    bool columnsFit = false;
-    if (count >= 1) {
-        std::vector<VokReal> edges;
-        columns->GetColumnEdges(edges, kTrue);
-        const VokReal extent = ColumnExtent(newMarginBox, columns->GetColumnDirection(kTrue) == kColumnsDown);
-        columnsFit = !Differs(edges[0], 0) && !Differs(edges[std::size_t(2 * count - 1)], extent);
-    }
-    const bool skipColumns = (count < 1 || columnsFit) && fHeard.columns;
-
-    if ((fHeard.geometry || fHeard.margins || masterChanged || fHeard.masterPlacement || !matchesMaster)
-        && !skipColumns) {
-        const bool16 marginsOverride = margins ? margins->GetOverridesMaster() : kTrue;
-        if (count > 0 && count == int32(columnEdges.size() / 2)) {
-            WorkspaceFlagSuspender suspended(document.get());
-            const bool alongHeight = columns->GetColumnDirection(kTrue) == kColumnsDown;
-            bool16 columnsOverride = columns->GetOverridesMaster();
-            if (masterPage != kInvalidUID && !columnsOverride) {
-                InterfacePtr<IMargins> masterMargins(db, masterPage);
-                const VokRect masterMarginBox = Inset(masterBounds, MarginRect(masterMargins.get()));
-                if (Differs(
-                        ColumnExtent(newMarginBox, alongHeight), ColumnExtent(masterMarginBox, alongHeight))
-                    || !matchesMaster)
-                    columnsOverride = kTrue;
-            }
-            const bool needsColumns
-                = Differs(ColumnExtent(marginBox, alongHeight), ColumnExtent(newMarginBox, alongHeight))
-                || columnsOverride != columns->GetOverridesMaster();
-            if (needsColumns) {
-                VokReal widthSum = 0, gutterSum = 0;
-                std::vector<VokReal> edges(columnEdges.begin(), columnEdges.end());
-                const bool16 uneven = ColumnsAreUneven(edges, &widthSum, &gutterSum);
-                // Columns without width give no scale: they are spread evenly instead.
-                const bool even = std::abs(widthSum) < kRealTolerance;
-                if (!even) {
-                    ScaleColumnWidths(
-                        edges, (ColumnExtent(newMarginBox, alongHeight) - gutterSum) / widthSum);
-                    columnEdges.assign(edges.begin(), edges.end());
-                }
-                if (columnsOverride && !marginsOverride && margins)
-                    OwnShownMargins(*margins);
-                if (const ErrorCode e = SetPageColumns(fPage, edges, alongHeight, columnsOverride, uneven))
-                    return e;
-                if (even)
-                    columns->SpaceColumnsEvenly();
-            }
-        }
+        now.matchesMaster = PreservesBoxes(overlay) && overlay.Transform(now.masterBounds) == now.bounds;
     }
 
-    if (pageList && node) {
+    now.node = InterfacePtr<IHierarchy>(fPage);
+    now.spreadUID = now.node ? now.node->GetOwningSpreadUID() : kInvalidUID;
+    now.spread = InterfacePtr<ISpread>(db, now.spreadUID);
+    now.pageIndex = now.spread ? std::max(now.spread->FindPageIndex(fPage.GetUID()), int32(0)) : 0;
+    now.onMasterSpread = now.spread && InterfacePtr<IMasterSpreadNaming>(db, now.spreadUID);
+    now.document = InterfacePtr<IDocumentNode>(QueryDocumentNode(db));
+    now.marginBox = MarginBox(now.bounds, MarginRect(now.margins.get()));
+
+    if (const ErrorCode e = RefitColumns(now))
+        return e;
+    if (InterfacePtr<IPageList> pageList(db, db->GetRootUID()); pageList && now.node) {
         pageList->InvalidateAllMargins();
         pageList->InvalidateAllColumns();
     }
-
-    // A page whose margin box no longer matches the grid that governs it gets a grid of its own.
-    InterfacePtr<ILayoutGridData> grid(fPage);
-    InterfacePtr<ILayoutGridRefresh> refresh(fPage);
-    if (InterfacePtr<ILayoutGridUtils> grids = QueryUtils<ILayoutGridUtils>(); grid && refresh && grids) {
-        InterfacePtr<ILayoutGridData> governing(
-            static_cast<ILayoutGridData*>(grids->QueryGoverningGrid(columns.get(), ILayoutGridData::kIID)));
-        if (governing && governing.get() != grid.get()) {
-            InterfacePtr<IGeometry> governingPage(governing.get(), IGeometry::kIID);
-            const VokRect box = governingPage
-                ? Inset(PreferredPathBounds(governingPage.get()), MarginRect(governing.get()))
-                : kZeroRect;
-            if (!(box == newMarginBox))
-                grid->SetGridFlag(kTrue);
-        }
-        refresh->Refresh();
-    }
+    RefreshLayoutGrid(now);
 
     // The pages based on this master page: those lying on it, and all of them.
     UIDList matching(db), all(db), ruleDeps(db);
     std::vector<VokMatrix> matrices;
-    if (onMasterSpread)
-        CollectDependentPages(
-            document.get(), spreadUID, pageIndex, oldBounds, matching, matrices, VokMatrix{}, &all);
-
-    InterfacePtr<ILayoutObject> layout(fPage);
-    if (!WorkspaceModeOn(document.get()) && layout && (fHeard.geometry || fHeard.relayout)) {
-        const UIDList items = WithoutDeletedItems(db, itemUIDs);
-        std::vector<VokMatrix> depMatrices;
-        const int32 policy = layout->GetLayoutPolicy();
-        if (onMasterSpread && policy != ILayoutObject::kLayoutPolicyOff
-            && policy != ILayoutObject::kLayoutPolicyFollowMaster) {
-            ruleDeps = matching;
-            depMatrices = matrices;
-            PropagateMasterChange(document.get(), oldBounds, ruleDeps, depMatrices);
-        }
-        if (const ErrorCode e = ApplyLayoutRule(fPage, items, ruleDeps, depMatrices, oldBounds, oldMatrix,
-                newBounds, newMatrix, cropRect, contentRect, fHeard.fromMaster))
-            return e;
-        RemovePages(matching, &matrices, ruleDeps);
-    }
-
-    // Guides of the page that no longer meet it belong to its spread from now on.
-    if (spread) {
-        UIDList disowned(db);
-        DisownGuideCollector collector(fPage, &disowned);
-        VisitOnlyGuideLayers guideLayers;
-        spread->VisitSpreadItems(collector, &guideLayers);
-        if (!disowned.IsEmpty()) {
-            const ErrorCode e = RunCommand(kSetGuideOwnerCmdBoss, [&](ICommand& cmd) {
-                cmd.SetItemList(disowned);
-                if (auto* onlyUnowned = CmdUtils::DataOf<IBoolData>(&cmd))
-                    onlyUnowned->Set(kFalse);
-                if (auto* owner = CmdUtils::DataOf<ITargetRefData>(&cmd))
-                    owner->SetDataBaseUID(db, node->GetRootUID());
-            });
-            if (e != kNoError)
-                return e;
-        }
-    }
-
-    // Pages lying on the master page take its new bounds; each hears that its master moved it.
-    if (!matching.IsEmpty() && fHeard.geometry) {
-        WorkspaceFlagSuspender suspended(document.get());
-        for (UID p : matching) {
-            InterfacePtr<IPageMasterInfo> follower(db, p);
-            const VokRect r = follower ? follower->GetMasterOverlayMatrix().Transform(newBounds) : newBounds;
-            InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kTransformBoundsCmdBoss));
-            if (!cmd)
-                continue;
-            M2M::Post(UIDRef(db, p), kM2MSelf, kResizedByMasterMessage);
-            cmd->SetItemList(UIDList(db, {p}));
-            if (auto* bounds = CmdUtils::DataOf<IBoundsCmdData>(cmd.get()))
-                bounds->Set({r}, Transform::InnerCoordinates(), Geometry::BoundsKind::kPath);
-            if (auto* options = CmdUtils::DataOf<ITransformCmdOptionsData>(cmd.get()))
-                options->SetOptions(0, 0, Transform::SpreadCoordinates());
-            if (const ErrorCode e = CmdUtils::ProcessCommand(cmd.get()))
-                return e;
-        }
-    }
+    if (now.onMasterSpread)
+        CollectDependentPages(now.document.get(), now.spreadUID, now.pageIndex, oldBounds, matching, matrices,
+            VokMatrix{}, &all);
+    if (const ErrorCode e = RelayItems(now, matching, matrices, ruleDeps))
+        return e;
+    if (const ErrorCode e = DisownGuides(now))
+        return e;
     if (!fHeard.geometry)
         return kNoError;
+    if (const ErrorCode e = ResizeFollowers(now, matching))
+        return e;
 
     // The other pages based on this master page keep columns that fit their own margin box.
     RemovePages(all, nullptr, matching);
     RemovePages(all, nullptr, ruleDeps);
-    for (UID p : all) {
+    return RefitColumnsOf(now, all);
+}
+
+ErrorCode ListenerAdjustColumnsData::RefitColumns(const PageNow& now)
+{
+    IColumns& columns = *now.columns;
+    // Columns set in this transaction that already span the new margin box stay as they are.
+    const int32 count = columns.CountColumns(kTrue);
+    bool columnsFit = false;
+    if (count >= 1) {
+        std::vector<VokReal> edges;
+        columns.GetColumnEdges(edges, kTrue);
+        const VokReal extent = ColumnExtent(now.marginBox, columns.GetColumnDirection(kTrue) == kColumnsDown);
+        columnsFit = !Differs(edges[0], 0) && !Differs(edges[std::size_t(2 * count - 1)], extent);
+    }
+    const bool skipColumns = (count < 1 || columnsFit) && fHeard.columns;
+    const bool masterChanged = fHeard.master && parentUID != kInvalidUID && masterPageUID != now.masterPage;
+    if (!(fHeard.geometry || fHeard.margins || masterChanged || fHeard.masterPlacement || !now.matchesMaster)
+        || skipColumns)
+        return kNoError;
+    if (count <= 0 || count != int32(columnEdges.size() / 2))
+        return kNoError;
+
+    const bool16 marginsOverride = now.margins ? now.margins->GetOverridesMaster() : kTrue;
+    WorkspaceFlagSuspender suspended(now.document.get());
+    const bool alongHeight = columns.GetColumnDirection(kTrue) == kColumnsDown;
+    bool16 columnsOverride = columns.GetOverridesMaster();
+    if (now.masterPage != kInvalidUID && !columnsOverride) {
+        InterfacePtr<IMargins> masterMargins(now.db, now.masterPage);
+        const VokRect masterMarginBox = MarginBox(now.masterBounds, MarginRect(masterMargins.get()));
+        if (Differs(ColumnExtent(now.marginBox, alongHeight), ColumnExtent(masterMarginBox, alongHeight))
+            || !now.matchesMaster)
+            columnsOverride = kTrue;
+    }
+    const bool needsColumns
+        = Differs(ColumnExtent(marginBox, alongHeight), ColumnExtent(now.marginBox, alongHeight))
+        || columnsOverride != columns.GetOverridesMaster();
+    if (!needsColumns)
+        return kNoError;
+    VokReal widthSum = 0, gutterSum = 0;
+    std::vector<VokReal> edges(columnEdges.begin(), columnEdges.end());
+    const bool16 uneven = ColumnsAreUneven(edges, &widthSum, &gutterSum);
+    // Columns without width give no scale: they are spread evenly instead.
+    const bool even = std::abs(widthSum) < kRealTolerance;
+    if (!even) {
+        ScaleColumnWidths(edges, (ColumnExtent(now.marginBox, alongHeight) - gutterSum) / widthSum);
+        columnEdges.assign(edges.begin(), edges.end());
+    }
+    if (columnsOverride && !marginsOverride && now.margins)
+        OwnShownMargins(*now.margins);
+    if (const ErrorCode e = SetPageColumns(fPage, edges, alongHeight, columnsOverride, uneven))
+        return e;
+    if (even)
+        columns.SpaceColumnsEvenly();
+    return kNoError;
+}
+
+// A page whose margin box no longer matches the grid that governs it gets a grid of its own.
+void ListenerAdjustColumnsData::RefreshLayoutGrid(const PageNow& now) const
+{
+    InterfacePtr<ILayoutGridData> grid(fPage);
+    InterfacePtr<ILayoutGridRefresh> refresh(fPage);
+    InterfacePtr<ILayoutGridUtils> grids = QueryUtils<ILayoutGridUtils>();
+    if (!grid || !refresh || !grids)
+        return;
+    InterfacePtr<ILayoutGridData> governing(
+        static_cast<ILayoutGridData*>(grids->QueryGoverningGrid(now.columns.get(), ILayoutGridData::kIID)));
+    if (governing && governing.get() != grid.get()) {
+        InterfacePtr<IGeometry> governingPage(governing.get(), IGeometry::kIID);
+        const VokRect box = governingPage
+            ? MarginBox(PreferredPathBounds(governingPage.get()), MarginRect(governing.get()))
+            : kZeroRect;
+        if (!(box == now.marginBox))
+            grid->SetGridFlag(kTrue);
+    }
+    refresh->Refresh();
+}
+
+// The page's layout rule lays its items out again; on a master spread the pages that follow
+// this master page under a rule of their own (ruleDeps) are laid out with it, and leave the
+// pages lying on it.
+ErrorCode ListenerAdjustColumnsData::RelayItems(
+    const PageNow& now, UIDList& matching, std::vector<VokMatrix>& matrices, UIDList& ruleDeps)
+{
+    InterfacePtr<ILayoutObject> layout(fPage);
+    if (WorkspaceModeOn(now.document.get()) || !layout || !(fHeard.geometry || fHeard.relayout))
+        return kNoError;
+    const UIDList items = WithoutDeletedItems(now.db, itemUIDs);
+    std::vector<VokMatrix> depMatrices;
+    const int32 policy = layout->GetLayoutPolicy();
+    if (now.onMasterSpread && policy != ILayoutObject::kLayoutPolicyOff
+        && policy != ILayoutObject::kLayoutPolicyFollowMaster) {
+        ruleDeps = matching;
+        depMatrices = matrices;
+        PropagateMasterChange(now.document.get(), oldBounds, ruleDeps, depMatrices);
+    }
+    if (const ErrorCode e = ApplyLayoutRule(fPage, items, ruleDeps, depMatrices, oldBounds, oldMatrix,
+            now.bounds, now.matrix, cropRect, contentRect, fHeard.fromMaster))
+        return e;
+    RemovePages(matching, &matrices, ruleDeps);
+    return kNoError;
+}
+
+// Guides of the page that no longer meet it belong to its spread from now on.
+ErrorCode ListenerAdjustColumnsData::DisownGuides(const PageNow& now) const
+{
+    if (!now.spread)
+        return kNoError;
+    UIDList disowned(now.db);
+    DisownGuideCollector collector(fPage, &disowned);
+    VisitOnlyGuideLayers guideLayers;
+    now.spread->VisitSpreadItems(collector, &guideLayers);
+    if (disowned.IsEmpty())
+        return kNoError;
+    return RunCommand(kSetGuideOwnerCmdBoss, [&](ICommand& cmd) {
+        cmd.SetItemList(disowned);
+        if (auto* onlyUnowned = CmdUtils::DataOf<IBoolData>(&cmd))
+            onlyUnowned->Set(kFalse);
+        if (auto* owner = CmdUtils::DataOf<ITargetRefData>(&cmd))
+            owner->SetDataBaseUID(now.db, now.node->GetRootUID());
+    });
+}
+
+// Pages lying on the master page take its new bounds; each hears that its master moved it.
+ErrorCode ListenerAdjustColumnsData::ResizeFollowers(const PageNow& now, const UIDList& matching) const
+{
+    if (matching.IsEmpty())
+        return kNoError;
+    IDataBase* db = now.db;
+    WorkspaceFlagSuspender suspended(now.document.get());
+    for (UID p : matching) {
+        InterfacePtr<IPageMasterInfo> follower(db, p);
+        const VokRect r = follower ? follower->GetMasterOverlayMatrix().Transform(now.bounds) : now.bounds;
+        InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kTransformBoundsCmdBoss));
+        if (!cmd)
+            continue;
+        M2M::Post(UIDRef(db, p), kM2MSelf, kResizedByMasterMessage);
+        cmd->SetItemList(UIDList(db, {p}));
+        if (auto* bounds = CmdUtils::DataOf<IBoundsCmdData>(cmd.get()))
+            bounds->Set({r}, Transform::InnerCoordinates(), Geometry::BoundsKind::kPath);
+        if (auto* options = CmdUtils::DataOf<ITransformCmdOptionsData>(cmd.get()))
+            options->SetOptions(0, 0, Transform::SpreadCoordinates());
+        if (const ErrorCode e = CmdUtils::ProcessCommand(cmd.get()))
+            return e;
+    }
+    return kNoError;
+}
+
+// Each of the pages that follows the master's columns, and whose margin box is not the
+// master page's size, takes the master page's columns scaled to its own margin box.
+ErrorCode ListenerAdjustColumnsData::RefitColumnsOf(const PageNow& now, const UIDList& pages) const
+{
+    IDataBase* db = now.db;
+    for (UID p : pages) {
         InterfacePtr<IColumns> theirs(db, p);
         InterfacePtr<IGeometry> theirGeometry(db, p);
         if (!theirs || !theirGeometry || theirs->GetOverridesMaster())
             continue;
         const bool alongHeight = theirs->GetColumnDirection(kTrue) == kColumnsDown;
-        const VokRect box = Inset(theirGeometry->GetPathBoundingBox(), MarginRect(theirs.get()));
-        if (!Differs(ColumnExtent(newMarginBox, alongHeight), ColumnExtent(box, alongHeight)))
+        const VokRect box = MarginBox(theirGeometry->GetPathBoundingBox(), MarginRect(theirs.get()));
+        if (!Differs(ColumnExtent(now.marginBox, alongHeight), ColumnExtent(box, alongHeight)))
             continue;
         std::vector<VokReal> edges;
-        columns->GetColumnEdges(edges, kTrue);
+        now.columns->GetColumnEdges(edges, kTrue);
         VokReal widthSum = 0, gutterSum = 0;
         const bool16 uneven = ColumnsAreUneven(edges, &widthSum, &gutterSum);
         const bool even = std::abs(widthSum) < kRealTolerance;

@@ -10,6 +10,8 @@
 
 #include <boost/container/small_vector.hpp>
 
+#include <vector>
+
 class IVokStream;
 
 class ListenerAdjustColumnsData final : public CM2MMessageListener::myPrivateData {
@@ -50,7 +52,17 @@ private:
         bool master = false;
     };
 
+    struct PageNow;
+
     void Capture(const IVokUnknown* page);
+    // The steps of Process, in order.
+    ErrorCode RefitColumns(const PageNow& now);
+    void RefreshLayoutGrid(const PageNow& now) const;
+    ErrorCode RelayItems(
+        const PageNow& now, UIDList& matching, std::vector<VokMatrix>& matrices, UIDList& ruleDeps);
+    ErrorCode DisownGuides(const PageNow& now) const;
+    ErrorCode ResizeFollowers(const PageNow& now, const UIDList& matching) const;
+    ErrorCode RefitColumnsOf(const PageNow& now, const UIDList& pages) const;
 
     UIDRef fPage;
     Heard fHeard;

@@ -37,9 +37,6 @@
 
 namespace {
 
-/// Facing pages: two to a spread.
-constexpr int32 kFacingPagesPerSpread = 2;
-
 VokRect PageBounds(IDataBase* db, UID page)
 {
     InterfacePtr<IItemBoundsUtils> bounds = QueryUtils<IItemBoundsUtils>();
@@ -66,11 +63,15 @@ ErrorCode MovePageAcross(const UIDList& pageAndItems, VokReal dx)
     });
 }
 
+/// The deepest an item is looked for below its spread layer; a damaged hierarchy that loops
+/// ends the walk there.
+constexpr int32 kMaxLayerDepth = 64;
+
 /// The spread layer that holds target (or that target is); kInvalidUID outside the layers.
 UID LayerOf(IDataBase* db, UID target)
 {
     InterfacePtr<IHierarchy> node(db, target);
-    for (int32 depth = 0; node && depth < 64; ++depth) {
+    for (int32 depth = 0; node && depth < kMaxLayerDepth; ++depth) {
         if (InterfacePtr<ISpreadLayerLink> link(node.get(), ISpreadLayerLink::kIID); link)
             return GetUID(node.get());
         node.reset(node->QueryParent());
@@ -102,7 +103,7 @@ ErrorCode ListenerArrangePagesData::Process()
 
     InterfacePtr<IPageSetupPrefs> setup = QueryPreferences<IPageSetupPrefs>(document.get());
     const int32 pagesPerSpread = setup ? setup->GetPagesPerSpread() : 1;
-    const bool arranging = pagesPerSpread == kFacingPagesPerSpread;
+    const bool arranging = pagesPerSpread == IPageSetupPrefs::kFacingPagesPerSpread;
     InterfacePtr<IPageStructureUtils> structure = QueryUtils<IPageStructureUtils>();
     const bool rightToLeft = structure && structure->GetDocumentBinding(db) == kRightToLeftBinding;
 

@@ -16,10 +16,8 @@
 #include "host/layout/ILayoutGrid.h"
 #include "host/masters/IPageMasterInfo.h"
 #include "host/om/HostIDs.h"
-#include "host/om/IObjectModel.h"
 #include "host/prefs/Preferences.h"
 #include "host/sections/ISectionCollection.h"
-#include "host/services/ITarvServiceProvider.h"
 #include "host/signals/CResponder.h"
 #include "host/signals/ISignalMgr.h"
 #include "host/signals/SignalIDs.h"
@@ -44,6 +42,7 @@
 #include "tests/support/PageSideNotation.h"
 #include "tests/support/SpreadFixture.h"
 #include "tests/support/StoredBytes.h"
+#include "tests/support/TestResponder.h"
 
 #include <limits>
 #include <string>
@@ -324,24 +323,9 @@ public:
     }
 };
 
-void DeclareStructureResponder()
-{
-    constexpr ClassID kCls{0x7e0150};
-    constexpr ImplementationID kImpl{0x7e0150};
-    if (TheObjectModel().IsClassDefined(kCls))
-        return;
-    TheObjectModel().AddImplementation(kHostPluginID, kImpl, &CreateInPlace<StructureResponder>,
-        &DestroyInPlace<StructureResponder>, &SizeOfImplementation<StructureResponder>, nullptr, nullptr,
-        nullptr);
-    const BossEntry entries[]
-        = {{ITarvServiceProvider::kIID, kResponderServiceProviderImpl}, {IResponder::kIID, kImpl}};
-    TheObjectModel().AddClass(kCls, kInvalidClass, entries);
-    ResponderServices::Declare(kCls, {kSpreadStructureSignalService});
-}
-
 TEST_F(NewPageCmdTest, TellsTheStructureRespondersWhenLaterPagesChangeSides)
 {
-    DeclareStructureResponder();
+    DeclareResponder<StructureResponder>(0x7e0150, {kSpreadStructureSignalService}, kHostPluginID);
     struct Case {
         const char* before;
         int32 spread;
