@@ -7,7 +7,6 @@
 #include "host/scripting/CScriptProvider.h"
 #include "host/scripting/ScriptErrors.h"
 #include "host/services/IServiceLookup.h"
-#include "host/services/ITarvServiceProvider.h"
 #include "host/session/ISession.h"
 #include "module/interfaces/IPageSizes.h"
 #include "module/interfaces/ids/PageSizeIDs.h"
@@ -30,11 +29,8 @@ public:
 ScriptData PageSizeNames()
 {
     ScriptData::List names;
-    InterfacePtr<IServiceLookup> lookup(GetExecutionContextSession());
-    for (int32 p = 0; lookup && p < lookup->CountProviders(kPageSizeListsService); ++p) {
-        InterfacePtr<ITarvServiceProvider> provider(lookup->QueryProviderAt(kPageSizeListsService, p));
-        InterfacePtr<IPageSizes> list(provider);
-        for (int32 i = 0; list && i < list->CountPageSizes(); ++i) {
+    for (const InterfacePtr<IPageSizes>& list : QueryServiceProviders<IPageSizes>(kPageSizeListsService)) {
+        for (int32 i = 0; i < list->CountPageSizes(); ++i) {
             VokString name;
             list->GetPageSizeName(i, name);
             names.emplace_back();

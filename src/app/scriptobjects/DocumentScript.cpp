@@ -17,7 +17,6 @@
 #include "host/scripting/ScriptErrors.h"
 #include "host/scripting/ScriptingIDs.h"
 #include "host/services/IServiceLookup.h"
-#include "host/services/ITarvServiceProvider.h"
 #include "host/session/ISession.h"
 #include "host/styles/IDefaultPresetNameData.h"
 #include "host/styles/IGenStlEdtListMgr.h"
@@ -72,13 +71,8 @@ InterfacePtr<IScript> DocumentObject(IDataBase* db)
 /// The preset page size of that name, in the lists of the locale now in force.
 std::optional<VokPageSize> FindPageSize(const std::string& name)
 {
-    InterfacePtr<IServiceLookup> lookup(GetExecutionContextSession());
-    if (!lookup)
-        return std::nullopt;
-    for (int32 p = 0; p < lookup->CountProviders(kPageSizeListsService); ++p) {
-        InterfacePtr<ITarvServiceProvider> provider(lookup->QueryProviderAt(kPageSizeListsService, p));
-        InterfacePtr<IPageSizes> list(provider);
-        for (int32 i = 0; list && i < list->CountPageSizes(); ++i) {
+    for (const InterfacePtr<IPageSizes>& list : QueryServiceProviders<IPageSizes>(kPageSizeListsService)) {
+        for (int32 i = 0; i < list->CountPageSizes(); ++i) {
             VokString entry;
             list->GetPageSizeName(i, entry);
             if (entry.GetText() == name) {

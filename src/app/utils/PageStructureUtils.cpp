@@ -35,9 +35,6 @@ constexpr int32 kPublicationPageLimit = 9999;
 constexpr int32 kSpreadPageLimit = 10;
 constexpr VokReal kMinPageSide = 1.0;
 constexpr VokReal kMaxPageSide = 15552.0;
-/// Facing pages go two to a spread, but a spread that starts with an odd-numbered page (a
-/// right-hand page) holds it alone.
-constexpr int32 kFacingPagesPerSpread = 2;
 
 // Values (IColumns or IMargins) of the page at the end of the page's master chain: each page
 // that does not override its master hands over to the page it takes from its master.
@@ -78,7 +75,9 @@ public:
     {
         IDataBase* db = spread.GetDataBase();
         const PageSetup setup = DocumentPageSetup(db);
-        if (setup.pagesPerSpread != kFacingPagesPerSpread)
+        // Facing pages go two to a spread, but a spread that starts with an odd-numbered page
+        // (a right-hand page) holds it alone.
+        if (setup.pagesPerSpread != IPageSetupPrefs::kFacingPagesPerSpread)
             return setup.pagesPerSpread;
         InterfacePtr<ISpread> s(spread, ISpread::kIID);
         InterfacePtr<ISectionCollection> sections(db, db ? db->GetRootUID() : kInvalidUID);

@@ -110,18 +110,10 @@ bool DesignIsTall(const VokPageSize& size)
 /// answers true. Providers without a list are skipped.
 template <class Visit> void ForEachPresetSize(Visit visit)
 {
-    InterfacePtr<IServiceLookup> lookup(GetExecutionContextSession());
-    if (!lookup)
-        return;
-    for (int32 p = 0; p < lookup->CountProviders(kPageSizeListsService); ++p) {
-        InterfacePtr<ITarvServiceProvider> provider(lookup->QueryProviderAt(kPageSizeListsService, p));
-        InterfacePtr<IPageSizes> list(provider);
-        if (!list)
-            continue;
+    for (const InterfacePtr<IPageSizes>& list : QueryServiceProviders<IPageSizes>(kPageSizeListsService))
         for (int32 i = 0; i < list->CountPageSizes(); ++i)
             if (visit(*list, i))
                 return;
-    }
 }
 
 /// How far beyond a page an item may reach and still be taken for one of the page's: it is
@@ -267,14 +259,9 @@ public:
             static_cast<ISignalMgr*>(CreateObject(kSpreadStructureSignalMgrBoss, ISignalMgr::kIID)));
         if (!signal)
             return;
-        signal->SetSignal(kSpreadStructureSignalService);
         if (InterfacePtr<ITargetRefData> document(signal.get(), ITargetRefData::kIID); document)
             document->Set({db, db->GetRootUID()});
-        signal->CollectResponders();
-        while (signal->CountPendingResponders() > 0)
-            if (signal->CallNextResponder() != kNoError)
-                break;
-        signal->EndSignal();
+        signal->Send(kSpreadStructureSignalService);
     }
 
     void GetOutsetRect(VokRect& out, const VokRect& in, int32 side, const VokReal& top, const VokReal& inside,
