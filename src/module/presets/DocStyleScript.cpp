@@ -316,7 +316,7 @@ private:
         else if (p == kStartPageNumber)
             value.SetInt32(s.GetStartPageNumber());
         else if (p == kFacingPages)
-            value.SetBoolean(s.GetPagesPerSpread() == 2);
+            value.SetBoolean(s.GetPagesPerSpread() == IPageSetupPrefs::kFacingPagesPerSpread);
         else if (p == kOrientation)
             value.SetEnumeration(s.GetWideOrientation() == 1 ? kWide : kHigh);
         else if (p == kPageSize) {
@@ -387,7 +387,7 @@ private:
             bool16 facing = kFalse;
             if (ErrorCode e = value.GetBoolean(facing); e != kNoError)
                 return e;
-            pagesPerSpread = facing ? 2 : 1;
+            pagesPerSpread = facing ? IPageSetupPrefs::kFacingPagesPerSpread : 1;
         } else if (p == kOrientation) {
             ScriptID code;
             if (ErrorCode e = value.GetEnumeration(code); e != kNoError)

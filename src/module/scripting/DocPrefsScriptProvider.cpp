@@ -418,7 +418,8 @@ private:
             return kScriptMissingObjectError;
         if (request->IsGetAccess()) {
             ScriptData value;
-            value.SetBoolean(prefs->GetPagesPerSpread() == 2 ? kTrue : kFalse);
+            value.SetBoolean(
+                prefs->GetPagesPerSpread() == IPageSetupPrefs::kFacingPagesPerSpread ? kTrue : kFalse);
             Answer(request, target, kFacingPages, value);
             return kNoError;
         }
@@ -437,7 +438,7 @@ private:
         if (error != kNoError)
             return error;
         Setup setup = CurrentSetup(*prefs);
-        setup.pagesPerSpread = facing ? 2 : 1;
+        setup.pagesPerSpread = facing ? IPageSetupPrefs::kFacingPagesPerSpread : 1;
         return ProcessSetup(*prefs, setup);
     }
 
