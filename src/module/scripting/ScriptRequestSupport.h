@@ -35,6 +35,11 @@ ErrorCode ReadReals(IScriptRequestData* request, ScriptID property, const Script
 void AnswerReals(
     IScriptRequestData* request, IScript* target, ScriptID property, std::span<const VokReal> values);
 
+/// The target's matrix as its six values {a, b, c, d, tx, ty}: a get answers them, a set takes
+/// six finite numbers of a matrix that can be inverted and gives it to the target through the
+/// transform command. Other accesses fail.
+ErrorCode AccessTransform(ScriptID property, IScriptRequestData* request, IScript* target);
+
 /// Each reports through the host's reporter and answers its error; without one the plain
 /// error of the kind.
 ErrorCode ReportParameter(IScriptRequestData* request, ScriptID property, ErrorCode error);
