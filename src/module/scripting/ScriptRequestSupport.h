@@ -1,7 +1,7 @@
 #pragma once
 // What the script providers share in answering a request: the request's value and the return
-// value, lists of numbers, the errors reported through the host's reporter, one command
-// sequence for a request, and the owner of an object.
+// value, boolean and matrix properties, lists of numbers, the errors reported through the
+// host's reporter, one command sequence for a request, and the owner of an object.
 
 #include "host/base/ErrorUtils.h"
 #include "host/cmd/CmdUtils.h"
