@@ -418,7 +418,8 @@ private:
             return kScriptMissingObjectError;
         if (request->IsGetAccess()) {
             ScriptData value;
-            value.SetBoolean(prefs->GetPagesPerSpread() == 2 ? kTrue : kFalse);
+            value.SetBoolean(
+                prefs->GetPagesPerSpread() == IPageSetupPrefs::kFacingPagesPerSpread ? kTrue : kFalse);
             Answer(request, target, kFacingPages, value);
             return kNoError;
         }
