@@ -5,23 +5,14 @@
 #include "host/layout/ILayoutAssignmentUtils.h"
 #include "host/om/HostImplementations.h"
 #include "host/scripting/CScript.h"
-#include "host/scripting/IScriptSupportUtils.h"
-#include "host/utils/UtilsBoss.h"
 
 namespace {
 
-class PageStyleScript final : public CScript {
+class PageStyleScript final : public COwnedScript {
 public:
-    using CScript::CScript;
+    using COwnedScript::COwnedScript;
 
     ScriptID GetObjectTypeID() const override { return kPageStyleScriptType; }
-    IVokUnknown* QueryParentObject(VokIID iid, const ScriptInfo::RequestContext& context) const override
-    {
-        InterfacePtr<IScriptSupportUtils> utils = QueryUtils<IScriptSupportUtils>();
-        InterfacePtr<IScript> owner
-            = utils ? utils->QueryScriptOwner(this, context) : InterfacePtr<IScript>();
-        return owner ? owner->QueryInterface(iid) : nullptr;
-    }
 };
 
 constexpr ScriptName kNames[] = {

@@ -189,11 +189,7 @@ public:
     const NewDocOptionValues& Values() const { return fValues; }
 
 private:
-    const ScriptData* Given(ScriptID code)
-    {
-        fValue.Clear();
-        return fRequest->GetRequestValue(code, fValue) == kNoError && !fValue.IsEmpty() ? &fValue : nullptr;
-    }
+    const ScriptData* Given(ScriptID code) { return AppScript::Given(fRequest, code, fValue); }
     ErrorCode Wrong(ScriptID code, ErrorCode error) { return Fail(fRequest, error, code, {}); }
 
     /// A preset named by the request gives every setting it holds, in place of the

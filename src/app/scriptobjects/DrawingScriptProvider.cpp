@@ -16,6 +16,7 @@ namespace {
 namespace Code = AppScriptCode;
 
 using AppScript::Fail;
+using AppScript::Given;
 
 /// Draws a spread or master spread into a picture or document file.
 class DrawingScriptProvider final : public CScriptProvider {
@@ -33,13 +34,13 @@ public:
             return Fail(request, kScriptBadParameterError, method,
                 "give the file's path as a string that is not empty");
         DrawFileOptions options;
-        if (request->GetRequestValue(Code::kZoom, value) == kNoError && !value.IsEmpty()) {
+        if (Given(request, Code::kZoom, value)) {
             if (ErrorCode e = value.GetVokReal(options.zoom); e != kNoError)
                 return Fail(request, e, Code::kZoom, {});
             if (!(options.zoom > 0))
                 return Fail(request, kScriptBadValueError, Code::kZoom, "the zoom must be above 0");
         }
-        if (request->GetRequestValue(Code::kMode, value) == kNoError && !value.IsEmpty()) {
+        if (Given(request, Code::kMode, value)) {
             ScriptID mode;
             if (ErrorCode e = value.GetEnumeration(mode); e != kNoError)
                 return Fail(request, e, Code::kMode, {});
@@ -48,7 +49,7 @@ public:
                 : mode == Code::kModeSlug             ? DrawFileOptions::Mode::kSlug
                                                       : DrawFileOptions::Mode::kNormal;
         }
-        if (request->GetRequestValue(Code::kOutput, value) == kNoError && !value.IsEmpty()) {
+        if (Given(request, Code::kOutput, value)) {
             bool16 output = kFalse;
             if (ErrorCode e = value.GetBoolean(output); e != kNoError)
                 return Fail(request, e, Code::kOutput, {});

@@ -32,6 +32,7 @@ namespace {
 constexpr int32 kMaxMasterPages = 10;
 
 using AppScript::Fail;
+using AppScript::Given;
 
 /// A master spread as scripts see it; its parent is the document.
 class MasterSpreadScript final : public COwnedScript {
@@ -62,12 +63,11 @@ public:
             return kScriptMissingObjectError;
         ScriptData value;
         VokString name("Master");
-        if (request->GetRequestValue(AppScriptCode::kName, value) == kNoError && !value.IsEmpty()
+        if (Given(request, AppScriptCode::kName, value)
             && (value.GetString(name) != kNoError || name.IsEmpty()))
             return Fail(request, kScriptBadParameterError, AppScriptCode::kName, "give the master a name");
         int32 pageCount = setup->GetPagesPerSpread();
-        value.Clear();
-        if (request->GetRequestValue(PageScriptCode::kPageCount, value) == kNoError && !value.IsEmpty()) {
+        if (Given(request, PageScriptCode::kPageCount, value)) {
             if (ErrorCode e = value.GetInt32(pageCount); e != kNoError)
                 return Fail(request, e, PageScriptCode::kPageCount);
             if (pageCount < 1 || pageCount > kMaxMasterPages)

@@ -38,6 +38,7 @@ namespace {
 namespace Code = AppScriptCode;
 
 using AppScript::Fail;
+using AppScript::Given;
 
 InterfacePtr<IScript> ObjectOf(IDataBase* db, UID uid)
 {
@@ -420,14 +421,13 @@ private:
             return e;
         ScriptData labelValue;
         VokString label;
-        if (request->GetRequestValue(ScriptProperty::kLabel, labelValue) == kNoError && !labelValue.IsEmpty()
-            && labelValue.GetString(label) != kNoError)
+        if (Given(request, ScriptProperty::kLabel, labelValue) && labelValue.GetString(label) != kNoError)
             return Fail(request, kScriptBadParameterError, ScriptProperty::kLabel);
         std::array<std::optional<uint8>, 2> constraints;
         for (std::size_t i = 0; i < constraints.size(); ++i) {
             const ScriptID name = i == 0 ? Code::kHorizontalConstraint : Code::kVerticalConstraint;
             ScriptData value;
-            if (request->GetRequestValue(name, value) != kNoError || value.IsEmpty())
+            if (!Given(request, name, value))
                 continue;
             uint8 flags = 0;
             if (!ReadConstraint(value, flags))
@@ -499,8 +499,7 @@ private:
     {
         ScriptData value;
         ScriptID orientation = Code::kHorizontal;
-        if (request->GetRequestValue(Code::kGuideOrientation, value) == kNoError && !value.IsEmpty()
-            && value.GetEnumeration(orientation) != kNoError)
+        if (Given(request, Code::kGuideOrientation, value) && value.GetEnumeration(orientation) != kNoError)
             return Fail(request, kScriptBadParameterError, Code::kGuideOrientation);
         const bool horizontal = orientation != Code::kVertical;
         VokReal position = 0;

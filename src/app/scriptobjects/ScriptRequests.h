@@ -2,6 +2,7 @@
 // What the application's script providers share in answering a request.
 
 #include "host/scripting/IScriptRequestData.h"
+#include "host/scripting/ScriptData.h"
 
 #include <string>
 #include <utility>
@@ -12,5 +13,13 @@ inline ErrorCode Fail(IScriptRequestData* request, ErrorCode error, ScriptID abo
 {
     request->ReportError(error, about, std::move(detail));
     return error;
+}
+
+/// The value the request gives for the parameter, kept in held; nullptr when it gives none
+/// (or nil).
+inline const ScriptData* Given(const IScriptRequestData* request, ScriptID code, ScriptData& held)
+{
+    held.Clear();
+    return request->GetRequestValue(code, held) == kNoError && !held.IsEmpty() ? &held : nullptr;
 }
 } // namespace AppScript

@@ -25,6 +25,7 @@ constexpr std::array kStyleCodes{Code::kStyleArabic, Code::kStyleUpperRoman, Cod
     Code::kStyleFourDigits};
 
 using AppScript::Fail;
+using AppScript::Given;
 
 /// A section as scripts see it; its parent is the document.
 class SectionScript final : public COwnedScript {
@@ -70,8 +71,7 @@ public:
                 request, kScriptBadParameterError, Code::kSectionPage, "give the page the section starts at");
         int32 start = 1;
         bool16 continues = kTrue;
-        value.Clear();
-        if (request->GetRequestValue(Code::kSectionStart, value) == kNoError && !value.IsEmpty()) {
+        if (Given(request, Code::kSectionStart, value)) {
             if (ErrorCode e = value.GetInt32(start); e != kNoError)
                 return Fail(request, e, Code::kSectionStart);
             if (start < 1 || start > kMaxSectionStartNumber)
@@ -80,13 +80,10 @@ public:
             continues = kFalse;
         }
         VokString prefix;
-        value.Clear();
-        if (request->GetRequestValue(Code::kSectionPrefix, value) == kNoError && !value.IsEmpty()
-            && value.GetString(prefix) != kNoError)
+        if (Given(request, Code::kSectionPrefix, value) && value.GetString(prefix) != kNoError)
             return Fail(request, kScriptBadParameterError, Code::kSectionPrefix);
         NumberingStyle style = NumberingStyle::kArabic;
-        value.Clear();
-        if (request->GetRequestValue(Code::kSectionStyle, value) == kNoError && !value.IsEmpty()) {
+        if (Given(request, Code::kSectionStyle, value)) {
             ScriptID code;
             if (ErrorCode e = value.GetEnumeration(code); e != kNoError)
                 return Fail(request, e, Code::kSectionStyle);

@@ -12,6 +12,8 @@ public:
     /// Whether the spread is shown in preview; withDocument counts a preview of the whole
     /// document too.
     virtual bool16 TestSpread(UID spread, bool16 withDocument) const = 0;
+    virtual void SetSpreadPreview(UID spread, bool16 preview) = 0;
+    virtual void SetDocumentPreview(bool16 preview) = 0;
 };
 
 /// A utility interface (QueryUtils).

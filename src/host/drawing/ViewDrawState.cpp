@@ -12,6 +12,9 @@
 #include "host/views/ILayoutControl.h"
 #include "host/views/IViewScreenMode.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 class ViewScreenMode final : public CVokUnknown<IViewScreenMode> {
@@ -27,15 +30,29 @@ private:
     int32 fMode = kScreenModeNormal;
 };
 
-// Previewing a spread or the whole document is a window's toggle; the headless host has no
-// window that turns it on, so no spread is ever in preview.
 class DocumentDrawState final : public CVokUnknown<IDocumentDrawState> {
 public:
     explicit DocumentDrawState(Boss* boss)
         : CVokUnknown<IDocumentDrawState>(boss)
     {
     }
-    bool16 TestSpread(UID, bool16) const override { return kFalse; }
+    bool16 TestSpread(UID spread, bool16 withDocument) const override
+    {
+        if (withDocument && fDocument)
+            return kTrue;
+        return std::find(fSpreads.begin(), fSpreads.end(), spread) != fSpreads.end() ? kTrue : kFalse;
+    }
+    void SetSpreadPreview(UID spread, bool16 preview) override
+    {
+        std::erase(fSpreads, spread);
+        if (preview && spread != kInvalidUID)
+            fSpreads.push_back(spread);
+    }
+    void SetDocumentPreview(bool16 preview) override { fDocument = preview; }
+
+private:
+    std::vector<UID> fSpreads;
+    bool16 fDocument = kFalse;
 };
 
 class ViewDrawUtils final : public CVokUnknown<IViewDrawUtils> {

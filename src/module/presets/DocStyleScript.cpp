@@ -36,18 +36,7 @@ using namespace PrefsScript;
 using namespace PrefsScriptCode;
 
 constexpr ScriptID kName = FourCC("pnam");
-constexpr ScriptID kMarginTop = FourCC("mart");
-constexpr ScriptID kMarginBottom = FourCC("marb");
-constexpr ScriptID kMarginLeft = FourCC("marl");
-constexpr ScriptID kMarginRight = FourCC("marr");
 
-constexpr ScriptID kCreateMethod = FourCC("crel");
-constexpr ScriptID kDuplicateMethod = FourCC("dupe");
-constexpr ScriptID kDeleteMethod = FourCC("delo");
-
-constexpr VokReal kTolerance = 1e-8;
-constexpr int32 kMaxColumns = kMaxColumnCount;
-constexpr VokReal kMaxGutter = 1440.0;
 constexpr VokReal kMaxMargin = 1000.0;
 constexpr int32 kMaxStartPageNumber = 999999;
 
@@ -95,51 +84,21 @@ public:
 
     ErrorCode HandleMethod(ScriptID method, IScriptRequestData* request, IScript* target) override
     {
-        if (method == kCreateMethod || method == kDuplicateMethod)
+        if (method == ScriptMethod::kCreate || method == ScriptMethod::kDuplicate)
             return CreateOrDuplicatePreset(request, target, method);
-        if (method == kDeleteMethod)
+        if (method == ScriptMethod::kDelete)
             return DeletePreset(request, target);
         return RepresentScriptProvider::HandleMethod(method, request, target);
     }
 
     ErrorCode AccessProperty(ScriptID p, IScriptRequestData* request, IScript* target) override
     {
-        switch (p.value) {
-        case kName.value:
-            return AccessPresetName(request, target);
-        case kPageCount.value:
-        case kStartPageNumber.value:
-        case kFacingPages.value:
-        case kOrientation.value:
-        case kPageSize.value:
-        case kPageWidth.value:
-        case kPageHeight.value:
-        case kIntent.value:
-        case kBleedTop.value:
-        case kBleedBottom.value:
-        case kBleedInside.value:
-        case kBleedOutside.value:
-        case kBleedUniform.value:
-        case kSlugTop.value:
-        case kSlugBottom.value:
-        case kSlugInside.value:
-        case kSlugOutside.value:
-        case kSlugUniform.value:
-            return AccessPageSetup(p, request, target);
-        case kColumnCount.value:
-        case kColumnGutter.value:
-            return AccessColumns(p, request, target);
-        case kMarginTop.value:
-        case kMarginBottom.value:
-        case kMarginLeft.value:
-        case kMarginRight.value:
-            return AccessMargin(p, request, target);
-        case kMasterTextFrame.value:
-        case kPrimaryTextFrame.value:
-            return AccessMasterTextFrame(p, request, target);
-        default:
+        const Accessor access = AccessorOf(p);
+        if (!access)
             return RepresentScriptProvider::AccessProperty(p, request, target);
-        }
+        if (!request->IsGetAccess() && !request->IsSetAccess())
+            return NeitherGetNorSet(p);
+        return (this->*access)(p, request, target);
     }
 
     ErrorCode GetObjectByName(IScriptRequestData* request, IScript* parent) override
@@ -180,6 +139,49 @@ public:
     }
 
 private:
+    using Accessor = ErrorCode (DocStyleScriptProvider::*)(ScriptID, IScriptRequestData*, IScript*);
+
+    /// The accessor of the preset's own property; nullptr for the base's.
+    static Accessor AccessorOf(ScriptID p)
+    {
+        switch (p.value) {
+        case kName.value:
+            return &DocStyleScriptProvider::AccessPresetName;
+        case kPageCount.value:
+        case kStartPageNumber.value:
+        case kFacingPages.value:
+        case kOrientation.value:
+        case kPageSize.value:
+        case kPageWidth.value:
+        case kPageHeight.value:
+        case kIntent.value:
+        case kBleedTop.value:
+        case kBleedBottom.value:
+        case kBleedInside.value:
+        case kBleedOutside.value:
+        case kBleedUniform.value:
+        case kSlugTop.value:
+        case kSlugBottom.value:
+        case kSlugInside.value:
+        case kSlugOutside.value:
+        case kSlugUniform.value:
+            return &DocStyleScriptProvider::AccessPageSetup;
+        case kColumnCount.value:
+        case kColumnGutter.value:
+            return &DocStyleScriptProvider::AccessColumns;
+        case kMarginTop.value:
+        case kMarginBottom.value:
+        case kMarginLeft.value:
+        case kMarginRight.value:
+            return &DocStyleScriptProvider::AccessMargin;
+        case kMasterTextFrame.value:
+        case kPrimaryTextFrame.value:
+            return &DocStyleScriptProvider::AccessMasterTextFrame;
+        default:
+            return nullptr;
+        }
+    }
+
     static VokString NameOf(const IScript* target)
     {
         InterfacePtr<IStringValueData> name(target, IStringValueData::kIID);
@@ -211,8 +213,9 @@ private:
             if (given.GetString(name) != kNoError)
                 return ReportParameter(request, kName, kScriptBadParameterError);
         } else
-            name = list->GetUniqueStyleName(method == kDuplicateMethod ? NameOf(target) : VokString());
-        const int32 source = method == kDuplicateMethod ? IndexOf(*list, target) : 0;
+            name
+                = list->GetUniqueStyleName(method == ScriptMethod::kDuplicate ? NameOf(target) : VokString());
+        const int32 source = method == ScriptMethod::kDuplicate ? IndexOf(*list, target) : 0;
         if (ErrorCode error = list->CopyNthStyle(source, name); error != kNoError)
             return error;
         // The copy is the list's last preset; its name may be another's too.
@@ -241,7 +244,7 @@ private:
         return strict ? kGenericFailure : kNoError;
     }
 
-    ErrorCode AccessPresetName(IScriptRequestData* request, IScript* target)
+    ErrorCode AccessPresetName(ScriptID, IScriptRequestData* request, IScript* target)
     {
         InterfacePtr<IStringValueData> name(target, IStringValueData::kIID);
         if (!name)
@@ -252,8 +255,6 @@ private:
             Answer(request, target, kName, value);
             return kNoError;
         }
-        if (!request->IsSetAccess())
-            return NeitherGetNorSet(kName);
         ErrorCode error = kNoError;
         const ScriptData value = RequestValue(request, kName, error);
         VokString newName;
@@ -348,9 +349,6 @@ private:
             return kGenericFailure;
         if (request->IsGetAccess())
             return GetPageSetup(p, request, target, *setup);
-        if (!request->IsSetAccess())
-            return NeitherGetNorSet(p);
-
         const ScriptInfo::RequestContext& context = request->GetContext();
         ErrorCode readError = kNoError;
         const ScriptData value = RequestValue(request, p, readError);
@@ -445,7 +443,7 @@ private:
             VokReal amount = 0;
             if (ErrorCode e = value.GetUnit(amount, context, target, UnitOf(p)); e != kNoError)
                 return e;
-            if (amount < -kTolerance)
+            if (amount < -kRealTolerance)
                 return kScriptBadValueError;
             VokRect& box = IsBleed(p) ? bleed : slug;
             SideOf(box, p) = amount;
@@ -486,8 +484,6 @@ private:
             Answer(request, target, p, value);
             return kNoError;
         }
-        if (!request->IsSetAccess())
-            return NeitherGetNorSet(p);
         ErrorCode error = kNoError;
         const ScriptData value = RequestValue(request, p, error);
         if (error != kNoError)
@@ -497,13 +493,13 @@ private:
         if (p == kColumnCount) {
             if (ErrorCode e = value.GetInt32(count); e != kNoError)
                 return e;
-            if (count < 1 || count > kMaxColumns)
+            if (count < 1 || count > kMaxColumnCount)
                 return ReportBadCount(request, p, count);
         } else {
             if (ErrorCode e = value.GetUnit(gutter, context, target, ScriptData::kHorizontalUnit);
                 e != kNoError)
                 return e;
-            if (!ClampInto(gutter, 0.0, kMaxGutter))
+            if (!ClampInto(gutter, 0.0, kMaxColumnGutter))
                 return ReportBadValue(request, p, gutter);
         }
         // The colour goes by its place in the swatch list the preset's colours come from.
@@ -535,8 +531,6 @@ private:
             Answer(request, target, p, value);
             return kNoError;
         }
-        if (!request->IsSetAccess())
-            return NeitherGetNorSet(p);
         ErrorCode error = kNoError;
         const ScriptData value = RequestValue(request, p, error);
         VokReal amount = 0;
@@ -555,7 +549,7 @@ private:
             : p == kMarginBottom                 ? m.top
             : p == kMarginLeft                   ? m.right
                                                  : m.left;
-        if (opposite + amount + 1.0 > (vertical ? size.height : size.width) + kTolerance)
+        if (opposite + amount + 1.0 > (vertical ? size.height : size.width) + kRealTolerance)
             return kScriptBadValueError;
         side = amount;
         return RunAimed<IMarginPrefsCmdData>(
@@ -575,8 +569,6 @@ private:
             Answer(request, target, p, value);
             return kNoError;
         }
-        if (!request->IsSetAccess())
-            return NeitherGetNorSet(p);
         ErrorCode error = kNoError;
         const ScriptData value = RequestValue(request, p, error);
         bool16 flag = kFalse;

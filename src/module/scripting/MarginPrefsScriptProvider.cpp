@@ -31,17 +31,11 @@ namespace {
 using namespace PrefsScript;
 using namespace PrefsScriptCode;
 
-constexpr ScriptID kTop = FourCC("mart");
-constexpr ScriptID kBottom = FourCC("marb");
-constexpr ScriptID kLeft = FourCC("marl");
-constexpr ScriptID kRight = FourCC("marr");
 constexpr ScriptID kColumnPositions = FourCC("cpos");
 constexpr ScriptID kCustomColumns = FourCC("hccl");
 
 constexpr ScriptID kApplicationType = FourCC("capp");
 
-constexpr int32 kMaxColumns = kMaxColumnCount;
-constexpr VokReal kMaxGutter = 1440.0;
 constexpr bool16 kFollowMaster = kTrue;
 
 /// Edges 0, w, w + g, 2w + g, ... n·w + (n − 1)·g, measured from the page's margin edge across
@@ -109,19 +103,13 @@ public:
 
     ErrorCode AccessProperty(ScriptID property, IScriptRequestData* request, IScript* target) override
     {
-        if (property == kTop || property == kBottom || property == kLeft || property == kRight)
-            return AccessMargin(property, request, target);
-        if (property == kColumnCount)
-            return AccessColumnCount(request, target);
-        if (property == kColumnGutter)
-            return AccessColumnGutter(request, target);
-        if (property == kColumnDirection)
-            return AccessColumnDirection(request, target);
-        if (property == kColumnPositions)
-            return AccessColumnPositions(request, target);
-        if (property == kCustomColumns)
-            return AccessCustomColumns(request, target);
-        return PrefsScriptProvider::AccessProperty(property, request, target);
+        const Accessor access = AccessorOf(property);
+        if (!access)
+            return PrefsScriptProvider::AccessProperty(property, request, target);
+        const Level level = ResolveLevel(request, target);
+        if (level.kind == Level::kNone)
+            return kGenericFailure;
+        return (this->*access)(property, level, request, target);
     }
 
     ErrorCode PreAccessProperties(IScriptRequestData* request, IScript* target) override
@@ -314,13 +302,33 @@ private:
 
     // Properties.
 
-    ErrorCode AccessMargin(ScriptID property, IScriptRequestData* request, IScript* target)
+    using Accessor
+        = ErrorCode (MarginPrefsScriptProvider::*)(ScriptID, const Level&, IScriptRequestData*, IScript*);
+
+    /// The accessor of a margin or column property; nullptr for the base's.
+    static Accessor AccessorOf(ScriptID property)
     {
-        const Level level = ResolveLevel(request, target);
-        if (level.kind == Level::kNone)
-            return kGenericFailure;
+        if (property == kMarginTop || property == kMarginBottom || property == kMarginLeft
+            || property == kMarginRight)
+            return &MarginPrefsScriptProvider::AccessMargin;
+        if (property == kColumnCount)
+            return &MarginPrefsScriptProvider::AccessColumnCount;
+        if (property == kColumnGutter)
+            return &MarginPrefsScriptProvider::AccessColumnGutter;
+        if (property == kColumnDirection)
+            return &MarginPrefsScriptProvider::AccessColumnDirection;
+        if (property == kColumnPositions)
+            return &MarginPrefsScriptProvider::AccessColumnPositions;
+        if (property == kCustomColumns)
+            return &MarginPrefsScriptProvider::AccessCustomColumns;
+        return nullptr;
+    }
+
+    ErrorCode AccessMargin(
+        ScriptID property, const Level& level, IScriptRequestData* request, IScript* target)
+    {
         const ScriptInfo::RequestContext& context = request->GetContext();
-        const ScriptData::UnitType unit = property == kTop || property == kBottom
+        const ScriptData::UnitType unit = property == kMarginTop || property == kMarginBottom
             ? ScriptData::kVerticalUnit
             : ScriptData::kHorizontalUnit;
         if (request->IsGetAccess()) {
@@ -360,15 +368,14 @@ private:
 
     static VokReal& Side(VokRect& m, ScriptID property)
     {
-        return property == kTop   ? m.top
-            : property == kBottom ? m.bottom
-            : property == kLeft   ? m.left
-                                  : m.right;
+        return property == kMarginTop   ? m.top
+            : property == kMarginBottom ? m.bottom
+            : property == kMarginLeft   ? m.left
+                                        : m.right;
     }
 
-    ErrorCode AccessColumnCount(IScriptRequestData* request, IScript* target)
+    ErrorCode AccessColumnCount(ScriptID, const Level& level, IScriptRequestData* request, IScript* target)
     {
-        const Level level = ResolveLevel(request, target);
         const ColumnSource columns = ColumnsOf(level);
         if (!columns)
             return kGenericFailure;
@@ -388,7 +395,7 @@ private:
             error = value.GetInt32(count);
         if (error != kNoError)
             return error;
-        if (count < 1 || count > kMaxColumns)
+        if (count < 1 || count > kMaxColumnCount)
             return ReportBadCount(request, kColumnCount, count);
         if (columns.page)
             return ProcessEvenPageColumnsCmd(level.page.get(), count,
@@ -398,9 +405,8 @@ private:
             columns.prefs->GetDirection() == IColumnPrefs::kVertical ? kTrue : kFalse);
     }
 
-    ErrorCode AccessColumnGutter(IScriptRequestData* request, IScript* target)
+    ErrorCode AccessColumnGutter(ScriptID, const Level& level, IScriptRequestData* request, IScript* target)
     {
-        const Level level = ResolveLevel(request, target);
         const ColumnSource columns = ColumnsOf(level);
         if (!columns)
             return kGenericFailure;
@@ -421,7 +427,7 @@ private:
                                   .GetUnit(gutter, context, target, ScriptData::kHorizontalUnit);
             error != kNoError)
             return error;
-        if (!ClampInto(gutter, 0.0, kMaxGutter))
+        if (!ClampInto(gutter, 0.0, kMaxColumnGutter))
             return ReportBadValue(request, kColumnGutter, gutter);
         if (columns.prefs)
             return ProcessLevelColumns(level, *columns.prefs, columns.prefs->GetColumnCount(), gutter,
@@ -437,11 +443,9 @@ private:
         });
     }
 
-    ErrorCode AccessColumnDirection(IScriptRequestData* request, IScript* target)
+    ErrorCode AccessColumnDirection(
+        ScriptID, const Level& level, IScriptRequestData* request, IScript* target)
     {
-        const Level level = ResolveLevel(request, target);
-        if (level.kind == Level::kNone)
-            return kGenericFailure;
         if (request->IsGetAccess()) {
             int32 direction = 0;
             if (level.kind == Level::kPage) {
@@ -478,11 +482,9 @@ private:
         return gathered ? kNoError : ApplyColumnDirection(request, target);
     }
 
-    ErrorCode AccessColumnPositions(IScriptRequestData* request, IScript* target)
+    ErrorCode AccessColumnPositions(
+        ScriptID, const Level& level, IScriptRequestData* request, IScript* target)
     {
-        const Level level = ResolveLevel(request, target);
-        if (level.kind == Level::kNone)
-            return kGenericFailure;
         const ScriptInfo::RequestContext& context = request->GetContext();
         const bool multi = IsMultiProperty(request);
         // Edges are plain numbers for scripts before measures were given, as read and as set.
@@ -543,11 +545,8 @@ private:
         return multi ? kNoError : ApplyColumnPositions(request, target);
     }
 
-    ErrorCode AccessCustomColumns(IScriptRequestData* request, IScript* target)
+    ErrorCode AccessCustomColumns(ScriptID, const Level& level, IScriptRequestData* request, IScript* target)
     {
-        const Level level = ResolveLevel(request, target);
-        if (level.kind == Level::kNone)
-            return kGenericFailure;
         if (request->IsSetAccess())
             return ReportReadOnly(request, kCustomColumns);
         if (!request->IsGetAccess())

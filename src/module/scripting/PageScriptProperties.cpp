@@ -6,10 +6,8 @@
 #include "host/items/IHierarchy.h"
 #include "host/items/IItemBoundsUtils.h"
 #include "host/items/IPageItemListUtils.h"
-#include "host/items/SpreadScriptCmds.h"
 #include "host/items/geometry/IGeometry.h"
 #include "host/items/geometry/IPageTransformUtils.h"
-#include "host/items/geometry/ITransform.h"
 #include "host/layout/ILayoutAssignmentUtils.h"
 #include "host/om/Boss.h"
 #include "host/scripting/IScriptCoordinateUtils.h"
@@ -41,6 +39,7 @@
 
 namespace {
 
+using ScriptSupport::AccessTransform;
 using ScriptSupport::Answer;
 using ScriptSupport::AnswerReals;
 using ScriptSupport::InSequence;
@@ -205,36 +204,6 @@ ErrorCode AccessGeometricBounds(ScriptID property, IScriptRequestData* request, 
         cmd.SetItemList(PageList(target));
         CmdUtils::DataOf<IBoundsCmdData>(&cmd)->Set(
             {rect}, Transform::SpreadCoordinates(), Geometry::BoundsKind::kPath);
-    });
-}
-
-/// The page's six matrix values; a set takes six finite numbers of a matrix that can be
-/// inverted.
-ErrorCode AccessTransform(ScriptID property, IScriptRequestData* request, IScript* target)
-{
-    InterfacePtr<ITransform> transform(target);
-    if (!transform)
-        return kGenericFailure;
-    if (request->IsGetAccess()) {
-        const VokMatrix m = transform->GetInnerToParentMatrix();
-        AnswerReals(request, target, property, std::array<VokReal, 6>{m.a, m.b, m.c, m.d, m.tx, m.ty});
-        return kNoError;
-    }
-    if (!request->IsSetAccess())
-        return kGenericFailure;
-    ErrorCode error = kNoError;
-    const ScriptData value = RequestValue(request, property, error);
-    std::array<VokReal, 6> e{};
-    if (error == kNoError)
-        error = ReadReals(request, property, value, e, kScriptBadValueError);
-    if (error != kNoError)
-        return error;
-    const VokMatrix matrix{e[0], e[1], e[2], e[3], e[4], e[5]};
-    if (!matrix.IsInvertible())
-        return ReportBadValue(request, property, value);
-    return RunCommand(kSetItemTransformCmdBoss, [&](ICommand& cmd) {
-        cmd.SetItemList(PageList(target));
-        CmdUtils::DataOf<ITransformValuesCmdData>(&cmd)->SetTransforms({matrix});
     });
 }
 

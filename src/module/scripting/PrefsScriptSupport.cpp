@@ -1,7 +1,5 @@
 #include "module/scripting/PrefsScriptSupport.h"
 
-#include "host/base/ErrorUtils.h"
-#include "host/cmd/CmdUtils.h"
 #include "host/db/IDataBase.h"
 #include "host/om/Boss.h"
 #include "host/scripting/IScriptSupportUtils.h"

@@ -17,6 +17,14 @@
 #include <functional>
 
 namespace PrefsScript {
+/// The codes of the four margins, which margin objects and presets answer alike.
+inline constexpr ScriptID kMarginTop = FourCC("mart");
+inline constexpr ScriptID kMarginBottom = FourCC("marb");
+inline constexpr ScriptID kMarginLeft = FourCC("marl");
+inline constexpr ScriptID kMarginRight = FourCC("marr");
+/// The widest column gutter, in points.
+inline constexpr VokReal kMaxColumnGutter = 1440.0;
+
 /// Base of the preference providers: a preference object reached through a property of its
 /// parent, and the preference interfaces of the target's workspace.
 class Provider : public PrefsScriptProvider {

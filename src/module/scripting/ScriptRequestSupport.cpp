@@ -1,10 +1,14 @@
 #include "module/scripting/ScriptRequestSupport.h"
 
+#include "host/items/SpreadScriptCmds.h"
+#include "host/items/geometry/ITransform.h"
+#include "host/om/Boss.h"
 #include "host/scripting/IScriptManager.h"
 #include "host/scripting/IScriptSupportUtils.h"
 #include "host/scripting/ScriptErrors.h"
 #include "host/utils/UtilsBoss.h"
 
+#include <array>
 #include <utility>
 
 void ScriptSupport::Answer(
@@ -65,6 +69,34 @@ void ScriptSupport::AnswerReals(
     ScriptData value;
     value.SetList(std::move(list));
     Answer(request, target, property, value);
+}
+
+ErrorCode ScriptSupport::AccessTransform(ScriptID property, IScriptRequestData* request, IScript* target)
+{
+    InterfacePtr<ITransform> transform(target);
+    if (!transform)
+        return kGenericFailure;
+    if (request->IsGetAccess()) {
+        const VokMatrix m = transform->GetInnerToParentMatrix();
+        AnswerReals(request, target, property, std::array<VokReal, 6>{m.a, m.b, m.c, m.d, m.tx, m.ty});
+        return kNoError;
+    }
+    if (!request->IsSetAccess())
+        return kGenericFailure;
+    ErrorCode error = kNoError;
+    const ScriptData value = RequestValue(request, property, error);
+    std::array<VokReal, 6> e{};
+    if (error == kNoError)
+        error = ReadReals(request, property, value, e, kScriptBadValueError);
+    if (error != kNoError)
+        return error;
+    const VokMatrix matrix{e[0], e[1], e[2], e[3], e[4], e[5]};
+    if (!matrix.IsInvertible())
+        return ReportBadValue(request, property, value);
+    return RunCommand(kSetItemTransformCmdBoss, [&](ICommand& cmd) {
+        cmd.SetItemList(UIDList(::GetUIDRef(target)));
+        CmdUtils::DataOf<ITransformValuesCmdData>(&cmd)->SetTransforms({matrix});
+    });
 }
 
 ErrorCode ScriptSupport::ReportParameter(IScriptRequestData* request, ScriptID property, ErrorCode error)

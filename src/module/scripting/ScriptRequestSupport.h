@@ -1,7 +1,7 @@
 #pragma once
 // What the script providers share in answering a request: the request's value and the return
-// value, lists of numbers, the errors reported through the host's reporter, one command
-// sequence for a request, and the owner of an object.
+// value, boolean and matrix properties, lists of numbers, the errors reported through the
+// host's reporter, one command sequence for a request, and the owner of an object.
 
 #include "host/base/ErrorUtils.h"
 #include "host/cmd/CmdUtils.h"
@@ -34,6 +34,11 @@ ErrorCode ReadReals(IScriptRequestData* request, ScriptID property, const Script
 /// Answers the numbers as a list of plain numbers.
 void AnswerReals(
     IScriptRequestData* request, IScript* target, ScriptID property, std::span<const VokReal> values);
+
+/// The target's matrix as its six values {a, b, c, d, tx, ty}: a get answers them, a set takes
+/// six finite numbers of a matrix that can be inverted and gives it to the target through the
+/// transform command. Other accesses fail.
+ErrorCode AccessTransform(ScriptID property, IScriptRequestData* request, IScript* target);
 
 /// Each reports through the host's reporter and answers its error; without one the plain
 /// error of the kind.

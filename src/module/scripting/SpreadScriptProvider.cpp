@@ -12,7 +12,6 @@
 #include "host/items/ISpreadBindingLocation.h"
 #include "host/items/SpreadScriptCmds.h"
 #include "host/items/geometry/IGeometry.h"
-#include "host/items/geometry/ITransform.h"
 #include "host/masters/IDocMasterSpreads.h"
 #include "host/masters/IMasterSpreadNaming.h"
 #include "host/masters/IPageMasterInfo.h"
@@ -58,10 +57,8 @@ namespace {
 
 using ScriptSupport::AccessBoolean;
 using ScriptSupport::Answer;
-using ScriptSupport::AnswerReals;
 using ScriptSupport::InSequence;
 using ScriptSupport::QueryOwner;
-using ScriptSupport::ReadReals;
 using ScriptSupport::ReportBadValue;
 using ScriptSupport::ReportParameter;
 using ScriptSupport::ReportReadOnly;
@@ -545,32 +542,10 @@ private:
     /// restacked once the matrix is set.
     ErrorCode AccessTransform(ScriptID property, IScriptRequestData* request, IScript* target)
     {
-        InterfacePtr<ITransform> transform{target};
-        if (!transform)
-            return kGenericFailure;
-        if (request->IsGetAccess()) {
-            const VokMatrix m = transform->GetInnerToParentMatrix();
-            AnswerReals(request, target, property, std::array<VokReal, 6>{m.a, m.b, m.c, m.d, m.tx, m.ty});
-            return kNoError;
-        }
-        if (!request->IsSetAccess())
-            return kGenericFailure;
-        ErrorCode error = kNoError;
-        const ScriptData value = RequestValue(request, property, error);
-        std::array<VokReal, 6> e{};
-        if (error == kNoError)
-            error = ReadReals(request, property, value, e, kScriptBadValueError);
-        if (error != kNoError)
-            return error;
-        const VokMatrix matrix{e[0], e[1], e[2], e[3], e[4], e[5]};
-        if (!matrix.IsInvertible())
-            return ReportBadValue(request, property, value);
-        const ErrorCode set = RunCommand(kSetItemTransformCmdBoss, [&](ICommand& cmd) {
-            cmd.SetItemList(SpreadItemList(target));
-            CmdUtils::DataOf<ITransformValuesCmdData>(&cmd)->SetTransforms({matrix});
-        });
+        const ErrorCode set = ScriptSupport::AccessTransform(property, request, target);
         // Master spreads are not stacked with the document's spreads: moving one moves no other.
-        if (set != kNoError || target->GetObjectTypeID() == Code::kMasterSpreadType)
+        if (set != kNoError || !request->IsSetAccess()
+            || target->GetObjectTypeID() == Code::kMasterSpreadType)
             return set;
         const int32 index = GetSpreadScriptIndex(request, target);
         return RunCommand(kAdjustSpreadTransformCmdBoss, [&](ICommand& cmd) {

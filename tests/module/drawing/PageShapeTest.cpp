@@ -1,6 +1,7 @@
 #include "host/document/IDocumentNode.h"
 #include "host/drawing/DrawingIDs.h"
 #include "host/drawing/IShape.h"
+#include "host/drawing/IViewDrawUtils.h"
 #include "host/drawing/IViewInvalidator.h"
 #include "host/items/IPaperColorData.h"
 #include "host/layout/IInvalidationUtils.h"
@@ -8,6 +9,7 @@
 #include "host/om/IObjectModel.h"
 #include "host/swatches/ISwatchUtils.h"
 #include "host/utils/UtilsBoss.h"
+#include "host/views/IViewPrefs.h"
 #include "host/views/IViewScreenMode.h"
 #include "host/views/ViewIDs.h"
 #include "module/interfaces/IPageSetupPrefs.h"
@@ -71,6 +73,36 @@ TEST_F(PageShapeTest, PaperTakesItsSwatchUnlessWhitePaperIsAsked)
         fillColor({.options = {{kPaperPreviewOption, 1}, {kWhitePaperOption, 1}}}), (PortColor{1, 1, 1}));
     InterfacePtr<IPaperColorData>(DB(), RightPage())->SetPaperColorUID(kInvalidUID);
     EXPECT_EQ(fillColor({}), (PortColor{1, 1, 1}));
+}
+
+// A paper preview shows white paper while the page's spread, or its whole document, is in a
+// normal preview; a preview of another spread or in another mode keeps the swatch.
+TEST_F(PageShapeTest, PreviewOfTheSpreadShowsWhitePaperInTheNormalPreviewMode)
+{
+    InterfacePtr<IPaperColorData>(DB(), RightPage())->SetPaperColorUID(Swatch(2));
+    InterfacePtr<IDocumentDrawState> state(QueryUtils<IViewDrawUtils>()->QueryDocumentState(DB()));
+    ASSERT_TRUE(state);
+    auto paper = [&] {
+        const std::vector<PortCall> fills
+            = Painted(DrawShape(RightPage(), {.options = {{kPaperPreviewOption, 1}}}), PortOp::kFill);
+        return fills.size() == 1 ? fills[0].state.color : PortColor{-1, -1, -1};
+    };
+    const PortColor red{1, 0, 0}, white{1, 1, 1};
+    ASSERT_EQ(Prefs<IPreviewModePrefs>()->GetMode(), IPreviewModePrefs::kNormalPreview);
+    EXPECT_EQ(paper(), red);
+    state->SetSpreadPreview(RightPage(), kTrue);
+    EXPECT_EQ(paper(), red) << "an object that is not the page's spread in preview";
+    state->SetSpreadPreview(RightPage(), kFalse);
+    state->SetSpreadPreview(fSpread, kTrue);
+    EXPECT_EQ(paper(), white);
+    Prefs<IPreviewModePrefs>()->SetMode(IPreviewModePrefs::kScreenPreview);
+    EXPECT_EQ(paper(), red) << "screen preview mode";
+    Prefs<IPreviewModePrefs>()->SetMode(IPreviewModePrefs::kNormalPreview);
+    state->SetSpreadPreview(fSpread, kFalse);
+    EXPECT_EQ(paper(), red);
+    state->SetDocumentPreview(kTrue);
+    EXPECT_EQ(paper(), white) << "whole document in preview";
+    state->SetDocumentPreview(kFalse);
 }
 
 // The colour mode is set only while the swatch is applied: an option the drawing found unset

@@ -121,6 +121,52 @@ TEST_F(SpreadListTest, UndoRedoAndRollbackRestoreTheList)
     EXPECT_EQ(UndoHistory::GetUndoName(), VokString("Move"));
 }
 
+// Past a few searches the list answers from a table of positions; every edit, an undo and a
+// redo must leave it answering what a walk of the list finds.
+TEST_F(SpreadListTest, IndexesFollowEveryEditOnceTheListIsSearchedOften)
+{
+    const auto expectIndexes = [&](const char* after) {
+        // Twice over, so that the second pass reads the table the first one made.
+        for (int pass = 0; pass < 2; ++pass) {
+            for (char c = 'A'; c <= 'L'; ++c) {
+                const UID uid{uint32(100 + (c - 'A'))};
+                int32 first = -1;
+                for (int32 i = 0; i < fList->CountSpreads() && first < 0; ++i)
+                    if (fList->GetSpreadUIDAt(i) == uid)
+                        first = i;
+                EXPECT_EQ(fList->FindSpreadIndex(uid), first) << after << " " << c;
+            }
+        }
+    };
+    Fill("ABCDEFGH");
+    expectIndexes("filled");
+    const struct {
+        const char* name;
+        void (*edit)(ISpreadList&);
+    } edits[] = {
+        {"append", [](ISpreadList& l) { l.InsertSpreadUID(UID{108}, -1); }},
+        {"append at the count", [](ISpreadList& l) { l.InsertSpreadUID(UID{109}, l.CountSpreads()); }},
+        {"append one listed already", [](ISpreadList& l) { l.InsertSpreadUID(UID{101}, -1); }},
+        {"insert at the front", [](ISpreadList& l) { l.InsertSpreadUID(UID{110}, 0); }},
+        {"move", [](ISpreadList& l) { l.MoveSpreadTo(0, 5); }},
+        {"remove", [](ISpreadList& l) { l.RemoveSpreadRange(1, 3); }},
+    };
+    for (const auto& e : edits) {
+        e.edit(*fList);
+        expectIndexes(e.name);
+    }
+    {
+        TransactionScope step("Edit", UndoMode::kRegular);
+        fList->MoveSpreadTo(fList->CountSpreads() - 1, 0);
+        fList->InsertSpreadUID(UID{111}, -1);
+    }
+    expectIndexes("step");
+    ASSERT_TRUE(UndoHistory::Undo());
+    expectIndexes("undo");
+    ASSERT_TRUE(UndoHistory::Redo());
+    expectIndexes("redo");
+}
+
 TEST_F(SpreadListTest, AFailedStreamLeavesAnEmptyList)
 {
     Fill("AB");
