@@ -89,7 +89,10 @@ public:
         for (UID page : pages) {
             if (none)
                 KeepWhatPageShows(db, page);
-            InterfacePtr<IPageMasterInfo>(db, page)->SetMasterSpreadUID(master.GetUID());
+            if (!InterfacePtr<IPageMasterInfo>(db, page)->SetMasterSpreadUID(master.GetUID())) {
+                ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
+                return;
+            }
             if (!none && data.GetSecondOption() == 0)
                 FollowMaster(db, page);
         }

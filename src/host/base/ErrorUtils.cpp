@@ -38,3 +38,10 @@ void ErrorUtils::VokClearGlobalErrorCode()
 {
     State() = GlobalError{};
 }
+
+ErrorCode ErrorUtils::KeepFirstError(ErrorCode code)
+{
+    if (code != kNoError && VokGetGlobalErrorCode() == kNoError)
+        VokSetGlobalErrorCode(code);
+    return code;
+}

@@ -16,4 +16,7 @@ ErrorCode VokGetGlobalErrorCode();
 /// The message given with the code, translated with its parameters; empty when none was given.
 const VokString& VokGetGlobalErrorString();
 void VokClearGlobalErrorCode();
+/// Sets code unless an error is set already, so the first failure stays the one reported (a
+/// sub-command that could not be made answers its code without setting it); answers code.
+ErrorCode KeepFirstError(ErrorCode code);
 } // namespace ErrorUtils

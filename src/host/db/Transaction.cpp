@@ -201,8 +201,7 @@ TransactionScope::~TransactionScope() noexcept(false)
             return;
         }
         --m.depth;
-        if (error != kNoError && ErrorUtils::VokGetGlobalErrorCode() == kNoError)
-            ErrorUtils::VokSetGlobalErrorCode(error);
+        ErrorUtils::KeepFirstError(error);
         if (!failing && ErrorUtils::VokGetGlobalErrorCode() != kNoError)
             m.endHook(true);
     }

@@ -519,6 +519,16 @@ private:
         });
     }
 
+    /// A spread's boolean property: as any other, but a request that neither gets nor sets it
+    /// fails, as it does for every spread property.
+    static ErrorCode AccessSpreadFlag(IScriptRequestData* request, IScript* target, ScriptID property,
+        bool16 current, const std::function<ErrorCode(bool16 value)>& set)
+    {
+        if (!request->IsGetAccess() && !request->IsSetAccess())
+            return kGenericFailure;
+        return AccessBoolean(request, target, property, current, set);
+    }
+
     /// Whether the spread is an island; allow_shuffle reads and sets the opposite.
     ErrorCode AccessIslandFlag(ScriptID property, IScriptRequestData* request, IScript* target)
     {
@@ -528,7 +538,7 @@ private:
             return kGenericFailure;
         const bool negated = property == Code::kAllowShuffle;
         const bool16 current = (island->Get() != kFalse) != negated ? kTrue : kFalse;
-        return AccessBoolean(request, target, property, current, [&](bool16 wanted) {
+        return AccessSpreadFlag(request, target, property, current, [&](bool16 wanted) {
             if ((wanted != kFalse) == (current != kFalse))
                 return kNoError;
             return RunCommand(kSetIslandSpreadCmdBoss, [&](ICommand& cmd) {
@@ -613,7 +623,7 @@ private:
         InterfacePtr<IBoolData> flag(target, IID_ISPREADMASTERFLAGDATA);
         if (!spread || !flag)
             return kGenericFailure;
-        return AccessBoolean(request, target, property, flag->Get(), [&](bool16 wanted) {
+        return AccessSpreadFlag(request, target, property, flag->Get(), [&](bool16 wanted) {
             return RunCommand(kSetSpreadMasterFlagCmdBoss, [&](ICommand& cmd) {
                 cmd.SetItemList(SpreadItemList(target));
                 CmdUtils::DataOf<IBoolData>(&cmd)->Set(wanted);

@@ -61,14 +61,6 @@ InterfacePtr<ISpread> SpreadOf(IDataBase* db, UID page)
     return InterfacePtr<ISpread>(db, node->GetRootUID());
 }
 
-/// Sets the error that a sub-command answered without leaving it set.
-ErrorCode Fail(ErrorCode err)
-{
-    if (err != kNoError && ErrorUtils::VokGetGlobalErrorCode() == kNoError)
-        ErrorUtils::VokSetGlobalErrorCode(err);
-    return err;
-}
-
 /// A page of a master spread: master pages have no place in the page list, and neither has
 /// anything that is not a page at all.
 bool IsMasterPage(IDataBase* db, UID uid)
@@ -145,7 +137,7 @@ public:
                 = firstSpread < count - 1 ? UIDRef(db, spreads->GetSpreadUIDAt(firstSpread)) : last;
             const ErrorCode shuffled = RunCommand(kShufflePagesCmdBoss,
                 [&](ICommand& cmd) { CmdUtils::DataOf<IShuffleCmdData>(&cmd)->Set(first, last, -1); });
-            if (Fail(shuffled) != kNoError)
+            if (ErrorUtils::KeepFirstError(shuffled) != kNoError)
                 return;
             placements->Apply();
         }
@@ -186,7 +178,7 @@ private:
                 CmdUtils::DataOf<IInt32ValueData>(&cmd)->Set(newBindingLocation);
             });
         }
-        return Fail(err);
+        return ErrorUtils::KeepFirstError(err);
     }
 
     /// Before master pages go: a master spread that loses all its pages leaves the pages that
@@ -218,7 +210,7 @@ private:
         UIDList users(db);
         InterfacePtr<IMasterSpreadUtils> utils = QueryUtils<IMasterSpreadUtils>();
         if (utils && utils->CollectPagesUsingMasters(dropped, pages.Length(), &users) > 0) {
-            Fail(RunCommand(kAssignMasterCmdBoss, [&](ICommand& cmd) {
+            ErrorUtils::KeepFirstError(RunCommand(kAssignMasterCmdBoss, [&](ICommand& cmd) {
                 cmd.SetItemList(users);
                 CmdUtils::DataOf<IApplyMasterCmdData>(&cmd)->Set(UIDRef(db, kInvalidUID), 1);
             }));

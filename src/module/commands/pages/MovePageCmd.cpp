@@ -74,13 +74,6 @@ VokRect BoundsOf(const UIDRef& item, Geometry::BoundsKind kind)
     return utils ? utils->GetItemBounds(item, Transform::SpreadCoordinates(), kind) : VokRect{};
 }
 
-ErrorCode Fail(ErrorCode err)
-{
-    if (err != kNoError && ErrorUtils::VokGetGlobalErrorCode() == kNoError)
-        ErrorUtils::VokSetGlobalErrorCode(err);
-    return err;
-}
-
 /// Whether the target will keep the pages it holds after the move, so that its limit applies now.
 bool KeepsItsPages(const ISpread* target, bool sourceIsMaster, int32 moveOption)
 {
@@ -156,7 +149,7 @@ public:
             CmdUtils::DataOf<IMovePageData>(&cmd)->Set(targetRef, position, move.GetAnnounce(), -1);
             cmd.SetItemList(items);
         });
-        if (Fail(moved) != kNoError)
+        if (ErrorUtils::KeepFirstError(moved) != kNoError)
             return;
 
         InterfacePtr<ISpread> after(targetRef);
@@ -233,7 +226,7 @@ public:
 
         const UIDRef sourceRef = fSourceSpread;
         const UIDRef targetRef = fTargetSpread;
-        Fail(RunCommand(kPrivateAddItemsToSpreadCmdBoss, [&](ICommand& cmd) {
+        ErrorUtils::KeepFirstError(RunCommand(kPrivateAddItemsToSpreadCmdBoss, [&](ICommand& cmd) {
             cmd.SetItemList(fItems);
             CmdUtils::DataOf<IPointValueData>(&cmd)->Set(delta);
             CmdUtils::DataOf<ISourceSpreadData>(&cmd)->Set(sourceRef);
@@ -242,7 +235,7 @@ public:
             CmdUtils::DataOf<IBoolListData>(&cmd)->Set(guideFlags);
         }));
         if (ErrorUtils::VokGetGlobalErrorCode() == kNoError) {
-            Fail(RunCommand(kPrivateMovePageInHierarchyCmdBoss, [&](ICommand& cmd) {
+            ErrorUtils::KeepFirstError(RunCommand(kPrivateMovePageInHierarchyCmdBoss, [&](ICommand& cmd) {
                 CmdUtils::DataOf<ITargetRefData>(&cmd)->Set(fPage);
                 CmdUtils::DataOf<IInt32ValueData>(&cmd)->Set(p);
             }));
@@ -261,7 +254,7 @@ public:
                 Recentre(fSourceSpread, locations.source, !same);
         }
         if (lone) {
-            Fail(RunCommand(kDeleteSpreadCmdBoss, [&](ICommand& cmd) {
+            ErrorUtils::KeepFirstError(RunCommand(kDeleteSpreadCmdBoss, [&](ICommand& cmd) {
                 cmd.SetItemList(UIDList(sourceRef));
                 CmdUtils::DataOf<IBoolData>(&cmd)->Set(kFalse);
             }));
@@ -344,11 +337,11 @@ private:
     {
         InterfacePtr<ICommand> remove(CmdUtils::CreateCommand(kPrivateRemoveItemsFromSpreadCmdBoss));
         if (!remove) {
-            Fail(kCommandNotCreatedError);
+            ErrorUtils::KeepFirstError(kCommandNotCreatedError);
             return false;
         }
         remove->SetItemList(fItems);
-        if (Fail(CmdUtils::ProcessCommand(remove.get())) != kNoError)
+        if (ErrorUtils::KeepFirstError(CmdUtils::ProcessCommand(remove.get())) != kNoError)
             return false;
         layers = CmdUtils::DataOf<IUIDListData>(remove.get())->GetList();
         guideFlags = CmdUtils::DataOf<IBoolListData>(remove.get())->Get();
@@ -382,7 +375,7 @@ private:
 
     static void SetBindingLocation(const UIDRef& spread, int32 location)
     {
-        Fail(RunCommand(kSetBindingLocationCmdBoss, [&](ICommand& cmd) {
+        ErrorUtils::KeepFirstError(RunCommand(kSetBindingLocationCmdBoss, [&](ICommand& cmd) {
             cmd.SetItemList(UIDList(spread));
             CmdUtils::DataOf<IInt32ValueData>(&cmd)->Set(location);
         }));

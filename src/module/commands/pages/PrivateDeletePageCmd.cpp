@@ -24,17 +24,6 @@
 
 #include <algorithm>
 
-namespace {
-
-/// Sets the error that a sub-command answered without leaving it set (one that could not be made).
-void Fail(ErrorCode err)
-{
-    if (err != kNoError && ErrorUtils::VokGetGlobalErrorCode() == kNoError)
-        ErrorUtils::VokSetGlobalErrorCode(err);
-}
-
-} // namespace
-
 class PrivateDeletePageCmd final : public Command {
 public:
     using Command::Command;
@@ -112,7 +101,7 @@ private:
         if (!fIsMaster) {
             InterfacePtr<ISpreadList> spreads(fDocument);
             if (spreads && spreads->FindSpreadIndex(spread.GetUID()) >= 0)
-                Fail(RunCommand(kDeleteSpreadCmdBoss, [&](ICommand& cmd) {
+                ErrorUtils::KeepFirstError(RunCommand(kDeleteSpreadCmdBoss, [&](ICommand& cmd) {
                     cmd.SetItemList(UIDList(spread));
                     CmdUtils::DataOf<IBoolData>(&cmd)->Set(kFalse);
                 }));
@@ -120,7 +109,7 @@ private:
         }
         InterfacePtr<IDocMasterSpreads> masters(fDocument);
         if (masters && masters->FindMasterSpreadIndex(spread.GetUID()) >= 0)
-            Fail(RunCommand(
+            ErrorUtils::KeepFirstError(RunCommand(
                 kDeleteMasterSpreadCmdBoss, [&](ICommand& cmd) { cmd.SetItemList(UIDList(spread)); }));
     }
 
