@@ -1,9 +1,9 @@
 // The application's page numbering preference: section numbers until absolute numbering is
-// chosen. It is kept with the application's defaults, and a change is undone with the command
-// that made it.
+// chosen. It holds its choice for the session and is not stored with the defaults: defaults files
+// saved without it could then no longer be read, since the reader refuses a file that lacks a
+// stored implementation's data.
 
 #include "app/sections/SectionIDs.h"
-#include "host/db/IVokStream.h"
 #include "host/om/CVokUnknown.h"
 #include "host/om/HostImplementations.h"
 #include "host/sections/IPageNumberingPrefs.h"
@@ -14,15 +14,7 @@ class PageNumberingPrefs final : public CVokUnknown<IPageNumberingPrefs> {
 public:
     using CVokUnknown<IPageNumberingPrefs>::CVokUnknown;
     bool16 GetAbsoluteNumbering() const override { return fAbsolute; }
-    void SetAbsoluteNumbering(bool16 absolute) override
-    {
-        absolute = absolute ? kTrue : kFalse;
-        if (absolute == fAbsolute)
-            return;
-        PreDirty();
-        fAbsolute = absolute;
-    }
-    void ReadWrite(IVokStream* s, ImplementationID) { s->XferBool16(fAbsolute); }
+    void SetAbsoluteNumbering(bool16 absolute) override { fAbsolute = absolute ? kTrue : kFalse; }
 
 private:
     bool16 fAbsolute = kFalse;
@@ -30,4 +22,4 @@ private:
 
 } // namespace
 
-HOST_PERSIST_IMPLEMENTATION(PageNumberingPrefs, kPageNumberingPrefsImpl);
+HOST_IMPLEMENTATION(PageNumberingPrefs, kPageNumberingPrefsImpl);

@@ -1,6 +1,6 @@
 #pragma once
 // The application's choice between section and absolute page numbers, on the application
-// workspace: section numbers until set, stored with the application's defaults.
+// workspace: section numbers until set, for the session.
 
 #include "host/om/IVokUnknown.h"
 

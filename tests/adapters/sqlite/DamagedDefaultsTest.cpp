@@ -9,9 +9,7 @@
 #include "app/session/StoredDefaults.h"
 #include "host/db/IVokStream.h"
 #include "host/om/Boss.h"
-#include "host/prefs/Preferences.h"
 #include "host/scripting/ScriptInfo.h"
-#include "host/sections/IPageNumberingPrefs.h"
 #include "host/session/ISession.h"
 #include "module/interfaces/ids/PresetIDs.h"
 #include "tests/support/AppFixture.h"
@@ -151,22 +149,6 @@ TEST_F(DamagedDefaultsTest, APresetListNamingOtherObjectsIsRefused)
         SCOPED_TRACE(damage.what);
         EXPECT_EQ(ReadDamaged(damage), kRefused);
     }
-}
-
-TEST_F(DamagedDefaultsTest, PageNumberingIsSavedWithTheDefaults)
-{
-    InterfacePtr<IPageNumberingPrefs> numbering = QuerySessionPreferences<IPageNumberingPrefs>();
-    ASSERT_TRUE(numbering);
-    const fs::path file = fFolder / "absolute.quire";
-    numbering->SetAbsoluteNumbering(kTrue);
-    ASSERT_TRUE(StoredDefaults::Save(*fFiles, *GetExecutionContextSession(), file));
-    numbering->SetAbsoluteNumbering(kFalse);
-    ASSERT_TRUE(StoredDefaults::Restore(*fFiles, *GetExecutionContextSession(), file));
-    EXPECT_TRUE(numbering->GetAbsoluteNumbering());
-    // The sound file was saved with section numbers.
-    ASSERT_TRUE(StoredDefaults::Restore(*fFiles, *GetExecutionContextSession(), Sound()));
-    EXPECT_FALSE(numbering->GetAbsoluteNumbering());
-    numbering->SetAbsoluteNumbering(kFalse);
 }
 
 } // namespace
