@@ -1,6 +1,6 @@
 #pragma once
 // The application's choice between section and absolute page numbers, on the application
-// workspace.
+// workspace: section numbers until set, for the session.
 
 #include "host/om/IVokUnknown.h"
 
@@ -10,4 +10,5 @@ public:
 
     /// True: pages are named by their position in the document.
     virtual bool16 GetAbsoluteNumbering() const = 0;
+    virtual void SetAbsoluteNumbering(bool16 absolute) = 0;
 };

@@ -1,4 +1,6 @@
 #include "module/page/PageNames.h"
+#include "host/prefs/Preferences.h"
+#include "host/sections/IPageNumberingPrefs.h"
 #include "host/sections/ISectionCollection.h"
 #include "host/sections/ISectionInfo.h"
 #include "module/interfaces/IPageList.h"
@@ -233,6 +235,28 @@ TEST_F(PageNamesTest, AFailedParseEmptiesTheCallersList)
     out = PagesAt({0});
     EXPECT_EQ(Naming().ParsePageRange(VokString("2"), &out, kPageNameStyleDefault), kPageRangeOK);
     EXPECT_EQ(IndicesOf(out), (std::vector<int32>{0, 1}));
+}
+
+TEST_F(PageNamesTest, TheDefaultStyleFollowsTheApplicationsNumbering)
+{
+    // Section B restarts at 1 on page 5, so "6" names no page by section and the sixth by
+    // position.
+    AddSectionB();
+    InterfacePtr<IPageNumberingPrefs> numbering = QuerySessionPreferences<IPageNumberingPrefs>();
+    ASSERT_TRUE(numbering);
+    EXPECT_FALSE(numbering->GetAbsoluteNumbering()) << "section numbers until absolute ones are chosen";
+    for (bool16 absolute : {kFalse, kTrue}) {
+        SCOPED_TRACE(absolute ? "absolute" : "section");
+        numbering->SetAbsoluteNumbering(absolute);
+        int32 status = -1;
+        EXPECT_EQ(Naming().FindPageByName(VokString("6"), kPageNameStyleDefault, &status, nullptr),
+            absolute ? fPages[5] : kInvalidUID);
+        EXPECT_EQ(Parse("5-6", kPageNameStyleDefault),
+            absolute ? (Parsed{kPageRangeOK, {4, 5}}) : (Parsed{kPageRangeNotFound, {}}));
+        // A style of its own is kept whatever the preference.
+        EXPECT_EQ(Parse("B:2", kPageNameStyleSection), (Parsed{kPageRangeOK, {5}}));
+    }
+    numbering->SetAbsoluteNumbering(kFalse);
 }
 
 TEST_F(PageNamesTest, ALongRangeIsReadInTimeProportionalToIt)

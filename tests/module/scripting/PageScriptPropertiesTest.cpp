@@ -1,6 +1,8 @@
 #include "app/scriptobjects/OpenDocuments.h"
 #include "host/db/Transaction.h"
+#include "host/prefs/Preferences.h"
 #include "host/scripting/ScriptErrors.h"
+#include "host/sections/IPageNumberingPrefs.h"
 #include "tests/support/ScriptFixture.h"
 #include "tests/support/StoredBytes.h"
 
@@ -59,6 +61,33 @@ TEST_F(PageScriptPropertiesTest, OlderScriptsCountTheDocumentIndexFromOne)
         fEngine->SetGlobalObject("doc", InterfacePtr<IScript>(Document(), Document()->GetRootUID()).get());
         ExpectRuns("assert(doc.pages[1].document_index == 1 and doc.pages[5].document_index == 5)");
     }
+}
+
+TEST_F(PageScriptPropertiesTest, FirstVersionScriptsNamePagesByTheApplicationsNumbering)
+{
+    // Pages 3 to 5 are a section of lower-case roman numerals from i.
+    ExpectRuns("doc.sections:add{page = doc.pages[3], start_number = 1, style = 'lower_roman'}");
+    InterfacePtr<IPageNumberingPrefs> numbering = QuerySessionPreferences<IPageNumberingPrefs>();
+    ASSERT_TRUE(numbering);
+    struct Case {
+        FormatID version;
+        bool16 absolute;
+        const char* name;
+    };
+    const Case cases[] = {
+        {ScriptInfo::kTov1ScriptVersion, kFalse, "ii"},
+        {ScriptInfo::kTov1ScriptVersion, kTrue, "4"},
+        // Later scripts name pages by their section alone.
+        {ScriptInfo::kTov2ScriptVersion, kTrue, "ii"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        numbering->SetAbsoluteNumbering(c.absolute);
+        MakeEngine(c.version);
+        fEngine->SetGlobalObject("doc", InterfacePtr<IScript>(Document(), Document()->GetRootUID()).get());
+        ExpectRuns(std::string("assert(doc.pages[4].name == '") + c.name + "', doc.pages[4].name)");
+    }
+    numbering->SetAbsoluteNumbering(kFalse);
 }
 
 TEST_F(PageScriptPropertiesTest, EverySettablePropertyReadsBackWhatWasSetAsOneStep)
