@@ -8,7 +8,9 @@
 
 Application& TheApp();
 
-/// Each test starts with an empty undo history and no global error.
+/// Each test starts with the application as it started: its defaults database (preferences,
+/// presets and every other object in it) as it was, the locale, services and working folder it
+/// had, no document open, an empty undo history and no global error.
 class AppTest : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -12,7 +12,10 @@
 
 namespace {
 
-TEST(DocumentItemNotifierTest, SendsTheIDAsAMessageAboutTheObject)
+class DocumentItemNotifierTest : public AppTest { };
+class CObserverTest : public AppTest { };
+
+TEST_F(DocumentItemNotifierTest, SendsTheIDAsAMessageAboutTheObject)
 {
     SpreadFixture doc;
     const UID spread = doc.AddSpread({{0, 0, 100, 100}});
@@ -48,7 +51,7 @@ public:
 };
 
 // The observer is carried by no boss here: the subject only calls it.
-TEST(CObserverTest, ADisabledObserverStaysAttachedAndHearsNothing)
+TEST_F(CObserverTest, ADisabledObserverStaysAttachedAndHearsNothing)
 {
     SpreadFixture doc;
     InterfacePtr<ISubject> subject(doc.DataBase(), doc.Document());
