@@ -163,7 +163,7 @@ private:
         } else if (property == kBaselineViewThreshold) {
             VokReal percent = 0;
             error = value.GetVokReal(percent);
-            if (error == kNoError && !ClampInto(percent, 5.0, 4000.0))
+            if (error == kNoError && !ClampInto(percent, kMinViewThreshold, kMaxViewThreshold))
                 return ReportBadValue(request, property, percent);
             v.viewThreshold = percent / 100.0;
         } else {

@@ -101,7 +101,7 @@ private:
         if (ErrorCode error = RequestValue(request, kViewThreshold, ignored).GetVokReal(percent);
             error != kNoError)
             return error;
-        if (!ClampInto(percent, 5.0, 4000.0))
+        if (!ClampInto(percent, kMinViewThreshold, kMaxViewThreshold))
             return kScriptBadValueError;
         GuideValues values = Current(*prefs);
         values.viewThreshold = percent / 100.0;

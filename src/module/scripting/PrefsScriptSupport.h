@@ -24,6 +24,9 @@ inline constexpr ScriptID kMarginLeft = FourCC("marl");
 inline constexpr ScriptID kMarginRight = FourCC("marr");
 /// The widest column gutter, in points.
 inline constexpr VokReal kMaxColumnGutter = 1440.0;
+/// The range of a view threshold, the zoom percentage below which grids or guides are hidden.
+inline constexpr VokReal kMinViewThreshold = 5.0;
+inline constexpr VokReal kMaxViewThreshold = 4000.0;
 
 /// Base of the preference providers: a preference object reached through a property of its
 /// parent, and the preference interfaces of the target's workspace.
