@@ -549,7 +549,8 @@ private:
             : p == kMarginBottom                 ? m.top
             : p == kMarginLeft                   ? m.right
                                                  : m.left;
-        if (opposite + amount + 1.0 > (vertical ? size.height : size.width) + kRealTolerance)
+        if (opposite + amount + kMinSpaceInsideMargins
+            > (vertical ? size.height : size.width) + kRealTolerance)
             return kScriptBadValueError;
         side = amount;
         return RunAimed<IMarginPrefsCmdData>(

@@ -612,7 +612,7 @@ private:
                 IsVerticalSide(property) ? ScriptData::kVerticalUnit : ScriptData::kHorizontalUnit);
             e != kNoError)
             return e;
-        if (side < -1e-8)
+        if (side < -kRealTolerance)
             return kScriptBadValueError;
         // A rounding error below zero is zero.
         side = std::max(side, VokReal(0));

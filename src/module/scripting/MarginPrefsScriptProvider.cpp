@@ -70,7 +70,7 @@ bool16 HasUnequalColumnWidths(const std::vector<VokReal>& edges)
     VokReal previous = 0.0;
     for (std::size_t i = 0; i + 1 < edges.size(); i += 2) {
         const VokReal width = edges[i + 1] - edges[i];
-        if (std::fabs(previous) > 1e-8 && std::fabs(width - previous) >= 1e-8)
+        if (std::fabs(previous) > kRealTolerance && std::fabs(width - previous) >= kRealTolerance)
             return kTrue;
         previous = width;
     }
@@ -229,8 +229,8 @@ private:
         const Level level = ResolveLevel(request, target);
         if (level.kind == Level::kNone)
             return kGenericFailure;
-        if (fMargins.left < -1e-8 || fMargins.top < -1e-8 || fMargins.right < -1e-8
-            || fMargins.bottom < -1e-8)
+        if (fMargins.left < -kRealTolerance || fMargins.top < -kRealTolerance
+            || fMargins.right < -kRealTolerance || fMargins.bottom < -kRealTolerance)
             return kScriptBadValueError;
         // A side a rounding error below zero is zero: a negative margin is never stored.
         VokRect m = fMargins;
@@ -246,7 +246,7 @@ private:
                 return kGenericFailure;
             height = setup->GetPageSize().OutputHeight();
         }
-        if (m.top + m.bottom + 1.0 > height + 1e-8)
+        if (m.top + m.bottom + kMinSpaceInsideMargins > height + kRealTolerance)
             return kScriptBadValueError;
         if (level.kind == Level::kPage)
             return RunWithPage<IPageMarginsCmdData>(kSetPageMarginsCmdBoss, level.page.get(),

@@ -162,7 +162,7 @@ private:
                                   .GetUnit(margins.y, context, target, ScriptData::kVerticalUnit);
             error != kNoError)
             return error;
-        if (margins.y < -1e-8)
+        if (margins.y < -kRealTolerance)
             return kScriptBadValueError;
         margins.y = std::max(margins.y, VokReal(0));
         return ProcessMargins(*prefs, margins);
@@ -206,7 +206,7 @@ private:
             // One length is the vertical margin; the horizontal one then follows the page.
             margins.x = -1.0;
         }
-        if (margins.y < -1e-8)
+        if (margins.y < -kRealTolerance)
             return ReportBadValue(request, kMargins, margins.y);
         margins.y = std::max(margins.y, VokReal(0));
         return ProcessMargins(*prefs, margins);

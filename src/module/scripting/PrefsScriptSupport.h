@@ -27,6 +27,8 @@ inline constexpr VokReal kMaxColumnGutter = 1440.0;
 /// The range of a view threshold, the zoom percentage below which grids or guides are hidden.
 inline constexpr VokReal kMinViewThreshold = 5.0;
 inline constexpr VokReal kMaxViewThreshold = 4000.0;
+/// What the margins must leave of a page between opposite sides, in points.
+inline constexpr VokReal kMinSpaceInsideMargins = 1.0;
 
 /// Base of the preference providers: a preference object reached through a property of its
 /// parent, and the preference interfaces of the target's workspace.

@@ -168,7 +168,7 @@ private:
             ScriptData value;
             // Old scripts know the custom ruler unit by its increment alone.
             if (old && ruler && unit == kCustomRulerUnitBoss) {
-                if (std::fabs(increment - kUnchangedReal) <= 1e-8)
+                if (std::fabs(increment - kUnchangedReal) <= kRealTolerance)
                     return kGenericFailure;
                 value.SetVokReal(increment);
             } else {
