@@ -107,6 +107,18 @@ inline std::string Hex(uint32 v)
     return s.str();
 }
 
+/// The bytes as the hex digits of an SQL blob literal, x'...'.
+inline std::string HexDigits(const std::vector<uint8>& bytes)
+{
+    static const char kDigits[] = "0123456789abcdef";
+    std::string out;
+    for (uint8 b : bytes) {
+        out += kDigits[b >> 4];
+        out += kDigits[b & 15];
+    }
+    return out;
+}
+
 inline std::string Where(const Rows::Stream& s)
 {
     return " WHERE uid = " + std::to_string(s.uid) + " AND impl = " + std::to_string(s.impl);

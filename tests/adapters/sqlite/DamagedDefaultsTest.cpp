@@ -7,8 +7,6 @@
 #include "adapters/sqlite/SQLiteDocumentFiles.h"
 #include "app/scriptobjects/OpenDocuments.h"
 #include "app/session/StoredDefaults.h"
-#include "host/db/IVokStream.h"
-#include "host/om/Boss.h"
 #include "host/scripting/ScriptInfo.h"
 #include "host/session/ISession.h"
 #include "module/interfaces/ids/PresetIDs.h"
@@ -16,6 +14,7 @@
 #include "tests/support/FileDamage.h"
 #include "tests/support/FolderListing.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/StoredBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -28,18 +27,6 @@ namespace {
 
 // How a child that read a damaged file ended.
 enum ChildStatus { kRead = 0, kRefused = 2, kNotUsable = 3, kChangedWhenRefused = 4, kNoMessage = 5 };
-
-std::vector<std::vector<uint8>> StreamsOf(const Boss& boss)
-{
-    std::vector<std::vector<uint8>> streams;
-    for (int32 slot = 0; slot < boss.CountImplementations(); ++slot) {
-        IVokStream out = IVokStream::ForWriting();
-        if (boss.IsPersistentSlot(slot))
-            boss.ReadWriteSlot(slot, out);
-        streams.push_back(out.TakeBytes());
-    }
-    return streams;
-}
 
 class DamagedDefaultsTest : public AppTest {
 protected:
@@ -60,13 +47,13 @@ protected:
     {
         ISession& session = *GetExecutionContextSession();
         const UIDRef workspace = session.GetWorkspaceRef();
-        const Boss* boss = workspace.GetDataBase()->FindBoss(workspace.GetUID());
-        const auto before = StreamsOf(*boss);
+        const auto stored = [&] { return StoredBytes(*workspace.GetDataBase())[workspace.GetUID()]; };
+        const StoredObject before = stored();
         const DocumentFileResult read = StoredDefaults::Restore(*fFiles, session, file);
         if (!read) {
             if (read.error.empty())
                 return kNoMessage;
-            return StreamsOf(*boss) == before ? kRefused : kChangedWhenRefused;
+            return stored() == before ? kRefused : kChangedWhenRefused;
         }
         LuaEngine engine(ScriptInfo::kTov5ScriptVersion);
         const ScriptRunResult used = engine.RunString(R"(

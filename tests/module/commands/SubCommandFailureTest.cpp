@@ -16,7 +16,6 @@
 #include "host/data/IBoolData.h"
 #include "host/data/IObjectRefData.h"
 #include "host/db/Transaction.h"
-#include "host/document/IDocumentNode.h"
 #include "host/items/IDocumentLayer.h"
 #include "host/items/IHierarchy.h"
 #include "host/items/ISpreadLayerLink.h"
@@ -25,12 +24,10 @@
 #include "host/layers/ILayerList.h"
 #include "host/om/Boss.h"
 #include "host/om/IObjectModel.h"
-#include "host/prefs/Preferences.h"
 #include "host/views/ILayoutControl.h"
 #include "host/views/ViewIDs.h"
 #include "module/interfaces/ILayoutObject.h"
 #include "module/interfaces/IPageList.h"
-#include "module/interfaces/IPageSetupPrefs.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
 #include "module/interfaces/cmddata/IDocSetupCmdData.h"
@@ -41,8 +38,8 @@
 #include "module/interfaces/ids/LayoutAdaptIDs.h"
 #include "module/interfaces/ids/PageCommandIDs.h"
 #include "module/interfaces/ids/PageDeleteMoveIDs.h"
-#include "module/interfaces/ids/PrefsIDs.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/PageSetupCommand.h"
 #include "tests/support/StoredBytes.h"
 
 #include <gtest/gtest.h>
@@ -96,18 +93,15 @@ struct Document {
 
 ErrorCode SetUp(const Document& d, std::optional<VokPageSize> size, int32 pageCount, int32 pagesPerSpread)
 {
-    InterfacePtr<IDocumentNode> node(QueryDocumentNode(d.DB()));
-    InterfacePtr<IPageSetupPrefs> p = QueryPreferences<IPageSetupPrefs>(node.get());
-    const VokPageSize now = size ? *size : p->GetPageSize();
-    return RunCommand(kSetPageSetupPrefsCmdBoss, [&](ICommand& cmd) {
-        auto* data = CmdUtils::DataOf<IDocSetupCmdData>(&cmd);
-        data->Set(d.Root(), now, int16(pageCount ? pageCount : p->GetPageCount()),
-            int16(pagesPerSpread ? pagesPerSpread : p->GetPagesPerSpread()),
-            now.width > now.height ? kTrue : kFalse, p->GetBinding(), p->GetBindingOption());
-        data->SetBleed(p->GetBleed());
-        data->SetUniformBleed(p->GetUniformBleed());
-        data->SetSlug(p->GetSlug());
-        data->SetUniformSlug(p->GetUniformSlug());
+    return ChangePageSetup(d.DB(), [&](IDocSetupCmdData& data) {
+        if (size) {
+            data.SetPageSize(*size);
+            data.SetWideOrientation(size->width > size->height ? kTrue : kFalse);
+        }
+        if (pageCount)
+            data.SetPageCount(int16(pageCount));
+        if (pagesPerSpread)
+            data.SetPagesPerSpread(int16(pagesPerSpread));
     });
 }
 

@@ -25,6 +25,7 @@
 #include "module/interfaces/ids/PageModelIDs.h"
 #include "module/interfaces/ids/PrefsIDs.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/FileDamage.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <filesystem>
@@ -240,10 +241,10 @@ protected:
             "UPDATE formats SET major = " + std::to_string(major) + ", minor = " + std::to_string(minor)
                 + " WHERE plugin = " + std::to_string(kPageModelPluginID.Get()));
         Exec(sql,
-            "UPDATE streams SET data = x'" + Hex(grid) + "' WHERE uid = " + workspace
+            "UPDATE streams SET data = x'" + HexDigits(grid) + "' WHERE uid = " + workspace
                 + " AND impl = " + std::to_string(kDocGridPrefsImpl.Get()));
         Exec(sql,
-            "UPDATE streams SET data = x'" + Hex(setup) + "' WHERE uid = " + workspace
+            "UPDATE streams SET data = x'" + HexDigits(setup) + "' WHERE uid = " + workspace
                 + " AND impl = " + std::to_string(kDocPageSetupPrefsImpl.Get()));
         if (!workspaceSql.empty())
             Exec(sql, workspaceSql + " AND uid = " + workspace);
@@ -257,17 +258,6 @@ protected:
         EXPECT_EQ(sqlite3_exec(sql, statement.c_str(), nullptr, nullptr, &message), SQLITE_OK)
             << (message ? message : "");
         sqlite3_free(message);
-    }
-
-    static std::string Hex(const Bytes& bytes)
-    {
-        static const char kDigits[] = "0123456789abcdef";
-        std::string out;
-        for (uint8 b : bytes) {
-            out += kDigits[b >> 4];
-            out += kDigits[b & 15];
-        }
-        return out;
     }
 
     ScratchFolder fFolder{"quire-older"};

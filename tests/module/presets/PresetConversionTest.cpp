@@ -10,6 +10,7 @@
 #include "host/styles/StyleIDs.h"
 #include "module/interfaces/IPageSetupPrefs.h"
 #include "tests/module/presets/PresetFixture.h"
+#include "tests/support/FileDamage.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <filesystem>
@@ -102,13 +103,7 @@ TEST_F(PresetConversionTest, DefaultsWhosePresetListIsDamagedAreRefused)
         s.XferInt32(count);
         for (UID uid : uids)
             s.XferReference(uid);
-        std::string hex;
-        for (uint8 b : s.GetBytes()) {
-            static const char kDigits[] = "0123456789abcdef";
-            hex += kDigits[b >> 4];
-            hex += kDigits[b & 15];
-        }
-        return hex;
+        return HexDigits(s.GetBytes());
     };
     for (const std::string& stored : {list({first, first}), list({first, workspace})}) {
         SCOPED_TRACE(stored);
