@@ -9,7 +9,7 @@ ICommand* PageItemScrap::GetDeleteCmd(bool16)
 {
     ICommand* cmd = CmdUtils::CreateCommand(kDeleteItemsCmdBoss);
     if (cmd)
-        cmd->SetItemList(UIDList(::GetUIDRef(this)));
+        cmd->SetItemList(UIDList(fBoss->GetRef()));
     return cmd;
 }
 

@@ -33,7 +33,7 @@ void CShape::DrawHierarchy(GraphicsData* gd, int32 flags)
         return;
     IGraphicsPort* port = gd->port;
     for (int32 i = 0; i < node->GetChildCount(); ++i) {
-        InterfacePtr<IShape> child(::GetDataBase(this), node->GetChildUID(i));
+        InterfacePtr<IShape> child(fBoss->GetDataBase(), node->GetChildUID(i));
         if (child) {
             port->SaveState();
             if (InterfacePtr<ITransform> transform(child.get(), ITransform::kIID); transform)
@@ -58,7 +58,7 @@ void CShape::IterateDrawOrderHierarchy(const VokMatrix* m, ICallback* callback, 
 {
     InterfacePtr<IHierarchy> node(this, IHierarchy::kIID);
     for (int32 i = 0; node && i < node->GetChildCount(); ++i)
-        if (InterfacePtr<IShape> child(::GetDataBase(this), node->GetChildUID(i)); child)
+        if (InterfacePtr<IShape> child(fBoss->GetDataBase(), node->GetChildUID(i)); child)
             child->IterateShapeDrawOrder_(m, callback, flags);
 }
 

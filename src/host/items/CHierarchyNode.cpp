@@ -21,9 +21,9 @@ CHierarchyNode::CHierarchyNode(Boss* boss)
 
 IHierarchy* CHierarchyNode::QueryParent() const
 {
-    // The node's database is the one its children list holds: the free function finds it
-    // through a query and a release, and these two walks run for every item of every spread.
-    IDataBase* db = fChildren.GetDataBase();
+    // From the boss itself: the free functions find it through a query and a release, and
+    // these walks run for every item of every spread.
+    IDataBase* db = fBoss->GetDataBase();
     if (fParent == kInvalidUID || !db)
         return nullptr;
     return static_cast<IHierarchy*>(db->Instantiate(fParent, IHierarchy::kIID));
@@ -56,7 +56,7 @@ UID CHierarchyNode::GetOwningSpreadUID() const
 IHierarchy* CHierarchyNode::QueryChild(int32 index) const
 {
     const UID child = fChildren.At(index);
-    IDataBase* db = fChildren.GetDataBase();
+    IDataBase* db = fBoss->GetDataBase();
     if (child == kInvalidUID || !db)
         return nullptr;
     return static_cast<IHierarchy*>(db->Instantiate(child, IHierarchy::kIID));
@@ -64,14 +64,14 @@ IHierarchy* CHierarchyNode::QueryChild(int32 index) const
 
 int32 CHierarchyNode::GetChildIndex(const IHierarchy* child) const
 {
-    if (!child || ::GetDataBase(child) != fChildren.GetDataBase())
+    if (!child || ::GetDataBase(child) != fBoss->GetDataBase())
         return -1;
     return fChildren.Location(::GetUID(child));
 }
 
 bool CHierarchyNode::IsSelfOrAncestor(UID uid) const
 {
-    if (uid == ::GetUID(this))
+    if (uid == fBoss->GetUID())
         return true;
     InterfacePtr<IHierarchy> node(QueryParent());
     for (int32 depth = 0; node && depth < kMaxDepth; ++depth) {
@@ -84,7 +84,7 @@ bool CHierarchyNode::IsSelfOrAncestor(UID uid) const
 
 void CHierarchyNode::AddChild(IHierarchy* child, int32 index)
 {
-    if (!child || ::GetDataBase(child) != ::GetDataBase(this) || index < -1 || index > GetChildCount())
+    if (!child || ::GetDataBase(child) != fBoss->GetDataBase() || index < -1 || index > GetChildCount())
         return;
     const UID uid = ::GetUID(child);
     if (uid == kInvalidUID || IsSelfOrAncestor(uid))
@@ -101,7 +101,7 @@ void CHierarchyNode::AddChild(IHierarchy* child, int32 index)
     fAddedChildUnheard = false;
     PreDirtyInsertingChild(child, at);
     fChildren.Insert(uid, at);
-    child->SetParentUID(::GetUID(this));
+    child->SetParentUID(fBoss->GetUID());
     // The child's new ancestors hear that it came once it is theirs.
     if (std::exchange(fAddedChildUnheard, false))
         if (Boss* boss = ::GetBoss(child))
@@ -115,7 +115,7 @@ void CHierarchyNode::Remove(IHierarchy* child)
         return;
     PreDirtyRemovingChild(child, index);
     fChildren.Remove(index);
-    if (child->GetParentUID() == ::GetUID(this))
+    if (child->GetParentUID() == fBoss->GetUID())
         child->SetParentUID(kInvalidUID);
 }
 
@@ -136,14 +136,14 @@ void CHierarchyNode::SetParentUID(UID parent)
     if (parent == fParent)
         return;
     PreDirty(kInvalidImpl, true);
-    M2M::Send(::GetUIDRef(this), kParentChangedMessage);
+    M2M::Send(fBoss->GetRef(), kParentChangedMessage);
     fParent = parent;
 }
 
 void CHierarchyNode::PreDirtyInsertingChild(IHierarchy* child, int32)
 {
     PreDirty(kInvalidImpl, true);
-    M2M::Send(::GetUIDRef(this), kChildrenChangedMessage);
+    M2M::Send(fBoss->GetRef(), kChildrenChangedMessage);
     M2M::Send(GetUIDRef(child), kAddedToParentMessage);
     fAddedChildUnheard = true;
 }
@@ -151,7 +151,7 @@ void CHierarchyNode::PreDirtyInsertingChild(IHierarchy* child, int32)
 void CHierarchyNode::PreDirtyRemovingChild(IHierarchy* child, int32)
 {
     PreDirty(kInvalidImpl, true);
-    M2M::Send(::GetUIDRef(this), kChildrenChangedMessage);
+    M2M::Send(fBoss->GetRef(), kChildrenChangedMessage);
     M2M::Send(GetUIDRef(child), kRemovingFromParentMessage);
 }
 
@@ -161,7 +161,7 @@ void CHierarchyNode::PreDirtyNoMessage(ImplementationID id, bool16 recordForUndo
         PreDirty(id, false);
         return;
     }
-    DBChangesMonitorDisabler quiet(::GetDataBase(this));
+    DBChangesMonitorDisabler quiet(fBoss->GetDataBase());
     PreDirty(id, false);
 }
 

@@ -16,10 +16,10 @@ void HierarchyVisitorHelperImpl::CollectChildren(UIDList& out) const
 IVisitorHelper* HierarchyVisitorHelperImpl::QueryChild(int32 index) const
 {
     InterfacePtr<IHierarchy> node(fBoss, IHierarchy::kIID);
-    if (!node || !::GetDataBase(this))
+    if (!node || !fBoss->GetDataBase())
         return nullptr;
     const UID child = node->GetChildUID(index);
     if (child == kInvalidUID)
         return nullptr;
-    return static_cast<IVisitorHelper*>(::GetDataBase(this)->Instantiate(child, IVisitorHelper::kIID));
+    return static_cast<IVisitorHelper*>(fBoss->GetDataBase()->Instantiate(child, IVisitorHelper::kIID));
 }

@@ -19,9 +19,9 @@ public:
     void Release() const override { fBoss->Release(); }
 
 protected:
-    // The boss's UID, database and reference come from the free functions of Boss.h
-    // (::GetUID(this), ...): a member of the same name would silently implement an
-    // interface method that an implementation forgot to override.
+    // The boss's UID, database and reference come from fBoss (fBoss->GetUID(), ...), which
+    // costs no query, not from members here: a member of the same name would silently
+    // implement an interface method that an implementation forgot to override.
     void PreDirty(ImplementationID id = kInvalidImpl, bool sendMessage = true) const
     {
         ::PreDirty(this, id, sendMessage);

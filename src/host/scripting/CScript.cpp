@@ -8,7 +8,7 @@
 
 IDataBase* CScript::GetDataBase(const ScriptInfo::RequestContext&) const
 {
-    return ::GetDataBase(this);
+    return fBoss->GetDataBase();
 }
 
 bool16 CScript::IsObjectType(ScriptID type, const ScriptInfo::RequestContext&) const
@@ -18,12 +18,12 @@ bool16 CScript::IsObjectType(ScriptID type, const ScriptInfo::RequestContext&) c
 
 bool16 CScript::HasBeenDeleted(const ScriptInfo::RequestContext&) const
 {
-    IDataBase* db = ::GetDataBase(this);
-    if (!db || ::GetUID(this) == kInvalidUID)
+    IDataBase* db = fBoss->GetDataBase();
+    if (!db || fBoss->GetUID() == kInvalidUID)
         return kFalse;
     if (ScriptWorkspace::IsClosed(db))
         return kTrue;
-    return db->FindBoss(::GetUID(this)) == fBoss ? kFalse : kTrue;
+    return db->FindBoss(fBoss->GetUID()) == fBoss ? kFalse : kTrue;
 }
 
 VokString CScript::GetScriptLabel(std::string_view key) const

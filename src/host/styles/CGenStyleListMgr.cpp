@@ -16,12 +16,12 @@ CGenStyleListMgr::CGenStyleListMgr(Boss* boss)
 
 UIDRef CGenStyleListMgr::ListRef() const
 {
-    return ::GetUIDRef(this);
+    return fBoss->GetRef();
 }
 
 UIDRef CGenStyleListMgr::GetNthStyleRef(int32 index) const
 {
-    return {::GetDataBase(this), IsIndex(index) ? fList[index] : kInvalidUID};
+    return {fBoss->GetDataBase(), IsIndex(index) ? fList[index] : kInvalidUID};
 }
 
 VokString CGenStyleListMgr::GetNthStyleName(int32 index) const

@@ -38,10 +38,10 @@ VokMatrix PageItemTransform::GetInnerToPasteboardMatrix() const
 {
     InterfacePtr<IHierarchy> self(fBoss, IHierarchy::kIID);
     const UID spread = self ? self->GetOwningSpreadUID() : kInvalidUID;
-    if (spread == ::GetUID(this))
+    if (spread == fBoss->GetUID())
         return GetInnerToParentMatrix();
     const VokMatrix toSpread = GetInnerToSpreadMatrix();
-    InterfacePtr<ITransform> spreadTransform(::GetDataBase(this), spread, ITransform::kIID);
+    InterfacePtr<ITransform> spreadTransform(fBoss->GetDataBase(), spread, ITransform::kIID);
     return spreadTransform ? toSpread * spreadTransform->GetInnerToParentMatrix() : toSpread;
 }
 
