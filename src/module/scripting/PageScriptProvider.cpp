@@ -71,7 +71,9 @@ public:
         ScriptData::List found;
         IDataBase* db = parent->GetDataBase(request->GetContext());
         if (InterfacePtr<IPageList> pages = QueryDocumentPageList(db)) {
-            const UID page = pages->FindPageByName(name, 0, nullptr, nullptr);
+            // A name that several pages share finds the first of them.
+            int32 status = kPageRangeOK;
+            const UID page = pages->FindPageByName(name, 0, &status, nullptr);
             if (InterfacePtr<IScript> object
                 = page != kInvalidUID ? InterfacePtr<IScript>(db, page) : InterfacePtr<IScript>()) {
                 found.emplace_back();

@@ -65,6 +65,10 @@ TEST_F(PageSpreadScriptTest, APageIsFoundByNameAmongTheWholeDocument)
         assert(doc.pages["3"] == doc.pages[3])
         assert(doc.spreads[1].pages["5"] == doc.pages[5], "a spread's lookup searches every spread")
         assert(doc.pages["9"] == nil and doc.spreads[2].pages["x"] == nil)
+        -- A section that starts again at 1 gives two pages the same name: the first is found.
+        doc.sections:add{page = doc.pages[4], start_number = 1}
+        assert(doc.pages[4].name == "1" and doc.pages["1"] == doc.pages[1], "a shared name")
+        assert(doc.spreads[3].pages["2"] == doc.pages[2])
     )");
 }
 
