@@ -47,6 +47,7 @@
 #include "module/scripting/PageStructureUpdate.h"
 #include "module/scripting/ScriptRequestSupport.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -198,7 +199,7 @@ public:
         if (method == ScriptMethod::kDelete)
             return DeleteSpreads(request, target);
         if (method == ScriptMethod::kDuplicate || method == ScriptMethod::kMove)
-            return MoveOrDuplicateSpreads(request, target, method);
+            return MoveOrDuplicateSpreads(request, {InterfacePtr<IScript>(target, IScript::kIID)}, method);
         return RepresentScriptProvider::HandleMethod(method, request, target);
     }
 
@@ -402,9 +403,120 @@ private:
         return std::nullopt;
     }
 
-    /// Copies (for a duplicate or a move into another document) or moves the spread or master
-    /// spread to the location, as one sequence; a failure takes everything back.
-    ErrorCode MoveOrDuplicateSpreads(IScriptRequestData* request, IScript* target, ScriptID method)
+    /// A spread or master spread placed by a move or duplicate, before the pages are shared out.
+    struct PlacedSpread {
+        InterfacePtr<IScript> target;
+        /// The moved spread or the copy.
+        InterfacePtr<IScript> object;
+        /// Its first page: the spread that holds it once the pages are shared out is the one
+        /// handed back.
+        UIDRef firstPage;
+    };
+
+    /// What a request has done and what it does once every spread is placed: the documents
+    /// whose pages are shared out again, in order, and the page placements recorded.
+    struct Placing {
+        std::vector<PlacedSpread> placed;
+        std::vector<IDataBase*> reshuffled;
+        PagePlacementList records;
+
+        void Reshuffle(IDataBase* db)
+        {
+            if (std::find(reshuffled.begin(), reshuffled.end(), db) == reshuffled.end())
+                reshuffled.push_back(db);
+        }
+        /// Records the pages from the first spread on, each page once: the first record of a
+        /// page holds its side before the request changed anything.
+        void Record(const ISpreadUtils& utils, int32 first, const ISpreadList* spreads)
+        {
+            PagePlacementList more;
+            utils.RecordPagePlacements(std::max(first, int32(0)), spreads, more);
+            for (std::unique_ptr<PagePlacement>& record : more)
+                if (std::none_of(
+                        records.begin(), records.end(), [&](const std::unique_ptr<PagePlacement>& r) {
+                            return r && r->page == record->page;
+                        }))
+                    records.push_back(std::move(record));
+            utils.ReleasePagePlacements(more);
+        }
+    };
+
+    /// Several spreads moved or duplicated by one request are all placed before the pages are
+    /// shared out, so that each takes along the pages it held when asked.
+    ErrorCode HandleMethodOnObjects(
+        ScriptID method, IScriptRequestData* request, const ScriptList& targets) override
+    {
+        if ((method != ScriptMethod::kMove && method != ScriptMethod::kDuplicate) || targets.size() < 2)
+            return RepresentScriptProvider::HandleMethodOnObjects(method, request, targets);
+        for (const InterfacePtr<IScript>& target : targets) {
+            const ErrorCode error = !target                     ? kScriptMissingObjectError
+                : target->HasBeenDeleted(request->GetContext()) ? kScriptTargetDeletedError
+                                                                : kNoError;
+            if (error != kNoError) {
+                request->ReportObjectsError(targets, method, error);
+                return error;
+            }
+        }
+        const ErrorCode error = MoveOrDuplicateSpreads(request, targets, method);
+        if (error != kNoError)
+            request->ReportObjectsError(targets, method, error);
+        return error;
+    }
+
+    /// Copies (for a duplicate or a move into another document) or moves each spread or master
+    /// spread to the location, as one sequence; a failure takes everything back. Each target
+    /// gets back the spread that holds the first page of its copy or of itself once the pages
+    /// are shared out again (a master, the master itself).
+    ErrorCode MoveOrDuplicateSpreads(IScriptRequestData* request, const ScriptList& targets, ScriptID method)
+    {
+        InterfacePtr<ISpreadUtils> spreadUtils = QueryUtils<ISpreadUtils>();
+        Placing placing;
+        const ErrorCode result = InSequence([&]() -> ErrorCode {
+            for (const InterfacePtr<IScript>& target : targets)
+                if (ErrorCode error = PlaceSpread(request, target.get(), method, spreadUtils.get(), placing);
+                    error != kNoError)
+                    return error;
+            for (IDataBase* db : placing.reshuffled)
+                if (ErrorCode error = ReshuffleDocumentPages(db, kInvalidUIDRef); error != kNoError)
+                    return error;
+            if (!placing.records.empty()) {
+                spreadUtils->ApplyPagePlacements(placing.records);
+                if (ErrorCode error = ErrorUtils::VokGetGlobalErrorCode(); error != kNoError)
+                    return error;
+            }
+            for (const PlacedSpread& placed : placing.placed) {
+                InterfacePtr<IScript> answer = placed.object;
+                if (placed.object->GetObjectTypeID() != Code::kMasterSpreadType) {
+                    InterfacePtr<IHierarchy> page(placed.firstPage);
+                    const UID holder = page ? page->GetOwningSpreadUID() : kInvalidUID;
+                    answer = holder != kInvalidUID
+                        ? InterfacePtr<IScript>(placed.firstPage.GetDataBase(), holder)
+                        : InterfacePtr<IScript>();
+                }
+                if (!answer)
+                    return kGenericFailure;
+                ScriptData value;
+                value.SetObject(answer);
+                Answer(request, placed.target.get(), method, value);
+            }
+            return kNoError;
+        });
+        if (spreadUtils)
+            spreadUtils->ReleasePagePlacements(placing.records);
+        return result;
+    }
+
+    /// Refuses a reference of the other kind of spread where no command takes the object there.
+    static ErrorCode ReportReferenceKind(IScriptRequestData* request, const char* detail)
+    {
+        request->ReportError(kScriptBadParameterError, ScriptLocation::kReferenceParameter, detail);
+        return kScriptBadParameterError;
+    }
+
+    /// Copies or moves one spread or master to the request's location; the pages are shared out
+    /// later, for the whole request.
+    ErrorCode PlaceSpread(IScriptRequestData* request, IScript* target, ScriptID method,
+        const ISpreadUtils* spreadUtils, Placing& placing)
     {
         InterfacePtr<IScript> source = QueryOwner(target, request);
         InterfacePtr<IScriptSupportUtils> utils = QueryUtils<IScriptSupportUtils>();
@@ -418,77 +530,75 @@ private:
         if (!destination)
             return kScriptMissingObjectError;
         const bool sameDocument = ::GetDataBase(destination.get()) == ::GetDataBase(source.get());
-        const bool masters = target->GetObjectTypeID() == Code::kMasterSpreadType
-            || reference->GetObjectTypeID() == Code::kMasterSpreadType;
+        const ScriptID targetType = target->GetObjectTypeID(), referenceType = reference->GetObjectTypeID();
+        if (targetType == Code::kMasterSpreadType && referenceType == Code::kSpreadType)
+            return ReportReferenceKind(
+                request, "a master goes among the masters: give a master or a document");
+        if (method == ScriptMethod::kMove && sameDocument && targetType == Code::kSpreadType
+            && referenceType == Code::kMasterSpreadType)
+            return ReportReferenceKind(request,
+                "a spread moves among the spreads: give a spread or a document, or duplicate it to make a "
+                "master");
+        const bool masters
+            = targetType == Code::kMasterSpreadType || referenceType == Code::kMasterSpreadType;
         const bool placements = request->GetContext().GetVersion() >= ScriptInfo::kTov4ScriptVersion;
-        InterfacePtr<ISpreadUtils> spreadUtils = QueryUtils<ISpreadUtils>();
-        PagePlacementList records;
-        const ErrorCode result = InSequence([&]() -> ErrorCode {
-            InterfacePtr<IScript> object(target, IScript::kIID);
-            if (method == ScriptMethod::kDuplicate || !sameDocument) {
-                UIDList items;
-                if (ErrorCode error = GetSourceItems(request, target, items); error != kNoError)
-                    return error;
-                InterfacePtr<ICommand> copy(CreateDuplicateCommand(request, target, reference.get()));
-                auto* into = CmdUtils::DataOf<IObjectRefData>(copy.get());
-                if (!into)
-                    return kGenericFailure;
-                copy->SetItemList(items);
-                IDataBase* db = ::GetDataBase(destination.get());
-                into->Set(UIDRef(db, db->GetRootUID()), nullptr);
-                if (ErrorCode error = CmdUtils::ProcessCommand(copy.get()); error != kNoError)
-                    return error;
-                const UIDList& made = copy->GetItemList();
-                object = made.IsEmpty() ? InterfacePtr<IScript>() : InterfacePtr<IScript>(made.GetRef(0));
-                if (!object)
-                    return kGenericFailure;
-            }
-            const auto where = ComputeSpreadDestination(request, target, reference.get(), location);
-            if (!where)
+        InterfacePtr<IScript> object(target, IScript::kIID);
+        if (!object)
+            return kGenericFailure;
+        // Worked out before a copy is appended, so that "after the last" stays the end.
+        const auto where = ComputeSpreadDestination(request, target, reference.get(), location);
+        if (!where)
+            return kGenericFailure;
+        if (method == ScriptMethod::kDuplicate || !sameDocument) {
+            UIDList items;
+            if (ErrorCode error = GetSourceItems(request, target, items); error != kNoError)
+                return error;
+            InterfacePtr<ICommand> copy(CreateDuplicateCommand(request, target, reference.get()));
+            auto* into = CmdUtils::DataOf<IObjectRefData>(copy.get());
+            if (!into)
                 return kGenericFailure;
-            InterfacePtr<ISpreadList> spreads{destination};
-            if (placements && spreads && spreadUtils
-                && object->GetObjectTypeID() != Code::kMasterSpreadType) {
-                const int32 own = spreads->FindSpreadIndex(::GetUID(object.get()));
-                const int32 from = own < 0 ? where->second : std::min(where->second, own);
-                spreadUtils->RecordPagePlacements(std::max(from, int32(0)), spreads.get(), records);
-            }
-            if ((method == ScriptMethod::kMove && sameDocument) || where->first.GetUID() != kInvalidUID) {
-                InterfacePtr<ICommand> move(CreateMoveCommand(request, object.get()));
-                auto* to = CmdUtils::DataOf<ITargetRefData>(move.get());
-                if (!to)
-                    return kCommandNotCreatedError;
-                move->SetItemList(SpreadItemList(object.get()));
-                to->Set(where->first);
-                if (ErrorCode moved = CmdUtils::ProcessCommand(move.get()); moved != kNoError)
-                    return moved;
-            }
+            copy->SetItemList(items);
+            IDataBase* db = ::GetDataBase(destination.get());
+            into->Set(UIDRef(db, db->GetRootUID()), nullptr);
+            if (ErrorCode error = CmdUtils::ProcessCommand(copy.get()); error != kNoError)
+                return error;
+            const UIDList& made = copy->GetItemList();
+            object = made.IsEmpty() ? InterfacePtr<IScript>() : InterfacePtr<IScript>(made.GetRef(0));
+            if (!object)
+                return kGenericFailure;
+        }
+        InterfacePtr<ISpread> objectSpread(object, ISpread::kIID);
+        if (!objectSpread || objectSpread->CountPages() == 0)
+            return kGenericFailure;
+        const UIDRef firstPage(::GetDataBase(object.get()), objectSpread->GetPageUIDAt(0));
+        InterfacePtr<ISpreadList> spreads{destination};
+        if (placements && spreads && spreadUtils && object->GetObjectTypeID() != Code::kMasterSpreadType) {
+            const int32 own = spreads->FindSpreadIndex(::GetUID(object.get()));
+            placing.Record(
+                *spreadUtils, own < 0 ? where->second : std::min(where->second, own), spreads.get());
+        }
+        // Before itself, or after the spread before it, the object stays where it is.
+        if (((method == ScriptMethod::kMove && sameDocument) || where->first.GetUID() != kInvalidUID)
+            && where->first.GetUID() != ::GetUID(object.get())) {
+            InterfacePtr<ICommand> move(CreateMoveCommand(request, object.get()));
+            auto* to = CmdUtils::DataOf<ITargetRefData>(move.get());
+            if (!to)
+                return kCommandNotCreatedError;
+            move->SetItemList(SpreadItemList(object.get()));
+            to->Set(where->first);
+            if (ErrorCode moved = CmdUtils::ProcessCommand(move.get()); moved != kNoError)
+                return moved;
+        }
+        if (!masters)
+            placing.Reshuffle(::GetDataBase(destination.get()));
+        if (method == ScriptMethod::kMove && !sameDocument) {
+            if (ErrorCode error = DeleteSpreads(request, target); error != kNoError)
+                return error;
             if (!masters)
-                if (ErrorCode error
-                    = ReshuffleDocumentPages(::GetDataBase(destination.get()), kInvalidUIDRef);
-                    error != kNoError)
-                    return error;
-            if (method == ScriptMethod::kMove && !sameDocument) {
-                if (ErrorCode error = DeleteSpreads(request, target); error != kNoError)
-                    return error;
-                if (!masters)
-                    if (ErrorCode error = ReshuffleDocumentPages(::GetDataBase(source.get()), kInvalidUIDRef);
-                        error != kNoError)
-                        return error;
-            }
-            if (!records.empty()) {
-                spreadUtils->ApplyPagePlacements(records);
-                if (ErrorCode error = ErrorUtils::VokGetGlobalErrorCode(); error != kNoError)
-                    return error;
-            }
-            ScriptData value;
-            value.SetObject(object);
-            Answer(request, target, method, value);
-            return kNoError;
-        });
-        if (spreadUtils)
-            spreadUtils->ReleasePagePlacements(records);
-        return result;
+                placing.Reshuffle(::GetDataBase(source.get()));
+        }
+        placing.placed.push_back({InterfacePtr<IScript>(target, IScript::kIID), object, firstPage});
+        return kNoError;
     }
 
     ErrorCode AccessBindingLocation(ScriptID property, IScriptRequestData* request, IScript* target)

@@ -104,6 +104,25 @@ TEST_F(SpreadScriptMethodsTest, SpreadsGoToAnotherDocumentAsCopies)
             "spreads() == '1[a]2[bc]3[de]' and spreads(other) == '?[?]?[??]?[?]' and result.index == 1"},
         {"doc.spreads[2]:duplicate{at = 'before', reference = other.spreads[2]}",
             "spreads(other) == '?[?]?[??]?[?]'"},
+        // A copy that the pages shared out again leave empty is gone: the spread that holds
+        // its first page comes back.
+        {"doc.spreads[1]:duplicate{at = 'end', reference = other}",
+            "spreads(other) == '?[?]?[??]' and result == other.spreads[2] and #result.pages == 2"},
+        {"doc.spreads[1]:move{at = 'end', reference = other}",
+            "spreads() == '2[b]3[cd]?[e]' and spreads(other) == '?[?]?[??]' and result == other.spreads[2]"},
+    });
+}
+
+TEST_F(SpreadScriptMethodsTest, SpreadsMovedTogetherTakeTheirPagesAlong)
+{
+    // Both spreads go to the end before the pages are shared out: d e a b c. Each gets back
+    // the spread that holds its first page.
+    ExpectEach({
+        {"doc.spreads:move({doc.spreads[1], doc.spreads[2]}, {at = 'end'})",
+            "spreads() == '3[d]1[ea]2[bc]' and result[1] == doc.spreads[2] and result[2] == doc.spreads[3]"},
+        {"doc.spreads:duplicate({doc.spreads[1], doc.spreads[3]}, {at = 'end'})",
+            "spreads() == '1[a]2[bc]3[de]?[??]?[?]' and result[1] == doc.spreads[4] and result[2] == "
+            "doc.spreads[4]"},
     });
 }
 
@@ -120,7 +139,16 @@ TEST_F(SpreadScriptMethodsTest, MastersMoveDuplicateAndDeleteAmongTheMasters)
         {"doc.spreads[2]:duplicate{at = 'before', reference = B}",
             "masters() == 'ACB' and result == doc.masters[2] and result.name == 'C-Master' and #result.pages "
             "== 2"},
+        {"A:duplicate{at = 'after', reference = B}", "masters() == 'ABA' and result == doc.masters[3]"},
+        {"doc.spreads[1]:duplicate{at = 'after', reference = B}",
+            "masters() == 'ABC' and result == doc.masters[3]"},
     });
+    // Moved to where it stands already, a spread or master stays and comes back.
+    ExpectRuns(R"(
+        assert(A:move{at = 'beginning'} == A and B:move{at = 'after', reference = A} == B)
+        assert(doc.spreads[2]:move{at = 'before', reference = doc.spreads[2]} == doc.spreads[2])
+        assert(masters() == 'AB' and spreads() == '1[a]2[bc]3[de]', masters() .. ' ' .. spreads())
+    )");
 }
 
 TEST_F(SpreadScriptMethodsTest, ADocumentKeepsItsLastSpreadAndRefusalsChangeNothing)
@@ -137,6 +165,11 @@ TEST_F(SpreadScriptMethodsTest, ADocumentKeepsItsLastSpreadAndRefusalsChangeNoth
         {"doc.spreads[1]:move{at = 'before', reference = doc.sections[1]}", kGenericFailure},
         {"doc.spreads[1]:duplicate{at = 'after', reference = doc.pages[2]}", kGenericFailure},
         {"doc.spreads[1]:move{at = 'sideways'}", kScriptBadParameterError},
+        // Spreads move among the spreads and masters among the masters.
+        {"doc.spreads[1]:move{at = 'after', reference = B}", kScriptBadParameterError},
+        {"doc.spreads[1]:move{at = 'before', reference = A}", kScriptBadParameterError},
+        {"A:move{at = 'before', reference = doc.spreads[1]}", kScriptBadParameterError},
+        {"A:duplicate{at = 'after', reference = doc.spreads[2]}", kScriptBadParameterError},
     };
     const StoredDocument before = StoredBytes(*OpenDocuments::At(0));
     for (const Refusal& c : cases) {
