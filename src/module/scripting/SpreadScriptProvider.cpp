@@ -271,6 +271,7 @@ private:
                 = made.IsEmpty() ? InterfacePtr<ISpread>() : InterfacePtr<ISpread>(made.GetRef(0));
             if (!spread || spread->CountPages() == 0)
                 return kGenericFailure;
+            const UID firstPage = spread->GetPageUIDAt(0);
             // From the spread before the new one, the spreads take their shape again.
             if (request->GetContext().GetVersion() >= ScriptInfo::kTov4ScriptVersion) {
                 const int32 before = std::max(spreads->FindSpreadIndex(::GetUID(spread.get())) - 1, int32(0));
@@ -279,7 +280,7 @@ private:
                     return error;
             }
             // The page may have been shuffled into another spread: hand back the one it is on.
-            InterfacePtr<IHierarchy> page(db, spread->GetPageUIDAt(0));
+            InterfacePtr<IHierarchy> page(db, firstPage);
             const UID holder = page ? page->GetOwningSpreadUID() : kInvalidUID;
             InterfacePtr<IScript> result
                 = holder != kInvalidUID ? InterfacePtr<IScript>(db, holder) : InterfacePtr<IScript>();

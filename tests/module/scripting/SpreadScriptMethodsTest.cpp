@@ -63,6 +63,14 @@ TEST_F(SpreadScriptMethodsTest, SpreadsAreCreatedAtEachLocation)
         {"doc.spreads:add{at = 'after', reference = doc.spreads[1]}", "spreads() == '1[a]?[??]2[bc]3[de]'"},
         {"doc.spreads:add{at = 'before', reference = doc.spreads[3]}", "spreads() == '1[a]2[bc]?[??]3[de]'"},
     });
+    // Four pages [a] [bc] [d] and two new ones: the first new page joins d, and that spread
+    // comes back.
+    ExpectRuns(R"(
+        local d = app.documents:add{page_size = 'A5', page_count = 4, facing_pages = true}
+        local last = d.pages[4]
+        local s = d.spreads:add{}
+        assert(#d.spreads == 4 and s == d.spreads[3] and s.pages[1] == last and #d.pages == 6)
+    )");
 }
 
 TEST_F(SpreadScriptMethodsTest, ANewSpreadShowsTheMasterOfItsNeighbour)
