@@ -408,6 +408,13 @@ int CollectionMethod(lua_State* L)
                 RaiseValue(L, {c.elementType, &method}, kScriptBadParameterError,
                     "give the " + ScriptNames::TypeName(c.elementType) + " objects to "
                         + std::string(method.name));
+            // The objects are the collection's own: those of its document.
+            const ScriptInfo::RequestContext& context = DispatcherOf(L).Context();
+            if (object->GetDataBase(context) != c.parent->GetDataBase(context))
+                RaiseValue(L, {c.elementType, &method}, kScriptBadParameterError,
+                    "give " + ScriptNames::TypeName(c.elementType)
+                        + " objects of the collection's document to " + std::string(method.name)
+                        + ", or call it on their own document's collection");
             targets.push_back(object);
         }
         firstParameter = 3;

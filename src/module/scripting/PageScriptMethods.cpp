@@ -298,19 +298,6 @@ ErrorCode FindLanding(
     return out.spread ? kNoError : kGenericFailure;
 }
 
-/// The landing right after a page that has just been placed, so that the pages of one
-/// request keep their order.
-Landing LandingAfter(const UIDRef& page)
-{
-    Landing landing;
-    landing.spread = QuerySpreadOfPage(page);
-    if (landing.spread) {
-        const int32 k = landing.spread->FindPageIndex(page.GetUID());
-        landing.position = k + 1 < landing.spread->CountPages() ? k + 1 : -1;
-    }
-    return landing;
-}
-
 ErrorCode MoveOrDuplicatePages(IScriptRequestData* request, const ScriptList& targets, ScriptID method)
 {
     IScript* first = targets.front().get();
@@ -319,6 +306,14 @@ ErrorCode MoveOrDuplicatePages(IScriptRequestData* request, const ScriptList& ta
     InterfacePtr<IScriptSupportUtils> utils = QueryUtils<IScriptSupportUtils>();
     if (!document || !utils)
         return kScriptMissingObjectError;
+    // The pages are copied, moved and deleted as one list of one document.
+    for (const InterfacePtr<IScript>& target : targets)
+        if (target->GetDataBase(request->GetContext()) != db) {
+            request->ReportError(kScriptBadParameterError, method,
+                "the pages of one request lie in one document: move or duplicate those of each document "
+                "by themselves");
+            return kScriptBadParameterError;
+        }
     ScriptID location = Where::kEnd;
     InterfacePtr<IScript> reference(document, IScript::kIID);
     if (ErrorCode error = utils->ParseMoveLocation(request, location, reference); error != kNoError)
@@ -335,9 +330,16 @@ ErrorCode MoveOrDuplicatePages(IScriptRequestData* request, const ScriptList& ta
     int32 side = kBindingSideDefault;
     ScriptData bindingValue;
     ScriptID binding;
-    if (request->GetRequestValue(Code::kBindingParameter, bindingValue) == kNoError
-        && bindingValue.GetEnumeration(binding) == kNoError)
-        side = binding == Code::kLeftBinding ? 0 : binding == Code::kRightBinding ? -2 : kBindingSideDefault;
+    // A side given is left or right; anything else is refused rather than taken as no side.
+    if (request->GetRequestValue(Code::kBindingParameter, bindingValue) == kNoError) {
+        if (bindingValue.GetEnumeration(binding) != kNoError
+            || (binding != Code::kLeftBinding && binding != Code::kRightBinding)) {
+            request->ReportError(
+                kScriptBadParameterError, Code::kBindingParameter, "give one of left, right");
+            return kScriptBadParameterError;
+        }
+        side = binding == Code::kLeftBinding ? 0 : -2;
+    }
 
     IDataBase* destination = ::GetDataBase(landing.spread.get());
     const bool sameDocument = destination == db;
@@ -376,25 +378,26 @@ ErrorCode MoveOrDuplicatePages(IScriptRequestData* request, const ScriptList& ta
                         from = std::min(from, index);
             spreadUtils->RecordPagePlacements(std::max(from, int32(0)), destinationSpreads.get(), records);
         }
-        for (int32 i = 0; i < moved.Length(); ++i) {
-            Landing at
-                = i == 0 ? Landing{landing.spread, landing.position} : LandingAfter(moved.GetRef(i - 1));
-            if (!at.spread)
-                return kGenericFailure;
-            // A page taken from before the landing within the same spread leaves a gap there.
-            if (at.position > 0)
-                if (InterfacePtr<ISpread> own = QuerySpreadOfPage(moved.GetRef(i));
-                    own && ::GetUID(own.get()) == ::GetUID(at.spread.get())) {
-                    const int32 k = own->FindPageIndex(moved.GetRef(i).GetUID());
-                    if (k >= 0 && k < at.position)
-                        --at.position;
-                }
-            const UIDRef spreadRef = ::GetUIDRef(at.spread.get());
+        // Every page goes to the same position: before a reference or at the beginning the last
+        // page goes first, so that the pages keep their order there; elsewhere the first goes
+        // first. A page taken from before the position within the same spread leaves a gap there.
+        int32 position = landing.position;
+        if (position > 0 && (location == Where::kBefore || location == Where::kAfter))
+            if (InterfacePtr<ISpread> own = QuerySpreadOfPage(moved.GetRef(0));
+                own && ::GetUID(own.get()) == ::GetUID(landing.spread.get())) {
+                const int32 k = own->FindPageIndex(moved.GetRef(0).GetUID());
+                if (k >= 0 && k < position)
+                    --position;
+            }
+        const bool lastFirst = location == Where::kBefore || location == Where::kBeginning;
+        const UIDRef spreadRef = ::GetUIDRef(landing.spread.get());
+        for (int32 n = 0; n < moved.Length(); ++n) {
+            const UIDRef page = moved.GetRef(lastFirst ? moved.Length() - 1 - n : n);
             const ErrorCode error = RunCommand(kMovePageCmdBoss, [&](ICommand& cmd) {
                 CmdUtils::DataOf<IBoolData>(&cmd)->Set(recordsPlacements ? kFalse : kTrue);
-                CmdUtils::DataOf<IMovePageData>(&cmd)->Set(spreadRef, at.position, kTrue, -1);
+                CmdUtils::DataOf<IMovePageData>(&cmd)->Set(spreadRef, position, kTrue, -1);
                 CmdUtils::DataOf<IBindingSideData>(&cmd)->Set(side);
-                cmd.SetItemList(UIDList(moved.GetRef(i)));
+                cmd.SetItemList(UIDList(page));
             });
             if (error != kNoError)
                 return error;

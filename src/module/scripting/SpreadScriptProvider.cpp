@@ -52,6 +52,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace {
@@ -622,6 +623,17 @@ private:
             error = value.GetInt32(wanted);
         if (error != kNoError)
             return error;
+        // 0 to the page count, or the two requests: -1 works it out from the pages' sides, -2
+        // puts it after the last page. Other values would be clamped or stored as none.
+        InterfacePtr<ISpread> spread{target};
+        if (!spread)
+            return kGenericFailure;
+        if (wanted < kBindingLocationAtEnd || wanted > spread->CountPages()) {
+            request->ReportError(kScriptBadValueError, property,
+                "give 0 to " + std::to_string(spread->CountPages())
+                    + ", -1 to work it out from the pages, or -2 for after the last page");
+            return kScriptBadValueError;
+        }
         if (wanted == location->Get())
             return kNoError;
         return RunCommand(kSetBindingLocationCmdBoss, [&](ICommand& cmd) {

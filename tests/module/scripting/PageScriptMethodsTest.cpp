@@ -92,8 +92,12 @@ TEST_F(PageScriptMethodsTest, PagesMoveToEachLocationAndKeepTheirOrder)
         {"doc.pages[2]:move{at = 'after', reference = doc.pages[3]}", "[a][cb][de]"},
         {"doc.pages[4]:move{at = 'before', reference = doc.pages[3]}", "[a][bd][ce]"},
         {"doc.pages[5]:move{at = 'after', reference = doc.spreads[1]}", "[a][eb][cd]"},
+        // After a page that is not the last of its spread, each page goes to the place right
+        // after it in turn, so the later page ends first.
         {"doc.pages:move({doc.pages[1], doc.pages[2]}, {at = 'after', reference = doc.pages[4]})",
-            "[c][da][be]"},
+            "[c][db][ae]"},
+        {"doc.pages:move({doc.pages[1], doc.pages[2]}, {at = 'after', reference = doc.pages[5]})",
+            "[c][de][ab]"},
         {"doc.pages:move({doc.pages[4], doc.pages[5]}, {at = 'before', reference = doc.pages[2]})",
             "[a][de][bc]"},
         {"doc.pages:move({doc.pages[2], doc.pages[3]}, {at = 'beginning'})", "[b][ca][de]"},
@@ -164,12 +168,23 @@ TEST_F(PageScriptMethodsTest, RefusedRequestsChangeNothing)
         {"doc.pages:add{at = 'before', reference = doc}", kScriptBadParameterError},
         {"local p = doc.pages[5]; p:delete(); doc.pages:move({doc.pages[1], p}, {})",
             kScriptTargetDeletedError},
+        // The pages of a request are the collection's own, of one document.
+        {"doc.pages:move({doc.pages[2], other.pages[1]}, {at = 'end'})", kScriptBadParameterError},
+        {"doc.pages:duplicate({doc.pages[2], other.pages[1]}, {at = 'end', reference = other})",
+            kScriptBadParameterError},
+        {"doc.pages:move{other.pages[1]}", kScriptBadParameterError},
+        {"doc.spreads:move({doc.spreads[1], other.spreads[1]}, {at = 'end'})", kScriptBadParameterError},
+        // A binding side is left or right.
+        {"doc.pages[2]:move{at = 'end', binding = 5}", kScriptBadParameterError},
+        {"doc.pages[2]:move{at = 'end', binding = true}", kScriptBadParameterError},
+        {"doc.pages[2]:duplicate{at = 'end', binding = {'left'}}", kScriptBadParameterError},
     };
     for (const Refusal& c : cases) {
         UndoHistory::Clear();
         const StoredDocument before = StoredBytes(*OpenDocuments::At(0));
         ExpectRuns("local ok, e = pcall(function() " + std::string(c.statement)
-            + " end)\nassert(not ok and e.code == " + std::to_string(c.code) + ", tostring(e))");
+            + " end)\nassert(not ok and e.code == " + std::to_string(c.code)
+            + ", tostring(e))\nassert(spreads(other) == '[?][?]')");
         // The deletion that set up the last case is a step of its own.
         if (c.code != kScriptTargetDeletedError) {
             EXPECT_EQ(StoredBytes(*OpenDocuments::At(0)), before) << c.statement;

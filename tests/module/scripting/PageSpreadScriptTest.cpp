@@ -128,6 +128,15 @@ TEST_F(PageSpreadScriptTest, SettingSpreadPropertiesRunsOneUndoableCommandEach)
     const int32 steps = UndoHistory::CountUndoSteps();
     ExpectRuns("doc.spreads[1].island = false\ndoc.spreads[1].binding_location = 0");
     EXPECT_EQ(UndoHistory::CountUndoSteps(), steps);
+    // -2 puts the location after the last page, which turns both pages left; -1 works it out
+    // from the pages' sides.
+    ExpectRuns(R"(
+        local s = doc.spreads[3]
+        s.binding_location = -2
+        assert(s.binding_location == 2 and s.pages[2].side == "left")
+        s.binding_location = -1
+        assert(s.binding_location == 2)
+    )");
 }
 
 TEST_F(PageSpreadScriptTest, PageCountTakesPagesFromTheEndOrAddsThemAfterTheLast)
@@ -191,6 +200,8 @@ TEST_F(PageSpreadScriptTest, BadValuesAreRefusedAndChangeNothing)
         {"s.transform = 3", kScriptBadParameterError},
         {"s.island = 1", kScriptBadParameterError},
         {"s.binding_location = 'left'", kScriptBadParameterError},
+        {"s.binding_location = 3", kScriptBadValueError},
+        {"s.binding_location = -3", kScriptBadValueError},
         {"s.index = 2", kScriptReadOnlyPropertyError},
         {"doc.pages[1].index = 2", kScriptReadOnlyPropertyError},
     };
