@@ -13,7 +13,7 @@
 
 local version = tonumber(arg[1])
 assert(version and version >= 1 and version <= 5, "usage: methods.lua VERSION")
-local badParameter, failed = 0x770d, 1
+local badParameter, failed, lastSpread = 0x770d, 1, 0x503
 
 -- v5(a, b): a for scripts of version 5, b for older ones; v4 likewise from version 4.
 local function v5(a, b) return version >= 5 and a or b end
@@ -236,6 +236,9 @@ local cases = {
         "[b][cd]", "[a][xy]", nil, nil, "O1^" },
     { "spreads to the end", function(D) return D.spreads:move({ D.spreads[1], D.spreads[2] }, {}) end,
         "[d][ab][c]", nil, nil, nil, "D2^,D3^" },
+    -- a' starts a section numbered from 1 in O, as a does in D; after y it still pairs.
+    { "spreads to the other's end", function(D, O) return D.spreads:move({ D.spreads[1], D.spreads[2] }, { reference = O }) end,
+        "[d]", "[x][ya][bc]", nil, nil, "O3^,O4^" },
 
     -- A spread copied: the spread that holds the copy's first page comes back.
     { "spread copy to the end", function(D) return D.spreads[1]:duplicate{} end, "[a][bc][da]", nil, nil, nil, "D5^" },
@@ -311,6 +314,9 @@ local refusals = {
     { "new spread after a master", function(D, O, M) D.spreads:add{ at = "after", reference = M } end, badParameter },
     { "new spread at the end of a spread", function(D) D.spreads:add{ at = "end", reference = D.spreads[2] } end, failed },
     { "spread after a master", function(D, O, M) D.spreads[2]:move{ at = "after", reference = M } end, badParameter },
+    { "every spread to the other", function(D, O) D.spreads:move({ D.spreads[1], D.spreads[2], D.spreads[3] }, { reference = O }) end,
+        lastSpread },
+    { "a spread named twice", function(D) D.spreads:move({ D.spreads[1], D.spreads[1] }, {}) end, badParameter },
     { "spread before a page", function(D) D.spreads[2]:move{ at = "before", reference = D.pages[1] } end, failed },
     { "spread copy to the beginning of a page", function(D) D.spreads[2]:duplicate{ at = "beginning", reference = D.pages[1] } end, failed },
     { "master before a spread", function(D, O, M) M:move{ at = "before", reference = D.spreads[1] } end, badParameter },

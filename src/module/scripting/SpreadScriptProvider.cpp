@@ -338,6 +338,40 @@ private:
             kDeleteSpreadCmdBoss, [&](ICommand& cmd) { cmd.SetItemList(SpreadItemList(target)); });
     }
 
+    /// The spreads moved out of their documents, those of one document in one deletion so that
+    /// no page is shared out onto a spread still to be deleted; a document keeps a spread.
+    ErrorCode DeleteMovedSpreads(IScriptRequestData* request, const std::vector<InterfacePtr<IScript>>& moved)
+    {
+        std::vector<UIDList> spreads;
+        for (const InterfacePtr<IScript>& target : moved) {
+            if (target->GetObjectTypeID() == Code::kMasterSpreadType) {
+                if (ErrorCode error = DeleteSpreads(request, target.get()); error != kNoError)
+                    return error;
+                continue;
+            }
+            IDataBase* db = target->GetDataBase(request->GetContext());
+            auto list = std::find_if(
+                spreads.begin(), spreads.end(), [&](const UIDList& l) { return l.GetDataBase() == db; });
+            if (list == spreads.end())
+                list = spreads.insert(spreads.end(), UIDList(db));
+            list->Append(::GetUID(target.get()));
+        }
+        for (const UIDList& list : spreads) {
+            IDataBase* db = list.GetDataBase();
+            InterfacePtr<ISpreadList> all
+                = db ? InterfacePtr<ISpreadList>(db, db->GetRootUID()) : InterfacePtr<ISpreadList>();
+            if (!all)
+                return kGenericFailure;
+            if (all->CountSpreads() <= list.Length())
+                return kCantDeleteLastSpreadError;
+            if (ErrorCode error
+                = RunCommand(kDeleteSpreadCmdBoss, [&](ICommand& cmd) { cmd.SetItemList(list); });
+                error != kNoError)
+                return error;
+        }
+        return kNoError;
+    }
+
     /// The command that copies a spread or master spread of the source's type next to an
     /// object of the reference's type; nullptr for a pair that has none.
     static ICommand* CreateDuplicateCommand(const IScriptRequestData*, IScript* source, IScript* reference)
@@ -419,6 +453,9 @@ private:
     /// whose pages are shared out again, in order, and the page placements recorded.
     struct Placing {
         std::vector<PlacedSpread> placed;
+        /// Spreads moved into another document, deleted once every copy is made: a deletion
+        /// shares the pages out again at once.
+        std::vector<InterfacePtr<IScript>> deleted;
         std::vector<IDataBase*> reshuffled;
         PagePlacementList records;
 
@@ -450,13 +487,19 @@ private:
     {
         if ((method != ScriptMethod::kMove && method != ScriptMethod::kDuplicate) || targets.size() < 2)
             return RepresentScriptProvider::HandleMethodOnObjects(method, request, targets);
-        for (const InterfacePtr<IScript>& target : targets) {
+        for (auto at = targets.begin(); at != targets.end(); ++at) {
+            const InterfacePtr<IScript>& target = *at;
             const ErrorCode error = !target                     ? kScriptMissingObjectError
                 : target->HasBeenDeleted(request->GetContext()) ? kScriptTargetDeletedError
                                                                 : kNoError;
             if (error != kNoError) {
                 request->ReportObjectsError(targets, method, error);
                 return error;
+            }
+            if (std::any_of(
+                    targets.begin(), at, [&](const InterfacePtr<IScript>& t) { return t == target; })) {
+                request->ReportError(kScriptBadParameterError, method, "name each spread once");
+                return kScriptBadParameterError;
             }
         }
         const ErrorCode error = MoveOrDuplicateSpreads(request, targets, method);
@@ -478,6 +521,8 @@ private:
                 if (ErrorCode error = PlaceSpread(request, target.get(), method, spreadUtils.get(), placing);
                     error != kNoError)
                     return error;
+            if (ErrorCode error = DeleteMovedSpreads(request, placing.deleted); error != kNoError)
+                return error;
             for (IDataBase* db : placing.reshuffled)
                 if (ErrorCode error = ReshuffleDocumentPages(db, kInvalidUIDRef); error != kNoError)
                     return error;
@@ -594,8 +639,7 @@ private:
         if (!masters)
             placing.Reshuffle(::GetDataBase(destination.get()));
         if (method == ScriptMethod::kMove && !sameDocument) {
-            if (ErrorCode error = DeleteSpreads(request, target); error != kNoError)
-                return error;
+            placing.deleted.emplace_back(target, IScript::kIID);
             if (!masters)
                 placing.Reshuffle(::GetDataBase(source.get()));
         }
