@@ -52,6 +52,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -458,6 +459,7 @@ private:
         std::vector<InterfacePtr<IScript>> deleted;
         std::vector<IDataBase*> reshuffled;
         PagePlacementList records;
+        std::set<std::pair<IDataBase*, UID>> recorded;
 
         void Reshuffle(IDataBase* db)
         {
@@ -471,10 +473,7 @@ private:
             PagePlacementList more;
             utils.RecordPagePlacements(std::max(first, int32(0)), spreads, more);
             for (std::unique_ptr<PagePlacement>& record : more)
-                if (std::none_of(
-                        records.begin(), records.end(), [&](const std::unique_ptr<PagePlacement>& r) {
-                            return r && r->page == record->page;
-                        }))
+                if (recorded.insert({record->page.GetDataBase(), record->page.GetUID()}).second)
                     records.push_back(std::move(record));
             utils.ReleasePagePlacements(more);
         }
