@@ -263,6 +263,9 @@ local cases = {
         nil, nil, "[mn][p][bc]", nil, "m3" },
     { "spread copy before a master", function(D, O, M) return D.spreads[1]:duplicate{ at = "before", reference = M } end,
         nil, nil, "[a][mn][p]", nil, "m1" },
+    { "spread after the other's master", function(D, O)
+        return D.spreads[2]:move{ at = "after", reference = O.masters:add{ name = "Q", page_count = 1 } }
+    end, "[a][d]", nil, nil, "[-][bc]", "o2" },
 
     -- A new spread: older scripts leave its two pages on it, newer ones share the pages out
     -- from the spread before it.
@@ -292,6 +295,9 @@ local cases = {
         nil, nil, "[p][mn]", nil, "m2" },
     { "master to the other", function(D, O, M, P) return P:move{ at = "end", reference = O } end,
         nil, nil, "[mn]", "[p]", "o1" },
+    { "master before the other's master", function(D, O, M)
+        return M:move{ at = "before", reference = O.masters:add{ name = "Q", page_count = 1 } }
+    end, nil, nil, "[p]", "[mn][-]", "o1" },
     { "master copy to the end", function(D, O, M) return M:duplicate{} end, nil, nil, "[mn][p][mn]", nil, "m3" },
     { "master copy after the last master", function(D, O, M, P) return M:duplicate{ at = "after", reference = P } end,
         nil, nil, "[mn][p][mn]", nil, "m3" },
