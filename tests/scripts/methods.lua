@@ -237,6 +237,8 @@ local cases = {
         "[a][d]", "[x][bc][y]", nil, nil, "O2^" },
     { "spread to the other's beginning", function(D, O) return D.spreads[1]:move{ at = "beginning", reference = O } end,
         "[b][cd]", "[a][xy]", nil, nil, "O1^" },
+    { "spread copies after a spread", function(D) return D.spreads:duplicate({ D.spreads[1], D.spreads[3] }, { at = "after", reference = D.spreads[1] }) end,
+        "[a][da][bc][d]", nil, nil, nil, "D3^,D2^" },
     { "spreads to the end", function(D) return D.spreads:move({ D.spreads[1], D.spreads[2] }, {}) end,
         "[d][ab][c]", nil, nil, nil, "D2^,D3^" },
     -- a' starts a section numbered from 1 in O, as a does in D; after y it still pairs.
