@@ -7,7 +7,36 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+
+/// A setting of new-document options that no document may hold.
+enum class NewDocSetting {
+    kPageWidth,
+    kPageHeight,
+    kPageCount,
+    kStartPageNumber,
+    kPagesPerSpread,
+    kIntent,
+    kPixelScale,
+    kMarginTop,
+    kMarginBottom,
+    kMarginLeft,
+    kMarginRight,
+    kColumnCount,
+    kColumnGutter,
+    kColumnDirection,
+    kBleed,
+    kSlug,
+};
+
+/// The first setting of the options that the create-document command refuses, checked as
+/// a document checks the same value when it is set on it: the page size between the page
+/// limits and large enough for its margins plus the smallest page, 1 to the page limit pages,
+/// first page 1 to 999,999, 1 to 216 columns, a gutter of 0 to 1,440 pt, margins, bleed and
+/// slug of 0 or more, and top plus bottom margins leaving at least 1 pt of the page's height
+/// (the page as the document gets it, turned when the orientation says so).
+std::optional<NewDocSetting> RefusedNewDocSetting(const NewDocOptionValues& options);
 
 /// Runs the create-document command; nullptr, with the global error set, when the options are
 /// refused or a responder fails.

@@ -23,43 +23,14 @@
 #include "host/signals/SignalIDs.h"
 #include "host/utils/IPageStructureUtils.h"
 #include "host/utils/UtilsBoss.h"
+#include "module/interfaces/IColumnPrefs.h"
 #include "module/interfaces/IColumns.h"
+#include "module/interfaces/IMarginPrefs.h"
 #include "module/interfaces/IPageSetupPrefs.h"
 
 #include <cmath>
 
 namespace {
-
-/// Whether every side of an inset (margins, bleed, slug) is a finite length of 0 or more.
-bool IsSoundInset(const VokRect& r)
-{
-    for (VokReal side : {r.left, r.top, r.right, r.bottom})
-        if (!std::isfinite(side) || side < 0)
-            return false;
-    return true;
-}
-
-/// Whether a document can be made of the options at all.
-bool AreSound(const NewDocOptionValues& o)
-{
-    InterfacePtr<IPageStructureUtils> limits = QueryUtils<IPageStructureUtils>();
-    if (!limits)
-        return false;
-    const VokReal w = o.pageSize.width;
-    const VokReal h = o.pageSize.height;
-    const bool sizeOk = std::isfinite(w) && std::isfinite(h)
-        && w >= limits->GetMinPageWidth() - kRealTolerance && w <= limits->GetMaxPageWidth() + kRealTolerance
-        && h >= limits->GetMinPageHeight() - kRealTolerance
-        && h <= limits->GetMaxPageHeight() + kRealTolerance;
-    const bool scaleOk = std::isfinite(o.horizontalPixelScale) && std::isfinite(o.verticalPixelScale)
-        && o.horizontalPixelScale > 0 && o.verticalPixelScale > 0;
-    return sizeOk && scaleOk && o.pageCount >= 1 && o.pageCount <= limits->GetPublicationPageLimit()
-        && o.pagesPerSpread >= 1 && o.pagesPerSpread <= limits->GetSpreadPageLimit() && o.startPageNumber >= 1
-        && o.intent >= IPageSetupPrefs::kPrintIntent && o.intent <= IPageSetupPrefs::kOvelIntent
-        && o.columnCount >= 1 && std::isfinite(o.columnGutter) && o.columnGutter >= 0
-        && (o.columnDirection == kColumnsAcross || o.columnDirection == kColumnsDown)
-        && IsSoundInset(o.margins) && IsSoundInset(o.bleed) && IsSoundInset(o.slug);
-}
 
 class NewDocOptions final : public CVokUnknown<INewDocOptions> {
 public:
@@ -88,7 +59,7 @@ public:
         NewDocOptionValues values = options.GetValues();
         NewDocOptionsAdjustment::Apply(values);
         options.SetValues(values);
-        if (!AreSound(options.GetValues())) {
+        if (RefusedNewDocSetting(options.GetValues())) {
             ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
             return;
         }
@@ -141,7 +112,72 @@ private:
 
 namespace {
 NewDocOptionsAdjustment* gAdjustment = nullptr;
+
+bool IsLength(VokReal v)
+{
+    return std::isfinite(v) && v >= -kRealTolerance;
+}
+
+bool IsWithin(VokReal v, VokReal low, VokReal high)
+{
+    return std::isfinite(v) && v >= low - kRealTolerance && v <= high + kRealTolerance;
+}
 } // namespace
+
+std::optional<NewDocSetting> RefusedNewDocSetting(const NewDocOptionValues& o)
+{
+    using S = NewDocSetting;
+    InterfacePtr<IPageStructureUtils> limits = QueryUtils<IPageStructureUtils>();
+    if (!limits)
+        return S::kPageWidth;
+    // The page as the document gets it: turned when the orientation says so.
+    const VokPageSize size = o.wideOrientation != (o.pageSize.OutputIsWide() ? kTrue : kFalse)
+        ? o.pageSize.Rotated()
+        : o.pageSize;
+    const VokRect& m = o.margins;
+    if (!IsLength(m.top))
+        return S::kMarginTop;
+    if (!IsLength(m.bottom))
+        return S::kMarginBottom;
+    if (!IsLength(m.left))
+        return S::kMarginLeft;
+    if (!IsLength(m.right))
+        return S::kMarginRight;
+    if (!IsWithin(size.OutputWidth(), limits->GetMinPageWidth(), limits->GetMaxPageWidth()))
+        return S::kPageWidth;
+    if (!IsWithin(size.OutputHeight(), limits->GetMinPageHeight(), limits->GetMaxPageHeight()))
+        return S::kPageHeight;
+    // A document's margins leave at least a point of its page's height, and its page is at
+    // least its two side margins plus the smallest page wide.
+    if (m.top + m.bottom + kMinSpaceInsideMargins > size.OutputHeight() + kRealTolerance)
+        return m.bottom > m.top ? S::kMarginBottom : S::kMarginTop;
+    if (m.left + m.right + limits->GetMinPageWidth() > size.OutputWidth() + kRealTolerance)
+        return S::kPageWidth;
+    if (!(std::isfinite(o.horizontalPixelScale) && std::isfinite(o.verticalPixelScale)
+            && o.horizontalPixelScale > 0 && o.verticalPixelScale > 0))
+        return S::kPixelScale;
+    if (o.pageCount < 1 || o.pageCount > limits->GetPublicationPageLimit())
+        return S::kPageCount;
+    if (o.pagesPerSpread < 1 || o.pagesPerSpread > limits->GetSpreadPageLimit())
+        return S::kPagesPerSpread;
+    if (o.startPageNumber < 1 || o.startPageNumber > IPageSetupPrefs::kMaxStartPageNumber)
+        return S::kStartPageNumber;
+    if (o.intent < IPageSetupPrefs::kPrintIntent || o.intent > IPageSetupPrefs::kOvelIntent)
+        return S::kIntent;
+    if (o.columnCount < 1 || o.columnCount > kMaxColumnCount)
+        return S::kColumnCount;
+    if (!IsWithin(o.columnGutter, 0, kMaxColumnGutter))
+        return S::kColumnGutter;
+    if (o.columnDirection != kColumnsAcross && o.columnDirection != kColumnsDown)
+        return S::kColumnDirection;
+    for (VokReal side : {o.bleed.left, o.bleed.top, o.bleed.right, o.bleed.bottom})
+        if (!IsLength(side))
+            return S::kBleed;
+    for (VokReal side : {o.slug.left, o.slug.top, o.slug.right, o.slug.bottom})
+        if (!IsLength(side))
+            return S::kSlug;
+    return std::nullopt;
+}
 
 NewDocOptionsAdjustment::NewDocOptionsAdjustment(std::function<void(NewDocOptionValues&)> adjust)
     : fAdjust(std::move(adjust))

@@ -105,7 +105,17 @@ const ScriptName* ScriptNames::FindCode(ScriptID objectType, ScriptID code)
         if (!other)
             other = n;
     }
-    return any ? any : other;
+    if (any)
+        return any;
+    // A property of a type whose names a method of this type takes as parameters, under the
+    // name that the method takes (a document's margin_top rather than a margin object's top).
+    for (const ScriptName* method : TheRegistry().names)
+        if (method->objectType == objectType && method->kind == ScriptNameKind::kMethod)
+            for (ScriptID type : method->parameterTypes)
+                for (const ScriptName* n : TheRegistry().names)
+                    if (n->objectType == type && n->code == code && n->kind == ScriptNameKind::kProperty)
+                        return n;
+    return other;
 }
 
 std::string ScriptNames::TypeName(ScriptID objectType)

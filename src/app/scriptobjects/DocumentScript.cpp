@@ -28,8 +28,11 @@
 #include "module/interfaces/IPageSizes.h"
 #include "module/interfaces/ids/PageSizeIDs.h"
 
+#include <array>
+#include <cmath>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -137,6 +140,10 @@ public:
         if (ErrorCode e = Length(Code::kPageHeight, v.pageSize.height, ScriptData::kVerticalUnit);
             e != kNoError)
             return e;
+        // A width or height given without an orientation is taken as it stands, as a
+        // document's set-up takes it; a named size takes the orientation of the settings.
+        if (Given(Code::kPageWidth) || Given(Code::kPageHeight))
+            v.wideOrientation = v.pageSize.OutputIsWide() ? kTrue : kFalse;
         if (ErrorCode e
             = Enum(Code::kOrientation, [&](ScriptID c) { v.wideOrientation = c == Code::kLandscape; });
             e != kNoError)
@@ -264,19 +271,26 @@ private:
         take(value);
         return kNoError;
     }
-    /// Bleed or slug: top, bottom, inside and outside; inside is the rectangle's left.
+    /// Bleed or slug: top, bottom, inside and outside; inside is the rectangle's left. Sides
+    /// given without the uniform flag are taken as given: the flag is then off.
     ErrorCode Edges(
         ScriptID uniformCode, std::initializer_list<ScriptID> codes, VokRect& edges, bool16& uniform)
     {
+        const bool flagGiven = Given(uniformCode) != nullptr;
         if (ErrorCode e = Flag(uniformCode, [&](bool16 f) { uniform = f; }); e != kNoError)
             return e;
         const ScriptID* c = codes.begin();
         VokReal* sides[] = {&edges.top, &edges.bottom, &edges.left, &edges.right};
-        for (int i = 0; i < 4; ++i)
+        bool sideGiven = false;
+        for (int i = 0; i < 4; ++i) {
+            sideGiven = sideGiven || Given(c[i]) != nullptr;
             if (ErrorCode e
                 = Length(c[i], *sides[i], i < 2 ? ScriptData::kVerticalUnit : ScriptData::kHorizontalUnit);
                 e != kNoError)
                 return e;
+        }
+        if (sideGiven && !flagGiven)
+            uniform = kFalse;
         return kNoError;
     }
 
@@ -285,6 +299,78 @@ private:
     NewDocOptionValues fValues;
     std::optional<VokString> fPreset;
 };
+
+/// Reports why the create-document command refused the options, blaming the name of the
+/// setting as a document blames the same value set on it.
+ErrorCode ReportRefusal(IScriptRequestData* request, const NewDocOptionValues& v)
+{
+    const std::optional<NewDocSetting> refused = RefusedNewDocSetting(v);
+    if (!refused)
+        return Fail(request, kScriptBadValueError, ScriptMethod::kCreate,
+            "the page set-up, margins or columns are outside their limits");
+    InterfacePtr<IScriptErrorReportUtils> report = QueryUtils<IScriptErrorReportUtils>();
+    const auto number = [&](ScriptID code, auto value) {
+        ScriptData rejected;
+        if constexpr (std::is_integral_v<decltype(value)>)
+            rejected.SetInt32(value);
+        else
+            rejected.SetVokReal(value);
+        return report ? report->ReportBadValue(request, code, rejected)
+                      : Fail(request, kScriptBadValueError, code);
+    };
+    const auto side = [](const VokRect& r, std::array<ScriptID, 4> codes) {
+        // top, bottom, inside (left), outside (right)
+        const VokReal sides[] = {r.top, r.bottom, r.left, r.right};
+        for (int i = 0; i < 4; ++i)
+            if (!std::isfinite(sides[i]) || sides[i] < 0)
+                return codes[i];
+        return codes[0];
+    };
+    const bool vertical = *refused == NewDocSetting::kMarginTop || *refused == NewDocSetting::kMarginBottom;
+    switch (*refused) {
+    case NewDocSetting::kPageWidth:
+        return Fail(request, kScriptBadValueError, Code::kPageWidth,
+            "at least the left and right margins and the smallest page wide, at most the largest page");
+    case NewDocSetting::kPageHeight:
+        return Fail(request, kScriptBadValueError, Code::kPageHeight,
+            "at least the top and bottom margins and the smallest page high, at most the largest page");
+    case NewDocSetting::kPageCount:
+        return number(Code::kPageCount, v.pageCount);
+    case NewDocSetting::kStartPageNumber:
+        return number(Code::kStartPageNumber, v.startPageNumber);
+    case NewDocSetting::kPagesPerSpread:
+        return Fail(request, kScriptBadValueError, Code::kFacingPages);
+    case NewDocSetting::kIntent:
+        return Fail(request, kScriptBadValueError, Code::kIntent);
+    case NewDocSetting::kPixelScale:
+        return Fail(request, kScriptBadValueError, ScriptMethod::kCreate, "the pixel scale is not above 0");
+    case NewDocSetting::kMarginTop:
+    case NewDocSetting::kMarginBottom:
+    case NewDocSetting::kMarginLeft:
+    case NewDocSetting::kMarginRight: {
+        const ScriptID code = *refused == NewDocSetting::kMarginTop ? Code::kMarginTop
+            : *refused == NewDocSetting::kMarginBottom              ? Code::kMarginBottom
+            : *refused == NewDocSetting::kMarginLeft                ? Code::kMarginLeft
+                                                                    : Code::kMarginRight;
+        return Fail(request, kScriptBadValueError, code,
+            vertical ? "a margin of 0 or more; top and bottom leave at least 1 pt of the page's height"
+                     : "a margin of 0 or more");
+    }
+    case NewDocSetting::kColumnCount:
+        return number(Code::kColumnCount, v.columnCount);
+    case NewDocSetting::kColumnGutter:
+        return number(Code::kColumnGutter, v.columnGutter);
+    case NewDocSetting::kColumnDirection:
+        return Fail(request, kScriptBadValueError, Code::kColumnDirection);
+    case NewDocSetting::kBleed:
+        return Fail(request, kScriptBadValueError,
+            side(v.bleed, {Code::kBleedTop, Code::kBleedBottom, Code::kBleedInside, Code::kBleedOutside}));
+    case NewDocSetting::kSlug:
+        return Fail(request, kScriptBadValueError,
+            side(v.slug, {Code::kSlugTop, Code::kSlugBottom, Code::kSlugInside, Code::kSlugOutside}));
+    }
+    return Fail(request, kScriptBadValueError, ScriptMethod::kCreate);
+}
 
 /// The application's documents: making, opening, saving, closing and drawing them, and the
 /// page ranges of their pages.
@@ -342,12 +428,9 @@ private:
         if (reader.PresetName())
             return AddFromPreset(request, app, reader);
         std::unique_ptr<IDataBase> db = CreateDocument(reader.Values());
-        const ErrorCode error = ErrorUtils::VokGetGlobalErrorCode();
         ErrorUtils::VokClearGlobalErrorCode();
         if (!db)
-            return Fail(request, kScriptBadValueError, ScriptMethod::kCreate,
-                "the page set-up, margins or columns are outside their limits (error " + std::to_string(error)
-                    + ")");
+            return ReportRefusal(request, reader.Values());
         ScriptData value;
         value.SetObject(DocumentObject(OpenDocuments::Add(std::move(db))));
         Answer(request, app, ScriptMethod::kCreate, value);
@@ -365,20 +448,22 @@ private:
                 "this program cannot make documents from presets");
         name->Set(*reader.PresetName());
         ErrorCode error = kNoError;
+        NewDocOptionValues made;
         {
-            NewDocOptionsAdjustment overrides([&](NewDocOptionValues& v) { reader.ReadNames(v); });
+            NewDocOptionsAdjustment overrides([&](NewDocOptionValues& v) {
+                reader.ReadNames(v);
+                made = v;
+            });
             error = CmdUtils::ProcessCommand(cmd.get());
         }
         if (error == kNoError)
             error = ErrorUtils::VokGetGlobalErrorCode();
         ErrorUtils::VokClearGlobalErrorCode();
-        const UIDList& made = cmd->GetItemList();
-        if (error != kNoError || made.IsEmpty())
-            return Fail(request, kScriptBadValueError, ScriptMethod::kCreate,
-                "the page set-up, margins or columns are outside their limits (error " + std::to_string(error)
-                    + ")");
+        const UIDList& document = cmd->GetItemList();
+        if (error != kNoError || document.IsEmpty())
+            return ReportRefusal(request, made);
         ScriptData value;
-        value.SetObject(DocumentObject(made.GetDataBase()));
+        value.SetObject(DocumentObject(document.GetDataBase()));
         Answer(request, app, ScriptMethod::kCreate, value);
         return kNoError;
     }

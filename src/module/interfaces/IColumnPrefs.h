@@ -6,6 +6,8 @@
 
 /// The most columns a page, a document or the application may have.
 inline constexpr int32 kMaxColumnCount = 216;
+/// The widest column gutter, in points.
+inline constexpr VokReal kMaxColumnGutter = 1440.0;
 
 class IColumnPrefs : public IVokUnknown {
 public:

@@ -4,6 +4,9 @@
 #include "host/db/UIDRef.h"
 #include "host/om/IVokUnknown.h"
 
+/// What the margins must leave of a page between opposite sides, in points.
+inline constexpr VokReal kMinSpaceInsideMargins = 1.0;
+
 class IMarginPrefs : public IVokUnknown {
 public:
     static constexpr VokIID kIID{0x51e};

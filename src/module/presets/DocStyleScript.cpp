@@ -30,6 +30,8 @@
 #include "module/presets/PresetSupport.h"
 #include "module/scripting/PrefsScriptSupport.h"
 
+#include <cmath>
+
 namespace {
 
 using namespace PrefsScript;
@@ -453,6 +455,15 @@ private:
                 box.top = amount;
         }
 
+        const bool unchanged = size == current && pageCount == setup->GetPageCount()
+            && pagesPerSpread == setup->GetPagesPerSpread()
+            && (!wideGiven || wide == (current.OutputIsWide() ? kTrue : kFalse)) && bleed == setup->GetBleed()
+            && slug == setup->GetSlug() && uniformBleed == setup->GetUniformBleed()
+            && uniformSlug == setup->GetUniformSlug()
+            && (startPage == IDocSetupCmdData::kUnchanged || startPage == setup->GetStartPageNumber())
+            && (intent == IDocSetupCmdData::kUnchanged || intent == setup->GetIntent());
+        if (unchanged)
+            return kNoError;
         const VokPageSize sent = size;
         return RunAimed<IDocSetupCmdData>(
             kSetPageSetupPrefsCmdBoss, ::GetUIDRef(target), [&](IDocSetupCmdData& data, const UIDRef& aim) {
@@ -502,6 +513,8 @@ private:
             if (!ClampInto(gutter, 0.0, kMaxColumnGutter))
                 return ReportBadValue(request, p, gutter);
         }
+        if (count == columns->GetColumnCount() && std::abs(gutter - columns->GetGutter()) <= kRealTolerance)
+            return kNoError;
         // The colour goes by its place in the swatch list the preset's colours come from.
         IDataBase* db = ::GetDataBase(target);
         InterfacePtr<IDocumentNode> document
@@ -552,6 +565,9 @@ private:
         if (opposite + amount + kMinSpaceInsideMargins
             > (vertical ? size.height : size.width) + kRealTolerance)
             return kScriptBadValueError;
+        // No change, no step (the default preset would otherwise be stored for nothing).
+        if (std::abs(side - amount) <= kRealTolerance)
+            return kNoError;
         side = amount;
         return RunAimed<IMarginPrefsCmdData>(
             kSetMarginPrefsCmdBoss, ::GetUIDRef(target), [&](IMarginPrefsCmdData& data, const UIDRef& aim) {
@@ -577,6 +593,8 @@ private:
             error = value.GetBoolean(flag);
         if (error != kNoError)
             return error;
+        if ((flag ? kTrue : kFalse) == (textFrame->GetMasterTextFrame() ? kTrue : kFalse))
+            return kNoError;
         return RunAimed<IAutoTextFramePrefsCmdData>(kSetAutoTextFramePrefsCmdBoss, ::GetUIDRef(target),
             [&](IAutoTextFramePrefsCmdData& data, const UIDRef& aim) { data.Set(aim, flag); });
     }

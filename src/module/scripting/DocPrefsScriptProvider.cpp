@@ -179,9 +179,28 @@ public:
     }
 
 private:
+    /// Whether the command would leave the set-up as it is.
+    static bool ChangesNothing(const IPageSetupPrefs& prefs, const Setup& s)
+    {
+        const Setup now = CurrentSetup(prefs);
+        const auto same = [](bool16 a, bool16 b) { return !a == !b; };
+        return s.size == now.size && s.pageCount == now.pageCount && s.pagesPerSpread == now.pagesPerSpread
+            && same(s.wide, now.wide) && s.binding == now.binding && s.bleed == now.bleed && s.slug == now.slug
+            && same(s.uniformBleed, now.uniformBleed) && same(s.uniformSlug, now.uniformSlug)
+            && RealEqual(s.pixelScale.first, now.pixelScale.first)
+            && RealEqual(s.pixelScale.second, now.pixelScale.second)
+            && (s.startPageNumber == IDocSetupCmdData::kUnchanged
+                || s.startPageNumber == prefs.GetStartPageNumber())
+            && (s.intent == IDocSetupCmdData::kUnchanged || s.intent == prefs.GetIntent());
+    }
+
+    /// Runs the page set-up command for the values; none (and no undo step) when they are
+    /// the present ones.
     static ErrorCode ProcessSetup(
         const IPageSetupPrefs& prefs, const Setup& s, const std::function<void(ICommand&)>& extra = {})
     {
+        if (ChangesNothing(prefs, s))
+            return kNoError;
         InterfacePtr<IDocumentNode> document = QueryOwningDocument(&prefs);
         InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kSetPageSetupPrefsCmdBoss));
         if (!cmd)
@@ -562,6 +581,9 @@ private:
         }
         if (uniform)
             setup.uniformBleed = flag;
+        else if (setup.uniformBleed)
+            // A side of a uniform bleed sets every side, as the command takes the top one.
+            setup.bleed = VokRect{side, side, side, side};
         else
             SideOf(setup.bleed, property) = side;
         return ProcessSetup(*prefs, setup);
@@ -580,8 +602,12 @@ private:
         VokReal side = 0;
         if (ErrorCode error = ReadBox(request, target, property, side, setup.uniformSlug); error != kNoError)
             return error;
-        if (property != kSlugUniform)
-            SideOf(setup.slug, property) = side;
+        if (property != kSlugUniform) {
+            if (setup.uniformSlug)
+                setup.slug = VokRect{side, side, side, side};
+            else
+                SideOf(setup.slug, property) = side;
+        }
         return ProcessSetup(*prefs, setup);
     }
 

@@ -164,6 +164,10 @@ private:
     static ErrorCode ProcessLevelColumns(
         const Level& level, const IColumnPrefs& prefs, int32 count, const VokReal& gutter, bool16 direction)
     {
+        // No change, no step.
+        if (count == prefs.GetColumnCount() && std::abs(gutter - prefs.GetGutter()) <= kRealTolerance
+            && (direction ? IColumnPrefs::kVertical : IColumnPrefs::kHorizontal) == prefs.GetDirection())
+            return kNoError;
         return ProcessColumnPrefsCmd(level.Target(), count, gutter, direction,
             SwatchIndex(prefs.GetColor().GetUID(), level.document.get()));
     }
@@ -251,6 +255,12 @@ private:
         if (level.kind == Level::kPage)
             return RunWithPage<IPageMarginsCmdData>(kSetPageMarginsCmdBoss, level.page.get(),
                 [&](IPageMarginsCmdData& data) { data.Set(m.left, m.top, m.right, m.bottom, kTrue); });
+        if (InterfacePtr<IMarginPrefs> current = level.Prefs<IMarginPrefs>()) {
+            VokRect now;
+            current->GetMargins(&now.left, &now.top, &now.right, &now.bottom);
+            if (now == m)
+                return kNoError;
+        }
         return RunPrefsCommand<IMarginPrefsCmdData>(kSetMarginPrefsCmdBoss, [&](IMarginPrefsCmdData& data) {
             data.Set(level.Target(), m.left, m.top, m.right, m.bottom, -1);
         });

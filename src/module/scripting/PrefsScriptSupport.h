@@ -11,6 +11,8 @@
 #include "host/scripting/IScriptRequestData.h"
 #include "host/scripting/ScriptData.h"
 #include "host/scripting/ScriptingIDs.h"
+#include "module/interfaces/IColumnPrefs.h"
+#include "module/interfaces/IMarginPrefs.h"
 #include "module/scripting/ScriptRequestSupport.h"
 
 #include <algorithm>
@@ -22,13 +24,11 @@ inline constexpr ScriptID kMarginTop = FourCC("mart");
 inline constexpr ScriptID kMarginBottom = FourCC("marb");
 inline constexpr ScriptID kMarginLeft = FourCC("marl");
 inline constexpr ScriptID kMarginRight = FourCC("marr");
-/// The widest column gutter, in points.
-inline constexpr VokReal kMaxColumnGutter = 1440.0;
+using ::kMaxColumnGutter;
 /// The range of a view threshold, the zoom percentage below which grids or guides are hidden.
 inline constexpr VokReal kMinViewThreshold = 5.0;
 inline constexpr VokReal kMaxViewThreshold = 4000.0;
-/// What the margins must leave of a page between opposite sides, in points.
-inline constexpr VokReal kMinSpaceInsideMargins = 1.0;
+using ::kMinSpaceInsideMargins;
 
 /// Base of the preference providers: a preference object reached through a property of its
 /// parent, and the preference interfaces of the target's workspace.

@@ -13,11 +13,13 @@
 #include "module/interfaces/IPasteboardColorsData.h"
 #include "module/interfaces/IPasteboardPrefs.h"
 #include "module/interfaces/IZeroPointPrefs.h"
+#include "module/interfaces/cmddata/IApplyMasterCmdData.h"
 #include "module/interfaces/cmddata/IColumnPrefsCmdData.h"
 #include "module/interfaces/cmddata/IDocSetupCmdData.h"
 #include "module/interfaces/cmddata/IMarginPrefsCmdData.h"
 #include "module/interfaces/cmddata/IPageLayoutPrefsCmdData.h"
 #include "module/interfaces/cmddata/IZeroPointPrefsCmdData.h"
+#include "module/interfaces/ids/PageCommandIDs.h"
 #include "module/interfaces/ids/PrefsIDs.h"
 
 // Preferences come after the workspace's swatch list (table 20), whose colours they take.
@@ -48,6 +50,7 @@ QUIRE_BOSS_TABLE("30-prefs",
                 {ITargetRefData::kIID, kTargetRefDataImpl},
                 {IInt32ValueData::kIID, kInt32ValueDataImpl},
                 {IBoolData::kIID, kBoolDataImpl},
+                {IApplyMasterCmdData::kIID, kApplyMasterCmdDataImpl},
             }},
         {kSetMarginPrefsCmdBoss, kInvalidClass,
             {

@@ -1,0 +1,107 @@
+-- New documents through app.documents:add: a value a document refuses when it is set on it is
+-- refused when a new document is made with it, with the same code and blaming the name given;
+-- every document that is made saves and opens again with what it was given.
+--
+--     quire run tests/scripts/new_documents.lua FOLDER
+
+local folder = assert(arg[1], "give a folder for the saved documents")
+
+local function near(a, b)
+    return math.abs(a - b) < 1e-6
+end
+
+local function refusal(f)
+    local ok, e = pcall(f)
+    assert(not ok, "taken")
+    return e
+end
+
+-- A5 is 419.53 pt wide and 595.28 pt high.
+local a5 = { width = 148 / 25.4 * 72, height = 210 / 25.4 * 72 }
+
+-- Each row: the options of the new document, then the same value set on a document of the
+-- options before it (its object, name and value), which is refused too; the name the refusal
+-- of the new document blames.
+local refused = {
+    { { column_count = 217 }, "margins", "column_count", 217, "column_count" },
+    { { column_count = 0 }, "margins", "column_count", 0, "column_count" },
+    { { column_gutter = 2000 }, "margins", "column_gutter", 2000, "column_gutter" },
+    { { column_gutter = -1 }, "margins", "column_gutter", -1, "column_gutter" },
+    { { page_size = "A5", margin_top = "300mm" }, "margins", "top", "300mm", "margin_top" },
+    { { page_size = "A5", margin_bottom = 560 }, "margins", "bottom", 560, "margin_bottom" },
+    { { margin_left = -1 }, "margins", "left", -1, "margin_left" },
+    { { page_count = 0 }, "setup", "page_count", 0, "page_count" },
+    { { page_count = 10000 }, "setup", "page_count", 10000, "page_count" },
+    { { start_page_number = 1000000 }, "setup", "start_page_number", 1000000, "start_page_number" },
+    { { page_width = 20000 }, "setup", "page_width", 20000, "page_width" },
+    { { page_height = 0.5 }, "setup", "page_height", 0.5, "page_height" },
+    { { bleed_outside = -2 }, "setup", "bleed_outside", -2, "bleed_outside" },
+    { { slug_bottom = -2 }, "setup", "slug_bottom", -2, "slug_bottom" },
+}
+local before = #app.documents
+for _, row in ipairs(refused) do
+    local options, object, name, value, blamed = table.unpack(row)
+    local e = refusal(function() app.documents:add(options) end)
+    local d = app.documents:add{ page_size = options.page_size }
+    local onDocument = refusal(function() d[object][name] = value end)
+    d:close()
+    assert(e.code == onDocument.code, blamed .. ": " .. tostring(e) .. " / " .. tostring(onDocument))
+    assert(tostring(e):find("document." .. blamed .. " ", 1, true), tostring(e))
+end
+-- A page narrower than its side margins plus the smallest page is refused as a document's
+-- page width set to it is.
+do
+    local e = refusal(function() app.documents:add{ page_size = "A5", margin_left = 300, margin_right = 300 } end)
+    local d = app.documents:add{ page_size = "A5" }
+    d.margins.left, d.margins.right = 300, 300
+    local onDocument = refusal(function() d.setup.page_width = d.setup.page_width end)
+    d:close()
+    assert(e.code == onDocument.code and tostring(e):find("document.page_width ", 1, true), tostring(e))
+end
+assert(#app.documents == before, "a refused document is not made")
+
+-- Documents at the edges of their limits, and with settings of their own, save and open again
+-- as they were made.
+local made = {
+    { { column_count = 216, column_gutter = 1440 }, { margins = { column_count = 216, column_gutter = 1440 } } },
+    { { page_size = "A5", margin_top = 297, margin_bottom = a5.height - 297 - 1 },
+      { margins = { top = 297, bottom = a5.height - 298 } } },
+    { { page_count = 9, start_page_number = 500, facing_pages = true },
+      { setup = { page_count = 9, start_page_number = 500, facing_pages = true } } },
+    -- Sides given without the uniform flag are taken as given.
+    { { bleed_top = 1, bleed_bottom = 2, bleed_inside = 3, bleed_outside = 4 },
+      { setup = { bleed_top = 1, bleed_bottom = 2, bleed_inside = 3, bleed_outside = 4, bleed_uniform = false } } },
+    { { bleed_top = 5, bleed_bottom = 2, bleed_uniform = true },
+      { setup = { bleed_top = 5, bleed_bottom = 5, bleed_inside = 5, bleed_outside = 5, bleed_uniform = true } } },
+    { { slug_top = 6, slug_inside = 7, slug_uniform = false },
+      { setup = { slug_top = 6, slug_bottom = 0, slug_inside = 7, slug_outside = 0 } } },
+    -- A size given without an orientation is taken as it stands; an orientation turns it.
+    { { page_width = 900, page_height = 800 },
+      { setup = { page_width = 900, page_height = 800, orientation = "landscape" } } },
+    { { page_width = 900, page_height = 800, orientation = "portrait" },
+      { setup = { page_width = 800, page_height = 900, orientation = "portrait" } } },
+    { { page_size = "A5", orientation = "landscape" },
+      { setup = { page_width = a5.height, page_height = a5.width, orientation = "landscape" } } },
+    -- Side margins wider than the page are a document's to keep, as long as the page is wider.
+    { { page_size = "A5", margin_left = 200, margin_right = 200 }, { margins = { left = 200, right = 200 } } },
+}
+local function check(d, expected, what)
+    for object, values in pairs(expected) do
+        for name, want in pairs(values) do
+            local got = d[object][name]
+            local same = type(want) == "number" and near(got, want) or got == want
+            assert(same, what .. ": " .. object .. "." .. name .. " is " .. tostring(got) .. ", not " .. tostring(want))
+        end
+    end
+end
+for i, row in ipairs(made) do
+    local options, expected = table.unpack(row)
+    local d = app.documents:add(options)
+    check(d, expected, "made " .. i)
+    local path = folder .. "/made-" .. i .. ".quire"
+    d:save(path)
+    d:close()
+    local again = app:open(path)
+    check(again, expected, "opened " .. i)
+    again:close()
+end

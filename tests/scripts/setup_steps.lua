@@ -1,0 +1,67 @@
+-- The document set-up, margins and columns of the application, a document and a preset, as
+-- their undo steps show them: a set that changes nothing makes no step, a side of a uniform
+-- bleed or slug sets every side, and pages added by raising the page count show the master of
+-- the last page.
+--
+--     quire run tests/scripts/setup_steps.lua
+
+local function near(a, b)
+    return math.abs(a - b) < 1e-6
+end
+
+local doc = app.documents:add{ page_count = 3 }
+local preset = app.presets[1]
+assert(app:undo() == nil, "the history starts empty")
+
+-- Setting a value to the one it has changes nothing and makes no step.
+local unchanged = {
+    { "app", app.setup, { "page_width", "page_height", "page_size", "orientation", "facing_pages", "binding",
+        "page_count", "start_page_number", "intent", "bleed_top", "bleed_outside", "bleed_uniform", "slug_bottom",
+        "slug_uniform", "master_text_frame" } },
+    { "doc", doc.setup, { "page_width", "page_height", "page_size", "orientation", "facing_pages", "binding",
+        "page_count", "start_page_number", "intent", "bleed_top", "bleed_outside", "bleed_uniform", "slug_bottom",
+        "slug_uniform", "master_text_frame" } },
+    { "app", app.margins, { "top", "bottom", "left", "right", "column_count", "column_gutter", "column_direction" } },
+    { "doc", doc.margins, { "top", "bottom", "left", "right", "column_count", "column_gutter", "column_direction" } },
+    { "preset", preset, { "page_width", "page_height", "orientation", "facing_pages", "page_count", "start_page_number",
+        "bleed_top", "bleed_uniform", "margin_top", "margin_right", "column_count", "column_gutter",
+        "master_text_frame" } },
+}
+for _, row in ipairs(unchanged) do
+    local level, object, names = table.unpack(row)
+    for _, name in ipairs(names) do
+        object[name] = object[name]
+        local step = app:undo()
+        assert(step == nil, level .. "." .. name .. " set to its own value made the step " .. tostring(step))
+    end
+end
+
+-- With a uniform bleed or slug, any side sets every side, as one step.
+local sides = { "top", "bottom", "inside", "outside" }
+for _, row in ipairs({ { "app", app.setup }, { "doc", doc.setup }, { "preset", preset } }) do
+    local level, object = table.unpack(row)
+    for _, box in ipairs({ "bleed", "slug" }) do
+        object[box .. "_uniform"] = true
+        for _, side in ipairs({ "bottom", "inside", "outside" }) do
+            local before = object[box .. "_top"]
+            object[box .. "_" .. side] = before + 3
+            for _, each in ipairs(sides) do
+                local got = object[box .. "_" .. each]
+                assert(near(got, before + 3), level .. " " .. box .. "_" .. side .. " left " .. box .. "_" .. each
+                    .. " at " .. got)
+            end
+            assert(app:undo() ~= nil and near(object[box .. "_" .. side], before), level .. " " .. box .. " undone")
+            object[box .. "_" .. side] = before + 3
+        end
+    end
+end
+
+-- Pages added by raising the page count show the master of the last page.
+local master = doc.masters:add{}
+doc.pages[3].master = master
+doc.setup.page_count = 6
+assert(#doc.pages == 6, #doc.pages)
+for i = 4, 6 do
+    assert(doc.pages[i].master == master, "page " .. i .. " shows " .. tostring(doc.pages[i].master))
+end
+assert(app:undo() ~= nil and #doc.pages == 3, "one step takes the pages away again")
