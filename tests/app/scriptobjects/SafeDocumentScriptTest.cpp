@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -81,6 +82,38 @@ TEST_F(SafeDocumentScriptTest, UndoAndRedoStayExactForTheDocumentsLeftOpenWhenOn
     )");
     EXPECT_EQ(ObjectRows(fFolder / "undone.quire"), ObjectRows(fFolder / "first.quire"));
     EXPECT_EQ(FileRows(fFolder / "redone.quire"), FileRows(fFolder / "last.quire"));
+}
+
+TEST_F(SafeDocumentScriptTest, APathWithANulByteIsRefusedEverywhereAScriptGivesOne)
+{
+    // The system would take each path only up to the NUL byte: victim.quire, victim.png.
+    ExpectRuns(R"(
+        doc = app.documents:add{page_count = 2}
+        doc.masters:add{}
+        doc:save(folder .. "/victim.quire")
+        doc.spreads[1]:draw(folder .. "/victim.png", {zoom = 0.1})
+        doc.pages:add{}
+        local uses = {
+            function() doc:save(folder .. "/victim.quire\0.new") end,
+            function() app:open(folder .. "/victim.quire\0.new") end,
+            function() app:open(folder .. "/victim.quire\0") end,
+            function() doc.spreads[1]:draw(folder .. "/victim.png\0.png") end,
+            function() doc.masters[1]:draw(folder .. "/victim.png\0.svg") end,
+            function() doc:draw(folder .. "/victim.pdf\0.pdf") end,
+        }
+        for i, use in ipairs(uses) do
+            local ok, e = pcall(use)
+            assert(not ok and type(e) == "table" and e.code ~= 0, i .. ": not refused")
+            assert(e.message:find("NUL byte", 1, true), i .. ": " .. e.message)
+        end
+        assert(#app.documents == 1)
+        assert(#app:open(folder .. "/victim.quire").pages == 2)
+    )");
+    std::vector<std::string> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(fFolder.Path()))
+        files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"victim.png", "victim.quire"}));
 }
 
 } // namespace
