@@ -283,6 +283,11 @@ CairoFile::~CairoFile()
 std::unique_ptr<CairoFile> CairoFile::Create(
     const std::filesystem::path& file, VokReal pixelsPerPoint, std::string& error, bool screen)
 {
+    // The system reads a path only up to its first NUL byte, so such a path names another file.
+    if (file.native().find('\0') != std::filesystem::path::string_type::npos) {
+        error = "Cannot write the file: its path holds a NUL byte.";
+        return nullptr;
+    }
     auto state = std::make_unique<State>();
     const std::string extension = Lowercase(file.extension().string());
     if (extension == ".png")

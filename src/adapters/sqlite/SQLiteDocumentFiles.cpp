@@ -270,6 +270,12 @@ StoredDocument ReadRows(SQLiteConnection& db)
     return stored;
 }
 
+// The system reads a path only up to its first NUL byte, so such a path names another file.
+bool HoldsNul(const fs::path& path)
+{
+    return path.native().find('\0') != fs::path::string_type::npos;
+}
+
 class SQLiteDocumentFiles final : public IDocumentFiles {
 public:
     explicit SQLiteDocumentFiles(DocumentFormat format)
@@ -282,6 +288,8 @@ public:
         const std::string prefix = "cannot save " + path.string() + ": ";
         if (path.filename().empty())
             return {prefix + "the path names no file"};
+        if (HoldsNul(path))
+            return {"cannot save the document: its path holds a NUL byte"};
         StoredDocument stored;
         if (DocumentFileResult captured = CaptureDocument(db, fFormat, stored); !captured)
             return {prefix + captured.error};
@@ -298,6 +306,10 @@ public:
     std::unique_ptr<IDataBase> Open(const fs::path& path, DocumentFileResult& result) const override
     {
         const std::string prefix = "cannot open " + path.string() + ": ";
+        if (HoldsNul(path)) {
+            result = {"cannot open the file: its path holds a NUL byte"};
+            return nullptr;
+        }
         std::error_code error;
         const fs::file_status status = fs::status(path, error);
         if (!fs::exists(status)) {

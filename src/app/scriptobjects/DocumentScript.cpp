@@ -53,18 +53,7 @@ public:
 };
 
 using AppScript::Fail;
-
-ErrorCode ReadPath(IScriptRequestData* request, ScriptID method, std::string& out)
-{
-    ScriptData value;
-    VokString text;
-    if (request->GetRequestValue(ScriptMethod::kDirectParameter, value) != kNoError
-        || value.GetString(text) != kNoError || text.IsEmpty())
-        return Fail(
-            request, kScriptBadParameterError, method, "give the file's path as a string that is not empty");
-    out = text.GetText();
-    return kNoError;
-}
+using AppScript::ReadPath;
 
 InterfacePtr<IScript> DocumentObject(IDataBase* db)
 {

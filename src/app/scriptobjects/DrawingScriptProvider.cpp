@@ -27,12 +27,10 @@ public:
     {
         if (method != Code::kDraw)
             return CScriptProvider::HandleMethod(method, request, target);
+        std::string path;
+        if (ErrorCode e = AppScript::ReadPath(request, method, path); e != kNoError)
+            return e;
         ScriptData value;
-        VokString path;
-        if (request->GetRequestValue(ScriptMethod::kDirectParameter, value) != kNoError
-            || value.GetString(path) != kNoError || path.IsEmpty())
-            return Fail(request, kScriptBadParameterError, method,
-                "give the file's path as a string that is not empty");
         DrawFileOptions options;
         if (Given(request, Code::kZoom, value)) {
             if (ErrorCode e = value.GetVokReal(options.zoom); e != kNoError)
@@ -58,8 +56,7 @@ public:
         const IFileDrawing* drawing = AppServices::FileDrawing();
         if (!drawing)
             return Fail(request, kGenericFailure, method, "this program cannot draw files");
-        if (std::string error = drawing->DrawSpread(GetUIDRef(target), path.GetText(), options);
-            !error.empty())
+        if (std::string error = drawing->DrawSpread(GetUIDRef(target), path, options); !error.empty())
             return Fail(request, kGenericFailure, method, error);
         return kNoError;
     }

@@ -58,11 +58,6 @@ struct Change {
 struct Step {
     VokString name;
     std::vector<Change> changes;
-
-    bool Touches(const IDataBase* db) const
-    {
-        return std::any_of(changes.begin(), changes.end(), [db](const Change& c) { return c.db == db; });
-    }
 };
 
 // The record keeps its own reference; the table's goes.
@@ -323,6 +318,12 @@ void UndoHistory::Clear()
 
 void UndoHistory::ForgetDataBase(IDataBase* db)
 {
-    for (auto* steps : {&M().undo, &M().redo})
-        std::erase_if(*steps, [db](const Step& s) { return s.Touches(db); });
+    // A step keeps what it recorded in every other database: undoing it there gives back
+    // exactly the bytes before it, on which the earlier steps of those databases build. A step
+    // left with nothing goes.
+    for (auto* steps : {&M().undo, &M().redo}) {
+        for (Step& s : *steps)
+            std::erase_if(s.changes, [db](const Change& c) { return c.db == db; });
+        std::erase_if(*steps, [](const Step& s) { return s.changes.empty(); });
+    }
 }

@@ -70,6 +70,7 @@ int32 CountUndoSteps();
 bool Undo();
 bool Redo();
 void Clear();
-/// Drops every step that touches db, as when the document closes.
+/// Drops what every step recorded in db, as when the document closes; the steps keep what
+/// they recorded elsewhere, and a step left with nothing goes.
 void ForgetDataBase(IDataBase* db);
 } // namespace UndoHistory

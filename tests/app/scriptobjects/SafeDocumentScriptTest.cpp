@@ -1,0 +1,119 @@
+// Scripts that try to break a document: undo across a closed document, values no file can
+// hold, paths with NUL bytes, requests a host call cannot carry out. Whatever a script does,
+// each document stays one that saves into a file that opens again with the same rows.
+
+#include "adapters/cairo/CairoFileDrawing.h"
+#include "adapters/sqlite/SQLiteDocumentFiles.h"
+#include "app/scriptobjects/OpenDocuments.h"
+#include "app/session/AppServices.h"
+#include "app/views/FileDrawing.h"
+#include "tests/support/FileRows.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/ScriptFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// The rows of the file but its next UID, which undo leaves: redo gives the same UIDs again.
+std::vector<std::string> ObjectRows(const fs::path& file)
+{
+    std::vector<std::string> rows = FileRows(file);
+    std::erase_if(rows, [](const std::string& row) { return row.starts_with("meta next_uid "); });
+    return rows;
+}
+
+class SafeDocumentScriptTest : public ScriptTest {
+protected:
+    void SetUp() override
+    {
+        ScriptTest::SetUp();
+        fFiles = CreateSQLiteDocumentFiles();
+        fDrawing = MakeCairoFileDrawing();
+        AppServices::SetDocumentFiles(fFiles.get());
+        AppServices::SetFileDrawing(fDrawing.get());
+        ExpectRuns("folder = " + Quoted(fFolder.Path().string()));
+    }
+    void TearDown() override
+    {
+        ScriptTest::TearDown();
+        AppServices::SetDocumentFiles(nullptr);
+        AppServices::SetFileDrawing(nullptr);
+    }
+
+    ScratchFolder fFolder{"quire-safe"};
+    std::unique_ptr<IDocumentFiles> fFiles;
+    std::unique_ptr<IFileDrawing> fDrawing;
+};
+
+TEST_F(SafeDocumentScriptTest, UndoAndRedoStayExactForTheDocumentsLeftOpenWhenOneCloses)
+{
+    // Steps on a alone, steps on a and b together, in both directions; then b closes. Undoing
+    // everything must give back a's first rows, redoing everything its last ones, and each
+    // must save into a file that opens.
+    ExpectRuns(R"(
+        a = app.documents:add{page_count = 5}
+        b = app.documents:add{page_count = 2}
+        a:save(folder .. "/first.quire")
+        a.pages[2]:move{at = "end"}
+        a.pages:add{at = "beginning"}
+        a.pages[3]:move{at = "end", reference = b}
+        a.pages[1].optional = true
+        b.pages[1]:move{at = "beginning", reference = a}
+        a.pages[2]:move{at = "end"}
+        a:save(folder .. "/last.quire")
+        b:close()
+        local undone = 0
+        while app:undo() do undone = undone + 1 end
+        assert(undone == 6, undone .. " steps undone")
+        a:save(folder .. "/undone.quire")
+        app:open(folder .. "/undone.quire"):close()
+        for _ = 1, undone do assert(app:redo()) end
+        assert(not app:redo())
+        a:save(folder .. "/redone.quire")
+        app:open(folder .. "/redone.quire"):close()
+    )");
+    EXPECT_EQ(ObjectRows(fFolder / "undone.quire"), ObjectRows(fFolder / "first.quire"));
+    EXPECT_EQ(FileRows(fFolder / "redone.quire"), FileRows(fFolder / "last.quire"));
+}
+
+TEST_F(SafeDocumentScriptTest, APathWithANulByteIsRefusedEverywhereAScriptGivesOne)
+{
+    // The system would take each path only up to the NUL byte: victim.quire, victim.png.
+    ExpectRuns(R"(
+        doc = app.documents:add{page_count = 2}
+        doc.masters:add{}
+        doc:save(folder .. "/victim.quire")
+        doc.spreads[1]:draw(folder .. "/victim.png", {zoom = 0.1})
+        doc.pages:add{}
+        local uses = {
+            function() doc:save(folder .. "/victim.quire\0.new") end,
+            function() app:open(folder .. "/victim.quire\0.new") end,
+            function() app:open(folder .. "/victim.quire\0") end,
+            function() doc.spreads[1]:draw(folder .. "/victim.png\0.png") end,
+            function() doc.masters[1]:draw(folder .. "/victim.png\0.svg") end,
+            function() doc:draw(folder .. "/victim.pdf\0.pdf") end,
+        }
+        for i, use in ipairs(uses) do
+            local ok, e = pcall(use)
+            assert(not ok and type(e) == "table" and e.code ~= 0, i .. ": not refused")
+            assert(e.message:find("NUL byte", 1, true), i .. ": " .. e.message)
+        end
+        assert(#app.documents == 1)
+        assert(#app:open(folder .. "/victim.quire").pages == 2)
+    )");
+    std::vector<std::string> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(fFolder.Path()))
+        files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"victim.png", "victim.quire"}));
+}
+
+} // namespace
