@@ -159,6 +159,19 @@ bool AppConversion::AppendNoColor(std::vector<uint8>& data)
     return true;
 }
 
+bool AppConversion::AppendNoGuideColor(std::vector<uint8>& data)
+{
+    IVokStream out = IVokStream::ForWriting();
+    bool16 own = kFalse;
+    VokReal none = 0;
+    out.XferBool16(own);
+    for (int32 i = 0; i < 3; ++i)
+        out.XferReal(none);
+    const std::vector<uint8>& bytes = out.GetBytes();
+    data.insert(data.end(), bytes.begin(), bytes.end());
+    return true;
+}
+
 bool AppConversion::InsertUnitPixelScales(std::vector<uint8>& data)
 {
     IVokStream in = IVokStream::ForReading(data);

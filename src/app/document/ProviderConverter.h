@@ -50,6 +50,9 @@ namespace AppConversion {
 bool AppendNoColor(std::vector<uint8>& data);
 /// Puts pixel scales of 1.0 after the page size a page-setup record begins with.
 bool InsertUnitPixelScales(std::vector<uint8>& data);
+/// Appends "no colour of its own" to a ruler guide's record, so that it keeps showing the
+/// document's guide colour.
+bool AppendNoGuideColor(std::vector<uint8>& data);
 /// Merges an object's former label store into its script object's labels: the former default
 /// key becomes the key scripts read as `label`. Where both hold a key, the script object's
 /// text stays.

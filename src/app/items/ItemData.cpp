@@ -39,7 +39,8 @@ private:
     bool16 fLocked = kFalse;
 };
 
-/// Stream: the orientation as a bool16, then the owner's UID (a reference).
+/// Stream: the orientation as a bool16, the owner's UID (a reference), whether the guide has a
+/// colour of its own as a bool16, then that colour's red, green and blue as reals.
 class GuideItemData final : public CVokUnknown<IGuideItemData> {
 public:
     explicit GuideItemData(Boss* boss)
@@ -80,16 +81,37 @@ public:
         PreDirty();
         fOwner = owner;
     }
+    bool16 GetColor(RGBColor& out) const override
+    {
+        if (fHasColor)
+            out = fColor;
+        return fHasColor;
+    }
+    void SetColor(const RGBColor& color) override
+    {
+        if (fHasColor && color == fColor)
+            return;
+        PreDirty();
+        fHasColor = kTrue;
+        fColor = color;
+    }
     void ReadWrite(IVokStream* s, ImplementationID)
     {
-        bool16 v = fHorizontal;
+        bool16 v = fHorizontal, hasColor = fHasColor;
         UID owner = fOwner;
+        RGBColor color = fColor;
         s->XferBool16(v);
         s->XferReference(owner);
+        s->XferBool16(hasColor);
+        s->XferReal(color.red);
+        s->XferReal(color.green);
+        s->XferReal(color.blue);
         if (s->Failed())
             return;
         fHorizontal = v ? kTrue : kFalse;
         fOwner = owner;
+        fHasColor = hasColor ? kTrue : kFalse;
+        fColor = color;
     }
 
 private:
@@ -105,6 +127,8 @@ private:
 
     bool16 fHorizontal = kTrue;
     UID fOwner = kInvalidUID;
+    bool16 fHasColor = kFalse;
+    RGBColor fColor;
 };
 
 } // namespace

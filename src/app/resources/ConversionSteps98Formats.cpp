@@ -36,6 +36,12 @@ const ConversionStepRule kConversionSteps[] = {
         .before = Format(11, 3),
         .rewrite = &AppConversion::InsertUnitPixelScales,
         .impls = {kSessionPageSetupPrefsImpl, kDocPageSetupPrefsImpl}},
+    // Ruler guides learnt the colour they were made with.
+    {.plugin = kHostPluginID,
+        .from = {kHostPluginID, 0, 0},
+        .before = {kHostPluginID, 1, 2},
+        .rewrite = &AppConversion::AppendNoGuideColor,
+        .impls = {kGuideItemDataImpl}},
 };
 
 const ConversionFoldRule kFolds[] = {

@@ -12,6 +12,7 @@
 #include "host/db/Transaction.h"
 #include "host/document/IDocumentNode.h"
 #include "host/document/IWorkspaceNode.h"
+#include "host/items/IGuideItemData.h"
 #include "host/items/geometry/IGeometry.h"
 #include "host/prefs/Preferences.h"
 #include "host/services/IServiceLookup.h"
@@ -439,8 +440,9 @@ TEST_F(OlderFilesTest, TheValidatorFindsNothingInADocument)
 
 // Until host format 1.1, pages, spreads and frames kept labels in a store of their own beside
 // their script objects'. A file of that time holds a record of it for each of them; scripts
-// read the labels of those records once the file is open.
-class OlderLabelsTest : public ScriptTest {
+// read the labels of those records once the file is open. Until 1.2, ruler guides had no colour
+// of their own.
+class OlderHostRecordsTest : public ScriptTest {
 protected:
     void SetUp() override
     {
@@ -454,20 +456,27 @@ protected:
         AppServices::SetDocumentFiles(nullptr);
     }
 
-    /// A file of host format 1.0 with two pages, the second labelled "own" by a script, and a
-    /// frame on the first; every object of each class given holds the former store's data.
-    fs::path OldFile(const std::vector<std::pair<ClassID, Bytes>>& former)
+    /// A file of host format 1.minor with two pages, the second labelled "own" by a script, and
+    /// a frame and a ruler guide on the first; every object of each class given holds the former
+    /// label store's data.
+    fs::path OldFile(const std::vector<std::pair<ClassID, Bytes>>& former, int32 minor = 0)
     {
         const fs::path file = fFolder / "labels.quire";
         ExpectRuns("local d = app.documents:add{page_count = 2, facing_pages = false}\n"
                    "d.pages[1].frames:add{bounds = {10, 10, 20, 20}}\n"
+                   "d.pages[1].guides:add{orientation = 'vertical', position = 30}\n"
                    "d.pages[2].label = 'own'\n"
                    "d:save("
             + Quoted(file.string()) + ")\nd:close()");
         sqlite3* sql = nullptr;
         EXPECT_EQ(sqlite3_open(file.c_str(), &sql), SQLITE_OK);
         Exec(sql,
-            "UPDATE formats SET major = 1, minor = 0 WHERE plugin = " + std::to_string(kHostPluginID.Get()));
+            "UPDATE formats SET major = 1, minor = " + std::to_string(minor)
+                + " WHERE plugin = " + std::to_string(kHostPluginID.Get()));
+        // A guide's record ended with its owner: no colour flag and colour.
+        Exec(sql,
+            "UPDATE streams SET data = substr(data, 1, length(data) - " + std::to_string(sizeof(bool16) + 24)
+                + ") WHERE impl = " + std::to_string(kGuideItemDataImpl.Get()));
         for (const auto& [cls, data] : former)
             Exec(sql,
                 "INSERT INTO streams SELECT uid, " + std::to_string(kRetiredScriptLabelImpl.Get()) + ", x'"
@@ -500,7 +509,7 @@ protected:
     std::unique_ptr<IDocumentFiles> fFiles;
 };
 
-TEST_F(OlderLabelsTest, LabelsOfTheFormerStoreAreTheObjectsLabels)
+TEST_F(OlderHostRecordsTest, LabelsOfTheFormerStoreAreTheObjectsLabels)
 {
     // The former store's key "Label" is the one scripts read; a label the script object held
     // already stays. Every file of that time has the records, most of them empty.
@@ -516,7 +525,25 @@ TEST_F(OlderLabelsTest, LabelsOfTheFormerStoreAreTheObjectsLabels)
     )");
 }
 
-TEST_F(OlderLabelsTest, ADamagedRecordOfTheFormerStoreRefusesTheFile)
+TEST_F(OlderHostRecordsTest, AnOlderGuideShowsTheDocumentsGuideColour)
+{
+    for (int32 minor : {0, 1}) {
+        DocumentFileResult result;
+        std::unique_ptr<IDataBase> db = OpenDocument(*fFiles, OldFile({}, minor), result);
+        ASSERT_TRUE(db) << minor << ": " << result.error;
+        int32 guides = 0;
+        db->ForEachObject([&](UID uid, Boss&) {
+            if (InterfacePtr<IGuideItemData> guide(db.get(), uid); guide) {
+                RGBColor color;
+                EXPECT_FALSE(guide->GetColor(color));
+                ++guides;
+            }
+        });
+        EXPECT_EQ(guides, 1);
+    }
+}
+
+TEST_F(OlderHostRecordsTest, ADamagedRecordOfTheFormerStoreRefusesTheFile)
 {
     const Bytes cut = [] {
         Bytes b = Labels({{"Label", "p"}});
