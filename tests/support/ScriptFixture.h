@@ -18,7 +18,7 @@ void ExpectRuns(LuaEngine& engine, const std::string& source);
 
 /// Makes `doc`, a facing-pages document of five A5 pages [a] [b c] [d e] labelled by letter, and
 /// `other`, one of two pages without labels, [?] [?]; `named(x)` is the label of x, "?" for none
-/// (a new object or a copy).
+/// (a new object).
 inline constexpr const char* kLabelledDocuments = R"(
     doc = app.documents:add{page_size = 'A5', page_count = 5, facing_pages = true}
     other = app.documents:add{page_size = 'A5', page_count = 2, facing_pages = true}

@@ -252,12 +252,13 @@ ErrorCode CairoFile::State::OpenSurface(const VokRect& area, std::string& error)
         surface.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, int(w), int(h)));
     } else if (pages == 0) {
         const std::string name = file.string();
-        surface.reset(format == Format::kPDF
-                ? cairo_pdf_surface_create(name.c_str(), area.Width(), area.Height())
-                : cairo_svg_surface_create(name.c_str(), area.Width(), area.Height()));
+        const VokReal w = area.Width() * pixelsPerPoint, h = area.Height() * pixelsPerPoint;
+        surface.reset(format == Format::kPDF ? cairo_pdf_surface_create(name.c_str(), w, h)
+                                             : cairo_svg_surface_create(name.c_str(), w, h));
     } else {
         cairo_show_page(cairo.get());
-        cairo_pdf_surface_set_size(surface.get(), area.Width(), area.Height());
+        cairo_pdf_surface_set_size(
+            surface.get(), area.Width() * pixelsPerPoint, area.Height() * pixelsPerPoint);
     }
     if (const cairo_status_t status = cairo_surface_status(surface.get()); status != CAIRO_STATUS_SUCCESS) {
         failure = error = "Cannot create \"" + file.string() + "\": " + StatusText(status) + ".";
@@ -311,7 +312,7 @@ std::unique_ptr<CairoFile> CairoFile::Create(
         return nullptr;
     }
     state->file = file;
-    state->pixelsPerPoint = state->format == Format::kPNG ? pixelsPerPoint : 1.0;
+    state->pixelsPerPoint = pixelsPerPoint;
     return std::unique_ptr<CairoFile>(new CairoFile(std::move(state)));
 }
 

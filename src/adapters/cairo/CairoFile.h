@@ -44,7 +44,8 @@ public:
     enum class Format { kPNG, kSVG, kPDF };
 
     /// nullptr with the reason in error when the extension (.png, .svg, .pdf, in any case) names
-    /// no format. Pictures have pixelsPerPoint pixels for each point; documents are in points.
+    /// no format. Each point drawn is pixelsPerPoint pixels of a picture, or pixelsPerPoint points
+    /// of a PDF or SVG page.
     /// A screen port answers IScreenPort, and is drawn into as a window is.
     static std::unique_ptr<CairoFile> Create(
         const std::filesystem::path& file, VokReal pixelsPerPoint, std::string& error, bool screen = false);

@@ -145,7 +145,7 @@ public:
             = CairoFile::Create(partial.Path(), options.zoom, error, !options.output);
         if (!file)
             return partial.AboutDestination(error);
-        const VokReal pixelsPerPoint = file->GetFormat() == CairoFile::Format::kPNG ? options.zoom : 1.0;
+        const VokReal pixelsPerPoint = options.zoom;
         if (const ErrorCode began = file->BeginPage(area, error); began == kPictureTooLargeError)
             return TooLarge(area, pixelsPerPoint);
         else if (began != kNoError)

@@ -6,6 +6,7 @@
 #include "host/om/VersionID.h"
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -23,6 +24,9 @@ struct StoredStream {
     std::span<const VersionID> documentFormats;
 };
 
+/// The stored data of one object by implementation, on its way from a file into the object.
+using StoredObjectStreams = std::map<ImplementationID, std::vector<uint8>>;
+
 /// Brings data that an older version of its plug-in wrote to the program's present format.
 class IDocumentConverter {
 public:
@@ -33,6 +37,15 @@ public:
         /// Runs over every stored stream of the file. It may rewrite the data and renumber the
         /// implementation; false, with a message for the user, when it cannot.
         virtual bool Convert(StoredStream& stream, std::string& error) = 0;
+        /// Runs over every object once all its streams are converted, with the version the
+        /// file records for every plug-in. It may fold the data of an implementation that the
+        /// object's class no longer has into another of its implementations. By default it
+        /// leaves the streams as they are.
+        virtual bool ConvertObject(ClassID /*cls*/, StoredObjectStreams& /*streams*/,
+            std::span<const VersionID> /*documentFormats*/, std::string& /*error*/)
+        {
+            return true;
+        }
     };
 
     virtual ~IDocumentConverter() = default;

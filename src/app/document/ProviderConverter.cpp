@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <optional>
 
 namespace {
@@ -35,6 +36,8 @@ bool RewriteThroughProvider(IConversionProvider& provider, int32 step, StoredStr
 class ProviderFileConversion final : public IDocumentConverter::FileConversion {
 public:
     bool Convert(StoredStream& stream, std::string& error) override;
+    bool ConvertObject(ClassID cls, StoredObjectStreams& streams, std::span<const VersionID> documentFormats,
+        std::string& error) override;
 
 private:
     IConversionProvider* ProviderOf(PluginID plugin);
@@ -78,13 +81,92 @@ bool ProviderFileConversion::Convert(StoredStream& stream, std::string& error)
     return true;
 }
 
+bool ProviderFileConversion::ConvertObject(
+    ClassID, StoredObjectStreams& streams, std::span<const VersionID> documentFormats, std::string& error)
+{
+    for (const ConversionFoldRule& rule : ConversionFoldTable()) {
+        auto retired = streams.find(rule.retired);
+        if (retired == streams.end())
+            continue;
+        const VersionID* recorded = FindVersion(documentFormats, rule.plugin);
+        if (!recorded || !rule.before.IsNewerThan(*recorded))
+            continue;
+        auto into = streams.end();
+        for (ImplementationID impl : rule.into)
+            if (impl != kInvalidImpl && (into = streams.find(impl)) != streams.end())
+                break;
+        if (into == streams.end()) {
+            error = "its data of implementation " + HexID(rule.retired.Get()) + " has no place to go";
+            return false;
+        }
+        if (!rule.fold(retired->second, into->second)) {
+            error = "its data of format " + VersionText(*recorded) + " is damaged or ends early";
+            return false;
+        }
+        streams.erase(retired);
+    }
+    return true;
+}
+
+/// Labels in the stored form both stores share: a count, then key and text of each.
+bool ReadLabels(const std::vector<uint8>& data, std::map<std::string, std::string>& labels)
+{
+    IVokStream in = IVokStream::ForReading(data);
+    int32 count = 0;
+    if (!in.XferCount(count, 2 * int32(sizeof(int32))))
+        return false;
+    for (int32 i = 0; i < count && !in.Failed(); ++i) {
+        std::string key, text;
+        in.XferString(key);
+        in.XferString(text);
+        if (!in.Failed())
+            labels.emplace(std::move(key), std::move(text));
+    }
+    return !in.Failed() && in.Remaining() == 0;
+}
+
 } // namespace
+
+bool AppConversion::FoldScriptLabels(const std::vector<uint8>& retired, std::vector<uint8>& into)
+{
+    // The key the former store gave the label that scripts see.
+    constexpr const char* kFormerDefaultKey = "Label";
+    std::map<std::string, std::string> former, labels;
+    if (!ReadLabels(retired, former) || !ReadLabels(into, labels))
+        return false;
+    for (auto& [key, text] : former)
+        if (!text.empty())
+            labels.emplace(key == kFormerDefaultKey ? std::string() : key, std::move(text));
+    IVokStream out = IVokStream::ForWriting();
+    int32 count = int32(labels.size());
+    out.XferCount(count, 2 * int32(sizeof(int32)));
+    for (const auto& [storedKey, storedText] : labels) {
+        std::string key = storedKey, text = storedText;
+        out.XferString(key);
+        out.XferString(text);
+    }
+    into = out.TakeBytes();
+    return true;
+}
 
 bool AppConversion::AppendNoColor(std::vector<uint8>& data)
 {
     IVokStream out = IVokStream::ForWriting();
     UID none = kInvalidUID;
     out.XferReference(none);
+    const std::vector<uint8>& bytes = out.GetBytes();
+    data.insert(data.end(), bytes.begin(), bytes.end());
+    return true;
+}
+
+bool AppConversion::AppendNoGuideColor(std::vector<uint8>& data)
+{
+    IVokStream out = IVokStream::ForWriting();
+    bool16 own = kFalse;
+    VokReal none = 0;
+    out.XferBool16(own);
+    for (int32 i = 0; i < 3; ++i)
+        out.XferReal(none);
     const std::vector<uint8>& bytes = out.GetBytes();
     data.insert(data.end(), bytes.begin(), bytes.end());
     return true;

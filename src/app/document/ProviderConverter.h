@@ -27,11 +27,36 @@ struct ConversionStepRule {
 /// The application's conversion table (app/resources).
 std::span<const ConversionStepRule> ConversionStepTable();
 
+/// Merges the data of a retired implementation into the data of the one that took its place;
+/// false when either is damaged.
+using AppConversionFold = bool (*)(const std::vector<uint8>& retired, std::vector<uint8>& into);
+
+/// A store that an object gave up for another of its implementations. It applies to an object
+/// that holds data of retired when the file records a format of plugin before before; the data
+/// goes into the first of into that the object holds, and the retired data is dropped.
+struct ConversionFoldRule {
+    PluginID plugin;
+    VersionID before;
+    ImplementationID retired;
+    std::array<ImplementationID, 3> into{};
+    AppConversionFold fold = nullptr;
+};
+
+/// The application's table of retired stores (app/resources).
+std::span<const ConversionFoldRule> ConversionFoldTable();
+
 namespace AppConversion {
 /// Appends a reference to no object: the colour of a grid record that had none.
 bool AppendNoColor(std::vector<uint8>& data);
 /// Puts pixel scales of 1.0 after the page size a page-setup record begins with.
 bool InsertUnitPixelScales(std::vector<uint8>& data);
+/// Appends "no colour of its own" to a ruler guide's record, so that it keeps showing the
+/// document's guide colour.
+bool AppendNoGuideColor(std::vector<uint8>& data);
+/// Merges an object's former label store into its script object's labels: the former default
+/// key becomes the key scripts read as `label`. Where both hold a key, the script object's
+/// text stays.
+bool FoldScriptLabels(const std::vector<uint8>& retired, std::vector<uint8>& into);
 } // namespace AppConversion
 
 class ProviderConverter final : public IDocumentConverter {

@@ -122,7 +122,7 @@ DocumentFileResult CheckRows(const StoredDocument& stored, const DocumentFormat&
 }
 
 // The streams of each object by implementation, after conversion.
-using ObjectStreams = std::map<UID, std::map<ImplementationID, std::vector<uint8>>>;
+using ObjectStreams = std::map<UID, StoredObjectStreams>;
 
 DocumentFileResult ConvertStreams(StoredDocument& stored, const DocumentFormat& format, ObjectStreams& out)
 {
@@ -153,6 +153,12 @@ DocumentFileResult ConvertStreams(StoredDocument& stored, const DocumentFormat& 
         if (!out[s.uid].emplace(stream.impl, std::move(stream.data)).second)
             return DataText(s.uid, stream.impl) + " is stored twice";
     }
+    if (conversion)
+        for (auto& [uid, streams] : out) {
+            std::string error;
+            if (!conversion->ConvertObject(classes.at(uid), streams, stored.formats, error))
+                return ObjectText(uid) + " cannot be converted: " + error;
+        }
     return {};
 }
 

@@ -12,7 +12,9 @@ inline constexpr ClassID kSetLayoutConstraintsCmdBoss{0x10110};
 inline constexpr ClassID kParagraphStyleBoss{0x10111};
 
 inline constexpr ImplementationID kItemLockDataImpl{0x20101};
-inline constexpr ImplementationID kScriptLabelImpl{0x20102};
+/// The labels that pages, spreads and frames kept beside their script objects' until host format
+/// 1.1; files of older formats have their data folded into the script objects' on opening.
+inline constexpr ImplementationID kRetiredScriptLabelImpl{0x20102};
 inline constexpr ImplementationID kGuideItemDataImpl{0x20103};
 inline constexpr ImplementationID kDocumentLayerImpl{0x20104};
 inline constexpr ImplementationID kSpreadLayerLinkImpl{0x20105};

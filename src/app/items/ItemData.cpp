@@ -1,17 +1,14 @@
-// The stored data of frames and ruler guides: lock flag, script labels, guide orientation.
+// The stored data of frames and ruler guides: lock flag and guide orientation.
 #include "app/items/ItemClassIDs.h"
 #include "host/db/IVokStream.h"
 #include "host/items/IGuideItemData.h"
 #include "host/items/IHierarchy.h"
 #include "host/items/IItemLockData.h"
-#include "host/items/IScriptLabel.h"
 #include "host/items/geometry/IGeometry.h"
 #include "host/items/geometry/ITransform.h"
 #include "host/om/CVokUnknown.h"
 #include "host/om/HostImplementations.h"
 #include "host/om/InterfacePtr.h"
-
-#include <map>
 
 namespace {
 
@@ -42,73 +39,8 @@ private:
     bool16 fLocked = kFalse;
 };
 
-/// Stream: a count, then key and value strings in key order.
-class ScriptLabel final : public CVokUnknown<IScriptLabel> {
-public:
-    explicit ScriptLabel(Boss* boss)
-        : CVokUnknown<IScriptLabel>(boss)
-    {
-    }
-    VokString GetLabel(const std::string& key) const override
-    {
-        auto it = fLabels.find(key);
-        return it == fLabels.end() ? VokString{} : VokString(it->second);
-    }
-    void SetLabel(const std::string& key, const VokString& value) override
-    {
-        const std::string& text = value.GetText();
-        auto it = fLabels.find(key);
-        if (it == fLabels.end() ? text.empty() : it->second == text)
-            return;
-        PreDirty();
-        if (text.empty())
-            fLabels.erase(key);
-        else
-            fLabels[key] = text;
-    }
-    void GetTags(ScriptLabelTags& out) const override { out.assign(fLabels.begin(), fLabels.end()); }
-    void SetTags(const ScriptLabelTags& tags) override
-    {
-        std::map<std::string, std::string> labels;
-        for (const auto& [key, text] : tags)
-            if (!text.empty())
-                labels[key] = text;
-        if (labels == fLabels)
-            return;
-        PreDirty();
-        fLabels = std::move(labels);
-    }
-    void ReadWrite(IVokStream* s, ImplementationID)
-    {
-        int32 n = int32(fLabels.size());
-        // A key and a value each take at least their length field.
-        if (!s->XferCount(n, 2 * int32(sizeof(int32)))) {
-            fLabels.clear();
-            return;
-        }
-        if (s->IsWriting()) {
-            for (const auto& [storedKey, storedValue] : fLabels) {
-                std::string key = storedKey, value = storedValue;
-                s->XferString(key);
-                s->XferString(value);
-            }
-            return;
-        }
-        std::map<std::string, std::string> read;
-        for (int32 i = 0; i < n && !s->Failed(); ++i) {
-            std::string key, value;
-            s->XferString(key);
-            s->XferString(value);
-            read[key] = value;
-        }
-        fLabels = s->Failed() ? std::map<std::string, std::string>{} : std::move(read);
-    }
-
-private:
-    std::map<std::string, std::string> fLabels;
-};
-
-/// Stream: the orientation as a bool16, then the owner's UID (a reference).
+/// Stream: the orientation as a bool16, the owner's UID (a reference), whether the guide has a
+/// colour of its own as a bool16, then that colour's red, green and blue as reals.
 class GuideItemData final : public CVokUnknown<IGuideItemData> {
 public:
     explicit GuideItemData(Boss* boss)
@@ -149,16 +81,37 @@ public:
         PreDirty();
         fOwner = owner;
     }
+    bool16 GetColor(RGBColor& out) const override
+    {
+        if (fHasColor)
+            out = fColor;
+        return fHasColor;
+    }
+    void SetColor(const RGBColor& color) override
+    {
+        if (fHasColor && color == fColor)
+            return;
+        PreDirty();
+        fHasColor = kTrue;
+        fColor = color;
+    }
     void ReadWrite(IVokStream* s, ImplementationID)
     {
-        bool16 v = fHorizontal;
+        bool16 v = fHorizontal, hasColor = fHasColor;
         UID owner = fOwner;
+        RGBColor color = fColor;
         s->XferBool16(v);
         s->XferReference(owner);
+        s->XferBool16(hasColor);
+        s->XferReal(color.red);
+        s->XferReal(color.green);
+        s->XferReal(color.blue);
         if (s->Failed())
             return;
         fHorizontal = v ? kTrue : kFalse;
         fOwner = owner;
+        fHasColor = hasColor ? kTrue : kFalse;
+        fColor = color;
     }
 
 private:
@@ -174,10 +127,11 @@ private:
 
     bool16 fHorizontal = kTrue;
     UID fOwner = kInvalidUID;
+    bool16 fHasColor = kFalse;
+    RGBColor fColor;
 };
 
 } // namespace
 
 HOST_PERSIST_IMPLEMENTATION(ItemLockData, kItemLockDataImpl);
-HOST_PERSIST_IMPLEMENTATION(ScriptLabel, kScriptLabelImpl);
 HOST_PERSIST_IMPLEMENTATION(GuideItemData, kGuideItemDataImpl);

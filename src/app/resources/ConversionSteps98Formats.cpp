@@ -1,11 +1,16 @@
 // The steps by which an older document is brought to the present format, in the order they
 // apply. The page module's provider rewrites its own records; the application then fills in
-// what those records gained later.
+// what those records gained later. Stores that objects gave up are folded into the ones that
+// took their place.
 
 #include "app/document/ProviderConverter.h"
+#include "app/items/ItemClassIDs.h"
+#include "app/scriptobjects/ScriptObjectIDs.h"
 #include "host/convert/ConversionIDs.h"
+#include "host/om/HostIDs.h"
 #include "module/interfaces/ids/PageModelIDs.h"
 #include "module/interfaces/ids/PrefsIDs.h"
+#include "module/interfaces/ids/ScriptIDs.h"
 
 namespace {
 
@@ -31,6 +36,21 @@ const ConversionStepRule kConversionSteps[] = {
         .before = Format(11, 3),
         .rewrite = &AppConversion::InsertUnitPixelScales,
         .impls = {kSessionPageSetupPrefsImpl, kDocPageSetupPrefsImpl}},
+    // Ruler guides learnt the colour they were made with.
+    {.plugin = kHostPluginID,
+        .from = {kHostPluginID, 0, 0},
+        .before = {kHostPluginID, 1, 2},
+        .rewrite = &AppConversion::AppendNoGuideColor,
+        .impls = {kGuideItemDataImpl}},
+};
+
+const ConversionFoldRule kFolds[] = {
+    // Pages, spreads and frames kept a second label store beside their script objects'.
+    {.plugin = kHostPluginID,
+        .before = {kHostPluginID, 1, 1},
+        .retired = kRetiredScriptLabelImpl,
+        .into = {kPageScriptImpl, kSpreadScriptImpl, kFrameScriptImpl},
+        .fold = &AppConversion::FoldScriptLabels},
 };
 
 } // namespace
@@ -38,4 +58,9 @@ const ConversionStepRule kConversionSteps[] = {
 std::span<const ConversionStepRule> ConversionStepTable()
 {
     return kConversionSteps;
+}
+
+std::span<const ConversionFoldRule> ConversionFoldTable()
+{
+    return kFolds;
 }

@@ -7,6 +7,7 @@
 #include "host/commands/IBoundsCmdData.h"
 #include "host/data/IInt32ValueData.h"
 #include "host/db/IDataBase.h"
+#include "host/document/IDocumentNode.h"
 #include "host/items/IGuideItemData.h"
 #include "host/items/IHierarchy.h"
 #include "host/items/IItemLockData.h"
@@ -18,10 +19,13 @@
 #include "host/masters/IPageMasterInfo.h"
 #include "host/masters/MasterCommandIDs.h"
 #include "host/om/HostImplementations.h"
+#include "host/prefs/Preferences.h"
 #include "host/scripting/CScript.h"
 #include "host/scripting/CScriptProvider.h"
 #include "host/scripting/ScriptErrors.h"
 #include "host/scripting/ScriptingIDs.h"
+#include "host/swatches/ISwatchPaint.h"
+#include "module/interfaces/IGuidePrefs.h"
 #include "module/interfaces/ILayoutConstraints.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/cmddata/IApplyMasterCmdData.h"
@@ -520,6 +524,11 @@ private:
             return Fail(request, kScriptMissingObjectError, ScriptMethod::kCreate);
         data->SetHorizontal(horizontal ? kTrue : kFalse);
         data->SetOwnerSpread(page);
+        // A guide keeps the colour that new guides have now.
+        InterfacePtr<IDocumentNode> document(QueryDocumentNode(db));
+        InterfacePtr<IGuidePrefs> prefs = QueryPreferences<IGuidePrefs>(document.get());
+        if (InterfacePtr<ISwatchPaint> color(prefs ? prefs->GetColor() : UIDRef()); color)
+            data->SetColor(color->GetRGB());
         geometry->SetPathBoundingBox(horizontal
                 ? VokRect{p.left, p.top + position, p.right, p.top + position}
                 : VokRect{p.left + position, p.top, p.left + position, p.bottom});

@@ -13,7 +13,8 @@
 struct DrawFileOptions {
     enum class Mode { kNormal, kPreview, kBleed, kSlug };
     Mode mode = Mode::kNormal;
-    /// Pixels per point of a picture; a PDF or SVG file is in points at any zoom.
+    /// The scale: pixels of a picture, or points of a PDF or SVG page, per point drawn. Grids and
+    /// guides show or hide by it as a view at that zoom.
     VokReal zoom = 1.0;
     bool output = false;
 };

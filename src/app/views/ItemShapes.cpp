@@ -3,13 +3,16 @@
 
 #include "app/masters/MasterPages.h"
 #include "app/views/ItemShapeIDs.h"
+#include "host/data/IBoolData.h"
 #include "host/document/IDocumentNode.h"
 #include "host/drawing/CShape.h"
 #include "host/drawing/DrawingIDs.h"
 #include "host/items/IDocumentLayer.h"
+#include "host/items/IGuideItemData.h"
 #include "host/items/IHierarchy.h"
 #include "host/items/IItemHiddenData.h"
 #include "host/items/ISpreadLayerLink.h"
+#include "host/items/SpreadScriptCmds.h"
 #include "host/items/geometry/IGeometry.h"
 #include "host/items/geometry/ITransform.h"
 #include "host/masters/IPageMasterInfo.h"
@@ -17,6 +20,8 @@
 #include "host/om/InterfacePtr.h"
 #include "host/prefs/Preferences.h"
 #include "host/swatches/ISwatchPaint.h"
+#include "host/views/IViewScroller.h"
+#include "module/interfaces/IFrameEdgePrefs.h"
 #include "module/interfaces/IGuidePrefs.h"
 #include "module/interfaces/ISpread.h"
 
@@ -25,6 +30,21 @@ namespace {
 /// The grey a frame is filled with, and the grey of its edge.
 constexpr VokReal kFrameFillGray = 0.88;
 constexpr VokReal kFrameEdgeGray = 0.45;
+
+/// The document preferences of the item's database.
+template <class Prefs> InterfacePtr<Prefs> DocumentPrefs(const IVokUnknown* item)
+{
+    InterfacePtr<IDocumentNode> document(QueryDocumentNode(::GetDataBase(item)));
+    return QueryPreferences<Prefs>(document.get());
+}
+
+/// The zoom of the drawing: its view's, or else the scale from content to window.
+VokReal DrawnScale(const GraphicsData* gd)
+{
+    InterfacePtr<IViewScroller> view(gd->view, IViewScroller::kIID);
+    const VokReal scale = view ? view->GetViewScale(IViewScroller::kHorizontalScale) : 0.0;
+    return std::abs(scale) < kRealTolerance ? gd->contentToWindow.a : scale;
+}
 
 /// A layer draws the master items of its document layer on the pages that show a master, then
 /// its own items, then tells the draw-event handlers: what they draw on a layer lands in front of
@@ -96,6 +116,9 @@ private:
         InterfacePtr<ISpread> spread(db, node ? node->GetParentUID() : kInvalidUID);
         if (!link || link->IsGuideLayer() || !spread)
             return;
+        // A spread set not to show its master's items shows none on any of its pages.
+        if (InterfacePtr<IBoolData> shows(spread, IID_ISPREADMASTERFLAGDATA); shows && !shows->Get())
+            return;
         InterfacePtr<IHierarchy> pages(spread->QueryPageContainer());
         if (!pages || ::GetUID(pages.get()) == ::GetUID(this))
             return;
@@ -141,7 +164,7 @@ protected:
         return hidden && hidden->IsHidden() ? kTrue : kFalse;
     }
 
-    void DrawShape(GraphicsData* gd, int32) override
+    void DrawShape(GraphicsData* gd, int32 flags) override
     {
         InterfacePtr<IGeometry> geometry(this, IGeometry::kIID);
         if (!geometry)
@@ -152,14 +175,21 @@ protected:
         port->AddRectPath(geometry->GetPathBoundingBox());
         port->SetGray(kFrameFillGray);
         port->Fill();
-        port->SetGray(kFrameEdgeGray);
-        port->SetLineWidth(0.0);
-        port->Stroke();
+        // The edge is a mark of the screen, drawn while the document shows frame edges; output
+        // keeps it as part of the frame's box.
+        InterfacePtr<IFrameEdgePrefs> edges = DocumentPrefs<IFrameEdgePrefs>(this);
+        if ((uint32(flags) & kDrawOutputFlag) != 0 || !edges || edges->GetShowFrameEdges()) {
+            port->SetGray(kFrameEdgeGray);
+            port->SetLineWidth(0.0);
+            port->Stroke();
+        }
         port->RestoreState();
     }
 };
 
-/// Ruler guides show on the screen while the document's guides are shown, and not in previews.
+/// Ruler guides show on the screen while the document's guides are shown and the zoom is at least
+/// their view threshold, and not in previews. Each shows the colour it was made with; one
+/// without a colour of its own, the document's guide colour.
 class GuideShape final : public CShape {
 public:
     explicit GuideShape(Boss* boss)
@@ -172,7 +202,7 @@ protected:
     {
         if (IsPrinting(flags) || (uint32(flags) & kDrawPreviewFlag) != 0)
             return kTrue;
-        InterfacePtr<IGuidePrefs> prefs = Prefs();
+        InterfacePtr<IGuidePrefs> prefs = DocumentPrefs<IGuidePrefs>(this);
         return prefs && !prefs->GetShown() ? kTrue : kFalse;
     }
 
@@ -181,9 +211,14 @@ protected:
         InterfacePtr<IGeometry> geometry(this, IGeometry::kIID);
         if (!geometry)
             return;
-        InterfacePtr<IGuidePrefs> prefs = Prefs();
-        InterfacePtr<ISwatchPaint> color(prefs ? prefs->GetColor() : UIDRef());
-        const RGBColor rgb = color ? color->GetRGB() : RGBColor{0, 0.6, 1};
+        InterfacePtr<IGuidePrefs> prefs = DocumentPrefs<IGuidePrefs>(this);
+        if (prefs && prefs->GetViewThreshold() - kRealTolerance > DrawnScale(gd))
+            return;
+        InterfacePtr<IGuideItemData> data(this, IGuideItemData::kIID);
+        RGBColor rgb{0, 0.6, 1};
+        if (!data || !data->GetColor(rgb))
+            if (InterfacePtr<ISwatchPaint> color(prefs ? prefs->GetColor() : UIDRef()); color)
+                rgb = color->GetRGB();
         const VokRect line = geometry->GetPathBoundingBox();
         IGraphicsPort* port = gd->port;
         port->SaveState();
@@ -194,13 +229,6 @@ protected:
         port->SetLineWidth(0.0);
         port->Stroke();
         port->RestoreState();
-    }
-
-private:
-    InterfacePtr<IGuidePrefs> Prefs() const
-    {
-        InterfacePtr<IDocumentNode> document(QueryDocumentNode(::GetDataBase(this)));
-        return QueryPreferences<IGuidePrefs>(document.get());
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "host/base/Geometry.h"
 #include "host/om/IVokUnknown.h"
+#include "host/swatches/ISwatchPaint.h"
 
 class IGuideItemData : public IVokUnknown {
 public:
@@ -22,4 +23,8 @@ public:
     /// The ends of the guide's line in spread coordinates: the left or top end first.
     virtual VokPoint GetFirstEndPoint() const = 0;
     virtual VokPoint GetSecondEndPoint() const = 0;
+    /// The colour the guide was given when it was made; false, leaving out alone, for a guide
+    /// without a colour of its own, which shows the document's guide colour.
+    virtual bool16 GetColor(RGBColor& out) const = 0;
+    virtual void SetColor(const RGBColor& color) = 0;
 };

@@ -5,6 +5,5 @@
 
 inline constexpr VokIID IID_IITEMCONTEXT{0x10201};
 inline constexpr VokIID IID_IVISITORHELPER{0x10202};
-inline constexpr VokIID IID_ISCRIPTLABEL{0x10203};
 inline constexpr VokIID IID_IITEMHIDDENDATA{0x10204};
 inline constexpr VokIID IID_IACTIVECONTEXT{0x10205};

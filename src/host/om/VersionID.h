@@ -30,5 +30,7 @@ inline const VersionID* FindVersion(std::span<const VersionID> versions, PluginI
     return it == versions.end() ? nullptr : &*it;
 }
 
-/// The format of the data of the host's and the application's own implementations.
-inline constexpr VersionID kHostFormatVersion{kHostPluginID, 1, 0};
+/// The format of the data of the host's and the application's own implementations. 1.1: pages,
+/// spreads and frames keep their labels with their script objects alone. 1.2: a ruler guide
+/// keeps the colour it was made with.
+inline constexpr VersionID kHostFormatVersion{kHostPluginID, 1, 2};

@@ -45,6 +45,23 @@ void CScript::SetScriptLabel(const VokString& text, std::string_view key)
         fLabels.insert_or_assign(std::string(key), text.GetText());
 }
 
+void CScript::GetTags(ScriptLabelTags& out) const
+{
+    out.assign(fLabels.begin(), fLabels.end());
+}
+
+void CScript::SetTags(const ScriptLabelTags& tags)
+{
+    std::map<std::string, std::string, std::less<>> labels;
+    for (const auto& [key, text] : tags)
+        if (!text.empty())
+            labels.insert_or_assign(key, text);
+    if (labels == fLabels)
+        return;
+    PreDirty();
+    fLabels = std::move(labels);
+}
+
 void CScript::ReadWrite(IVokStream* stream, ImplementationID)
 {
     int32 count = int32(fLabels.size());

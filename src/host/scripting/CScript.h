@@ -23,6 +23,8 @@ public:
     bool16 HasBeenDeleted(const ScriptInfo::RequestContext& context) const override;
     VokString GetScriptLabel(std::string_view key = {}) const override;
     void SetScriptLabel(const VokString& text, std::string_view key = {}) override;
+    void GetTags(ScriptLabelTags& out) const override;
+    void SetTags(const ScriptLabelTags& tags) override;
 
     /// The labels: a count, then key and text of each, in key order.
     void ReadWrite(IVokStream* stream, ImplementationID id);

@@ -6,9 +6,15 @@
 #include "host/om/IVokUnknown.h"
 #include "host/scripting/ScriptInfo.h"
 
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 class IDataBase;
+
+/// Every label of an object: key and text, in key order.
+using ScriptLabelTags = std::vector<std::pair<std::string, std::string>>;
 
 class IScript : public IVokUnknown {
 public:
@@ -29,4 +35,9 @@ public:
     virtual VokString GetScriptLabel(std::string_view key = {}) const = 0;
     /// Records the change for undo. An empty text removes the label.
     virtual void SetScriptLabel(const VokString& text, std::string_view key = {}) = 0;
+    /// Every label of the object, the one scripts call `label` under the empty key.
+    virtual void GetTags(ScriptLabelTags& out) const = 0;
+    /// Replaces every label, recording the change for undo; entries with an empty text are left
+    /// out.
+    virtual void SetTags(const ScriptLabelTags& tags) = 0;
 };

@@ -2,10 +2,10 @@
 
 #include "host/base/VokString.h"
 #include "host/document/IDocumentNode.h"
-#include "host/items/IScriptLabel.h"
 #include "host/items/geometry/IGeometry.h"
 #include "host/layout/ITextStyles.h"
 #include "host/om/InterfacePtr.h"
+#include "host/scripting/IScript.h"
 
 #include <cmath>
 #include <numbers>
@@ -85,8 +85,8 @@ void GetBaseTextSize(VokReal& out, const IDocumentNode* document)
 UIDRef FindCropItem(const UIDList& items)
 {
     for (int32 i = 0; i < items.Length(); ++i) {
-        InterfacePtr<IScriptLabel> label(items.GetRef(i));
-        if (label && label->GetLabel(IScriptLabel::kDefaultScriptLabelKey) == VokString(kCropItemLabel))
+        InterfacePtr<IScript> script(items.GetRef(i));
+        if (script && script->GetScriptLabel() == VokString(kCropItemLabel))
             return items.GetRef(i);
     }
     return kInvalidUIDRef;

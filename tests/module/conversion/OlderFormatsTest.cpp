@@ -3,6 +3,8 @@
 
 #include "adapters/sqlite/SQLiteDocumentFiles.h"
 #include "app/document/CreateDocument.h"
+#include "app/items/ItemClassIDs.h"
+#include "app/session/AppServices.h"
 #include "host/convert/ConversionIDs.h"
 #include "host/convert/ConversionServices.h"
 #include "host/convert/IValidator.h"
@@ -10,6 +12,7 @@
 #include "host/db/Transaction.h"
 #include "host/document/IDocumentNode.h"
 #include "host/document/IWorkspaceNode.h"
+#include "host/items/IGuideItemData.h"
 #include "host/items/geometry/IGeometry.h"
 #include "host/prefs/Preferences.h"
 #include "host/services/IServiceLookup.h"
@@ -27,6 +30,7 @@
 #include "tests/support/AppFixture.h"
 #include "tests/support/FileDamage.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/ScriptFixture.h"
 
 #include <filesystem>
 #include <functional>
@@ -432,6 +436,125 @@ TEST_F(OlderFilesTest, TheValidatorFindsNothingInADocument)
     ASSERT_TRUE(db);
     EXPECT_EQ(ConversionServices::ValidateOpenedDocument(db.get()), 0);
     EXPECT_EQ(ConversionServices::ValidateOpenedDocument(nullptr), 0);
+}
+
+// Until host format 1.1, pages, spreads and frames kept labels in a store of their own beside
+// their script objects'. A file of that time holds a record of it for each of them; scripts
+// read the labels of those records once the file is open. Until 1.2, ruler guides had no colour
+// of their own.
+class OlderHostRecordsTest : public ScriptTest {
+protected:
+    void SetUp() override
+    {
+        ScriptTest::SetUp();
+        fFiles = CreateSQLiteDocumentFiles();
+        AppServices::SetDocumentFiles(fFiles.get());
+    }
+    void TearDown() override
+    {
+        ScriptTest::TearDown();
+        AppServices::SetDocumentFiles(nullptr);
+    }
+
+    /// A file of host format 1.minor with two pages, the second labelled "own" by a script, and
+    /// a frame and a ruler guide on the first; every object of each class given holds the former
+    /// label store's data.
+    fs::path OldFile(const std::vector<std::pair<ClassID, Bytes>>& former, int32 minor = 0)
+    {
+        const fs::path file = fFolder / "labels.quire";
+        ExpectRuns("local d = app.documents:add{page_count = 2, facing_pages = false}\n"
+                   "d.pages[1].frames:add{bounds = {10, 10, 20, 20}}\n"
+                   "d.pages[1].guides:add{orientation = 'vertical', position = 30}\n"
+                   "d.pages[2].label = 'own'\n"
+                   "d:save("
+            + Quoted(file.string()) + ")\nd:close()");
+        sqlite3* sql = nullptr;
+        EXPECT_EQ(sqlite3_open(file.c_str(), &sql), SQLITE_OK);
+        Exec(sql,
+            "UPDATE formats SET major = 1, minor = " + std::to_string(minor)
+                + " WHERE plugin = " + std::to_string(kHostPluginID.Get()));
+        // A guide's record ended with its owner: no colour flag and colour.
+        Exec(sql,
+            "UPDATE streams SET data = substr(data, 1, length(data) - " + std::to_string(sizeof(bool16) + 24)
+                + ") WHERE impl = " + std::to_string(kGuideItemDataImpl.Get()));
+        for (const auto& [cls, data] : former)
+            Exec(sql,
+                "INSERT INTO streams SELECT uid, " + std::to_string(kRetiredScriptLabelImpl.Get()) + ", x'"
+                    + HexDigits(data) + "' FROM objects WHERE class = " + std::to_string(cls.Get()));
+        sqlite3_close(sql);
+        return file;
+    }
+
+    static void Exec(sqlite3* sql, const std::string& statement)
+    {
+        char* message = nullptr;
+        EXPECT_EQ(sqlite3_exec(sql, statement.c_str(), nullptr, nullptr, &message), SQLITE_OK)
+            << (message ? message : "");
+        sqlite3_free(message);
+    }
+
+    static Bytes Labels(std::vector<std::pair<std::string, std::string>> labels)
+    {
+        return Write([&](IVokStream& s) {
+            int32 count = int32(labels.size());
+            s.XferInt32(count);
+            for (auto& [key, text] : labels) {
+                s.XferString(key);
+                s.XferString(text);
+            }
+        });
+    }
+
+    ScratchFolder fFolder{"quire-older-labels"};
+    std::unique_ptr<IDocumentFiles> fFiles;
+};
+
+TEST_F(OlderHostRecordsTest, LabelsOfTheFormerStoreAreTheObjectsLabels)
+{
+    // The former store's key "Label" is the one scripts read; a label the script object held
+    // already stays. Every file of that time has the records, most of them empty.
+    const fs::path file = OldFile({{kPageObjectBoss, Labels({{"Label", "p"}})},
+        {kSpreadObjectBoss, Labels({})}, {kFrameItemBoss, Labels({{"Label", "crop"}, {"note", "kept"}})}});
+    ExpectRuns("local d = app:open(" + Quoted(file.string()) + R"()
+        local s = {}
+        for _, x in ipairs{d.pages[1], d.pages[2], d.spreads[1], d.spreads[2], d.pages[1].frames[1]} do
+            s[#s + 1] = x.label ~= "" and x.label or "?"
+        end
+        assert(table.concat(s, " ") == "p own ? ? crop", table.concat(s, " "))
+        d:close()
+    )");
+}
+
+TEST_F(OlderHostRecordsTest, AnOlderGuideShowsTheDocumentsGuideColour)
+{
+    for (int32 minor : {0, 1}) {
+        DocumentFileResult result;
+        std::unique_ptr<IDataBase> db = OpenDocument(*fFiles, OldFile({}, minor), result);
+        ASSERT_TRUE(db) << minor << ": " << result.error;
+        int32 guides = 0;
+        db->ForEachObject([&](UID uid, Boss&) {
+            if (InterfacePtr<IGuideItemData> guide(db.get(), uid); guide) {
+                RGBColor color;
+                EXPECT_FALSE(guide->GetColor(color));
+                ++guides;
+            }
+        });
+        EXPECT_EQ(guides, 1);
+    }
+}
+
+TEST_F(OlderHostRecordsTest, ADamagedRecordOfTheFormerStoreRefusesTheFile)
+{
+    const Bytes cut = [] {
+        Bytes b = Labels({{"Label", "p"}});
+        b.resize(b.size() - 1);
+        return b;
+    }();
+    const fs::path file = OldFile({{kPageObjectBoss, cut}});
+    ExpectRuns("local ok, e = pcall(function() return app:open(" + Quoted(file.string()) + R"() end)
+        assert(not ok and tostring(e):find("cannot be converted: its data of format 1.0 is damaged", 1, true),
+               tostring(e))
+    )");
 }
 
 } // namespace

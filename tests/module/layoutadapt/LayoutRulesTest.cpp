@@ -5,13 +5,13 @@
 #include "host/items/IGuideItemData.h"
 #include "host/items/IHierarchy.h"
 #include "host/items/IItemBoundsUtils.h"
-#include "host/items/IScriptLabel.h"
 #include "host/items/ItemIDs.h"
 #include "host/items/geometry/IGeometry.h"
 #include "host/items/geometry/ITransform.h"
 #include "host/masters/IPageMasterInfo.h"
 #include "host/om/IObjectModel.h"
 #include "host/om/InterfacePtr.h"
+#include "host/scripting/IScript.h"
 #include "host/utils/UtilsBoss.h"
 #include "module/interfaces/ILayoutConstraints.h"
 #include "module/interfaces/ILayoutObject.h"
@@ -277,8 +277,7 @@ TEST_F(LayoutRulesTest, ScaleFromTheCropItemOrTheContentOrStretchThePage)
         UID crop = kInvalidUID;
         if (c.crop) {
             crop = Frame(c.before);
-            InterfacePtr<IScriptLabel>(DB(), crop)
-                ->SetLabel(IScriptLabel::kDefaultScriptLabelKey, kCropItemLabel);
+            InterfacePtr<IScript>(DB(), crop)->SetScriptLabel(VokString(kCropItemLabel));
             items.Insert(crop, 0);
             change.crop = c.before;
         }

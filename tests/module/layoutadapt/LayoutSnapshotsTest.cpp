@@ -4,12 +4,12 @@
 #include "host/db/Transaction.h"
 #include "host/document/IDocumentNode.h"
 #include "host/items/IItemHiddenData.h"
-#include "host/items/IScriptLabel.h"
 #include "host/items/geometry/IGeometry.h"
 #include "host/items/geometry/ITransform.h"
 #include "host/layout/ITextStyles.h"
 #include "host/om/Boss.h"
 #include "host/om/InterfacePtr.h"
+#include "host/scripting/IScript.h"
 #include "module/interfaces/ILayoutSnapshotData.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/cmddata/IEnableSnapshotBlendingCmdData.h"
@@ -124,8 +124,7 @@ TEST_F(LayoutSnapshotsTest, ASnapshotRecordsItemsInThePagesNormalisedSpace)
     const UID crop = fDoc->AddFrame(Content(), {650, 50, 1150, 700});
     fDoc->AddFrame(Content(), {10, 10, 20, 20}); // on the other page
     for (UID labelled : {crop, lowerCrop})
-        InterfacePtr<IScriptLabel>(fDoc->DataBase(), labelled)
-            ->SetLabel(IScriptLabel::kDefaultScriptLabelKey, kCropItemLabel);
+        InterfacePtr<IScript>(fDoc->DataBase(), labelled)->SetScriptLabel(VokString(kCropItemLabel));
     InterfacePtr<IItemHiddenData>(fDoc->DataBase(), crop)->SetHidden(kTrue);
     const UID image = fDoc->AddChild(frame, kFrameItemBoss);
     const VokMatrix imageMatrix = VokMatrix::Scale(0.5, 0.5) * VokMatrix::Translation(3, 4);

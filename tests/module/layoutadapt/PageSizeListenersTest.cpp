@@ -15,7 +15,6 @@
 #include "host/items/IHierarchy.h"
 #include "host/items/IItemBoundsUtils.h"
 #include "host/items/IPageItemRefresh.h"
-#include "host/items/IScriptLabel.h"
 #include "host/items/ISpreadBindingLocation.h"
 #include "host/items/geometry/IGeometry.h"
 #include "host/layout/ILayoutGrid.h"
@@ -25,6 +24,7 @@
 #include "host/masters/MasterCommandIDs.h"
 #include "host/om/IObjectModel.h"
 #include "host/prefs/Preferences.h"
+#include "host/scripting/IScript.h"
 #include "host/session/ISession.h"
 #include "host/subject/ISubject.h"
 #include "host/subject/ListLazyNotificationData.h"
@@ -142,8 +142,7 @@ TEST_F(ListenerPartsTest, APageIsCapturedInItsOwnCoordinatesWithItsItemsAndCropI
     const UID frame = doc.AddFrame(layer, {250, -100, 350, -50});
     const UID crop = doc.AddFrame(layer, {10, -390, 20, -380});
     const UID guide = doc.AddGuide(layer, true, 390, 0, 600);
-    InterfacePtr<IScriptLabel>(doc.DataBase(), crop)
-        ->SetLabel(IScriptLabel::kDefaultScriptLabelKey, kCropItemLabel);
+    InterfacePtr<IScript>(doc.DataBase(), crop)->SetScriptLabel(VokString(kCropItemLabel));
     const std::vector<VokReal> edges{0, 100, 112, 212};
     InterfacePtr<IColumns>(doc.DataBase(), page)->SetColumnEdges(edges);
 

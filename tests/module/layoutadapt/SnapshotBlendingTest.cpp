@@ -4,11 +4,11 @@
 #include "host/db/Transaction.h"
 #include "host/items/IItemBoundsUtils.h"
 #include "host/items/IItemHiddenData.h"
-#include "host/items/IScriptLabel.h"
 #include "host/items/geometry/IGeometry.h"
 #include "host/items/geometry/ITransform.h"
 #include "host/om/Boss.h"
 #include "host/om/InterfacePtr.h"
+#include "host/scripting/IScript.h"
 #include "host/utils/UtilsBoss.h"
 #include "module/interfaces/ILayoutSnapshotData.h"
 #include "module/interfaces/ISpread.h"
@@ -182,8 +182,7 @@ TEST_F(SnapshotBlendingTest, HiddenStateCropAndContentAreRestored)
     const UID image = fDoc->AddChild(fFrame, kFrameItemBoss);
     InterfacePtr<ITransform> imageTransform(fDoc->DataBase(), image);
     InterfacePtr<IItemHiddenData> hidden(fDoc->DataBase(), fFrame);
-    InterfacePtr<IScriptLabel>(fDoc->DataBase(), fFrame)
-        ->SetLabel(IScriptLabel::kDefaultScriptLabelKey, kCropItemLabel);
+    InterfacePtr<IScript>(fDoc->DataBase(), fFrame)->SetScriptLabel(VokString(kCropItemLabel));
 
     imageTransform->SetInnerToParentMatrix(VokMatrix::Scale(0.5, 0.5));
     hidden->SetHidden(kTrue);

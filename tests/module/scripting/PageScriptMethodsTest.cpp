@@ -107,12 +107,13 @@ TEST_F(PageScriptMethodsTest, PagesMoveToEachLocationAndKeepTheirOrder)
 TEST_F(PageScriptMethodsTest, DuplicatesLandWhereAsked)
 {
     ExpectEach({
-        {"doc.pages[2]:duplicate{at = 'after', reference = doc.pages[2]}", "[a][b?][cd][e]"},
-        {"doc.pages[2]:duplicate{at = 'before', reference = doc.pages[2]}", "[a][?b][cd][e]"},
-        {"doc.pages[5]:duplicate{at = 'beginning'}", "[?][ab][cd][e]"},
-        {"doc.pages[1]:duplicate{}", "[a][bc][de][?]"},
+        // Copies keep their source's label.
+        {"doc.pages[4]:duplicate{at = 'after', reference = doc.pages[2]}", "[a][bd][cd][e]"},
+        {"doc.pages[3]:duplicate{at = 'before', reference = doc.pages[2]}", "[a][cb][cd][e]"},
+        {"doc.pages[5]:duplicate{at = 'beginning'}", "[e][ab][cd][e]"},
+        {"doc.pages[1]:duplicate{}", "[a][bc][de][a]"},
         {"doc.pages:duplicate({doc.pages[1], doc.pages[3]}, {at = 'after', reference = doc.pages[4]})",
-            "[a][bc][d?][?e]"},
+            "[a][bc][da][ce]"},
     });
     ExpectRuns(R"(
         local copy = doc.pages[3]:duplicate{at = 'after', reference = doc.pages[4]}
@@ -123,12 +124,12 @@ TEST_F(PageScriptMethodsTest, DuplicatesLandWhereAsked)
 TEST_F(PageScriptMethodsTest, PagesGoToAnotherDocumentAsCopies)
 {
     ExpectEach({
-        {"doc.pages[2]:move{at = 'end', reference = other}", "[a][cd][e]", "[?][??]"},
-        {"doc.pages[3]:duplicate{at = 'before', reference = other.pages[1]}", "[a][bc][de]", "[?][??]"},
+        {"doc.pages[2]:move{at = 'end', reference = other}", "[a][cd][e]", "[?][?b]"},
+        {"doc.pages[3]:duplicate{at = 'before', reference = other.pages[1]}", "[a][bc][de]", "[c][??]"},
         {"doc.pages:move({doc.pages[4], doc.pages[5]}, {at = 'after', reference = other.pages[2]})",
-            "[a][bc]", "[?][??][?]"},
+            "[a][bc]", "[?][?d][e]"},
     });
-    // Labels stay behind with the source: the copy is told apart by where it went.
+    // A moved page is a copy in the other document, where it is handed back.
     ExpectRuns(R"(
         local moved = doc.pages[2]:move{at = 'end', reference = other}
         assert(moved.parent.parent == other and moved == other.pages[3] and #doc.pages == 4)

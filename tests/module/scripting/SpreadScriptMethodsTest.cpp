@@ -89,17 +89,17 @@ TEST_F(SpreadScriptMethodsTest, ANewSpreadShowsTheMasterOfItsNeighbour)
 TEST_F(SpreadScriptMethodsTest, SpreadsMoveAndDuplicateAtEachLocation)
 {
     // After a spread lands, the pages are shared out over the spreads in facing shape again;
-    // spread labels stay with their spreads.
+    // spread labels stay with their spreads, and copies keep the labels of their sources.
     ExpectEach({
         {"doc.spreads[1]:move{}", "spreads() == '2[b]3[cd]1[ea]' and result.index == 3"},
         {"doc.spreads[3]:move{at = 'beginning'}", "spreads() == '3[d]1[ea]2[bc]'"},
         {"doc.spreads[1]:move{at = 'after', reference = doc.spreads[2]}", "spreads() == '2[b]1[ca]3[de]'"},
         {"doc.spreads[3]:move{at = 'before', reference = doc.spreads[2]}", "spreads() == '1[a]3[de]2[bc]'"},
-        {"doc.spreads[2]:duplicate{}", "spreads() == '1[a]2[bc]3[de]?[??]' and result.index == 4"},
+        {"doc.spreads[2]:duplicate{}", "spreads() == '1[a]2[bc]3[de]2[bc]' and result.index == 4"},
         {"doc.spreads[2]:duplicate{at = 'before', reference = doc.spreads[1]}",
-            "spreads() == '?[?]1[?a]2[bc]3[de]'"},
+            "spreads() == '2[b]1[ca]2[bc]3[de]'"},
         {"doc.spreads[2]:duplicate{at = 'after', reference = doc.spreads[2]}",
-            "spreads() == '1[a]2[bc]?[??]3[de]' and result == doc.spreads[3]"},
+            "spreads() == '1[a]2[bc]2[bc]3[de]' and result == doc.spreads[3]"},
     });
 }
 
@@ -107,11 +107,11 @@ TEST_F(SpreadScriptMethodsTest, SpreadsGoToAnotherDocumentAsCopies)
 {
     ExpectEach({
         {"doc.spreads[2]:move{at = 'end', reference = other}",
-            "spreads() == '1[a]3[de]' and spreads(other) == '?[?]?[??]?[?]' and result.parent == other"},
+            "spreads() == '1[a]3[de]' and spreads(other) == '?[?]?[?b]2[c]' and result.parent == other"},
         {"doc.spreads[2]:duplicate{at = 'beginning', reference = other}",
-            "spreads() == '1[a]2[bc]3[de]' and spreads(other) == '?[?]?[??]?[?]' and result.index == 1"},
+            "spreads() == '1[a]2[bc]3[de]' and spreads(other) == '2[b]?[c?]?[?]' and result.index == 1"},
         {"doc.spreads[2]:duplicate{at = 'before', reference = other.spreads[2]}",
-            "spreads(other) == '?[?]?[??]?[?]'"},
+            "spreads(other) == '?[?]2[bc]?[?]'"},
         // A copy that the pages shared out again leave empty is gone: the spread that holds
         // its first page comes back.
         {"doc.spreads[1]:duplicate{at = 'end', reference = other}",

@@ -6,7 +6,6 @@
 #include "host/items/IItemBoundsUtils.h"
 #include "host/items/IItemContext.h"
 #include "host/items/IItemLockData.h"
-#include "host/items/IScriptLabel.h"
 #include "host/items/ISpreadLayerLink.h"
 #include "host/items/IVisitorHelper.h"
 #include "host/items/ItemIDs.h"
@@ -30,7 +29,6 @@ QUIRE_BOSS_TABLE("10-spread",
                 {ITransform::kIID, kSpreadTransformImpl},
                 {IItemContext::kIID, kSpreadItemContextImpl},
                 {IVisitorHelper::kIID, kSpreadVisitorHelperImpl},
-                {IScriptLabel::kIID, kScriptLabelImpl},
             }},
         {kPageObjectBoss, kInvalidClass,
             {
@@ -39,7 +37,6 @@ QUIRE_BOSS_TABLE("10-spread",
                 {ITransform::kIID, kPageTransformImpl},
                 {IID_IPAGECOLORLABEL, kPageColorUIDRefDataImpl},
                 {IVisitorHelper::kIID, kPageVisitorHelperImpl},
-                {IScriptLabel::kIID, kScriptLabelImpl},
             }},
         {kDocumentLayerBoss, kInvalidClass,
             {
@@ -56,7 +53,6 @@ QUIRE_BOSS_TABLE("10-spread",
                 {IGeometry::kIID, kGeometryRectangularImpl},
                 {ITransform::kIID, kPageItemTransformImpl},
                 {IItemLockData::kIID, kItemLockDataImpl},
-                {IScriptLabel::kIID, kScriptLabelImpl},
             }},
         {kGuideItemBoss, kInvalidClass,
             {

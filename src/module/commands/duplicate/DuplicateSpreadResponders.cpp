@@ -5,11 +5,11 @@
 #include "host/db/IDataBase.h"
 #include "host/document/IDocumentNode.h"
 #include "host/items/IPageItemListUtils.h"
-#include "host/items/IScriptLabel.h"
 #include "host/items/geometry/IGeometry.h"
 #include "host/om/Boss.h"
 #include "host/om/InterfacePtr.h"
 #include "host/prefs/Preferences.h"
+#include "host/scripting/IScript.h"
 #include "host/sections/ISectionCmdData.h"
 #include "host/sections/ISectionCollection.h"
 #include "host/sections/ISectionInfo.h"
@@ -299,7 +299,7 @@ public:
 /// Labels go between objects that carry script labels, never onto the object itself.
 bool Labelled(const UIDRef& from, const UIDRef& to)
 {
-    return InterfacePtr<IScriptLabel>(from) && InterfacePtr<IScriptLabel>(to) && !SameObject(from, to);
+    return InterfacePtr<IScript>(from) && InterfacePtr<IScript>(to) && !SameObject(from, to);
 }
 
 /// The source's label, or the swatch at the same place of the destination's swatch list.
@@ -343,8 +343,8 @@ void CopyScriptLabels(const UIDRef& from, const UIDRef& to)
     if (!Labelled(from, to))
         return;
     ScriptLabelTags tags;
-    InterfacePtr<IScriptLabel>(from)->GetTags(tags);
-    InterfacePtr<IScriptLabel>(to)->SetTags(tags);
+    InterfacePtr<IScript>(from)->GetTags(tags);
+    InterfacePtr<IScript>(to)->SetTags(tags);
 }
 
 class DuplicateSpreadScriptLabelResponder final : public CResponder {

@@ -5,8 +5,8 @@
 #include "host/cmd/CmdUtils.h"
 #include "host/document/IDocumentNode.h"
 #include "host/items/IPersistUIDData.h"
-#include "host/items/IScriptLabel.h"
 #include "host/prefs/Preferences.h"
+#include "host/scripting/IScript.h"
 #include "host/sections/ISectionCollection.h"
 #include "host/sections/ISectionInfo.h"
 #include "host/swatches/ISwatchUtils.h"
@@ -62,7 +62,7 @@ PageLook Look(IDataBase* db, UID page)
     columns->GetColumnEdges(look.columns, kFalse);
     look.gutter = columns->GetGutterWidth(kFalse);
     look.colorLabel = InterfacePtr<IPersistUIDData>(db, page, IID_IPAGECOLORLABEL)->GetUID();
-    look.label = InterfacePtr<IScriptLabel>(db, page)->GetLabel("Label").GetText();
+    look.label = InterfacePtr<IScript>(db, page)->GetScriptLabel().GetText();
     look.policy = InterfacePtr<ILayoutObject>(db, page)->GetLayoutPolicy();
     return look;
 }
@@ -77,7 +77,7 @@ void Dress(IDataBase* db, UID page, const PageLook& look)
     columns->SetGutterWidth(look.gutter);
     columns->SetOverridesMaster(kTrue);
     InterfacePtr<IPersistUIDData>(db, page, IID_IPAGECOLORLABEL)->SetUID(look.colorLabel);
-    InterfacePtr<IScriptLabel>(db, page)->SetLabel("Label", VokString(look.label));
+    InterfacePtr<IScript>(db, page)->SetScriptLabel(VokString(look.label));
     InterfacePtr<ILayoutObject>(db, page)->SetLayoutPolicy(look.policy);
 }
 
@@ -103,7 +103,7 @@ struct Duplication {
                 ILayoutObject::kLayoutPolicyScale + k};
             Dress(source.DataBase(), SourcePage(k), looks[k]);
         }
-        InterfacePtr<IScriptLabel>(source.DataBase(), from)->SetLabel("Label", VokString("spread"));
+        InterfacePtr<IScript>(source.DataBase(), from)->SetScriptLabel(VokString("spread"));
     }
     UID SourcePage(int32 k) const { return source.Spread(from)->GetPageUIDAt(k); }
     UID TargetPage(int32 k) const { return target.Spread(to)->GetPageUIDAt(k); }
@@ -135,7 +135,7 @@ TEST_F(DuplicateSpreadSignalTest, EachPageOfTheNewSpreadLooksLikeItsSourcePage)
     ASSERT_EQ(Send(d.Sources(), d.Spreads()), kNoError);
     for (int32 k = 0; k < 2; ++k)
         EXPECT_EQ(Look(d.target.DataBase(), d.TargetPage(k)), d.InTarget(k)) << k;
-    EXPECT_EQ(InterfacePtr<IScriptLabel>(d.target.DataBase(), d.to)->GetLabel("Label").GetText(), "spread");
+    EXPECT_EQ(InterfacePtr<IScript>(d.target.DataBase(), d.to)->GetScriptLabel().GetText(), "spread");
     // Into another document the margins and columns are the page's own.
     EXPECT_TRUE(InterfacePtr<IMargins>(d.target.DataBase(), d.TargetPage(1))->GetOverridesMaster());
 }

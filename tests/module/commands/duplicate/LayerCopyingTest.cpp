@@ -10,9 +10,9 @@
 #include "host/items/IHierarchy.h"
 #include "host/items/IItemBoundsUtils.h"
 #include "host/items/IItemLockData.h"
-#include "host/items/IScriptLabel.h"
 #include "host/layers/ILayerList.h"
 #include "host/prefs/Preferences.h"
+#include "host/scripting/IScript.h"
 #include "host/utils/UtilsBoss.h"
 #include "module/interfaces/ILayoutConstraints.h"
 #include "module/interfaces/IPageSetupPrefs.h"
@@ -61,7 +61,7 @@ struct Source {
         guide = doc.AddGuide(doc.SpreadLayer(spread, first, true), true, 100, 0, 300);
         IDataBase* db = doc.DataBase();
         InterfacePtr<IItemLockData>(db, lower)->SetLocked(kTrue);
-        InterfacePtr<IScriptLabel>(db, upper)->SetLabel("Label", VokString("top"));
+        InterfacePtr<IScript>(db, upper)->SetScriptLabel(VokString("top"));
         InterfacePtr<ILayoutConstraints>(db, other)->SetHorizontalConstraint(5);
     }
     SpreadFixture doc;
@@ -107,7 +107,7 @@ TEST_F(LayerCopyingTest, CopiesEachLayersItemsInOneCommandOntoTheMatchingLayersO
     EXPECT_EQ(Bounds(db, lowerCopy), Bounds(s.doc.DataBase(), s.lower));
     EXPECT_EQ(Bounds(db, upperCopy), Bounds(s.doc.DataBase(), s.upper));
     EXPECT_TRUE(InterfacePtr<IItemLockData>(db, lowerCopy)->IsLocked());
-    EXPECT_EQ(InterfacePtr<IScriptLabel>(db, upperCopy)->GetLabel("Label").GetText(), "top");
+    EXPECT_EQ(InterfacePtr<IScript>(db, upperCopy)->GetScriptLabel().GetText(), "top");
     EXPECT_EQ(InterfacePtr<ILayoutConstraints>(db, otherCopy)->GetHorizontalConstraint(), 5);
     // The guide's owner is the target spread, not the source's.
     EXPECT_EQ(InterfacePtr<IGuideItemData>(db, guideCopy)->GetOwnerSpread(), to);
