@@ -113,7 +113,7 @@ local function run(policy, road, want, size)
     doc:close()
 end
 
-for _, policy in ipairs{ "off", "recenter", "object_based", "scale", "guide_based" } do
+for _, policy in ipairs{ "off", "recenter", "object_based", "scale", "guide_based", "follow_master" } do
     local want = expected[policy]
     for _, road in ipairs(tall) do
         run(policy, road, want.tall, { -512, 0, 512, 600 })
