@@ -121,6 +121,44 @@ for _, policy in ipairs{ "off", "recenter", "object_based", "scale", "guide_base
     run(policy, "one", want.one, { -300, 0, 300, 600 })
 end
 
+-- Width and height set together are one change of size, laid out once: as a named size of the
+-- same dimensions does it. A single 400 x 600 page spans x -200..200, y -300..300 and goes to
+-- 320 x 480, x -160..160, y -240..240 (top-left (-160, -240)). Were the width changed first,
+-- E would lie beside the narrower page and be put back against it when the height changed,
+-- before its rule moved it again; under policy off, F would be put back in proportion.
+do
+    local roads = {
+        two = function(doc) doc.setup:set{ page_width = 320, page_height = 480 } end,
+        named = function(doc) doc.setup.page_size = "iPhone" end, -- 320 x 480
+    }
+    local rows = {
+        -- E {500, 365, 580, 395} spans x 165..195, y 200..280, pinned to the right and the
+        -- bottom. Across: it moves with the right edge by -40 to 125..155, then its left side
+        -- keeps its distance to the right edge scaled by 320 / 400: it grows by
+        -- (200 - 165) * (320 / 400 - 1) = -7, to 132..155. Down: by -60 to 140..220, then by
+        -- (300 - 200) * (480 / 600 - 1) = -20 at the top, to 160..220.
+        { "object_based", { 500, 365, 580, 395 }, { 400, 292, 460, 315 } },
+        -- F {100, 100, 200, 200} spans x -100..0, y -200..-100 and stays there.
+        { "off", { 100, 100, 200, 200 }, { 40, 60, 140, 160 } },
+    }
+    for _, row in ipairs(rows) do
+        local policy, from, want = row[1], row[2], row[3]
+        for road, change in pairs(roads) do
+            local doc = app.documents:add{ page_width = 400, page_height = 600, page_count = 1, facing_pages = false }
+            local page = doc.pages[1]
+            page.layout_policy = policy
+            local frame = page.frames:add{ bounds = from, horizontal_constraint = { "pin_end" },
+                vertical_constraint = { "pin_end" } }
+            change(doc)
+            local label = policy .. " by " .. road
+            check(label .. ": the page", page.geometric_bounds, { -240, -160, 240, 160 })
+            assert(frame.page == page, label .. ": the frame left its page")
+            check(label .. ": the frame", frame.bounds, want)
+            doc:close()
+        end
+    end
+end
+
 -- A master made by a script has the document's margins and columns as its own: drawn on its
 -- own it shows their guides, and its columns, and those of the page that follows it, fit its
 -- margin box again when it grows by exactly its two side margins. Margins 50 at each side of
