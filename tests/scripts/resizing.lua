@@ -121,6 +121,39 @@ for _, policy in ipairs{ "off", "recenter", "object_based", "scale", "guide_base
     run(policy, "one", want.one, { -300, 0, 300, 600 })
 end
 
+-- A page that grows over the next one pushes it along, and the next page's frames go with it,
+-- also those the grown page now covers. The second spread holds three 400 x 600 pages,
+-- x -400..0, 0..400 and 400..800; F {100, 10, 200, 60} on the third spans x 410..460.
+do
+    local rows = {
+        -- The middle page grows to 500 about the spine, to 0..500, over x 400..500 of the
+        -- third, which is pushed by 100 to 500..900.
+        { "the middle page's bounds", function(doc, spread)
+            spread.pages[2].geometric_bounds = { -300, 0, 300, 500 }
+        end, { -300, 500, 300, 900 } },
+        -- The third page is 300 wide first (pushed back to 400..700); the document's pages of
+        -- 400 grow to 500, the middle one to 0..500, and the third, of another size, keeps its
+        -- size and is pushed by 100 to 500..800.
+        { "the page size, beside a page of another size", function(doc, spread)
+            doc.setup.page_width = 500
+        end, { -300, 500, 300, 800 }, function(spread) spread.pages[3].geometric_bounds = { -300, 0, 300, 300 } end },
+    }
+    for _, row in ipairs(rows) do
+        local label, change, third, before = row[1], row[2], row[3], row[4]
+        local doc = app.documents:add{ page_width = 400, page_height = 600, page_count = 3, facing_pages = true }
+        local spread = doc.spreads[2]
+        spread.page_count = 3
+        for _, page in ipairs(spread.pages) do page.layout_policy = "off" end
+        if before then before(spread) end
+        local frame = spread.pages[3].frames:add{ bounds = { 100, 10, 200, 60 } }
+        change(doc, spread)
+        check(label .. ": the third page", spread.pages[3].geometric_bounds, third)
+        assert(frame.page == spread.pages[3], label .. ": the frame stayed behind on another page")
+        check(label .. ": the frame", frame.bounds, { 100, 10, 200, 60 })
+        doc:close()
+    end
+end
+
 -- Width and height set together are one change of size, laid out once: as a named size of the
 -- same dimensions does it. A single 400 x 600 page spans x -200..200, y -300..300 and goes to
 -- 320 x 480, x -160..160, y -240..240 (top-left (-160, -240)). Were the width changed first,
