@@ -121,6 +121,61 @@ for _, policy in ipairs{ "off", "recenter", "object_based", "scale", "guide_base
     run(policy, "one", want.one, { -300, 0, 300, 600 })
 end
 
+-- The guide-based policy's share at one vertical guide of a single 400 wide page. Across,
+-- frames read their left and right sides from the page's left edge; the page changes size
+-- about its centre, and everything first keeps its place against the page's left edge.
+-- Growing, the guide takes the whole growth: at 100 (a quarter) it moves with it and the share
+-- goes in before it; at 300 (three quarters) it stays and the share goes in after it. A frame
+-- that only touches the guide keeps to its own side, so frames abutting at the guide still abut.
+-- Shrinking, every frame that reaches the guide gives up the share, one that would be left
+-- without width is left as it was, and the guide goes back to its place in proportion.
+do
+    local rows = {
+        -- guide, new width, the guide after, { frame before, frame after }...
+        { 100, 600, 300, {
+            { { 20, 60 }, { 20, 60 } }, -- before the guide: stays
+            { { 50, 100 }, { 50, 300 } }, -- ends at the guide: stretches with it by 200
+            { { 100, 150 }, { 300, 350 } }, -- starts at the guide: moves with it
+            { { 80, 120 }, { 80, 320 } }, -- crosses it: stretches
+            { { 140, 190 }, { 340, 390 } }, -- beyond it: moves
+        } },
+        { 300, 600, 300, {
+            { { 220, 260 }, { 220, 260 } }, -- before the guide: stays
+            { { 250, 300 }, { 250, 300 } }, -- ends at the guide: stays with it
+            { { 300, 350 }, { 300, 550 } }, -- starts at the guide: stretches by 200
+            { { 280, 320 }, { 280, 520 } }, -- crosses it: stretches
+            { { 340, 390 }, { 540, 590 } }, -- beyond it: moves
+        } },
+        -- To 360: the share is -40; the guide moves to 60, then back to 0.25 * 360 = 90.
+        { 100, 360, 90, {
+            { { 20, 60 }, { 20, 60 } }, -- before the guide: stays
+            { { 50, 100 }, { 50, 60 } }, -- ends at the guide: gives up 40
+            { { 100, 150 }, { 100, 110 } }, -- starts at the guide: gives up 40
+            { { 80, 120 }, { 80, 120 } }, -- 40 wide: would be left without width, so stays
+            { { 140, 190 }, { 100, 150 } }, -- beyond it: moves by -40
+        } },
+    }
+    for _, row in ipairs(rows) do
+        local at, width, guideAfter, frames = row[1], row[2], row[3], row[4]
+        local doc = app.documents:add{ page_width = 400, page_height = 600, page_count = 1, facing_pages = false }
+        local page = doc.pages[1]
+        page.layout_policy = "guide_based"
+        local guide = page.guides:add{ orientation = "vertical", position = at }
+        local made = {}
+        for i, f in ipairs(frames) do
+            made[i] = page.frames:add{ bounds = { 100 + 10 * i, f[1][1], 150 + 10 * i, f[1][2] } }
+        end
+        doc.setup.page_width = width
+        local label = "a guide at " .. at .. " to " .. width
+        assert(near(guide.position, guideAfter), label .. ": the guide stands at " .. guide.position)
+        for i, f in ipairs(frames) do
+            check(label .. ": frame " .. f[1][1] .. ".." .. f[1][2], made[i].bounds,
+                { 100 + 10 * i, f[2][1], 150 + 10 * i, f[2][2] })
+        end
+        doc:close()
+    end
+end
+
 -- A page that grows over the next one pushes it along, and the next page's frames go with it,
 -- also those the grown page now covers. The second spread holds three 400 x 600 pages,
 -- x -400..0, 0..400 and 400..800; F {100, 10, 200, 60} on the third spans x 410..460.
