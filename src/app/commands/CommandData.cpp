@@ -52,11 +52,14 @@ public:
     const std::vector<VokRect>& GetBounds() const override { return fBounds; }
     const Transform::CoordinateSpace& GetSpace() const override { return fSpace; }
     Geometry::BoundsKind GetBoundsKind() const override { return fKind; }
+    void SetMode(int32 mode) override { fMode = mode; }
+    int32 GetMode() const override { return fMode; }
 
 private:
     std::vector<VokRect> fBounds;
     Transform::CoordinateSpace fSpace;
     Geometry::BoundsKind fKind = Geometry::BoundsKind::kPath;
+    int32 fMode = 0;
 };
 
 class ResizeItemsCmdData final : public CVokUnknown<IResizeItemsCmdData> {

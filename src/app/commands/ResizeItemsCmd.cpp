@@ -1,6 +1,8 @@
 // Setting the bounds of items, and resizing them about an origin. Both change the items'
 // bounds and leave their matrices as they are. Every item is checked before any changes, so
-// a refused command changes nothing.
+// a refused command changes nothing. Locked items keep their size, as they keep their place
+// under the transform command, unless the command's data asks for them too; when every listed
+// item is locked and stays, the command fails with kLockedItemsOnlyError and changes nothing.
 
 #include "app/commands/CommandImplIDs.h"
 #include "app/items/ItemSpaces.h"
@@ -11,7 +13,9 @@
 #include "host/commands/IResizeItemsCmdData.h"
 #include "host/db/IDataBase.h"
 #include "host/items/IHierarchy.h"
+#include "host/items/IItemLockData.h"
 #include "host/items/geometry/IGeometry.h"
+#include "host/items/geometry/TransformCmds.h"
 #include "host/om/HostImplementations.h"
 #include "host/subject/IModelChangeUtils.h"
 #include "host/utils/UtilsBoss.h"
@@ -25,6 +29,21 @@ namespace {
 bool IsFinite(const VokRect& r)
 {
     return std::isfinite(r.left) && std::isfinite(r.top) && std::isfinite(r.right) && std::isfinite(r.bottom);
+}
+
+bool IsLocked(const UIDRef& item)
+{
+    InterfacePtr<IItemLockData> lock(item);
+    return lock && lock->IsLocked();
+}
+
+/// Whether the plan leaves out every listed item because each is locked; the error is then set.
+bool OnlyLockedItems(const UIDList& items, std::size_t planned)
+{
+    if (planned > 0 || items.IsEmpty())
+        return false;
+    ErrorUtils::VokSetGlobalErrorCode(kLockedItemsOnlyError);
+    return true;
 }
 
 /// The new bounds of one item, as a rectangle of a space.
@@ -90,7 +109,10 @@ public:
             return;
         }
         std::vector<Change> plan;
+        const bool lockedToo = data.GetMode() == kTransformMovesLockedItems;
         for (int32 i = 0; i < items.Length(); ++i) {
+            if (!lockedToo && IsLocked(items.GetRef(i)))
+                continue;
             const VokRect& r = bounds.size() == 1 ? bounds.front() : bounds[std::size_t(i)];
             InterfacePtr<IGeometry> geometry(items.GetRef(i));
             const VokMatrix m = InnerToSpace(items.GetRef(i), data.GetSpace());
@@ -100,6 +122,8 @@ public:
             }
             plan.push_back({std::move(geometry), m, r});
         }
+        if (OnlyLockedItems(items, plan.size()))
+            return;
         Apply(plan, data.GetBoundsKind());
     }
 
@@ -122,7 +146,10 @@ public:
         const IResizeItemsCmdData& data = Data<IResizeItemsCmdData>();
         const UIDList& items = GetItemList();
         std::vector<Change> plan;
+        const bool lockedToo = (data.GetOptions() & kResizeOptionLockedItemsToo) != 0;
         for (int32 i = 0; i < items.Length(); ++i) {
+            if (!lockedToo && IsLocked(items.GetRef(i)))
+                continue;
             Change c;
             if (!Plan(data, items.GetRef(i), c)) {
                 ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
@@ -130,6 +157,8 @@ public:
             }
             plan.push_back(std::move(c));
         }
+        if (OnlyLockedItems(items, plan.size()))
+            return;
         Apply(plan, data.GetBoundsKind());
     }
 
@@ -161,7 +190,7 @@ private:
         VokReal w = record.kind == ItemResizeRecord::kSetSize ? record.width : b.Width() + record.width;
         VokReal h = record.kind == ItemResizeRecord::kSetSize ? record.height : b.Height() + record.height;
         if (w < 0 || h < 0) {
-            if (data.GetOptions() != kResizeOptionClampAtZero)
+            if ((data.GetOptions() & kResizeOptionClampAtZero) == 0)
                 return false;
             w = std::max(w, VokReal(0));
             h = std::max(h, VokReal(0));

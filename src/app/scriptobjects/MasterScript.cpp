@@ -21,6 +21,9 @@
 #include "host/scripting/ScriptErrors.h"
 #include "host/scripting/ScriptingIDs.h"
 #include "host/utils/UtilsBoss.h"
+#include "module/interfaces/IColumns.h"
+#include "module/interfaces/IMarginPrefs.h"
+#include "module/interfaces/IMargins.h"
 #include "module/interfaces/IPageSetupPrefs.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ids/PageModelIDs.h"
@@ -49,7 +52,8 @@ public:
     using RepresentScriptProvider::RepresentScriptProvider;
 
     /// A new master spread at the end of the document's masters: pages of the document's size
-    /// side by side, the first left of the spine when there are several.
+    /// side by side, the first left of the spine when there are several. No master governs
+    /// its pages, so the document's margins and evenly spaced columns are their own.
     ErrorCode HandleMethod(ScriptID method, IScriptRequestData* request, IScript* target) override
     {
         if (method != ScriptMethod::kCreate || target->GetObjectTypeID() != ScriptObjectType::kDocument)
@@ -92,6 +96,9 @@ public:
         InterfacePtr<IHierarchy> pageLayer{link};
         if (!pageLayer)
             return kScriptMissingObjectError;
+        VokReal left = 0, top = 0, right = 0, bottom = 0;
+        if (InterfacePtr<IMarginPrefs> margins = QueryPreferences<IMarginPrefs>(document.get()))
+            margins->GetMargins(&left, &top, &right, &bottom);
         const VokPageSize size = setup->GetPageSize();
         const int32 pagesLeftOfSpine = pageCount / 2;
         const VokReal first = -size.width * pagesLeftOfSpine;
@@ -105,6 +112,14 @@ public:
             pageLayer->AddChild(node.get());
             geometry->SetPathBoundingBox(VokRect{0, 0, size.width, size.height});
             transform->SetInnerToParentMatrix(VokMatrix::Translation(first + size.width * i, 0));
+            if (InterfacePtr<IMargins> margins(db, page); margins) {
+                margins->SetMarginValues(left, top, right, bottom);
+                margins->SetOverridesMaster(kTrue);
+            }
+            if (InterfacePtr<IColumns> columns(db, page); columns) {
+                columns->SpaceColumnsEvenly();
+                columns->SetOverridesMaster(kTrue);
+            }
         }
         value.SetObject(InterfacePtr<IScript>(db, master));
         request->AddReturnValue(target, method, value);

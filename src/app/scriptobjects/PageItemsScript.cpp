@@ -354,8 +354,11 @@ public:
                 p.left + bounds.left, p.top + bounds.top, p.left + bounds.right, p.top + bounds.bottom};
             return RunCommand(kTransformBoundsCmdBoss, [&](ICommand& cmd) {
                 cmd.SetItemList(UIDList(GetUIDRef(target)));
-                CmdUtils::DataOf<IBoundsCmdData>(&cmd)->Set(
-                    {inSpread}, Transform::SpreadCoordinates(), Geometry::BoundsKind::kPath);
+                auto* data = CmdUtils::DataOf<IBoundsCmdData>(&cmd);
+                data->Set({inSpread}, Transform::SpreadCoordinates(), Geometry::BoundsKind::kPath);
+                // The script asks for this frame's bounds by name: a lock keeps a frame from
+                // being moved along with others, not from being given its bounds.
+                data->SetMode(kTransformMovesLockedItems);
             });
         }
         if (property == Code::kFrameBounds || property == Code::kFramePage) {

@@ -9,7 +9,8 @@ class IResizeItemsCmdData : public IVokUnknown {
 public:
     static constexpr VokIID kIID{0x2c17};
 
-    /// options: kResizeOptionNone or kResizeOptionClampAtZero.
+    /// options: kResizeOptionNone, or kResizeOptionClampAtZero and kResizeOptionLockedItemsToo
+    /// ored together.
     virtual void SetResize(const Transform::CoordinateSpace& space, Geometry::BoundsKind kind,
         const Transform::TransformOrigin& origin, const ItemResizeRecord& record, int32 options)
         = 0;

@@ -41,6 +41,9 @@ ErrorCode ApplyGuideBasedRule(const UIDRef& page, const UIDList& items, const Vo
     std::vector<VokReal>& runs, bool16 adjust);
 
 namespace RuleSteps {
+/// A locked item stays as it is under a rule: the command's refusal for locked items alone
+/// counts as done, and its error is cleared. Other results pass unchanged.
+ErrorCode KeepLockedItems(ErrorCode result);
 /// Translates the items by delta in spread coordinates.
 ErrorCode Translate(const UIDList& items, const VokPoint& delta);
 /// Adds change to the item's size in spread coordinates, measured on bounds of kind code,

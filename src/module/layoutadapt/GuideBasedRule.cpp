@@ -59,30 +59,29 @@ UIDList ValidItems(const UIDList& items)
 }
 
 /// What the share inserted at a guide does to an item, from the item's extent along the axis
-/// (near to far) and the guide's (start to end).
+/// (near to far) and the guide's (start to end): an item that does not reach the guide stays,
+/// one that lies wholly beyond it moves by the share, and one that reaches it stretches by the
+/// share.
 ///
-/// When the page grows, a guide in its first half moves with its share, which goes in just
-/// before the guide; one in its second half stays, and its share goes in just after it. An item
-/// that only touches the guide lies on its own side of it, so that the guide keeps bounding it:
-/// one that ends at a moving guide stretches with it, one that starts there moves with it; one
-/// that ends at a staying guide stays, one that starts there stretches.
-///
-/// When the page shrinks, every item that reaches the guide, from either side, gives up its
-/// share, so that the items of the narrower bands do not run into each other; the guides go
-/// back to their relative places afterwards.
+/// Where a growing page's item only touches the guide, stretching it would run it over the
+/// guide into the item on the guide's other side, which stretches too: two frames that abut
+/// at a guide would overlap by the share. So an item that only touches the guide lies on its
+/// own side of it: when the guide moves with its share (it lies in the page's first half, and
+/// the share goes in before it), an item that starts at the guide moves with it; when the guide
+/// stays (the share goes in after it), an item that ends at the guide stays. When the page
+/// shrinks, every item that reaches the guide gives up its share, and the guides go back to
+/// their relative places afterwards.
 enum class ShareEffect { kStays, kMoves, kStretches };
 ShareEffect EffectOfShare(
     VokReal near, VokReal far, VokReal guideStart, VokReal guideEnd, bool guideMoves, bool shrinking)
 {
-    if (shrinking || guideMoves) {
-        if (far < guideStart - kRealTolerance)
-            return ShareEffect::kStays;
-        const bool beyond = shrinking ? near > guideEnd + kRealTolerance : near >= guideEnd - kRealTolerance;
-        return beyond ? ShareEffect::kMoves : ShareEffect::kStretches;
-    }
-    if (far <= guideEnd + kRealTolerance)
+    if (far < guideStart)
         return ShareEffect::kStays;
-    return near <= guideEnd + kRealTolerance ? ShareEffect::kStretches : ShareEffect::kMoves;
+    if (!shrinking && guideMoves && near >= guideEnd)
+        return ShareEffect::kMoves;
+    if (!shrinking && !guideMoves && far <= guideStart)
+        return ShareEffect::kStays;
+    return near <= guideEnd ? ShareEffect::kStretches : ShareEffect::kMoves;
 }
 
 struct RememberedGuide {

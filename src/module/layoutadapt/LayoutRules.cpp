@@ -12,11 +12,14 @@
 #include "host/items/geometry/IGeometry.h"
 #include "host/items/geometry/ITransform.h"
 #include "host/items/geometry/TransformCmds.h"
+#include "host/m2m/M2M.h"
+#include "host/masters/IPageMasterInfo.h"
 #include "host/om/InterfacePtr.h"
 #include "host/utils/UtilsBoss.h"
 #include "module/interfaces/ILayoutObject.h"
 #include "module/interfaces/ILayoutSnapshotData.h"
 #include "module/interfaces/ISpread.h"
+#include "module/interfaces/ids/ListenerIDs.h"
 #include "module/layoutadapt/AdjustmentRules.h"
 #include "module/layoutadapt/SnapshotApplication.h"
 #include "module/layoutadapt/SnapshotKeys.h"
@@ -152,6 +155,9 @@ ErrorCode AdjustDependentPage(const UIDRef& page, const VokMatrix& masterToPage,
     const VokRect pageBounds = masterToPage.Transform(newBounds);
     in.newRect = m.Transform(pageBounds);
 
+    // The page hears that its master resized it and laid it out, so that its own change does
+    // not lay it out again.
+    M2M::Post(page, kM2MSelf, kResizedByMasterMessage);
     const std::optional<ErrorCode> resized = ResizePage(page, pageBounds);
     if (!resized)
         return kNoError;
@@ -166,12 +172,40 @@ ErrorCode AdjustDependentPage(const UIDRef& page, const VokMatrix& masterToPage,
     return RunRule(policy, in, true, runs, kFalse);
 }
 
+/// The deepest chain of master pages followed for a policy; a chain that loops ends there.
+constexpr int32 kMaxMasterDepth = 32;
+
 } // namespace
+
+int32 EffectiveLayoutPolicy(const UIDRef& page, bool fromMaster)
+{
+    InterfacePtr<ILayoutObject> layout(page);
+    if (!layout)
+        return ILayoutObject::kLayoutPolicyOff;
+    int32 policy = layout->GetLayoutPolicy();
+    if (fromMaster)
+        return policy;
+    IDataBase* db = page.GetDataBase();
+    UIDRef at = page;
+    for (int32 depth = 0; policy == ILayoutObject::kLayoutPolicyFollowMaster; ++depth) {
+        InterfacePtr<IPageMasterInfo> info(at);
+        InterfacePtr<ISpread> master(
+            db, info && info->IsMasterApplied() ? info->GetMasterSpreadUID() : kInvalidUID);
+        const UID masterPage
+            = master ? master->GetPageUIDAt(info->GetMasterPageIndex(kInvalidUID)) : kInvalidUID;
+        InterfacePtr<ILayoutObject> masterLayout(db, masterPage);
+        if (!masterLayout || depth >= kMaxMasterDepth)
+            return ILayoutObject::kLayoutPolicyOff;
+        at = UIDRef(db, masterPage);
+        policy = masterLayout->GetLayoutPolicy();
+    }
+    return policy;
+}
 
 ErrorCode ApplyLayoutRule(const UIDRef& page, const UIDList& items, const UIDList& dependentPages,
     const std::vector<VokMatrix>& dependentMatrices, const VokRect& oldBounds, const VokMatrix& oldMatrix,
     const VokRect& newBounds, const VokMatrix& newMatrix, const VokRect& cropRect, const VokRect& contentRect,
-    bool fromMaster)
+    bool fromMaster, bool withMaster)
 {
     InterfacePtr<ILayoutObject> layout(page);
     if (!layout)
@@ -187,7 +221,8 @@ ErrorCode ApplyLayoutRule(const UIDRef& page, const UIDList& items, const UIDLis
     in.crop = oldMatrix.Transform(cropRect);
     in.content = oldMatrix.Transform(contentRect);
 
-    const int32 policy = layout->GetLayoutPolicy();
+    // A page that follows its master page takes its rule, unless the master page laid it out.
+    const int32 policy = EffectiveLayoutPolicy(page, fromMaster);
     if (policy == ILayoutObject::kLayoutPolicyOff || policy == ILayoutObject::kLayoutPolicyFollowMaster)
         return kNoError;
 
@@ -200,7 +235,7 @@ ErrorCode ApplyLayoutRule(const UIDRef& page, const UIDList& items, const UIDLis
     }
 
     GuideRuns runs;
-    if (const ErrorCode error = RunRule(policy, in, false, runs, fromMaster ? kFalse : kTrue);
+    if (const ErrorCode error = RunRule(policy, in, false, runs, fromMaster || withMaster ? kFalse : kTrue);
         error != kNoError)
         return error;
 

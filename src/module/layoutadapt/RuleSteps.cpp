@@ -1,6 +1,7 @@
 // The steps that the layout rules share: translating and resizing items, keeping a frame's
 // content in place, and carrying the page's master overlay along.
 
+#include "host/base/ErrorUtils.h"
 #include "host/cmd/CmdUtils.h"
 #include "host/commands/CommandIDs.h"
 #include "host/commands/IResizeItemsCmdData.h"
@@ -22,6 +23,14 @@
 
 namespace RuleSteps {
 
+ErrorCode KeepLockedItems(ErrorCode result)
+{
+    if (result != kLockedItemsOnlyError)
+        return result;
+    ErrorUtils::VokSetGlobalErrorCode(kNoError);
+    return kNoError;
+}
+
 ErrorCode Translate(const UIDList& items, const VokPoint& delta)
 {
     UIDList moving = items;
@@ -42,13 +51,14 @@ ErrorCode Resize(const UIDRef& item, const VokPoint& change, uint32 code, const 
     else
         MakeTransformOrigin(origin, code, anchor);
     const ItemResizeRecord record = MakeItemResizeRecord(change.x, change.y, Transform::SpreadCoordinates());
-    return RunCommand(kResizeItemsCmdBoss, [&](ICommand& cmd) {
+    const ErrorCode result = RunCommand(kResizeItemsCmdBoss, [&](ICommand& cmd) {
         cmd.SetItemList(UIDList(item));
         if (InterfacePtr<ITransformCmdOptionsData> options(&cmd); options)
             options->SetOptions(0, 0, Transform::SpreadCoordinates());
         CmdUtils::DataOf<IResizeItemsCmdData>(&cmd)->SetResize(Transform::SpreadCoordinates(),
             Geometry::BoundsKind(code), origin, record, kResizeOptionClampAtZero);
     });
+    return KeepLockedItems(result);
 }
 
 std::optional<ContentAnchor> ProbeContent(const UIDRef& item)

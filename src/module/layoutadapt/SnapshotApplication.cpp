@@ -14,6 +14,7 @@
 #include "host/layout/LayoutMath.h"
 #include "host/om/InterfacePtr.h"
 #include "host/utils/UtilsBoss.h"
+#include "module/layoutadapt/AdjustmentRules.h"
 #include "module/layoutadapt/ItemTransform.h"
 #include "module/layoutadapt/SnapshotKeys.h"
 
@@ -127,13 +128,13 @@ VokMatrix UnitToNormalised(const SnapshotItem& item)
 
 ErrorCode ResizeItem(const UIDRef& item, const VokRect& bounds)
 {
-    return RunCommand(kTransformBoundsCmdBoss, [&](ICommand& cmd) {
+    return RuleSteps::KeepLockedItems(RunCommand(kTransformBoundsCmdBoss, [&](ICommand& cmd) {
         cmd.SetItemList(UIDList(item));
         InterfacePtr<IBoundsCmdData>(&cmd)->Set(
             {bounds}, Transform::InnerCoordinates(), Geometry::BoundsKind::kPath);
         if (InterfacePtr<ITransformCmdOptionsData> options(&cmd); options)
             options->SetOptions(0, 0, Transform::SpreadCoordinates());
-    });
+    }));
 }
 
 /// Replaces the whole of the item's matrix in space by m.

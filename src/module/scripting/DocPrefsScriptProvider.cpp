@@ -31,6 +31,7 @@
 #include "module/scripting/FrontLayoutView.h"
 #include "module/scripting/PrefsScriptSupport.h"
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -157,6 +158,7 @@ public:
     ErrorCode PreAccessProperties(IScriptRequestData* request, IScript* target) override
     {
         fBleedDirty = kFalse;
+        fPendingSize.reset();
         InterfacePtr<IPageSetupPrefs> prefs = Prefs<IPageSetupPrefs>(request, target);
         if (!prefs)
             return kScriptMissingObjectError;
@@ -167,14 +169,16 @@ public:
 
     ErrorCode PostAccessProperties(IScriptRequestData* request, IScript* target) override
     {
-        if (!fBleedDirty)
+        if (!fBleedDirty && !fPendingSize)
             return kNoError;
         InterfacePtr<IPageSetupPrefs> prefs = Prefs<IPageSetupPrefs>(request, target);
         if (!prefs)
             return kScriptMissingObjectError;
         Setup setup = CurrentSetup(*prefs);
-        setup.bleed = fCachedBleed;
-        setup.uniformBleed = fCachedUniformBleed;
+        if (fBleedDirty) {
+            setup.bleed = fCachedBleed;
+            setup.uniformBleed = fCachedUniformBleed;
+        }
         return ProcessSetup(*prefs, setup);
     }
 
@@ -194,11 +198,23 @@ private:
             && (s.intent == IDocSetupCmdData::kUnchanged || s.intent == prefs.GetIntent());
     }
 
-    /// Runs the page set-up command for the values; none (and no undo step) when they are
-    /// the present ones.
-    static ErrorCode ProcessSetup(
-        const IPageSetupPrefs& prefs, const Setup& s, const std::function<void(ICommand&)>& extra = {})
+    /// Runs the page set-up command. A page width or height set among several properties is
+    /// taken into the first set-up that does not change the size itself (at the latest the
+    /// one at the end of the set), so that the pages change size once. Values that are the
+    /// present ones run no command and make no undo step.
+    ErrorCode ProcessSetup(
+        const IPageSetupPrefs& prefs, Setup s, const std::function<void(ICommand&)>& extra = {})
     {
+        if (fPendingSize) {
+            const Setup current = CurrentSetup(prefs);
+            if (s.size == current.size) {
+                s.size = *fPendingSize;
+                if (s.wide == current.wide)
+                    s.wide = fPendingSize->OutputIsWide() ? kTrue : kFalse;
+            }
+            fPendingSize.reset();
+        }
+        // No change, no command and no undo step.
         if (ChangesNothing(prefs, s))
             return kNoError;
         InterfacePtr<IDocumentNode> document = QueryOwningDocument(&prefs);
@@ -295,7 +311,8 @@ private:
         const bool width = property == kPageWidth;
         const ScriptData::UnitType unit = width ? ScriptData::kHorizontalUnit : ScriptData::kVerticalUnit;
         const ScriptInfo::RequestContext& context = request->GetContext();
-        const VokPageSize size = prefs->GetPageSize();
+        const VokPageSize size
+            = request->IsSetAccess() && fPendingSize ? *fPendingSize : prefs->GetPageSize();
         if (request->IsGetAccess()) {
             ScriptData value;
             value.SetUnit(width ? size.OutputWidth() : size.OutputHeight(), context, target, unit);
@@ -322,9 +339,15 @@ private:
             : ClampInto(length, top + bottom + limits->GetMinPageHeight(), limits->GetMaxPageHeight());
         if (!fits)
             return kScriptBadValueError;
+        const VokPageSize wanted = width
+            ? VokPageSize(length, size.height, size.horizontalScale, size.verticalScale)
+            : VokPageSize(size.width, length, size.horizontalScale, size.verticalScale);
+        if (IsMultiProperty(request)) {
+            fPendingSize = wanted;
+            return kNoError;
+        }
         Setup setup = CurrentSetup(*prefs);
-        setup.size = width ? VokPageSize(length, size.height, size.horizontalScale, size.verticalScale)
-                           : VokPageSize(size.width, length, size.horizontalScale, size.verticalScale);
+        setup.size = wanted;
         setup.wide = setup.size.OutputIsWide() ? kTrue : kFalse;
         return RefitAfter(ProcessSetup(*prefs, setup), request, *prefs, false);
     }
@@ -828,6 +851,8 @@ private:
     VokRect fCachedBleed{};
     bool16 fCachedUniformBleed = kTrue;
     bool16 fBleedDirty = kFalse;
+    /// The page size that widths and heights set among several properties make.
+    std::optional<VokPageSize> fPendingSize;
 };
 
 } // namespace

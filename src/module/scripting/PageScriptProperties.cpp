@@ -171,8 +171,10 @@ ErrorCode ReadPageBounds(ScriptID property, IScriptRequestData* request, IScript
     return kNoError;
 }
 
-/// Plain points in spread coordinates, top, left, bottom, right; a set resizes and moves the
-/// page within the page-size limits.
+/// Plain points in spread coordinates, top, left, bottom, right. A set gives the page the
+/// rectangle's size, within the page-size limits, about its spread's origin as a change of the
+/// document's page size does: the spread places its pages, so the rectangle's place is not
+/// taken, and the page's items are laid out for the new size only by the page's layout policy.
 ErrorCode AccessGeometricBounds(ScriptID property, IScriptRequestData* request, IScript* target)
 {
     InterfacePtr<IGeometry> geometry(target);
@@ -200,11 +202,22 @@ ErrorCode AccessGeometricBounds(ScriptID property, IScriptRequestData* request, 
     if (!limits || width < limits->GetMinPageWidth() || width > limits->GetMaxPageWidth()
         || height < limits->GetMinPageHeight() || height > limits->GetMaxPageHeight())
         return ReportBadValue(request, property, value);
-    return RunCommand(kTransformBoundsCmdBoss, [&](ICommand& cmd) {
-        cmd.SetItemList(PageList(target));
-        CmdUtils::DataOf<IBoundsCmdData>(&cmd)->Set(
-            {rect}, Transform::SpreadCoordinates(), Geometry::BoundsKind::kPath);
-    });
+    const VokRect now = utils->GetItemBounds(
+        GetUIDRef(target), Transform::SpreadCoordinates(), Geometry::BoundsKind::kPath);
+    if (!RealEqual(now.Width(), width) || !RealEqual(now.Height(), height)) {
+        Transform::TransformOrigin origin;
+        origin.kind = Transform::TransformOrigin::kPointInSpace;
+        origin.space = Transform::SpreadCoordinates();
+        origin.point = {0, 0};
+        ItemResizeRecord record;
+        record.kind = ItemResizeRecord::kSetSize;
+        record.width = width;
+        record.height = height;
+        record.space = Transform::SpreadCoordinates();
+        return utils->ResizeItems(
+            PageList(target), Transform::SpreadCoordinates(), Geometry::BoundsKind::kPath, origin, record);
+    }
+    return kNoError;
 }
 
 /// 72 divided by the scale of the page's spread; a set scales the spread so that it reads

@@ -47,3 +47,5 @@ struct ItemResizeRecord {
 inline constexpr int32 kResizeOptionNone = 0;
 /// A size that would fall below zero becomes zero.
 inline constexpr int32 kResizeOptionClampAtZero = 1;
+/// Locked items are resized too; without it they keep their size. Ored with the above.
+inline constexpr int32 kResizeOptionLockedItemsToo = 2;

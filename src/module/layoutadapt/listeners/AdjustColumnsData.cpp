@@ -472,7 +472,7 @@ ErrorCode ListenerAdjustColumnsData::RelayItems(
         return kNoError;
     const UIDList items = WithoutDeletedItems(now.db, itemUIDs);
     std::vector<VokMatrix> depMatrices;
-    const int32 policy = layout->GetLayoutPolicy();
+    const int32 policy = EffectiveLayoutPolicy(fPage, fHeard.fromMaster);
     if (now.onMasterSpread && policy != ILayoutObject::kLayoutPolicyOff
         && policy != ILayoutObject::kLayoutPolicyFollowMaster) {
         ruleDeps = matching;
@@ -480,7 +480,8 @@ ErrorCode ListenerAdjustColumnsData::RelayItems(
         PropagateMasterChange(now.document.get(), oldBounds, ruleDeps, depMatrices);
     }
     if (const ErrorCode e = ApplyLayoutRule(fPage, items, ruleDeps, depMatrices, oldBounds, oldMatrix,
-            now.bounds, now.matrix, cropRect, contentRect, fHeard.fromMaster))
+            now.bounds, now.matrix, cropRect, contentRect, fHeard.fromMaster,
+            pageMatchesMaster && now.matchesMaster && now.masterPage == masterPageUID))
         return e;
     RemovePages(matching, &matrices, ruleDeps);
     return kNoError;

@@ -189,9 +189,9 @@ PrivateData* ReadPageData(const UIDRef& page, IVokStream* s)
 {
     return new ListenerAdjustColumnsData(page, s);
 }
-PrivateData* ReadArrangeData(const UIDRef& spread, IVokStream*)
+PrivateData* ReadArrangeData(const UIDRef& spread, IVokStream* s)
 {
-    return new ListenerArrangePagesData(spread);
+    return new ListenerArrangePagesData(spread, s);
 }
 PrivateData* ReadLayerData(const UIDRef&, IVokStream*)
 {

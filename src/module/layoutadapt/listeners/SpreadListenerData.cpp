@@ -87,6 +87,46 @@ bool IsSpreadLayer(IDataBase* db, UID uid)
 
 } // namespace
 
+ListenerArrangePagesData::ListenerArrangePagesData(const UIDRef& spread)
+    : fSpread(spread)
+{
+    InterfacePtr<ISpread> pages(spread);
+    if (!pages)
+        return;
+    const int32 n = pages->CountPages();
+    const std::vector<UIDList> perPage = ItemsPerPage(*pages, kFalse, n, kTrue);
+    for (int32 i = 0; i <= n; ++i) {
+        const UIDList& items = perPage[std::size_t(i)];
+        fSortedBefore.insert(items.begin(), items.end());
+        if (i < n)
+            fHeldBefore[pages->GetPageUIDAt(i)].assign(items.begin(), items.end());
+    }
+}
+
+UIDList ListenerArrangePagesData::PageAndItems(int32 i, const UIDList& holdsNow) const
+{
+    IDataBase* db = fSpread.GetDataBase();
+    InterfacePtr<ISpread> spread(fSpread);
+    const UID page = spread->GetPageUIDAt(i);
+    const auto held = fHeldBefore.find(page);
+    if (held == fHeldBefore.end())
+        return holdsNow;
+    UIDList out(db);
+    out.Append(page);
+    auto stillHere = [&](UID item) {
+        InterfacePtr<IHierarchy> node(db, item);
+        return db->IsValidUID(item) && node && node->GetOwningSpreadUID() == fSpread.GetUID()
+            && spread->FindPageIndex(item) < 0;
+    };
+    for (UID item : held->second)
+        if (stillHere(item) && !out.Contains(item))
+            out.Append(item);
+    for (UID item : holdsNow)
+        if (item != page && !fSortedBefore.count(item) && !out.Contains(item))
+            out.Append(item);
+    return out;
+}
+
 ErrorCode ListenerArrangePagesData::Process()
 {
     if (ArrangePagesSuspended())
@@ -129,7 +169,7 @@ ErrorCode ListenerArrangePagesData::Process()
             anchor = (rightToLeft ? LeftBottom(r) : r.RightBottom()) + delta;
             if (std::abs(delta.x) >= kRealTolerance) {
                 WorkspaceFlagSuspender suspended(document.get());
-                if (const ErrorCode e = MovePageAcross(perPage[std::size_t(i)], delta.x))
+                if (const ErrorCode e = MovePageAcross(PageAndItems(i, perPage[std::size_t(i)]), delta.x))
                     return e;
                 r.MoveBy({delta.x, 0});
                 moved = true;

@@ -6,13 +6,19 @@
 #include "host/db/UIDRef.h"
 #include "host/m2m/CM2MMessageListener.h"
 
+#include <map>
+#include <set>
 #include <vector>
 
 /// Lays a spread's pages side by side again after their sizes changed, and centres them on the
-/// spread's origin (the spine on it, for facing pages).
+/// spread's origin (the spine on it, for facing pages). A page that moves takes along the items
+/// that lay on it before the transaction changed the spread, not those it covers afterwards.
 class ListenerArrangePagesData final : public CM2MMessageListener::myPrivateData {
 public:
-    explicit ListenerArrangePagesData(const UIDRef& spread)
+    /// Takes the spread's items page by page as they lie now, before the change.
+    explicit ListenerArrangePagesData(const UIDRef& spread);
+    /// Read back from a stream: nothing was taken, so the items are sorted when processed.
+    ListenerArrangePagesData(const UIDRef& spread, IVokStream*)
         : fSpread(spread)
     {
     }
@@ -20,7 +26,13 @@ public:
     void HandleMessage(IM2MMessageListener::MessageHelper& helper) override;
 
 private:
+    /// Page i and the items that go with it: those it held before, then those that came since.
+    UIDList PageAndItems(int32 i, const UIDList& holdsNow) const;
+
     UIDRef fSpread;
+    /// Each page and the items on it, and every item of the spread that was sorted.
+    std::map<UID, std::vector<UID>> fHeldBefore;
+    std::set<UID> fSortedBefore;
 };
 
 /// Kept for a spread's pages layer; nothing is left to do at the end.
