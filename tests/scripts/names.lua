@@ -46,3 +46,20 @@ for _, binding in ipairs { "left_to_right", "right_to_left" } do
         changed:close()
     end
 end
+-- The highest start number is taken as it is; one beyond it is refused and changes nothing.
+do
+    local doc = app.documents:add { page_count = 2, facing_pages = true }
+    doc.setup.start_page_number = 999999
+    check(doc.setup.start_page_number == 999999 and doc.pages[2].name == "1000000",
+          "highest start", doc.setup.start_page_number, doc.pages[2].name)
+    for _, bad in ipairs { 0, 1000000 } do
+        check(refused(function() doc.setup.start_page_number = bad end), "start", bad)
+        check(refused(function() app.documents:add { start_page_number = bad } end), "new document", bad)
+        check(refused(function() doc.sections:add { page = doc.pages[2], start_number = bad } end),
+              "section", bad)
+    end
+    check(doc.setup.start_page_number == 999999, "after refusals", doc.setup.start_page_number)
+    local section = doc.sections:add { page = doc.pages[2], start_number = 999999 }
+    check(section.start_number == 999999, "section start", section.start_number)
+    doc:close()
+end

@@ -55,9 +55,9 @@ bool AreSound(const NewDocOptionValues& o)
         && o.horizontalPixelScale > 0 && o.verticalPixelScale > 0;
     return sizeOk && scaleOk && o.pageCount >= 1 && o.pageCount <= limits->GetPublicationPageLimit()
         && o.pagesPerSpread >= 1 && o.pagesPerSpread <= limits->GetSpreadPageLimit() && o.startPageNumber >= 1
-        && o.intent >= IPageSetupPrefs::kPrintIntent && o.intent <= IPageSetupPrefs::kOvelIntent
-        && o.columnCount >= 1 && std::isfinite(o.columnGutter) && o.columnGutter >= 0
-        && (o.columnDirection == kColumnsAcross || o.columnDirection == kColumnsDown)
+        && o.startPageNumber <= kMaxSectionStartNumber && o.intent >= IPageSetupPrefs::kPrintIntent
+        && o.intent <= IPageSetupPrefs::kOvelIntent && o.columnCount >= 1 && std::isfinite(o.columnGutter)
+        && o.columnGutter >= 0 && (o.columnDirection == kColumnsAcross || o.columnDirection == kColumnsDown)
         && IsSoundInset(o.margins) && IsSoundInset(o.bleed) && IsSoundInset(o.slug);
 }
 

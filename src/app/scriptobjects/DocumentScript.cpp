@@ -16,6 +16,7 @@
 #include "host/scripting/IScriptSupportUtils.h"
 #include "host/scripting/ScriptErrors.h"
 #include "host/scripting/ScriptingIDs.h"
+#include "host/sections/ISectionInfo.h"
 #include "host/services/IServiceLookup.h"
 #include "host/session/ISession.h"
 #include "host/styles/IDefaultPresetNameData.h"
@@ -154,6 +155,9 @@ public:
             return e;
         if (ErrorCode e = Whole(Code::kStartPageNumber, v.startPageNumber); e != kNoError)
             return e;
+        if (v.startPageNumber < 1 || v.startPageNumber > kMaxSectionStartNumber)
+            return Fail(fRequest, kScriptBadValueError, Code::kStartPageNumber,
+                "a start page number lies in 1 to " + std::to_string(kMaxSectionStartNumber));
         if (ErrorCode e = Enum(Code::kIntent,
                 [&](ScriptID c) {
                     v.intent = c == Code::kIntentWeb ? 1 : c == Code::kIntentDigital ? 2 : 0;
