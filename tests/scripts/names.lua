@@ -63,3 +63,13 @@ do
     check(section.start_number == 999999, "section start", section.start_number)
     doc:close()
 end
+
+-- A name that pages of two sections share still finds one of them.
+do
+    local doc = app.documents:add { page_count = 6, facing_pages = false }
+    doc.sections:add { page = doc.pages[4], start_number = 1 }
+    local found = doc.pages["2"]
+    check(found ~= nil and found.name == "2", "shared name")
+    doc:close()
+end
+

@@ -161,6 +161,10 @@ UID PageNaming::FindPageByName(
 
 UID PageNaming::Find(const std::string& asked, int32 style, int32* status, const PageNameIndex* index) const
 {
+    // A caller that does not ask how the lookup went may pass no status.
+    int32 unasked = kPageRangeOK;
+    if (!status)
+        status = &unasked;
     std::string name = asked;
     style = ResolvePageNameStyle(style);
     if (StartsWithPlus(name)) {
