@@ -73,3 +73,102 @@ do
     doc:close()
 end
 
+-- What page_range writes for a list of pages; pages_in reads it back as the same pages, in
+-- document order.
+local function range(doc, indices)
+    local pages = {}
+    for _, i in ipairs(indices) do pages[#pages + 1] = doc.pages[i] end
+    return doc:page_range(pages)
+end
+
+local function readsBack(doc, indices, context)
+    local text = range(doc, indices)
+    local sorted = {}
+    for _, i in ipairs(indices) do sorted[#sorted + 1] = i end
+    table.sort(sorted)
+    local names = {}
+    for _, page in ipairs(doc.pages) do names[#names + 1] = page.name end
+    local where = (context or "") .. " pages " .. table.concat(sorted, ",") .. " of [" ..
+        table.concat(names, " ") .. "] written \"" .. text .. "\""
+    local ok, back = pcall(function() return doc:pages_in(text) end)
+    check(ok, where, "is refused:", tostring(back))
+    check(#back == #sorted, where, "reads back", #back, "pages")
+    for k, i in ipairs(sorted) do
+        check(back[k] == doc.pages[i], where, "reads back page", back[k].document_index, "at", k)
+    end
+    return text
+end
+
+-- Nine pages: 1 2 3, a section in lower roman from page 4 (i ii iii), and one in upper letters
+-- with the prefix "B-" from page 7 (B-A B-B B-C).
+do
+    local doc = app.documents:add { page_count = 9, facing_pages = false }
+    doc.sections:add { page = doc.pages[4], start_number = 1, style = "lower_roman" }
+    doc.sections:add { page = doc.pages[7], start_number = 1, style = "upper_letters", prefix = "B-" }
+    local cases = {
+        { { 4, 5, 6 }, "i-iii" },
+        { { 7, 8, 9 }, "B-" },
+        { { 1, 2, 3, 6 }, "1-3,iii" },
+        { { 9 }, "B-C" },
+        { { 8, 3, 4, 5, 6, 7 }, "3-B-B" },
+        { { 1, 2, 3, 4, 5, 6, 7, 8, 9 }, "All Pages" },
+        { { 2, 2 }, "2,2" },
+    }
+    for _, case in ipairs(cases) do
+        local text = readsBack(doc, case[1])
+        check(text == case[2], "written", text, "for", table.concat(case[1], ","), "not", case[2])
+    end
+    doc:close()
+end
+
+-- Six pages numbered 1 2 3 1 2 3: a shared name is written by position when no prefix sets the
+-- pages apart.
+do
+    local doc = app.documents:add { page_count = 6, facing_pages = false }
+    doc.sections:add { page = doc.pages[4], start_number = 1 }
+    for _, case in ipairs { { { 2, 5 }, "+2,+5" }, { { 2, 3, 4, 5 }, "+2-+5" }, { { 1, 2, 3 }, "+1-+3" },
+                            { { 1, 2, 3, 4, 5, 6 }, "All Pages" } } do
+        local text = readsBack(doc, case[1])
+        check(text == case[2], "written", text, "for", table.concat(case[1], ","), "not", case[2])
+    end
+    doc:close()
+end
+
+-- Random documents: sections in every numbering style, prefixes with and without dashes (and
+-- with the separators themselves), numbers that sections share; random lists of pages.
+local styles = { "arabic", "upper_roman", "lower_roman", "upper_letters", "lower_letters", "kanji",
+                 "three_digits", "four_digits" }
+local prefixes = { "", "", "A", "B", "B-", "A-", "x--", "-", "1", "i-", "A,", "C:", " D" }
+for round = 1, 40 do
+    local count = math.random(1, 24)
+    local doc = app.documents:add { page_count = count, facing_pages = math.random(2) == 1 }
+    local starts = {}
+    for i = 2, count do
+        if math.random(4) == 1 then starts[#starts + 1] = i end
+    end
+    for _, at in ipairs(starts) do
+        local prefix = prefixes[math.random(#prefixes)]
+        doc.sections:add { page = doc.pages[at], style = styles[math.random(#styles)],
+                           prefix = prefix ~= "" and prefix or nil,
+                           start_number = math.random(3) > 1 and math.random(1, 4) or nil }
+    end
+    for _ = 1, 12 do
+        local indices = {}
+        local kind = math.random(3)
+        if kind == 1 then
+            -- A run, often a whole section.
+            local first = math.random(count)
+            local last = math.random(first, count)
+            for i = first, last do indices[#indices + 1] = i end
+        elseif kind == 2 then
+            for _ = 1, math.random(count) do indices[#indices + 1] = math.random(count) end
+        else
+            for i = 1, count do
+                if math.random(3) > 1 then indices[#indices + 1] = i end
+            end
+            if #indices == 0 then indices[1] = count end
+        end
+        readsBack(doc, indices, "round " .. round)
+    end
+    doc:close()
+end
