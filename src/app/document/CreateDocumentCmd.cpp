@@ -160,7 +160,7 @@ std::optional<NewDocSetting> RefusedNewDocSetting(const NewDocOptionValues& o)
         return S::kPageCount;
     if (o.pagesPerSpread < 1 || o.pagesPerSpread > limits->GetSpreadPageLimit())
         return S::kPagesPerSpread;
-    if (o.startPageNumber < 1 || o.startPageNumber > IPageSetupPrefs::kMaxStartPageNumber)
+    if (o.startPageNumber < 1 || o.startPageNumber > kMaxSectionStartNumber)
         return S::kStartPageNumber;
     if (o.intent < IPageSetupPrefs::kPrintIntent || o.intent > IPageSetupPrefs::kOvelIntent)
         return S::kIntent;

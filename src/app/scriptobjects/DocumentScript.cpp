@@ -16,6 +16,9 @@
 #include "host/scripting/IScriptSupportUtils.h"
 #include "host/scripting/ScriptErrors.h"
 #include "host/scripting/ScriptingIDs.h"
+#include "host/sections/IPageNumberingPrefs.h"
+#include "host/sections/ISectionCollection.h"
+#include "host/sections/ISectionInfo.h"
 #include "host/services/IServiceLookup.h"
 #include "host/session/ISession.h"
 #include "host/styles/IDefaultPresetNameData.h"
@@ -150,6 +153,9 @@ public:
             return e;
         if (ErrorCode e = Whole(Code::kStartPageNumber, v.startPageNumber); e != kNoError)
             return e;
+        if (v.startPageNumber < 1 || v.startPageNumber > kMaxSectionStartNumber)
+            return Fail(fRequest, kScriptBadValueError, Code::kStartPageNumber,
+                "a start page number lies in 1 to " + std::to_string(kMaxSectionStartNumber));
         if (ErrorCode e = Enum(Code::kIntent,
                 [&](ScriptID c) {
                     v.intent = c == Code::kIntentWeb ? 1 : c == Code::kIntentDigital ? 2 : 0;
@@ -533,7 +539,7 @@ private:
         return kNoError;
     }
 
-    /// The text of a list of pages: "1-3, 6".
+    /// The text of a list of pages, such as "1-3,6", that pages_in reads back as those pages.
     ErrorCode PageRange(IScriptRequestData* request, IScript* target, ScriptID method, IDataBase* db)
     {
         ScriptData value;
@@ -553,8 +559,13 @@ private:
                 return Fail(request, kScriptBadParameterError, method, "give pages of this document");
             list.Append(::GetUID(page.get()));
         }
+        // The names pages_in reads: positions where the application numbers pages absolutely,
+        // else the section names in their styles with the prefixes the sections ask for.
+        InterfacePtr<IPageNumberingPrefs> numbering = QuerySessionPreferences<IPageNumberingPrefs>();
+        const bool absolute = numbering && numbering->GetAbsoluteNumbering();
         VokString text;
-        pages->FormatPageRange(list, text, kFalse, kFalse, 0, kTrue, kFalse);
+        pages->FormatPageRange(list, text, absolute ? kFalse : kTrue, absolute ? kTrue : kFalse,
+            int32(absolute ? PageNameForm::kAbsolute : PageNameForm::kSection), kTrue, kTrue);
         ScriptData answer;
         answer.SetString(text);
         Answer(request, target, method, answer);

@@ -1,8 +1,10 @@
 // The section command: gives each section of its item list the start page, first number,
-// name, marker and numbering of its data, and has the page list rebuilt.
+// name, marker and numbering of its data, has the page list rebuilt and redistributes the
+// pages over the spreads, so that each page stands on the side its new number gives it.
 
 #include "app/sections/SectionIDs.h"
-#include "host/cmd/Command.h"
+#include "host/cmd/CmdUtils.h"
+#include "host/cmd/SequenceCmd.h"
 #include "host/db/IDataBase.h"
 #include "host/om/CVokUnknown.h"
 #include "host/om/HostImplementations.h"
@@ -10,6 +12,8 @@
 #include "host/sections/ISectionCmdData.h"
 #include "host/sections/ISectionCollection.h"
 #include "host/subject/ISubject.h"
+#include "host/utils/IPageStructureUtils.h"
+#include "host/utils/UtilsBoss.h"
 #include "module/interfaces/IPageList.h"
 
 namespace {
@@ -55,10 +59,10 @@ private:
     bool16 fFlag = kFalse;
 };
 
-class ChangeSectionCmd final : public Command {
+class ChangeSectionCmd final : public SequenceCmd {
 public:
     explicit ChangeSectionCmd(Boss* boss)
-        : Command(boss)
+        : SequenceCmd(boss)
     {
     }
 
@@ -69,6 +73,7 @@ public:
         const ISectionCmdData& data = Data<ISectionCmdData>();
         const UIDList sections = Sections();
         IDataBase* db = sections.GetDataBase();
+        Sequence sequence = BeginSequence();
         for (int32 i = 0; i < sections.Length(); ++i) {
             InterfacePtr<ISectionInfo> info(sections.GetRef(i), ISectionInfo::kIID);
             if (!info)
@@ -84,6 +89,15 @@ public:
         }
         if (InterfacePtr<IPageList> pages(db, db ? db->GetRootUID() : kInvalidUID); pages)
             pages->InvalidatePagesFrom(0);
+        // A page whose number changes from odd to even changes sides, as it would stand in a
+        // new document numbered so; the shuffle keeps what the document's layout settings keep.
+        InterfacePtr<IPageStructureUtils> utils = QueryUtils<IPageStructureUtils>();
+        InterfacePtr<ICommand> reshuffle(utils && db
+                ? utils->CreateReshuffleCommand(UIDRef(db, db->GetRootUID()), kInvalidUIDRef, kInvalidUIDRef)
+                : nullptr);
+        if (reshuffle)
+            CmdUtils::ProcessCommand(reshuffle.get());
+        sequence.EndSequence();
     }
 
     void DoNotify() override

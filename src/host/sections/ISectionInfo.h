@@ -18,7 +18,9 @@ enum class NumberingStyle : int32 {
     kFourDigits = 7,
 };
 inline constexpr int32 kNumberingStyleCount = 8;
-inline constexpr int32 kMaxSectionStartNumber = 99999;
+/// The highest number a section, and so a document, may start at: every setter that takes a
+/// start number refuses a higher one.
+inline constexpr int32 kMaxSectionStartNumber = 999999;
 
 class ISectionInfo : public IVokUnknown {
 public:

@@ -62,7 +62,7 @@ public:
         = 0;
     /// The page with that name, kInvalidUID when none. status becomes kPageRangeAmbiguous for a
     /// name several pages share and kPageRangeOK when the index finds exactly one page; it is
-    /// left alone otherwise. index may be nullptr.
+    /// left alone otherwise. status and index may be nullptr.
     virtual UID FindPageByName(const VokString& name, int32 style, int32* status, PageNameIndex* index) = 0;
     /// Appends the pages that text names; any status other than kPageRangeOK empties out.
     virtual int32 ParsePageRange(const VokString& text, UIDList* out, int32 style) = 0;

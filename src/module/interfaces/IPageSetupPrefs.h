@@ -15,8 +15,6 @@ public:
     enum Intent : int32 { kPrintIntent = 0, kWebIntent = 1, kOvelIntent = 2 };
     /// The pages per spread of facing pages.
     static constexpr int32 kFacingPagesPerSpread = 2;
-    /// The highest number a document's first page may have.
-    static constexpr int32 kMaxStartPageNumber = 999999;
 
     virtual void SetPageSize(const VokPageSize& size) = 0;
     virtual VokPageSize GetPageSize() const = 0;

@@ -105,19 +105,51 @@ VokString PageNaming::PrefixedName(UID page) const
     return name;
 }
 
+std::vector<std::string> PageNaming::NamesToWrite(UID page, const std::string& callersName, int32 style) const
+{
+    std::vector<std::string> names{callersName};
+    auto add = [&](const std::string& name) {
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
+    };
+    if (style == kPageNameStyleAbsolute) {
+        add(AbsoluteName(page).GetText());
+    } else {
+        add(SectionName(page).GetText());
+        add(PrefixedName(page).GetText());
+    }
+    // The page's position after "+" names it whatever its section calls it.
+    add("+" + AbsoluteName(page).GetText());
+    return names;
+}
+
 void PageNaming::FormatPageRange(const UIDList& pages, VokString& out, bool16 withSection, bool16 absolute,
     int32 form, bool16 sortFirst, bool16 styled) const
 {
     UIDList order = pages;
     if (sortFirst)
         SortByDocumentOrder(order, fPages);
-    const std::string comma = Translated("kComma");
-    const std::string dash = Translated("kDash");
+    const RangeWords words{Translated("kComma"), Translated("kDash"), Translated("kColon")};
     const std::string allPages = Translated("kAllPagesString");
+    // The text is read back in the style its names are written in.
+    const int32 style
+        = absolute || form == int32(PageNameForm::kAbsolute) ? kPageNameStyleAbsolute : kPageNameStyleSection;
+    const std::unique_ptr<PageNameIndex> index = order.IsEmpty() ? nullptr : BuildPageNameIndex();
     auto name = [&](UID page) {
         VokString text;
         FormatPageName(page, text, withSection, absolute, form, styled);
         return text.GetText();
+    };
+    // A page alone: the first of its names that reads back as that page.
+    auto single = [&](UID page) {
+        const int32 at = fPages.FindPageIndex(page);
+        const std::vector<std::string> names = NamesToWrite(page, name(page), style);
+        if (at < 0)
+            return names.front();
+        for (const std::string& candidate : names)
+            if (ReadsBack(candidate, words, style, index.get(), at, at))
+                return candidate;
+        return names.back();
     };
 
     std::string text = out.GetText();
@@ -128,13 +160,15 @@ void PageNaming::FormatPageRange(const UIDList& pages, VokString& out, bool16 wi
             && fPages.FindPageIndex(order[i + 1]) == fPages.FindPageIndex(order[i]) + 1)
             ++i;
         if (!text.empty())
-            text += comma;
+            text += words.comma;
         if (i == start) {
-            text += name(order[i]);
+            text += single(order[i]);
             continue;
         }
         const UID first = order[start];
         const UID last = order[i];
+        const int32 from = fPages.FindPageIndex(first);
+        const int32 to = fPages.FindPageIndex(last);
         const int32 length = i - start + 1;
         const int32 section = PrefixedSectionBefore(first);
         std::string whole;
@@ -148,9 +182,79 @@ void PageNaming::FormatPageRange(const UIDList& pages, VokString& out, bool16 wi
         } else if (length == fPages.CountPages()) {
             whole = allPages;
         }
-        text += whole.empty() ? name(first) + dash + name(last) : whole;
+        std::string piece;
+        if (!whole.empty() && ReadsBack(whole, words, style, index.get(), from, to))
+            piece = whole;
+        // Every page, even where one section's prefix (an empty one) spans them all.
+        else if (length == fPages.CountPages() && ReadsBack(allPages, words, style, index.get(), from, to))
+            piece = allPages;
+        for (const std::string& left :
+            piece.empty() ? NamesToWrite(first, name(first), style) : std::vector<std::string>()) {
+            for (const std::string& right : NamesToWrite(last, name(last), style)) {
+                const std::string candidate = left + words.dash + right;
+                if (ReadsBack(candidate, words, style, index.get(), from, to)) {
+                    piece = candidate;
+                    break;
+                }
+            }
+            if (!piece.empty())
+                break;
+        }
+        if (piece.empty()) {
+            // No text of the run reads back as it: its pages one by one.
+            for (int32 k = start; k <= i; ++k)
+                piece += (k > start ? words.comma : std::string()) + single(order[k]);
+        }
+        text += piece;
     }
     out = VokString(text);
+}
+
+std::pair<int32, int32> PageNaming::ReadToken(const std::string& token, const RangeWords& words, int32 style,
+    int32* status, const PageNameIndex* names) const
+{
+    int32 asName = kPageRangeOK;
+    UID page = Find(token, style, &asName, names);
+    if (page == kInvalidUID)
+        page = StartsWithPlus(token) ? Find(token.substr(1), kPageNameStyleAbsolute, &asName, names)
+                                     : Find(token, kPageNameStylePrefixed, &asName, names);
+    if (page != kInvalidUID) {
+        *status = asName;
+        const int32 at = fPages.FindPageIndex(page);
+        return {at, at};
+    }
+
+    // A token that is a name several pages share may still be a range.
+    int32 asRange = kPageRangeOK;
+    const Range range = FindRange(token, words, style, &asRange, names);
+    fLastSectionPrefix.Clear();
+    const int32 first = fPages.FindPageIndex(range.first);
+    const int32 last = fPages.FindPageIndex(range.last);
+    if (first < 0 || last < 0 || first > last || asRange != kPageRangeOK) {
+        *status = asName == kPageRangeAmbiguous || asRange == kPageRangeAmbiguous ? kPageRangeAmbiguous
+                                                                                  : kPageRangeNotFound;
+        return {-1, -1};
+    }
+    *status = kPageRangeOK;
+    return {first, last};
+}
+
+bool PageNaming::ReadsBack(const std::string& piece, const RangeWords& words, int32 style,
+    const PageNameIndex* index, int32 first, int32 last) const
+{
+    // The separator would split the piece; an empty one is a syntax error.
+    if (!words.comma.empty() && piece.find(words.comma) != std::string::npos)
+        return false;
+    const std::string token = Stripped(piece);
+    if (token.empty())
+        return false;
+    // Read as a token of its own: what an earlier token left behind does not count.
+    const VokString kept = fLastSectionPrefix;
+    fLastSectionPrefix.Clear();
+    int32 status = kPageRangeOK;
+    const std::pair<int32, int32> read = ReadToken(token, words, style, &status, index);
+    fLastSectionPrefix = kept;
+    return status == kPageRangeOK && read.first == first && read.second == last;
 }
 
 UID PageNaming::FindPageByName(
@@ -161,6 +265,10 @@ UID PageNaming::FindPageByName(
 
 UID PageNaming::Find(const std::string& asked, int32 style, int32* status, const PageNameIndex* index) const
 {
+    // A caller that does not ask how the lookup went may pass no status.
+    int32 unasked = kPageRangeOK;
+    if (!status)
+        status = &unasked;
     std::string name = asked;
     style = ResolvePageNameStyle(style);
     if (StartsWithPlus(name)) {
@@ -266,31 +374,40 @@ PageNaming::Range PageNaming::FindRange(const std::string& token, const RangeWor
     const bool leading = !dashes.empty() && dashes.front() == 0;
     const bool trailing = !dashes.empty() && dashes.back() + dash.size() == token.size();
     // A range end in section style may also be written with its section's prefix.
+    // Each end is looked up with a status of its own: one end found does not make the other's
+    // shared name unique.
     auto lookUp = [&](const std::string& part, int32* partStatus) {
         if (part.empty())
             return kInvalidUID;
-        UID found = Find(part, style, partStatus, names);
+        int32 own = kPageRangeOK;
+        UID found = Find(part, style, &own, names);
         if (found == kInvalidUID && style == kPageNameStyleSection)
-            found = Find(part, kPageNameStylePrefixed, partStatus, names);
+            found = Find(part, kPageNameStylePrefixed, &own, names);
+        if (own != kPageRangeOK)
+            *partStatus = own;
         return found;
     };
+    // A probe leaves the prefix that completes a range's right end as it was.
     auto isName = [&](const std::string& name) {
+        const VokString kept = fLastSectionPrefix;
         int32 probe = kPageRangeOK;
-        return lookUp(name, &probe) != kInvalidUID;
+        const bool found = lookUp(name, &probe) != kInvalidUID;
+        fLastSectionPrefix = kept;
+        return found;
     };
-    enum class Form { kSection, kFromSectionStart, kSectionPages, kBetween } form = Form::kBetween;
-    if (dashes.empty())
-        form = Form::kSection;
-    else if (leading && (dashes.size() == 1 || isName(afterLeading)))
+    // A section's name or prefix, or the all-pages text, names the section whatever dashes it
+    // holds: a run over a section is written as its prefix, and "B-" must read back as it.
+    const Range whole = SectionRange(token);
+    if (dashes.empty() || (whole.first != kInvalidUID && whole.last != kInvalidUID))
+        return whole;
+    enum class Form { kFromSectionStart, kSectionPages, kBetween } form = Form::kBetween;
+    if (leading && (dashes.size() == 1 || isName(afterLeading)))
         form = Form::kFromSectionStart;
     else if (trailing && (dashes.size() == 1 || isName(beforeTrailing)))
         form = Form::kSectionPages;
 
     Range range;
     switch (form) {
-    case Form::kSection:
-        range = SectionRange(token);
-        break;
     case Form::kFromSectionStart: {
         const UID end = lookUp(afterLeading, status);
         if (end != kInvalidUID)
@@ -304,19 +421,23 @@ PageNaming::Range PageNaming::FindRange(const std::string& token, const RangeWor
         break;
     }
     case Form::kBetween: {
-        range = SectionRange(token);
-        if (range.first != kInvalidUID && range.last != kInvalidUID)
-            break;
         // Split at the middle dash, so that names with dashes of their own stay whole.
         const std::size_t middle = dashes[(dashes.size() + 1) / 2 - 1];
         const std::string left = Stripped(std::string_view(token).substr(0, middle));
         const std::string right = Stripped(std::string_view(token).substr(middle + dash.size()));
         range.first = lookUp(left, status);
-        range.last = lookUp(right, status);
+        // A right end that its own name leaves unknown or shared is read with the left end's
+        // prefix.
+        int32 rightStatus = kPageRangeOK;
+        range.last = lookUp(right, &rightStatus);
         if (range.last == kInvalidUID && !right.empty() && style == kPageNameStyleSection
-            && !fLastSectionPrefix.IsEmpty())
+            && !fLastSectionPrefix.IsEmpty()) {
+            rightStatus = kPageRangeOK;
             range.last = Find(std::string(fLastSectionPrefix.GetText()).append(words.colon).append(right),
-                kPageNameStylePrefixed, status, names);
+                kPageNameStylePrefixed, &rightStatus, names);
+        }
+        if (rightStatus != kPageRangeOK)
+            *status = rightStatus;
         break;
     }
     }
@@ -351,25 +472,9 @@ int32 PageNaming::ParsePageRange(const VokString& text, UIDList* out, int32 styl
             break;
         }
 
-        UID page = Find(token, style, &status, names);
-        if (page == kInvalidUID)
-            page = StartsWithPlus(token) ? Find(token.substr(1), kPageNameStyleAbsolute, &status, names)
-                                         : Find(token, kPageNameStylePrefixed, &status, names);
-        if (page != kInvalidUID) {
-            out->Append(page);
-            continue;
-        }
-
-        const Range range = FindRange(token, words, style, &status, names);
-        fLastSectionPrefix.Clear();
-
-        const int32 first = fPages.FindPageIndex(range.first);
-        const int32 last = fPages.FindPageIndex(range.last);
-        if (first < 0 || last < 0 || first > last || status != kPageRangeOK) {
-            if (status != kPageRangeAmbiguous)
-                status = kPageRangeNotFound;
+        const auto [first, last] = ReadToken(token, words, style, &status, names);
+        if (status != kPageRangeOK)
             break;
-        }
         for (int32 i = first; i <= last; ++i)
             out->Append(fPages.GetPageUIDAt(i));
     }

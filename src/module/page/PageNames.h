@@ -8,6 +8,9 @@
 
 #include <map>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 class ISectionCollection;
 
@@ -57,6 +60,12 @@ public:
 
     void FormatPageName(
         UID page, VokString& out, bool16 withSection, bool16 absolute, int32 form, bool16 styled) const;
+    /// Every piece it writes reads back through ParsePageRange as the pages it stands for, in
+    /// the absolute style when the options ask for absolute names, else in the section style:
+    /// a name or run that would read otherwise (a name several pages share, a run's text that
+    /// is also a page's name) is written in a form that does, the page's own name with its
+    /// prefix, its prefixed name or "+" and its position, and pages outside the document as
+    /// their (empty) names.
     void FormatPageRange(const UIDList& pages, VokString& out, bool16 withSection, bool16 absolute,
         int32 form, bool16 sortFirst, bool16 styled) const;
     UID FindPageByName(const VokString& name, int32 style, int32* status, const PageNameIndex* index) const;
@@ -90,6 +99,17 @@ private:
     /// of a section up to or from a page, or the pages between two names.
     Range FindRange(const std::string& token, const RangeWords& words, int32 style, int32* status,
         const PageNameIndex* index) const;
+    /// The document indices of the first and last page that one stripped token of a page-range
+    /// text names; -1 and -1, with status kPageRangeNotFound or kPageRangeAmbiguous, when it
+    /// names none.
+    std::pair<int32, int32> ReadToken(const std::string& token, const RangeWords& words, int32 style,
+        int32* status, const PageNameIndex* index) const;
+    /// Whether the piece, written between separators of a page-range text, reads back as the
+    /// pages at document indices first to last.
+    bool ReadsBack(const std::string& piece, const RangeWords& words, int32 style, const PageNameIndex* index,
+        int32 first, int32 last) const;
+    /// The texts a page may be written as in a range read in the style, the caller's first.
+    std::vector<std::string> NamesToWrite(UID page, const std::string& callersName, int32 style) const;
 
     const PageSequence& fPages;
     ISectionCollection* fSections;

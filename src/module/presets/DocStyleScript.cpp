@@ -11,6 +11,7 @@
 #include "host/scripting/IScriptSupportUtils.h"
 #include "host/scripting/ScriptErrors.h"
 #include "host/scripting/ScriptingIDs.h"
+#include "host/sections/ISectionInfo.h"
 #include "host/styles/IStyleListCmdData.h"
 #include "host/utils/IPageStructureUtils.h"
 #include "host/utils/UtilsBoss.h"
@@ -40,7 +41,6 @@ using namespace PrefsScriptCode;
 constexpr ScriptID kName = FourCC("pnam");
 
 constexpr VokReal kMaxMargin = 1000.0;
-constexpr int32 kMaxStartPageNumber = 999999;
 
 /// A preset as scripts see it; its parent is the application.
 class DocStyleScript final : public CScript {
@@ -379,7 +379,7 @@ private:
                     return kScriptBadValueError;
                 pageCount = n;
             } else {
-                if (n < 1 || n > kMaxStartPageNumber)
+                if (n < 1 || n > kMaxSectionStartNumber)
                     return ReportBadCount(request, p, n);
                 startPage = n;
             }

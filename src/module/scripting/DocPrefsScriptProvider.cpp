@@ -7,6 +7,7 @@
 #include "host/scripting/IScriptSupportUtils.h"
 #include "host/scripting/ScriptErrors.h"
 #include "host/scripting/ScriptingIDs.h"
+#include "host/sections/ISectionInfo.h"
 #include "host/swatches/ISwatchColors.h"
 #include "host/utils/IPageStructureUtils.h"
 #include "host/utils/IShuffleGateUtils.h"
@@ -51,8 +52,6 @@ constexpr ScriptID kLeftToRight = FourCC("ltrb");
 constexpr ScriptID kRightToLeft = FourCC("rtlb");
 constexpr ScriptID kDefaultBinding = FourCC("Dflt");
 constexpr ScriptID kOvelIntent = FourCC("intd");
-
-constexpr int32 kMaxStartPageNumber = 999999;
 
 /// What the page set-up command receives: the preferences as they are, with a set's own
 /// field changed. The first page number and the intent stay unchanged unless given.
@@ -446,7 +445,7 @@ private:
             error = value.GetInt32(number);
         if (error != kNoError)
             return error;
-        if (number < 1 || number > kMaxStartPageNumber)
+        if (number < 1 || number > kMaxSectionStartNumber)
             return ReportBadCount(request, kStartPageNumber, number);
         Setup setup = CurrentSetup(*prefs);
         setup.startPageNumber = number;

@@ -141,9 +141,11 @@ TEST_F(PageNamesTest, ARunOverAWholeSectionIsWrittenAsItsPrefix)
 {
     AddSectionB();
     EXPECT_EQ(Range({4, 5, 6, 7}, kFalse), "B");
-    EXPECT_EQ(Range({2, 3, 4}, kFalse), "3-1");
+    // Both sections have pages 1 to 4: "3-1" and "1-4" would name no pages, so the ends are
+    // written with their sections' prefixes, the first section's empty.
+    EXPECT_EQ(Range({2, 3, 4}, kFalse), ":3-B:1");
     // The first section has no prefix, so a run over it keeps its own text.
-    EXPECT_EQ(Range({0, 1, 2, 3}, kFalse), "1-4");
+    EXPECT_EQ(Range({0, 1, 2, 3}, kFalse), ":1-:4");
     InterfacePtr<ISectionInfo>(fSections->QuerySectionAt(0))->SetSectionPrefix("A");
     EXPECT_EQ(Range({0, 1, 2, 3}, kFalse), "A");
     EXPECT_EQ(Range({0, 1, 2, 3, 4, 5, 6, 7}, kFalse), "All Pages");
@@ -208,6 +210,8 @@ TEST_F(PageNamesTest, NamesWithDashesOfTheirOwnStayWholeInRanges)
         {"B-3-", {kPageRangeOK, {6, 7}}},
         {"B-2-B-3", {kPageRangeOK, {5, 6}}},
         {"2-B-1", {kPageRangeOK, {1, 2, 3, 4}}},
+        // The prefix alone is the section, not a name followed by a dash.
+        {"B-", {kPageRangeOK, {4, 5, 6, 7}}},
     };
     for (const auto& [text, parsed] : cases)
         EXPECT_EQ(Parse(text), parsed) << text;
@@ -224,6 +228,30 @@ TEST_F(PageNamesTest, PrefixedRangesReadBackAsTheirPages)
         Naming().FormatPageRange(
             PagesAt(pages), text, kTrue, kFalse, int32(PageNameForm::kPrefixed), kFalse, kTrue);
         EXPECT_EQ(Parse(text.GetText()), (Parsed{kPageRangeOK, pages})) << text.GetText();
+    }
+}
+
+TEST_F(PageNamesTest, ANameSharedByPagesOfSectionsWithoutPrefixesIsAmbiguousAtEitherEnd)
+{
+    // Pages 1 2 3 4 1 2 3 4: neither the names nor their (empty) prefixed forms tell them apart.
+    InterfacePtr<ISectionInfo>(fDataBase.get(), fSections->AddSection(fPages[4]))
+        ->SetContinuesNumbering(kFalse);
+    for (const char* text : {":2-+7", "+3-:2", "2", ":2"})
+        EXPECT_EQ(Parse(text), (Parsed{kPageRangeAmbiguous, {}})) << text;
+    EXPECT_EQ(Parse("+2-+7"), (Parsed{kPageRangeOK, {1, 2, 3, 4, 5, 6}}));
+    EXPECT_EQ(Range({1, 2, 3, 4, 5, 6}, kFalse), "+2-+7");
+}
+
+TEST_F(PageNamesTest, AbsoluteNamesReadBackInTheAbsoluteStyle)
+{
+    AddSectionB();
+    const std::vector<std::vector<int32>> sets{{0, 1, 2, 5}, {4, 5, 6, 7}, {6}, {0, 1, 2, 3, 4, 5, 6, 7}};
+    for (const std::vector<int32>& pages : sets) {
+        VokString text;
+        Naming().FormatPageRange(
+            PagesAt(pages), text, kFalse, kTrue, int32(PageNameForm::kAbsolute), kFalse, kTrue);
+        EXPECT_EQ(Parse(text.GetText(), kPageNameStyleAbsolute), (Parsed{kPageRangeOK, pages}))
+            << text.GetText();
     }
 }
 
