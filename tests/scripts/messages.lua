@@ -21,6 +21,8 @@ local cases = {
     { function() page:move{ at = "after", reference = doc } end, 0x770d,
         "page.reference got a value of the wrong kind; give a page or a spread to go before or after, "
             .. "or a spread, a master or a document to go to its beginning or end." },
+    { function() return doc.masters:add{}.pages[1]:get{ "index", "numbering" } end, 0x7797,
+        "page.numbering does not apply to this object." },
     -- The limit that the command names reaches the script.
     { function() spread.page_count = 11 end, 0x502,
         "spread.page_count failed: A spread can have at most 10 pages." },
@@ -33,6 +35,11 @@ local cases = {
         'setup.bleed_top got a value of the wrong kind: "1,5mm" is not a length; give ' .. length .. "." },
     { function() doc.setup.facing_pages = 3 end, 0x770d,
         "setup.facing_pages got a value of the wrong kind; give true or false." },
+    { function() spread.island = "yes" end, 0x770d,
+        'spread.island got a value of the wrong kind: "yes" is not a boolean; give true or false.' },
+    { function() doc.setup.page_count = 0 end, 0x7711,
+        "setup.page_count got a value out of range; give a whole number within its limits, which "
+            .. "docs/scripting.md gives." },
     { function() doc.setup.page_count = "many" end, 0x770d,
         'setup.page_count got a value of the wrong kind: "many" is not a whole number; give a whole number such as 3.' },
     { function() doc.setup.page_size = 3 end, 0x770d,

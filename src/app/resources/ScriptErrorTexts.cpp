@@ -12,8 +12,8 @@ constexpr std::array<std::pair<ErrorCode, std::string_view>, 8> kTexts{{
     {kScriptBadParameterError, "got a value of the wrong kind"},
     {kScriptBadValueError, "got a value out of range"},
     {kScriptMissingObjectError, "refers to an object that is missing"},
-    {kScriptInapplicablePropertyError, "does not apply here: check the name and the object"},
-    {kScriptUndeletableObjectError, "cannot be deleted"},
+    {kScriptInapplicablePropertyError, "does not apply to this object"},
+    {kScriptUndeletableObjectError, "was refused: the object cannot be deleted"},
     {kGenericFailure, "failed"},
 }};
 } // namespace

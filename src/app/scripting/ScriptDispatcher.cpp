@@ -146,6 +146,12 @@ bool Fits(ScriptValueKind kind, const ScriptData& value)
     return true;
 }
 
+/// What is to be given without its example: "a length" of "a length: a number ...".
+std::string Noun(const std::string& give)
+{
+    return give.substr(0, std::min(give.find(':'), give.find(" such as")));
+}
+
 /// The value a script gave, written as the script wrote it, for a message.
 std::string Quoted(const ScriptData& value)
 {
@@ -184,8 +190,8 @@ ScriptOutcome ScriptDispatcher::Describe(ErrorCode error, ScriptID objectType, s
         if (detail.empty() && !Quoted(*given).empty())
             return {error,
                 message + " got a value of the wrong kind: " + Quoted(*given) + " is not "
-                    + give.substr(0, std::min(give.find(':'), give.find(" such as"))) + "; give " + give
-                    + ".",
+                    + (kind == ScriptValueKind::kBoolean ? std::string("a boolean") : Noun(give)) + "; give "
+                    + give + ".",
                 {}};
     }
     std::string text;
@@ -221,12 +227,18 @@ ScriptOutcome ScriptDispatcher::Describe(ErrorCode error, ScriptID objectType, s
     }
     if (!own.empty())
         text += ": " + WithoutFinalStop(std::string(own));
+    // A value of the right kind out of range: the limits are the name's, in the reference.
+    const bool measure = kind == ScriptValueKind::kInteger || kind == ScriptValueKind::kNumber
+        || kind == ScriptValueKind::kLength;
+    const bool limitsSaid = !detail.empty() && !std::string_view(detail).ends_with("is out of range");
+    if (error == kScriptBadValueError && measure && what == give)
+        what = limitsSaid ? std::string() : Noun(give) + " within its limits, which docs/scripting.md gives";
     if (error == kScriptBadParameterError || error == kScriptBadValueError || error == kGenericFailure)
         if (!what.empty())
             text += "; give " + what;
     if (error == kScriptBadParameterError && what.empty())
         text += "; give one of the kind it takes";
-    if (error == kScriptBadValueError && what.empty())
+    if (error == kScriptBadValueError && what.empty() && !limitsSaid)
         text += "; give a value within its limits";
     return {error, message + " " + text + ".", {}};
 }
