@@ -7,6 +7,10 @@
 local doc = app.documents:add{ page_count = 3 }
 local page = doc.pages[1]
 local spread = doc.spreads[1]
+-- A spread that holds as many pages as a spread can.
+local full = app.documents:add{ page_count = 2 }.spreads[1]
+full:set{ island = true }
+full.page_count = 10
 local folder = os.tmpname()
 os.remove(folder)
 local a, b = folder .. "-a.png", folder .. "-b.png"
@@ -26,6 +30,9 @@ local cases = {
     -- The limit that the command names reaches the script.
     { function() spread.page_count = 11 end, 0x502,
         "spread.page_count failed: A spread can have at most 10 pages." },
+    { function() full.pages:add{} end, 0x502, "page.add failed: A spread can have at most 10 pages." },
+    { function() doc.pages[1]:move{ at = "after", reference = full.pages[3] } end, 0x502,
+        "page.move failed: A spread can have at most 10 pages." },
     -- Each kind of value says which kind it takes, and lengths name their units.
     { function() doc.setup.page_height = "3MM" end, 0x770d,
         'setup.page_height got a value of the wrong kind: "3MM" is not a length; give ' .. length .. "." },
@@ -76,7 +83,7 @@ local cases = {
 }
 
 local before = { doc.setup.page_height, doc.margins.top, doc.setup.bleed_top, doc.setup.page_count,
-    page.optional, page.label, #doc.pages, spread.page_count }
+    page.optional, page.label, #doc.pages, spread.page_count, #full.pages }
 for i, case in ipairs(cases) do
     local ok, e = pcall(case[1])
     assert(not ok, "case " .. i .. " was taken")
@@ -85,7 +92,7 @@ for i, case in ipairs(cases) do
     assert(e.message == case[3], ("case %d:\n  got  %s\n  want %s"):format(i, e.message, case[3]))
 end
 local after = { doc.setup.page_height, doc.margins.top, doc.setup.bleed_top, doc.setup.page_count,
-    page.optional, page.label, #doc.pages, spread.page_count }
+    page.optional, page.label, #doc.pages, spread.page_count, #full.pages }
 for i = 1, #before do
     assert(before[i] == after[i], "a refusal changed value " .. i)
 end
