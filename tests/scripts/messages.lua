@@ -65,7 +65,8 @@ local cases = {
             .. '"out/page.png"; give the others by name in one table.' },
     { function() spread:draw(a, "preview") end, 0x770d,
         'spread.draw got 2 values without a name, and takes one: a file\'s path as a string such as '
-            .. '"out/page.png"; give the others by name in one table.' },
+            .. '"out/page.png"; give the others by name in one table. Give that value by its name: '
+            .. '{mode = "preview"}.' },
     { function() spread:draw(a, { zoom = 2 }, { mode = "preview" }) end, 0x770d,
         "spread.draw got 2 tables of named parameters; give them all in one table." },
     { function() doc.pages:add({ at = "end" }, 3) end, 0x770d,

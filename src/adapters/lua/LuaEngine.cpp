@@ -341,8 +341,22 @@ void ReadParameters(lua_State* L, int first, const ScriptName& method, ScriptID 
     for (int i = first; i <= top; ++i)
         ++(lua_type(L, i) != LUA_TTABLE || lua_rawlen(L, i) > 0 ? values : tables);
     const int takes = ScriptNames::ValueKindOf(method) == ScriptValueKind::kUnknown ? 0 : 1;
-    if (tables > 1 || values > takes)
-        Raise(L, DispatcherOf(L).ExtraArguments(method, elementType, values, tables));
+    if (tables > 1 || values > takes) {
+        // Text that names a value of one of the type's parameters was meant for it.
+        std::string named;
+        for (int i = first; i <= top && named.empty(); ++i)
+            if (lua_type(L, i) == LUA_TSTRING)
+                for (const ScriptName* n : ScriptNames::All())
+                    if (n->kind == ScriptNameKind::kParameter && n->objectType == elementType
+                        && ScriptNames::FindEnum(*n, lua_tostring(L, i))) {
+                        named = std::string(n->name) + " = \"" + lua_tostring(L, i) + "\"";
+                        break;
+                    }
+        ScriptOutcome failure = DispatcherOf(L).ExtraArguments(method, elementType, values, tables);
+        if (!named.empty())
+            failure.message += " Give that value by its name: {" + named + "}.";
+        Raise(L, failure);
+    }
     for (int i = first; i <= top; ++i) {
         if (lua_type(L, i) != LUA_TTABLE || lua_rawlen(L, i) > 0) {
             ScriptData value;
