@@ -213,6 +213,9 @@ ScriptOutcome ScriptDispatcher::Describe(ErrorCode error, ScriptID objectType, s
             what.clear();
         text = said.empty() ? "failed" : "failed: " + said;
         own = {};
+        // A value of the kind that failed all the same: what to give says nothing new.
+        if (given && !given->IsEmpty())
+            what.clear();
     }
     if (!detail.empty()) {
         const std::string d = WithoutFinalStop(std::string(detail));
