@@ -189,6 +189,8 @@ std::string Lowercase(std::string s)
 
 std::string StatusText(cairo_status_t status)
 {
+    if (status == CAIRO_STATUS_WRITE_ERROR)
+        return "the file cannot be written there; check that its folder exists and may be written to";
     return cairo_status_to_string(status);
 }
 
@@ -244,8 +246,11 @@ ErrorCode CairoFile::State::OpenSurface(const VokRect& area, std::string& error)
         const VokReal w = std::ceil(area.Width() * pixelsPerPoint - kRealTolerance);
         const VokReal h = std::ceil(area.Height() * pixelsPerPoint - kRealTolerance);
         if (w > kMaxPictureSide || h > kMaxPictureSide || w * h > VokReal(kMaxPicturePixels)) {
-            error = "The picture would be " + std::to_string(int64(w)) + " x " + std::to_string(int64(h))
-                + " pixels; at most " + std::to_string(kMaxPicturePixels) + " pixels, and "
+            const bool countable = w < 1e15 && h < 1e15;
+            error = (countable ? "The picture would be " + std::to_string(int64(w)) + " x "
+                                + std::to_string(int64(h)) + " pixels"
+                               : std::string("The picture would be too large to count its pixels"))
+                + "; at most " + std::to_string(kMaxPicturePixels) + " pixels, and "
                 + std::to_string(kMaxPictureSide) + " on a side, can be made. Use a lower resolution.";
             return kPictureTooLargeError;
         }

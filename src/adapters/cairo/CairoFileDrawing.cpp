@@ -120,10 +120,25 @@ void DrawOnPage(CairoFile& file, const UIDRef& spread, const VokRect& area, VokR
 
 std::string TooLarge(const VokRect& area, VokReal pixelsPerPoint)
 {
-    auto pixels = [&](VokReal points) { return std::to_string(int64(std::ceil(points * pixelsPerPoint))); };
-    return "A picture of " + pixels(area.Width()) + " x " + pixels(area.Height())
-        + " pixels is too large to make (at most " + std::to_string(kMaxPicturePixels) + " pixels, "
-        + std::to_string(kMaxPictureSide) + " on a side): use a lower zoom.";
+    // Sides beyond what a whole number holds are not written out.
+    const VokReal w = std::ceil(area.Width() * pixelsPerPoint);
+    const VokReal h = std::ceil(area.Height() * pixelsPerPoint);
+    const std::string size = std::isfinite(w) && std::isfinite(h) && w < 1e15 && h < 1e15
+        ? "of " + std::to_string(int64(w)) + " x " + std::to_string(int64(h)) + " pixels"
+        : "at that zoom";
+    return "A picture " + size + " is too large to make (at most " + std::to_string(kMaxPicturePixels)
+        + " pixels, " + std::to_string(kMaxPictureSide) + " on a side): use a lower zoom.";
+}
+
+/// Why no file can be written at the path because of its folder; empty when the folder is there.
+std::string FolderError(const fs::path& path)
+{
+    const fs::path folder = path.parent_path();
+    std::error_code ec;
+    if (folder.empty() || fs::is_directory(folder, ec))
+        return {};
+    const char* what = fs::exists(folder, ec) ? "\" is not a folder." : "\" does not exist.";
+    return "Cannot write \"" + path.string() + "\": the folder \"" + folder.string() + what;
 }
 
 class CairoFileDrawing final : public IFileDrawing {
@@ -139,6 +154,8 @@ public:
         // The destination's own name is checked first, so that a refusal names it.
         if (!CairoFile::Create(path, options.zoom, error))
             return error;
+        if (std::string folder = FolderError(path); !folder.empty())
+            return folder;
         const VokRect area = DrawnSpreadArea(spread, options.mode, options.output);
         PartialFile partial(path);
         std::unique_ptr<CairoFile> file
@@ -168,6 +185,8 @@ public:
         if (check->GetFormat() != CairoFile::Format::kPDF)
             return "A document is drawn into a PDF file: use a .pdf file rather than \"" + path.string()
                 + "\".";
+        if (std::string folder = FolderError(path); !folder.empty())
+            return folder;
         PartialFile partial(path);
         std::unique_ptr<CairoFile> file = CairoFile::Create(partial.Path(), 1.0, error);
         if (!file)

@@ -330,10 +330,33 @@ int PushResults(lua_State* L, const ScriptOutcome& outcome)
 
 using Parameters = std::vector<std::pair<ScriptID, ScriptData>>;
 
-// Named parameters from a table; a plain value or a list is the method's direct parameter.
+// Named parameters from a table; a plain value or a list is the method's direct parameter. A
+// method takes one table and one direct parameter at most, and none when it has no kind of its
+// own; the engine refuses more rather than let the last win.
 void ReadParameters(lua_State* L, int first, const ScriptName& method, ScriptID elementType, Parameters& out)
 {
     const int top = lua_gettop(L);
+    int values = 0;
+    int tables = 0;
+    for (int i = first; i <= top; ++i)
+        ++(lua_type(L, i) != LUA_TTABLE || lua_rawlen(L, i) > 0 ? values : tables);
+    const int takes = ScriptNames::ValueKindOf(method) == ScriptValueKind::kUnknown ? 0 : 1;
+    if (tables > 1 || values > takes) {
+        // Text that names a value of one of the type's parameters was meant for it.
+        std::string named;
+        for (int i = first; i <= top && named.empty(); ++i)
+            if (lua_type(L, i) == LUA_TSTRING)
+                for (const ScriptName* n : ScriptNames::All())
+                    if (n->kind == ScriptNameKind::kParameter && n->objectType == elementType
+                        && ScriptNames::FindEnum(*n, lua_tostring(L, i))) {
+                        named = std::string(n->name) + " = \"" + lua_tostring(L, i) + "\"";
+                        break;
+                    }
+        ScriptOutcome failure = DispatcherOf(L).ExtraArguments(method, elementType, values, tables);
+        if (!named.empty())
+            failure.message += " Give that value by its name: {" + named + "}.";
+        Raise(L, failure);
+    }
     for (int i = first; i <= top; ++i) {
         if (lua_type(L, i) != LUA_TTABLE || lua_rawlen(L, i) > 0) {
             ScriptData value;

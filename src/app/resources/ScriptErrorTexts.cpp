@@ -9,11 +9,11 @@ namespace {
 constexpr std::array<std::pair<ErrorCode, std::string_view>, 8> kTexts{{
     {kScriptReadOnlyPropertyError, "is read-only: do not set it"},
     {kScriptTargetDeletedError, "refers to a deleted object: use one that still exists"},
-    {kScriptBadParameterError, "got a value of the wrong kind: give one of the kind it takes"},
-    {kScriptBadValueError, "got a value out of range: give a finite number within its limits"},
+    {kScriptBadParameterError, "got a value of the wrong kind"},
+    {kScriptBadValueError, "got a value out of range"},
     {kScriptMissingObjectError, "refers to an object that is missing"},
-    {kScriptInapplicablePropertyError, "does not apply here: check the name and the object"},
-    {kScriptUndeletableObjectError, "cannot be deleted"},
+    {kScriptInapplicablePropertyError, "does not apply to this object"},
+    {kScriptUndeletableObjectError, "was refused: the object cannot be deleted"},
     {kGenericFailure, "failed"},
 }};
 } // namespace

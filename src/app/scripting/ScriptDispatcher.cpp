@@ -10,6 +10,7 @@
 #include "host/scripting/IScriptSupportUtils.h"
 #include "host/scripting/ScriptErrors.h"
 #include "host/scripting/ScriptRequest.h"
+#include "host/scripting/ScriptUnits.h"
 #include "host/scripting/ScriptingIDs.h"
 #include "host/services/ErrorStrings.h"
 #include "host/utils/UtilsBoss.h"
@@ -20,9 +21,30 @@
 
 namespace {
 
+/// What a failed step said besides its code: the text of an exception, and the message that a
+/// command set with the global error (a limit it names, say).
+struct StepFailure {
+    std::string thrown;
+    std::string own;
+};
+
+/// Takes the global error's message, when it belongs to error, and clears the global error. A
+/// plain failure takes the code of the command that said why.
+ErrorCode TakeGlobalError(ErrorCode error, StepFailure& failure)
+{
+    const ErrorCode global = ErrorUtils::VokGetGlobalErrorCode();
+    const std::string own = ErrorUtils::VokGetGlobalErrorString().GetText();
+    ErrorUtils::VokClearGlobalErrorCode();
+    if (error == kGenericFailure && global != kNoError)
+        error = global;
+    if (global == error && !own.empty())
+        failure.own = own;
+    return error;
+}
+
 // One transaction, and at most one undo step: the sequence rolls back when it ends with the
 // global error set, so a failure changes nothing.
-template <class Work> ErrorCode RunAsOneStep(std::string_view name, std::string& failure, Work&& work)
+template <class Work> ErrorCode RunAsOneStep(std::string_view name, StepFailure& failure, Work&& work)
 {
     ICommandSequence* sequence = CmdUtils::BeginCommandSequence();
     sequence->SetName(VokString(std::string(name)));
@@ -31,19 +53,23 @@ template <class Work> ErrorCode RunAsOneStep(std::string_view name, std::string&
         error = work();
     } catch (const std::exception& e) {
         error = kGenericFailure;
-        failure = e.what();
+        failure.thrown = e.what();
     }
+    // The code and message that a command set stay: they say more than the work's code.
     if (error != kNoError)
-        ErrorUtils::VokSetGlobalErrorCode(error);
+        ErrorUtils::KeepFirstError(error);
+    const ErrorCode global = ErrorUtils::VokGetGlobalErrorCode();
+    const VokString own = ErrorUtils::VokGetGlobalErrorString();
     ErrorCode ended = kNoError;
     try {
         ended = CmdUtils::EndCommandSequence(sequence);
     } catch (const std::exception& e) {
         ended = kGenericFailure;
-        failure = e.what();
+        failure.thrown = e.what();
     }
-    ErrorUtils::VokClearGlobalErrorCode();
-    return error != kNoError ? error : ended;
+    if (error != kNoError && ErrorUtils::VokGetGlobalErrorCode() == kNoError)
+        ErrorUtils::VokSetGlobalErrorCode(global, &own);
+    return TakeGlobalError(error != kNoError ? error : ended, failure);
 }
 
 } // namespace
@@ -75,47 +101,176 @@ InterfacePtr<IScriptProvider> ScriptDispatcher::Provider(ScriptID objectType) co
 }
 
 namespace {
-/// The script's own text of the error; else "failed" with the message of the plug-in that owns
-/// the code.
-std::string ErrorText(ErrorCode error)
+std::string WithoutFinalStop(std::string text)
 {
-    if (const std::string_view text = ScriptErrorText(error); !text.empty())
-        return std::string(text);
-    std::string owned = ErrorStrings::GetErrorString(error).GetText();
-    while (!owned.empty() && owned.back() == '.')
-        owned.pop_back();
-    return owned.empty() ? "failed" : "failed: " + owned;
+    while (!text.empty() && (text.back() == '.' || text.back() == ' '))
+        text.pop_back();
+    return text;
+}
+
+/// Whether the value is of the kind, as far as its type shows; an unknown kind takes any.
+bool Fits(ScriptValueKind kind, const ScriptData& value)
+{
+    using V = ScriptValueKind;
+    switch (kind) {
+    case V::kBoolean:
+        return value.IfBoolean();
+    // A number that is not whole is out of an integer's range rather than of another kind.
+    case V::kInteger:
+    case V::kNumber:
+        return value.IfInt32() || value.IfReal();
+    case V::kLength:
+        if (const VokString* s = value.IfString())
+            return ScriptUnits::ParseLength(s->GetText()).has_value();
+        return value.IfInt32() || value.IfReal() || value.IfUnit();
+    case V::kLengths:
+        return value.IfList() || Fits(V::kLength, value);
+    case V::kRectangle:
+    case V::kMatrix:
+    case V::kPages:
+        return value.IfList();
+    case V::kText:
+    case V::kColour:
+    case V::kPageSize:
+    case V::kPath:
+    case V::kPageRange:
+        return value.IfString();
+    case V::kReference:
+    case V::kPage:
+        return value.IfObject();
+    case V::kMaster:
+        return value.IfObject() || value.IsEmpty();
+    case V::kUnknown:
+        break;
+    }
+    return true;
+}
+
+/// What is to be given without its example: "a length" of "a length: a number ...".
+std::string Noun(const std::string& give)
+{
+    return give.substr(0, std::min(give.find(':'), give.find(" such as")));
+}
+
+/// The value a script gave, written as the script wrote it, for a message.
+std::string Quoted(const ScriptData& value)
+{
+    if (const VokString* s = value.IfString())
+        return "\"" + s->GetText() + "\"";
+    return {};
 }
 } // namespace
 
 ScriptOutcome ScriptDispatcher::Failure(
     ErrorCode error, ScriptID objectType, std::string_view name, std::string_view detail) const
 {
+    const ScriptName* entry = name.empty() ? nullptr : ScriptNames::Find(objectType, name);
+    if (!entry && !name.empty())
+        for (const ScriptName* n : ScriptNames::All())
+            if (n->kind == ScriptNameKind::kParameter && n->name == name
+                && (n->objectType == objectType || n->objectType == kAnyObjectType)) {
+                entry = n;
+                break;
+            }
+    return Describe(error, objectType, name, entry, detail, {}, nullptr);
+}
+
+ScriptOutcome ScriptDispatcher::Describe(ErrorCode error, ScriptID objectType, std::string_view name,
+    const ScriptName* entry, std::string_view detail, std::string_view own, const ScriptData* given) const
+{
     std::string message = ScriptNames::TypeName(objectType);
     if (!name.empty())
         message += "." + std::string(name);
-    message += " " + ErrorText(error);
-    if (!detail.empty())
-        message += " (" + std::string(detail) + ")";
-    return {error, message + ".", {}};
+    const std::string give = entry ? ScriptNames::WhatToGive(*entry) : std::string();
+    const ScriptValueKind kind = entry ? ScriptNames::ValueKindOf(*entry) : ScriptValueKind::kUnknown;
+    // A value whose type the name does not take is of the wrong kind, whatever failed on it.
+    if (given && !given->IsEmpty() && entry && entry->enums.empty() && !give.empty() && !Fits(kind, *given)
+        && (error == kGenericFailure || error == kScriptBadParameterError || error == kScriptBadValueError)) {
+        error = kScriptBadParameterError;
+        if (detail.empty() && !Quoted(*given).empty())
+            return {error,
+                message + " got a value of the wrong kind: " + Quoted(*given) + " is not "
+                    + (kind == ScriptValueKind::kBoolean ? std::string("a boolean") : Noun(give)) + "; give "
+                    + give + ".",
+                {}};
+    }
+    std::string text;
+    std::string what = give;
+    if (const std::string_view own_ = ScriptErrorText(error); !own_.empty())
+        text = std::string(own_);
+    else {
+        // The module's own message first; else the one of the plug-in that owns the code, with
+        // what the user can do about it.
+        std::string said = WithoutFinalStop(std::string(own));
+        if (said.empty()) {
+            said = WithoutFinalStop(ErrorStrings::GetErrorString(error).GetText());
+            if (const std::string more = WithoutFinalStop(ErrorStrings::GetErrorDescription(error).GetText());
+                !said.empty() && !more.empty()) {
+                said += ". " + more;
+                what.clear();
+            }
+        } else
+            what.clear();
+        text = said.empty() ? "failed" : "failed: " + said;
+        own = {};
+        // A value of the kind that failed all the same: what to give says nothing new.
+        if (given && !given->IsEmpty())
+            what.clear();
+    }
+    if (!detail.empty()) {
+        const std::string d = WithoutFinalStop(std::string(detail));
+        if (d.starts_with("give "))
+            what = d.substr(5);
+        else {
+            text += ": " + d;
+            // A failure that says why says what to mend.
+            if (error != kScriptBadParameterError && error != kScriptBadValueError)
+                what.clear();
+        }
+    }
+    if (!own.empty())
+        text += ": " + WithoutFinalStop(std::string(own));
+    // A value of the right kind out of range: the limits are the name's, in the reference.
+    const bool measure = kind == ScriptValueKind::kInteger || kind == ScriptValueKind::kNumber
+        || kind == ScriptValueKind::kLength;
+    const bool limitsSaid = !detail.empty() && !std::string_view(detail).ends_with("is out of range");
+    if (error == kScriptBadValueError && measure && what == give)
+        what = limitsSaid ? std::string() : Noun(give) + " within its limits, which docs/scripting.md gives";
+    if (error == kScriptBadParameterError || error == kScriptBadValueError || error == kGenericFailure)
+        if (!what.empty())
+            text += "; give " + what;
+    if (error == kScriptBadParameterError && what.empty())
+        text += "; give one of the kind it takes";
+    if (error == kScriptBadValueError && what.empty() && !limitsSaid)
+        text += "; give a value within its limits";
+    return {error, message + " " + text + ".", {}};
 }
 
-ScriptOutcome ScriptDispatcher::FailureOf(
-    ErrorCode error, ScriptID objectType, ScriptID about, const ScriptRequest* request) const
+ScriptOutcome ScriptDispatcher::FailureOf(ErrorCode error, ScriptID objectType, ScriptID about,
+    const ScriptRequest* request, std::string_view own) const
 {
     std::string detail;
+    ScriptID blamed = about;
     if (request && request->GetFailure()) {
         const ScriptRequest::Failure& f = *request->GetFailure();
         if (f.about != ScriptID{})
-            about = f.about;
+            blamed = f.about;
         if (f.error == error)
             detail = f.detail;
     }
-    const ScriptName* entry = ScriptNames::FindCode(objectType, about);
-    const std::string name = entry ? std::string(entry->name)
-        : about == ScriptID{}      ? ""
-                                   : "'" + FourCCText(about) + "'";
-    return Failure(error, objectType, name, detail);
+    // A code that no name has (a module's own) is the property or method asked for.
+    const ScriptName* entry = ScriptNames::FindCode(objectType, blamed);
+    if (!entry) {
+        blamed = about;
+        entry = ScriptNames::FindCode(objectType, about);
+    }
+    ScriptData given;
+    const bool gave = request && blamed != ScriptID{} && request->GetRequestValue(blamed, given) == kNoError;
+    // A method's value given without a name is of the method's own kind.
+    const bool direct = !gave && request && entry && entry->kind == ScriptNameKind::kMethod
+        && request->GetRequestValue(ScriptMethod::kDirectParameter, given) == kNoError;
+    return Describe(error, objectType, entry ? std::string(entry->name) : std::string(), entry, detail, own,
+        gave || direct ? &given : nullptr);
 }
 
 ScriptOutcome ScriptDispatcher::UnknownName(
@@ -124,10 +279,35 @@ ScriptOutcome ScriptDispatcher::UnknownName(
     const char* what = kind == ScriptNameKind::kProperty ? "property"
         : kind == ScriptNameKind::kParameter             ? "parameter"
                                                          : "property, method or collection";
-    return {kScriptInapplicablePropertyError,
-        ScriptNames::TypeName(objectType) + " has no " + what + " \"" + std::string(name)
-            + "\": check the name against the object's names",
-        {}};
+    std::string message
+        = ScriptNames::TypeName(objectType) + " has no " + what + " \"" + std::string(name) + "\"";
+    const std::vector<std::string_view> near = ScriptNames::NearestNames(objectType, name, kind);
+    for (std::size_t i = 0; i < near.size(); ++i)
+        message += (i == 0                        ? ": did you mean "
+                           : i + 1 == near.size() ? " or "
+                                                  : ", ")
+            + std::string("\"") + std::string(near[i]) + "\"";
+    if (near.empty())
+        message += ": docs/scripting.md lists the names of each object";
+    else
+        message += "?";
+    return {kScriptInapplicablePropertyError, message, {}};
+}
+
+ScriptOutcome ScriptDispatcher::ExtraArguments(
+    const ScriptName& method, ScriptID objectType, int values, int tables) const
+{
+    std::string message = ScriptNames::TypeName(objectType) + "." + std::string(method.name) + " got ";
+    const std::string give = ScriptNames::WhatToGive(method);
+    if (tables > 1)
+        message += std::to_string(tables) + " tables of named parameters; give them all in one table";
+    else if (give.empty())
+        message += std::string(values == 1 ? "a value" : std::to_string(values) + " values")
+            + " without a name, and takes none; give its parameters by name in one table";
+    else
+        message += std::to_string(values) + " values without a name, and takes one: " + give
+            + "; give the others by name in one table";
+    return {kScriptBadParameterError, message + ".", {}};
 }
 
 ScriptOutcome ScriptDispatcher::CheckAlive(IScript* object) const
@@ -225,10 +405,10 @@ ScriptOutcome ScriptDispatcher::Set(
         }
         runs.back().request->AddRequestValue(entry->code, std::move(value));
     }
-    std::string thrown;
+    StepFailure step;
     const std::string stepName = "Set " + std::string(values[0].first->name);
     const Run* failed = nullptr;
-    const ErrorCode error = RunAsOneStep(stepName, thrown, [&] {
+    const ErrorCode error = RunAsOneStep(stepName, step, [&] {
         for (const Run& run : runs)
             if (ErrorCode e = run.provider->AccessProperties(run.request.get(), target); e != kNoError) {
                 failed = &run;
@@ -238,10 +418,11 @@ ScriptOutcome ScriptDispatcher::Set(
     });
     if (error == kNoError)
         return {};
-    ScriptOutcome failure = failed ? FailureOf(error, type, failed->firstCode, failed->request.get())
-                                   : FailureOf(error, type, values[0].first->code, nullptr);
-    if (!thrown.empty())
-        failure.message += " " + thrown;
+    ScriptOutcome failure = failed
+        ? FailureOf(error, type, failed->firstCode, failed->request.get(), step.own)
+        : FailureOf(error, type, values[0].first->code, nullptr, step.own);
+    if (!step.thrown.empty())
+        failure.message += " " + step.thrown;
     return failure;
 }
 
@@ -259,20 +440,20 @@ ScriptOutcome ScriptDispatcher::Call(const ScriptName& method, ScriptID provider
     for (auto& [code, value] : parameters)
         request.AddRequestValue(code, std::move(value));
     auto work = [&] { return provider->HandleMethodOnObjects(method.code, &request, targets); };
-    std::string thrown;
+    StepFailure step;
     ErrorCode error = kNoError;
     if (method.flags & ScriptNameFlag::kNoTransaction)
-        error = work();
+        error = TakeGlobalError(work(), step);
     else
-        error = RunAsOneStep(method.name, thrown, work);
+        error = RunAsOneStep(method.name, step, work);
     if (error != kNoError) {
         // A method that another provider answers is still the target's to the script.
         const ScriptID namedType = method.elementType != ScriptID{} && !targets.empty() && targets[0]
             ? targets[0]->GetObjectTypeID()
             : providerType;
-        ScriptOutcome failure = FailureOf(error, namedType, method.code, &request);
-        if (!thrown.empty())
-            failure.message += " " + thrown;
+        ScriptOutcome failure = FailureOf(error, namedType, method.code, &request, step.own);
+        if (!step.thrown.empty())
+            failure.message += " " + step.thrown;
         return failure;
     }
     ScriptOutcome outcome;

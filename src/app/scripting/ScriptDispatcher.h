@@ -58,6 +58,9 @@ public:
     /// A name that the object type lacks, as a property, a parameter or anything at all.
     ScriptOutcome UnknownName(
         ScriptID objectType, std::string_view name, ScriptNameKind kind = ScriptNameKind::kObjectType) const;
+    /// A method given more values without a name than it takes (values), or its named
+    /// parameters in more than one table (tables).
+    ScriptOutcome ExtraArguments(const ScriptName& method, ScriptID objectType, int values, int tables) const;
     /// Fails when the object has been deleted.
     ScriptOutcome CheckAlive(IScript* object) const;
 
@@ -68,8 +71,15 @@ private:
     /// gives the one value of the outcome, or its error. A dead parent, or a type that no
     /// provider answers, fails first.
     template <class Lookup> ScriptOutcome LookUp(IScript* parent, ScriptID elementType, Lookup&& lookup);
-    ScriptOutcome FailureOf(
-        ErrorCode error, ScriptID objectType, ScriptID about, const class ScriptRequest* request) const;
+    /// The failure of a request about a property, parameter or method: the one the provider
+    /// reported, else about. own is the message that a command of the request set.
+    ScriptOutcome FailureOf(ErrorCode error, ScriptID objectType, ScriptID about,
+        const class ScriptRequest* request, std::string_view own = {}) const;
+    /// The sentence of a failure of the name (entry, when the tables have it), with what to give:
+    /// given is the value the script gave, when known.
+    ScriptOutcome Describe(ErrorCode error, ScriptID objectType, std::string_view name,
+        const ScriptName* entry, std::string_view detail, std::string_view own,
+        const ScriptData* given) const;
 
     FormatID fVersion;
     InterfacePtr<IScriptManager> fManager;

@@ -6,7 +6,9 @@
 #include "host/base/IDs.h"
 
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 enum class ScriptNameKind : int32 {
     /// The name of an object type itself ("page").
@@ -56,6 +58,37 @@ struct ScriptName {
     std::span<const ScriptID> parameterTypes{};
 };
 
+/// The kind of value a property or parameter takes, for telling a script what to give. A
+/// method's own kind is that of the value it takes without a name (doc:save("a.quire")); a
+/// method of no kind takes none.
+enum class ScriptValueKind : int32 {
+    kUnknown,
+    kBoolean,
+    kInteger,
+    kNumber,
+    kLength,
+    /// A list of lengths, or one length.
+    kLengths,
+    kRectangle,
+    kMatrix,
+    kText,
+    kColour,
+    kPageSize,
+    /// A page, a spread, a master or a document.
+    kReference,
+    kPage,
+    kMaster,
+    kPath,
+    kPageRange,
+    /// A list of pages.
+    kPages,
+};
+
+struct ScriptValueKindName {
+    ScriptID code;
+    ScriptValueKind kind;
+};
+
 /// Which provider boss answers an object type.
 struct ScriptProviderName {
     ScriptID objectType;
@@ -67,6 +100,16 @@ namespace ScriptNames {
 bool Add(std::span<const ScriptName> names);
 bool AddProviders(std::span<const ScriptProviderName> providers);
 std::span<const ScriptProviderName> Providers();
+/// Adds the kinds of value that codes take; the first kind given for a code counts.
+bool AddValueKinds(std::span<const ScriptValueKindName> kinds);
+/// The kind of value the entry takes: an enumeration's own, else the kind of its code.
+ScriptValueKind ValueKindOf(const ScriptName& entry);
+/// What a script is to give the entry, with an example: "a length such as 12 or \"3mm\"...";
+/// empty when the kind is unknown.
+std::string WhatToGive(const ScriptName& entry);
+/// A name of the type that a script asks for and the type lacks: the names of that kind
+/// nearest it in spelling (for kObjectType, of any kind), closest first.
+std::vector<std::string_view> NearestNames(ScriptID objectType, std::string_view name, ScriptNameKind kind);
 
 /// Every entry, in table order.
 std::span<const ScriptName* const> All();

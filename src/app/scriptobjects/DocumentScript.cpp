@@ -223,7 +223,7 @@ private:
         std::optional<VokPageSize> size = FindPageSize(name.GetText());
         if (!size)
             return Fail(fRequest, kScriptBadValueError, Code::kPageSize,
-                "no page size is called \"" + name.GetText() + "\"; see app.page_sizes");
+                "no page size is called \"" + name.GetText() + "\"");
         v.pageSize = *size;
         return kNoError;
     }

@@ -186,8 +186,11 @@ ErrorCode CScriptProvider::AccessProperties(IScriptRequestData* request, IScript
     ErrorCode result = kNoError;
     for (ScriptID property : request->GetRequestProperties()) {
         result = AccessProperty(property, request, target);
-        if (result != kNoError)
+        if (result != kNoError) {
+            // The property that failed, unless its handler said more.
+            request->ReportObjectsError({}, property, result);
             break;
+        }
     }
     if (several) {
         const ErrorCode post = PostAccessProperties(request, target);

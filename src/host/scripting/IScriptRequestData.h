@@ -20,7 +20,8 @@ public:
     virtual ErrorCode GetRequestValue(ScriptID code, ScriptData& out) const = 0;
     /// An answer of the request for the target, under a property or method code.
     virtual void AddReturnValue(IScript* target, ScriptID code, const ScriptData& value) = 0;
-    /// The request failed for the targets of a method on several objects.
+    /// The request failed for the targets of a method on several objects, or in the property
+    /// or method named: a report of the same error made before is kept.
     virtual void ReportObjectsError(const ScriptList& targets, ScriptID method, ErrorCode error) = 0;
 
     /// The object type of the elements that a lookup asks for.

@@ -41,9 +41,12 @@ void ScriptRequest::AddReturnValue(IScript* target, ScriptID code, const ScriptD
 
 void ScriptRequest::ReportObjectsError(const ScriptList&, ScriptID method, ErrorCode error)
 {
-    // Keep a more precise report that a provider made before.
+    // Keep a more precise report that a provider made before, and say what it was about
+    // when it did not.
     if (!fFailure || fFailure->error != error)
         fFailure = Failure{error, method, {}};
+    else if (fFailure->about == ScriptID{})
+        fFailure->about = method;
 }
 
 ErrorCode ScriptRequest::GetRequestName(ScriptData& out) const

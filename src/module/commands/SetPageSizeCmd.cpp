@@ -36,6 +36,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace {
@@ -227,7 +228,7 @@ public:
             return;
 
         if (!CanSetPageSize(data.get())) {
-            RefuseSize();
+            RefuseSize(*data);
             return;
         }
 
@@ -329,13 +330,58 @@ public:
     }
 
 private:
-    static void RefuseSize()
+    // Says why the size was refused: it lies outside the host's limits, or the margins of a
+    // page would not fit in it.
+    static void RefuseSize(const IDocSetupCmdData& data)
     {
         InterfacePtr<IPageStructureUtils> limits = QueryUtils<IPageStructureUtils>();
+        const VokPageSize& size = *data.GetPageSize();
+        const VokReal w = size.OutputWidth();
+        const VokReal h = size.OutputHeight();
+        const bool inLimits = limits && std::isfinite(w) && std::isfinite(h)
+            && limits->GetMinPageWidth() - kRealTolerance <= w
+            && w <= limits->GetMaxPageWidth() + kRealTolerance
+            && limits->GetMinPageHeight() - kRealTolerance <= h
+            && h <= limits->GetMaxPageHeight() + kRealTolerance;
+        if (inLimits)
+            if (std::optional<std::vector<std::string>> params = PageWhoseMarginsDoNotFit(data, size)) {
+                const VokString message = VokString::Key("CantFitPageMarginsError");
+                ErrorUtils::VokSetGlobalErrorCode(kCantSetPageSizeError, &message, &*params);
+                return;
+            }
         const VokString message = VokString::Key("CantSetPageSizeError");
         const std::vector<std::string> params{WholeNumber(limits ? limits->GetMinPageWidth() : 0),
             WholeNumber(limits ? limits->GetMaxPageWidth() : 0)};
         ErrorUtils::VokSetGlobalErrorCode(kCantSetPageSizeError, &message, &params);
+    }
+
+    // The first page (then master page) whose margins the size cannot hold: which page it is,
+    // the room its margins take across and down, and the size.
+    static std::optional<std::vector<std::string>> PageWhoseMarginsDoNotFit(
+        const IDocSetupCmdData& data, const VokPageSize& size)
+    {
+        IDataBase* db = data.GetTarget()->GetDataBase();
+        auto describe = [&](UID page, std::string which) {
+            InterfacePtr<IMargins> margins(db, page);
+            VokRect m;
+            margins->GetMarginRectForSide(&m, kTrue);
+            return std::vector<std::string>{std::move(which), WholeNumber(m.left + m.right),
+                WholeNumber(m.top + m.bottom), WholeNumber(size.OutputWidth()),
+                WholeNumber(size.OutputHeight())};
+        };
+        if (InterfacePtr<IPageList> pages(db, db->GetRootUID()); pages)
+            for (int32 i = 0; i < pages->CountPages(); ++i)
+                if (!MarginsFit(db, pages->GetPageUIDAt(i), size))
+                    return describe(pages->GetPageUIDAt(i), "page " + std::to_string(i + 1));
+        if (InterfacePtr<IDocMasterSpreads> masters(db, db->GetRootUID()); masters)
+            for (int32 i = 0; i < masters->CountMasterSpreads(); ++i) {
+                InterfacePtr<ISpread> master(db, masters->GetMasterSpreadUIDAt(i));
+                for (int32 p = 0; master && p < master->CountPages(); ++p)
+                    if (!MarginsFit(db, master->GetPageUIDAt(p), size))
+                        return describe(master->GetPageUIDAt(p),
+                            "page " + std::to_string(p + 1) + " of master " + std::to_string(i + 1));
+            }
+        return std::nullopt;
     }
 
     static std::string WholeNumber(VokReal v) { return std::to_string(int64(std::llround(v))); }

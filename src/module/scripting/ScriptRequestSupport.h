@@ -47,15 +47,16 @@ ErrorCode ReportMissing(IScriptRequestData* request, ScriptID property);
 ErrorCode ReportBadValue(IScriptRequestData* request, ScriptID property, const ScriptData& value);
 ErrorCode ReportReadOnly(IScriptRequestData* request, ScriptID property);
 
-/// Runs the work in one command sequence. A failure becomes the global error before the
-/// sequence ends, so that all of it is taken back; the result is the work's error, else what
-/// ending the sequence answered.
+/// Runs the work in one command sequence. A failure becomes the global error (unless a command
+/// set one) before the sequence ends, so that all of it is taken back; the result is the work's error, else
+/// what ending the sequence answered.
 template <class Work> ErrorCode InSequence(Work&& work)
 {
     ICommandSequence* sequence = CmdUtils::BeginCommandSequence();
     const ErrorCode error = work();
+    // A command's own error and message, when it set one, stay the ones reported.
     if (error != kNoError)
-        ErrorUtils::VokSetGlobalErrorCode(error);
+        ErrorUtils::KeepFirstError(error);
     const ErrorCode ended = CmdUtils::EndCommandSequence(sequence);
     return error != kNoError ? error : ended;
 }

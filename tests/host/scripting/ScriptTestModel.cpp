@@ -399,6 +399,9 @@ const ScriptName kNames[] = {
     {kPrefsType, "level", kLevel, ScriptNameKind::kProperty},
 };
 
+// rename takes the new name without a name of its own.
+const ScriptValueKindName kValueKinds[] = {{kRename, ScriptValueKind::kText}};
+
 const ScriptProviderName kProviders[] = {
     {kThingType, kThingProviderBoss},
     {kPrefsType, kPrefsProviderBoss},
@@ -434,6 +437,7 @@ void Define()
         model.AddClass(kPrefsProviderBoss, kInvalidClass, prefsProvider);
         ScriptNames::Add(kNames);
         ScriptNames::AddProviders(kProviders);
+        ScriptNames::AddValueKinds(kValueKinds);
         // The application's documents keep the finder they had.
         static ScriptWorkspace::DocumentFinder previous;
         previous = ScriptWorkspace::SetDocumentFinder([](IDataBase* db) {

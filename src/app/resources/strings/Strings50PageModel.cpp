@@ -7,6 +7,9 @@ QUIRE_TRANSLATIONS({
     {"CantExceedPubPageLimit", "A document can have at most ^1 pages."},
     {"CantExceedSpreadPageLimit", "A spread can have at most ^1 pages."},
     {"CantSetPageSizeError", "A page's width and height must lie between ^1 and ^2 points."},
+    {"CantFitPageMarginsError",
+        "The margins of ^1 take ^2 points across and ^3 down, more than a page of ^4 x ^5 points holds: "
+        "make them smaller first."},
 });
 
 // The page module's error table: what went wrong, then what the user can do about it.

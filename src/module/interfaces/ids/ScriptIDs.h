@@ -2,6 +2,7 @@
 // The module's script objects and providers, and the script codes they answer.
 
 #include "host/base/IDs.h"
+#include "host/scripting/ScriptingIDs.h"
 
 inline constexpr ImplementationID kSpreadScriptProviderImpl{0x5c7};
 inline constexpr ImplementationID kSpreadScriptImpl{0x5c8};
@@ -51,6 +52,6 @@ inline constexpr ScriptID kDeleteAllSnapshots = FourCC("LSda");
 inline constexpr ScriptID kBindingParameter = FourCC("BinD");
 inline constexpr ScriptID kLeftBinding = FourCC("left");
 inline constexpr ScriptID kRightBinding = FourCC("rght");
-/// The parameter under which a reference of the wrong type is reported.
-inline constexpr ScriptID kReferenceObject = FourCC("kobj");
+/// The parameter under which a reference of the wrong type is reported: the reference itself.
+inline constexpr ScriptID kReferenceObject = ScriptLocation::kReferenceParameter;
 } // namespace PageScriptCode
