@@ -120,7 +120,7 @@ void DrawOnPage(CairoFile& file, const UIDRef& spread, const VokRect& area, VokR
 
 std::string TooLarge(const VokRect& area, VokReal pixelsPerPoint)
 {
-    auto pixels = [&](VokReal points) { return std::to_string(int64(std::ceil(points * pixelsPerPoint))); };
+    auto pixels = [&](VokReal points) { return PixelCount(std::ceil(points * pixelsPerPoint)); };
     return "A picture of " + pixels(area.Width()) + " x " + pixels(area.Height())
         + " pixels is too large to make (at most " + std::to_string(kMaxPicturePixels) + " pixels, "
         + std::to_string(kMaxPictureSide) + " on a side): use a lower zoom.";
