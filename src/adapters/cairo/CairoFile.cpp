@@ -245,13 +245,11 @@ ErrorCode CairoFile::State::OpenSurface(const VokRect& area, std::string& error)
     if (format == Format::kPNG) {
         const VokReal w = std::ceil(area.Width() * pixelsPerPoint - kRealTolerance);
         const VokReal h = std::ceil(area.Height() * pixelsPerPoint - kRealTolerance);
-        if (w > kMaxPictureSide || h > kMaxPictureSide || w * h > VokReal(kMaxPicturePixels)) {
-            const bool countable = w < 1e15 && h < 1e15;
-            error = (countable ? "The picture would be " + std::to_string(int64(w)) + " x "
-                                + std::to_string(int64(h)) + " pixels"
-                               : std::string("The picture would be too large to count its pixels"))
-                + "; at most " + std::to_string(kMaxPicturePixels) + " pixels, and "
-                + std::to_string(kMaxPictureSide) + " on a side, can be made. Use a lower resolution.";
+        // Written so that a side that is not a number is too large as well.
+        if (!(w <= kMaxPictureSide && h <= kMaxPictureSide && w * h <= VokReal(kMaxPicturePixels))) {
+            error = "The picture would be " + PixelCount(w) + " x " + PixelCount(h) + " pixels; at most "
+                + std::to_string(kMaxPicturePixels) + " pixels, and " + std::to_string(kMaxPictureSide)
+                + " on a side, can be made. Use a lower resolution.";
             return kPictureTooLargeError;
         }
         surface.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, int(w), int(h)));

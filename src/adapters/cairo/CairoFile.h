@@ -22,6 +22,12 @@ inline constexpr ErrorCode kFilePageError = 0x7c04;
 inline constexpr int64 kMaxPicturePixels = 100'000'000;
 inline constexpr int32 kMaxPictureSide = 32'767;
 
+/// A number of pixels for a message: a whole number, or words when it is too large for one.
+inline std::string PixelCount(VokReal pixels)
+{
+    return pixels >= 0 && pixels < 1e15 ? std::to_string(int64(pixels)) : "more than 10^15";
+}
+
 /// The pixels of a picture read back from a PNG file, row by row, each 0xRRGGBB.
 struct Picture {
     int32 width = 0;

@@ -120,14 +120,10 @@ void DrawOnPage(CairoFile& file, const UIDRef& spread, const VokRect& area, VokR
 
 std::string TooLarge(const VokRect& area, VokReal pixelsPerPoint)
 {
-    // Sides beyond what a whole number holds are not written out.
-    const VokReal w = std::ceil(area.Width() * pixelsPerPoint);
-    const VokReal h = std::ceil(area.Height() * pixelsPerPoint);
-    const std::string size = std::isfinite(w) && std::isfinite(h) && w < 1e15 && h < 1e15
-        ? "of " + std::to_string(int64(w)) + " x " + std::to_string(int64(h)) + " pixels"
-        : "at that zoom";
-    return "A picture " + size + " is too large to make (at most " + std::to_string(kMaxPicturePixels)
-        + " pixels, " + std::to_string(kMaxPictureSide) + " on a side): use a lower zoom.";
+    auto pixels = [&](VokReal points) { return PixelCount(std::ceil(points * pixelsPerPoint)); };
+    return "A picture of " + pixels(area.Width()) + " x " + pixels(area.Height())
+        + " pixels is too large to make (at most " + std::to_string(kMaxPicturePixels) + " pixels, "
+        + std::to_string(kMaxPictureSide) + " on a side): use a lower zoom.";
 }
 
 /// Why no file can be written at the path because of its folder; empty when the folder is there.

@@ -26,9 +26,10 @@
 
 namespace {
 
-bool IsFinite(const VokRect& r)
+/// Whether the item can hold r, a rectangle of the space that m maps its inner coordinates to.
+bool Storable(const VokRect& r, const VokMatrix& m)
 {
-    return std::isfinite(r.left) && std::isfinite(r.top) && std::isfinite(r.right) && std::isfinite(r.bottom);
+    return r.IsStorable() && m.IsInvertible() && m.Inverse().Transform(r).IsStorable();
 }
 
 bool IsLocked(const UIDRef& item)
@@ -87,7 +88,8 @@ void AnnounceGeometry(const UIDList& items, ClassID change, ICommand* cmd)
 
 /// Gives each item the rectangle of IBoundsCmdData: the one for its index, or the only one.
 /// Refused for a count of rectangles that is neither, an item without geometry, a space
-/// that cannot be inverted for an item, or a rectangle that is not finite or inside out.
+/// that cannot be inverted for an item, or a rectangle that the item cannot store
+/// (VokRect::IsStorable, in the item's own coordinates too) or that is inside out.
 class TransformBoundsCmd final : public Command {
 public:
     explicit TransformBoundsCmd(Boss* boss)
@@ -116,7 +118,7 @@ public:
             const VokRect& r = bounds.size() == 1 ? bounds.front() : bounds[std::size_t(i)];
             InterfacePtr<IGeometry> geometry(items.GetRef(i));
             const VokMatrix m = InnerToSpace(items.GetRef(i), data.GetSpace());
-            if (!geometry || !m.IsInvertible() || !IsFinite(r) || r.right < r.left || r.bottom < r.top) {
+            if (!geometry || !Storable(r, m) || r.right < r.left || r.bottom < r.top) {
                 ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
                 return;
             }
@@ -221,7 +223,7 @@ private:
         out.bounds.right = out.bounds.left + w;
         out.bounds.top = fixed.y - fraction.y * h;
         out.bounds.bottom = out.bounds.top + h;
-        return true;
+        return Storable(out.bounds, out.innerToSpace);
     }
 };
 

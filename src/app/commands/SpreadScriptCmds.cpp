@@ -4,6 +4,7 @@
 #include "host/cmd/Command.h"
 #include "host/data/IBoolData.h"
 #include "host/items/geometry/ITransform.h"
+#include "host/items/geometry/TransformCmds.h"
 #include "host/om/HostImplementations.h"
 #include "host/om/InterfacePtr.h"
 
@@ -11,14 +12,6 @@
 #include <vector>
 
 namespace {
-
-bool IsFinite(const VokMatrix& m)
-{
-    for (VokReal v : {m.a, m.b, m.c, m.d, m.tx, m.ty})
-        if (!std::isfinite(v))
-            return false;
-    return true;
-}
 
 class TransformValuesCmdData final : public CVokUnknown<ITransformValuesCmdData> {
 public:
@@ -40,15 +33,16 @@ public:
         const std::vector<VokMatrix>& matrices = Data<ITransformValuesCmdData>().GetTransforms();
         const bool oneForAll = matrices.size() == 1;
         bool sound = oneForAll || matrices.size() == std::size_t(items.Length());
+        bool storable = true;
         std::vector<InterfacePtr<ITransform>> transforms;
-        for (int32 i = 0; sound && i < items.Length(); ++i) {
+        for (int32 i = 0; sound && storable && i < items.Length(); ++i) {
             InterfacePtr<ITransform> transform(items.GetRef(i));
-            const VokMatrix& m = matrices[oneForAll ? 0 : std::size_t(i)];
-            sound = transform && IsFinite(m) && m.IsInvertible();
+            sound = bool(transform);
+            storable = matrices[oneForAll ? 0 : std::size_t(i)].IsStorable();
             transforms.push_back(std::move(transform));
         }
-        if (!sound) {
-            ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
+        if (!sound || !storable) {
+            ErrorUtils::VokSetGlobalErrorCode(sound ? kUnstorableTransformError : kGenericFailure);
             return;
         }
         for (std::size_t i = 0; i < transforms.size(); ++i)

@@ -233,7 +233,8 @@ DocumentFileResult CheckLists(const IDataBase& db)
         }
         if (auto node = Query<IDocumentNode>(db, uid); node && result) {
             const UID workspace = node->GetWorkspaceRef().GetUID();
-            if (workspace != kInvalidUID && !Query<IWorkspaceNode>(db, workspace))
+            // The preferences of every level below the application are found through it.
+            if (!Query<IWorkspaceNode>(db, workspace))
                 result = "the workspace of " + ObjectText(uid) + " is " + ObjectText(workspace)
                     + ", which is not one";
         }

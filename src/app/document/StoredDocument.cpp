@@ -64,6 +64,8 @@ DocumentFileResult CaptureDocument(const IDataBase& db, const DocumentFormat& fo
                     + ", which has no file format";
             IVokStream stream = IVokStream::ForWriting();
             boss.ReadWriteSlot(slot, stream);
+            if (stream.Failed() && error.empty())
+                error = DataText(uid, impl) + " holds a number that is not finite, which no file can hold";
             out.streams.push_back({uid, impl, stream.TakeBytes()});
             plugins.insert(plugin);
         }

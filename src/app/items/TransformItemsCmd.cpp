@@ -15,6 +15,8 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -175,13 +177,22 @@ public:
             return;
         }
 
+        // Every new matrix is worked out before one is stored: one that no item can hold
+        // fails the whole command, rather than leaving that item where it was.
+        std::vector<std::pair<InterfacePtr<ITransform>, VokMatrix>> moves;
         for (int32 i = 0; i < moving.Length(); ++i) {
             InterfacePtr<ITransform> transform(moving.GetRef(i));
             if (!transform)
                 continue;
-            if (const auto matrix = TransformedInnerToParent(moving.GetRef(i), *transform, data))
-                transform->SetInnerToParentMatrix(*matrix);
+            const auto matrix = TransformedInnerToParent(moving.GetRef(i), *transform, data);
+            if (!matrix || !matrix->IsStorable()) {
+                ErrorUtils::VokSetGlobalErrorCode(kUnstorableTransformError);
+                return;
+            }
+            moves.emplace_back(std::move(transform), *matrix);
         }
+        for (auto& [transform, matrix] : moves)
+            transform->SetInnerToParentMatrix(matrix);
     }
 };
 

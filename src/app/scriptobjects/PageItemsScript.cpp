@@ -132,6 +132,9 @@ ErrorCode ReadRect(IScriptRequestData* request, ScriptID code, VokRect& out)
     if (out.right < out.left || out.bottom < out.top)
         return Fail(request, kScriptBadValueError, code,
             "the bottom lies above the top or the right left of the left");
+    if (!out.IsStorable())
+        return Fail(
+            request, kScriptBadValueError, code, "each side must lie within 1,000,000,000 points of 0");
     return kNoError;
 }
 

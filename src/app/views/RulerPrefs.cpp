@@ -93,7 +93,16 @@ public:
         PreDirty();
         fMode = mode;
     }
-    void ReadWrite(IVokStream* s, ImplementationID) { s->XferInt32(fMode); }
+    void ReadWrite(IVokStream* s, ImplementationID)
+    {
+        int32 mode = fMode;
+        s->XferInt32(mode);
+        // What the ruler command refuses, a file cannot give.
+        if (s->IsReading() && (mode < kSpreadOrigin || mode > kSpineOrigin))
+            s->Fail();
+        if (!s->Failed())
+            fMode = mode;
+    }
 
 private:
     int32 fMode = kSpreadOrigin;

@@ -13,15 +13,29 @@
 #include "host/om/CVokUnknown.h"
 #include "host/om/HostImplementations.h"
 #include "host/om/InterfacePtr.h"
+#include "host/session/ISession.h"
+#include "host/units/IMeasurementSystemList.h"
 #include "host/views/IViewPrefs.h"
 
 #include <map>
 
 namespace {
 
-void XferUnit(IVokStream* s, ClassID& unit)
+/// A unit read from a stream must be one of the session's units, of a kind allowed where it is
+/// used (capability); else the stream fails.
+void XferUnit(IVokStream* s, ClassID& unit, int32 capability)
 {
-    s->XferID(unit);
+    ClassID read = unit;
+    s->XferID(read);
+    if (s->IsReading() && !s->Failed()) {
+        InterfacePtr<IMeasurementSystemList> list(GetExecutionContextSession(), IMeasurementSystemList::kIID);
+        const int32 index = list ? list->GetIndexOfUnit(read) : -1;
+        InterfacePtr<IUnitOfMeasure> known(index >= 0 ? list->QueryUnitAt(index) : nullptr);
+        if (list && (!known || !(known->GetCapabilities() & capability)))
+            s->Fail();
+    }
+    if (!s->Failed())
+        unit = read;
 }
 
 class LayoutViewPrefs final : public CVokUnknown<ILayoutViewPrefs> {
@@ -42,13 +56,22 @@ public:
     }
     void ReadWrite(IVokStream* s, ImplementationID)
     {
-        for (ClassID* unit : {&fValues.horizontalUnit, &fValues.verticalUnit, &fValues.typeUnit,
-                 &fValues.textSizeUnit, &fValues.printUnit, &fValues.strokeUnit})
-            XferUnit(s, *unit);
+        using Unit = IUnitOfMeasure;
+        XferUnit(s, fValues.horizontalUnit, Unit::kHorizontalRulers);
+        XferUnit(s, fValues.verticalUnit, Unit::kVerticalRulers);
+        XferUnit(s, fValues.typeUnit, Unit::kType);
+        XferUnit(s, fValues.textSizeUnit, Unit::kTextSize);
+        XferUnit(s, fValues.printUnit, Unit::kPrinting);
+        XferUnit(s, fValues.strokeUnit, Unit::kStrokes);
         s->XferReal(fValues.horizontalIncrement);
         s->XferReal(fValues.verticalIncrement);
         s->XferReal(fValues.keyIncrement);
         s->XferReal(fValues.pointsPerInch);
+        // What the view command refuses, a file cannot give.
+        for (VokReal r : {fValues.horizontalIncrement, fValues.verticalIncrement, fValues.keyIncrement,
+                 fValues.pointsPerInch})
+            if (s->IsReading() && !(r > 0))
+                s->Fail();
     }
 
 private:

@@ -117,6 +117,22 @@ bool VokMatrix::IsFinite() const
     return true;
 }
 
+bool VokRect::IsStorable() const
+{
+    for (VokReal v : {left, top, right, bottom})
+        if (!(std::abs(v) <= kLargestCoordinate))
+            return false;
+    return true;
+}
+
+bool VokMatrix::IsStorable() const
+{
+    for (VokReal v : {a, b, c, d})
+        if (!(std::abs(v) <= kLargestScale))
+            return false;
+    return std::abs(tx) <= kLargestCoordinate && std::abs(ty) <= kLargestCoordinate && IsInvertible();
+}
+
 bool VokMatrix::operator==(const VokMatrix& o) const
 {
     return RealEqual(a, o.a) && RealEqual(b, o.b) && RealEqual(c, o.c) && RealEqual(d, o.d)

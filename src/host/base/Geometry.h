@@ -14,6 +14,12 @@ inline bool RealEqual(VokReal a, VokReal b)
     return a == b || std::abs(a - b) < kRealTolerance;
 }
 
+/// The farthest a stored coordinate may lie from the origin, in points, and the most a stored
+/// matrix may scale by: beyond them, sums and products of stored values overflow when they are
+/// laid out, drawn or saved.
+inline constexpr VokReal kLargestCoordinate = 1e9;
+inline constexpr VokReal kLargestScale = 1e4;
+
 struct VokPoint {
     VokReal x = 0;
     VokReal y = 0;
@@ -50,6 +56,9 @@ struct VokRect {
     void Inset(VokReal dx, VokReal dy);
     void MoveTo(const VokPoint& leftTop);
     void MoveBy(const VokPoint& delta);
+
+    /// Every side finite and within kLargestCoordinate of the origin.
+    bool IsStorable() const;
 
     bool operator==(const VokRect& o) const;
 
@@ -96,6 +105,9 @@ struct VokMatrix {
         VokReal* cosine, VokReal* sine, VokReal* translateX, VokReal* translateY) const;
     bool IsIdentity() const { return *this == VokMatrix{}; }
     bool IsFinite() const;
+    /// Finite and invertible, each of a to d within kLargestScale and the translation within
+    /// kLargestCoordinate.
+    bool IsStorable() const;
 
     VokPoint Translation() const { return {tx, ty}; }
 

@@ -1,4 +1,5 @@
-// The deletion mark of pages and spreads. Stream layout: the mark as a bool16.
+// The deletion mark of pages and spreads. Stream layout: the mark as a bool16, read back as
+// unmarked.
 
 #include "host/commands/IDeletionMarkData.h"
 #include "host/db/IVokStream.h"
@@ -26,8 +27,11 @@ public:
     {
         bool16 v = fMarked;
         s->XferBool16(v);
+        // A mark lives only while its deletion runs: one read back (from a file, or by undo
+        // and redo, which give back bytes from before a deletion or of an object it removed)
+        // is no deletion running, and would keep the object from ever being deleted.
         if (!s->Failed())
-            fMarked = v ? kTrue : kFalse;
+            fMarked = s->IsReading() ? kFalse : (v ? kTrue : kFalse);
     }
 
 private:

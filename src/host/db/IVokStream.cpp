@@ -55,7 +55,11 @@ void IVokStream::XferUInt32(uint32& v)
 void IVokStream::XferReal(VokReal& v)
 {
     XferRaw(&v, sizeof v);
-    if (fReading && !std::isfinite(v)) {
+    if (std::isfinite(v))
+        return;
+    // Written, it is still marked, so that no file is written that would not open.
+    fFailed = true;
+    if (fReading) {
         Fail();
         v = 0;
     }

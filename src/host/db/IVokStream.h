@@ -2,7 +2,8 @@
 // The byte stream that a persistent implementation's ReadWrite transfers its fields through.
 // One function reads and writes; values are little-endian. A stream that runs out, meets a
 // count its remaining bytes cannot hold or a real that is not finite is failed: every further
-// read gives zero and the caller discards what it read.
+// read gives zero and the caller discards what it read. A stream written with a real that is not
+// finite is failed too, though it holds every byte, so that a save can refuse it.
 
 #include "host/base/Geometry.h"
 #include "host/base/IDs.h"

@@ -5,7 +5,8 @@
 #include "module/plugin/ImplementationRegistration.h"
 
 namespace {
-/// Leads the stored policy; written as it is and not checked when read.
+/// Leads the stored policy; written as it is and not checked when read. A policy that is none
+/// of ILayoutObject's fails the stream.
 constexpr int32 kLayoutObjectStreamMarker = 0x0B1CF1B1;
 } // namespace
 
@@ -21,7 +22,7 @@ public:
 
     void SetLayoutPolicy(int32 policy) override
     {
-        if (policy == kLayoutPolicyUnchanged || policy == fPolicy)
+        if (policy < kLayoutPolicyOff || policy > kLayoutPolicyFollowMaster || policy == fPolicy)
             return;
         PreDirty(kInvalidImpl, true);
         fPolicy = policy;
@@ -31,7 +32,14 @@ public:
     {
         int32 marker = kLayoutObjectStreamMarker;
         s->XferInt32(marker);
-        s->XferInt32(fPolicy);
+        int32 policy = fPolicy;
+        s->XferInt32(policy);
+        // A file gives only a policy that the policy command could have set.
+        if (s->IsReading() && !s->Failed()
+            && (policy < kLayoutPolicyOff || policy > kLayoutPolicyFollowMaster))
+            s->Fail();
+        if (!s->Failed())
+            fPolicy = policy;
     }
 
 private:

@@ -88,7 +88,7 @@ public:
 
     void SetBlendingMode(int32 mode) override
     {
-        if (mode == fBlendingMode)
+        if (mode < kSnapshotBlendingIgnore || mode > kSnapshotBlendingFull || mode == fBlendingMode)
             return;
         PreDirty(kInvalidImpl, true);
         fBlendingMode = mode;
@@ -124,6 +124,12 @@ public:
         s->XferInt32(marker);
         const bool withContent = !s->IsReading() || marker != kSnapshotStreamMarkerWithoutContent;
         s->XferInt32(fBlendingMode);
+        // A file gives only a blending mode that the blending command could have set.
+        if (s->IsReading()
+            && (fBlendingMode < kSnapshotBlendingIgnore || fBlendingMode > kSnapshotBlendingFull)) {
+            s->Fail();
+            fBlendingMode = kSnapshotBlendingIgnore;
+        }
         int32 n = int32(fSnapshotMap.size());
         if (!s->XferCount(n, kPageEntryBytes)) {
             fSnapshotMap.clear();

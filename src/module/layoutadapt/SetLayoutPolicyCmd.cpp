@@ -1,3 +1,4 @@
+#include "host/base/ErrorUtils.h"
 #include "host/cmd/Command.h"
 #include "host/document/IWorkspaceNode.h"
 #include "host/om/InterfacePtr.h"
@@ -21,6 +22,13 @@ public:
     void Execute() override
     {
         const int32 policy = Data<ISetLayoutPolicyCmdData>().GetLayoutPolicy();
+        // A policy no page can hold is refused; kLayoutPolicyUnchanged changes nothing.
+        if (policy != ILayoutObject::kLayoutPolicyUnchanged
+            && (policy < ILayoutObject::kLayoutPolicyOff
+                || policy > ILayoutObject::kLayoutPolicyFollowMaster)) {
+            ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
+            return;
+        }
         const UIDList& pages = GetItemList();
         for (UID page : pages) {
             InterfacePtr<ILayoutObject> layout(pages.GetDataBase(), page);

@@ -1,6 +1,7 @@
 // The commands that take, delete and blend the layout snapshots of pages. Each page keeps its
 // snapshots in its own snapshot data, under its own UID; pages without it are skipped.
 
+#include "host/base/ErrorUtils.h"
 #include "host/cmd/Command.h"
 #include "host/db/IDataBase.h"
 #include "host/document/IDocumentNode.h"
@@ -124,6 +125,12 @@ protected:
     void Execute() override
     {
         const int32 mode = Data<IEnableSnapshotBlendingCmdData>().GetBlendingMode();
+        // A mode no page can hold is refused.
+        if (mode < ILayoutSnapshotData::kSnapshotBlendingIgnore
+            || mode > ILayoutSnapshotData::kSnapshotBlendingFull) {
+            ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
+            return;
+        }
         ForEachPage([mode](UID, ILayoutSnapshotData* data) { data->SetBlendingMode(mode); });
     }
     VokString CreateName() override { return VokString::Key("kEnableSnapshotBlendingCmdString"); }

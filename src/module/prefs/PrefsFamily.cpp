@@ -52,13 +52,6 @@ int32 SwatchIndexOf(const IVokUnknown* prefs, UID swatch)
     return list ? list->FindSwatch(swatch) : -1;
 }
 
-void FillInSwatch(const IVokUnknown* prefs, UID& swatch, int32 index)
-{
-    CmdUtils::AutoUndoSequencePtr sequence(::GetDataBase(prefs));
-    ::PreDirty(prefs, kInvalidImpl, false);
-    swatch = SwatchAt(prefs, index);
-}
-
 UID MappedSwatch(const IVokUnknown* prefs, const UIDRef& applicationColor, int32 fallbackIndex)
 {
     InterfacePtr<ISwatchUtils> utils = QueryUtils<ISwatchUtils>();

@@ -108,9 +108,6 @@ struct Color {
     UID swatch = kInvalidUID;
 };
 
-/// Fills in a colour that was never found: the swatch at index, marked without a message
-/// inside an undo sequence of its own.
-void FillInSwatch(const IVokUnknown* prefs, UID& swatch, int32 index);
 /// The swatch at the index that applicationColor has in the application's list, when this
 /// list has it; else the swatch at fallbackIndex.
 UID MappedSwatch(const IVokUnknown* prefs, const UIDRef& applicationColor, int32 fallbackIndex);
@@ -186,12 +183,13 @@ protected:
             c.index = kNoColorIndex;
     }
 
-    /// A colour that was never found is filled in from the default index first.
-    UIDRef ColorRef(Color& c, int32 defaultIndex) const
+    /// The colour's swatch; one that was never found, or that is not in the level's list (a
+    /// file can name any object), reads as the swatch at the default index. Reading stores
+    /// nothing, so that drawing changes no byte of the document.
+    UIDRef ColorRef(const Color& c, int32 defaultIndex) const
     {
-        if (c.swatch == kInvalidUID)
-            FillInSwatch(this, c.swatch, defaultIndex);
-        return {::GetDataBase(this), c.swatch};
+        const bool listed = c.swatch != kInvalidUID && SwatchIndexOf(this, c.swatch) >= 0;
+        return {::GetDataBase(this), listed ? c.swatch : SwatchAt(this, defaultIndex)};
     }
 
     /// A new document's colour: the swatch at the index the application's colour has in the

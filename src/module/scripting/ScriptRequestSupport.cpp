@@ -91,7 +91,7 @@ ErrorCode ScriptSupport::AccessTransform(ScriptID property, IScriptRequestData* 
     if (error != kNoError)
         return error;
     const VokMatrix matrix{e[0], e[1], e[2], e[3], e[4], e[5]};
-    if (!matrix.IsInvertible())
+    if (!matrix.IsStorable())
         return ReportBadValue(request, property, value);
     return RunCommand(kSetItemTransformCmdBoss, [&](ICommand& cmd) {
         cmd.SetItemList(UIDList(::GetUIDRef(target)));

@@ -48,14 +48,14 @@ public:
         const VokRect cur = m.Transform(StoredBounds());
         if (cur == r)
             return kNoError;
+        // The resize that maps the old bounds onto the new ones, done in the inner space.
+        const VokRect next = StoredBounds().IsEmpty()
+            ? r
+            : PermuteLeftPast(ComputeResizeMatrix(cur, r), m).Transform(StoredBounds());
+        if (!next.IsStorable())
+            return kGenericFailure;
         PreDirty(kInvalidImpl, true);
-        if (StoredBounds().IsEmpty()) {
-            StoreBounds(r);
-        } else {
-            // The resize that maps the old bounds onto the new ones, done in the inner space.
-            const VokMatrix resize = PermuteLeftPast(ComputeResizeMatrix(cur, r), m);
-            StoreBounds(resize.Transform(StoredBounds()));
-        }
+        StoreBounds(next);
         Notify();
         return kNoError;
     }
@@ -64,6 +64,8 @@ public:
     {
         if (r == StoredBounds())
             return kNoError;
+        if (!r.IsStorable())
+            return kGenericFailure;
         PreDirty(kInvalidImpl, true);
         StoreBounds(r);
         Notify();

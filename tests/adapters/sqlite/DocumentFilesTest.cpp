@@ -1,4 +1,5 @@
 #include "adapters/sqlite/SQLiteDocumentFiles.h"
+#include "app/document/NewDocument.h"
 #include "app/resources/AppClassIDs.h"
 #include "host/db/IVokStream.h"
 #include "host/db/Transaction.h"
@@ -240,8 +241,8 @@ TEST_F(DocumentFilesTest, AFileWhoseStreamsHaveRowIDsOpensToTheSameDocument)
 
 TEST_F(DocumentFilesTest, TheModuleDataIsRecordedUnderItsFormatVersion)
 {
-    auto db = CreateDataBase("doc");
-    db->SetRootUID(db->NewObject(kDocBoss));
+    auto db = MakeDocumentDataBase("doc");
+    ASSERT_TRUE(db);
     const fs::path file = fFolder / "doc.quire";
     ASSERT_TRUE(fFiles->Save(*db, file));
     const std::vector<std::string> rows = FileRows(file);

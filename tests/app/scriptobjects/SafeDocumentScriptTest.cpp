@@ -84,6 +84,48 @@ TEST_F(SafeDocumentScriptTest, UndoAndRedoStayExactForTheDocumentsLeftOpenWhenOn
     EXPECT_EQ(FileRows(fFolder / "redone.quire"), FileRows(fFolder / "last.quire"));
 }
 
+TEST_F(SafeDocumentScriptTest, ValuesThatNoFileCouldHoldAreRefusedAndChangeNothing)
+{
+    // Each would store a number that is not finite, or one whose sums with others are not; or
+    // asks the spread for a scale its matrix cannot hold. A refusal says so, leaves no step,
+    // and the document still saves into a file that opens.
+    ExpectRuns(R"(
+        doc = app.documents:add{page_count = 3}
+        local page, spread = doc.pages[1], doc.spreads[1]
+        local frame = page.frames:add{bounds = {10, 10, 20, 20}}
+        page.resolution = 144
+        assert(math.abs(page.resolution - 144) < 1e-9)
+        doc:save(folder .. "/before.quire")
+        local last = app:undo()
+        app:redo()
+        local refused = {
+            function() page.transform = {1, 0, 0, 1, 1e308, -1e308} end,
+            function() page.transform = {1e300, 0, 0, 1e300, 0, 0} end,
+            function() spread.transform = {1e300, 0, 0, 1e300, 0, 0} end,
+            function() spread.transform = {1, 0, 0, 1, 1e12, 0} end,
+            function() frame.bounds = {1e308, 1e308, 1e308, 1e308} end,
+            function() frame.bounds = {0, 0, 10, 1e10} end,
+            function() page.resolution = 1e10 end,
+            function() page.resolution = 1e308 end,
+            function() page.resolution = 5e-324 end,
+            function() page.resolution = 2^63 end,
+            function() page.resolution = 1e-300 end,
+        }
+        for i, set in ipairs(refused) do
+            local ok, e = pcall(set)
+            assert(not ok and type(e) == "table" and e.code ~= 0 and e.message ~= "", i .. ": not refused")
+        end
+        assert(math.abs(page.resolution - 144) < 1e-9, "the resolution changed")
+        assert(frame.bounds[4] == 20, "the frame changed")
+        assert(app:undo() == last, "a refusal left a step")
+        app:redo()
+        doc:save(folder .. "/after.quire")
+        app:open(folder .. "/after.quire"):close()
+        spread:draw(folder .. "/after.png", {zoom = 0.1})
+    )");
+    EXPECT_EQ(FileRows(fFolder / "after.quire"), FileRows(fFolder / "before.quire"));
+}
+
 TEST_F(SafeDocumentScriptTest, APathWithANulByteIsRefusedEverywhereAScriptGivesOne)
 {
     // The system would take each path only up to the NUL byte: victim.quire, victim.png.

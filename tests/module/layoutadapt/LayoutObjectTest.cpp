@@ -68,9 +68,9 @@ TEST_F(LayoutObjectTest, OnlyANewValueIsStoredAndUndone)
         {3, -1, 3},
         {4, 5, 5},
         {5, 0, 0},
-        // Values outside the enumeration are kept as they are.
-        {0, 7, 7},
-        {2, -2, -2},
+        // Values outside the enumeration change nothing: no file could give them back.
+        {0, 7, 0},
+        {2, -2, 2},
     };
     for (const Case& c : cases) {
         fPolicy->SetLayoutPolicy(c.held);

@@ -1,5 +1,6 @@
 #include "app/resources/StringTables.h"
 #include "app/services/AppServiceIDs.h"
+#include "host/items/geometry/TransformCmds.h"
 #include "host/om/HostIDs.h"
 
 // The host's error table: what went wrong, then what the user can do about it.
@@ -12,4 +13,6 @@ QUIRE_PLUGIN_STRINGS(kHostPluginID, kHostErrorStringTable,
         {kMessageRoundsExhaustedError,
             "The layout did not settle after the change, so the change was undone.",
             "Try the change in smaller steps."},
+        {kUnstorableTransformError, "The change would scale or move an item beyond what a document can hold.",
+            "Give a smaller scale or resolution, or a position nearer the pasteboard."},
     });

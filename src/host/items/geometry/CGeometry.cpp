@@ -13,6 +13,8 @@ ErrorCode GeometryRectangular::SetPathBoundingBox(const VokMatrix& m, const VokR
 
 ErrorCode GeometryRectangular::SetPathBoundingBox(const VokRect& r)
 {
+    if (!r.IsStorable())
+        return kGenericFailure;
     if (r == fBounds)
         return kNoError;
     PreDirty(kInvalidImpl, true);
@@ -24,6 +26,9 @@ void GeometryRectangular::ReadWrite(IVokStream* s, ImplementationID)
 {
     VokRect r = fBounds;
     s->XferRect(r);
+    // What the setter refuses, a file cannot give.
+    if (s->IsReading() && !s->Failed() && !r.IsStorable())
+        s->Fail();
     if (!s->Failed())
         fBounds = r;
 }

@@ -4,7 +4,7 @@
 //
 // GeometryRectangular's stream layout, little-endian:
 //   path bounds   VokRect as four reals (left, top, right, bottom), 8 bytes each: 32 bytes
-// A failed stream keeps the rectangle it had.
+// A failed stream keeps the rectangle it had; reading one that the setter would refuse fails.
 
 #include "host/items/geometry/IGeometry.h"
 #include "host/om/CVokUnknown.h"
@@ -41,7 +41,8 @@ public:
     /// Stores the rectangle that m maps onto r; with a matrix that cannot be inverted,
     /// changes nothing and answers kGenericFailure.
     ErrorCode SetPathBoundingBox(const VokMatrix& m, const VokRect& r) override;
-    /// Marks the object and stores r, unless r is what it holds.
+    /// Marks the object and stores r, unless r is what it holds; a rectangle that is not
+    /// storable (VokRect::IsStorable) changes nothing and answers kGenericFailure.
     ErrorCode SetPathBoundingBox(const VokRect& r) override;
 
     void ReadWrite(IVokStream* s, ImplementationID id);

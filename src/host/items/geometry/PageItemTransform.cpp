@@ -11,7 +11,7 @@ constexpr int32 kMaxDepth = 4096;
 
 bool IsUsable(const VokMatrix& m)
 {
-    return m.IsFinite() && m.IsInvertible();
+    return m.IsStorable();
 }
 } // namespace
 
@@ -67,6 +67,9 @@ void PageItemTransform::ReadWrite(IVokStream* s, ImplementationID)
 {
     VokMatrix m = fInnerToParent;
     s->XferMatrix(m);
+    // What the setter refuses, a file cannot give.
+    if (s->IsReading() && !s->Failed() && !IsUsable(m))
+        s->Fail();
     if (!s->Failed())
         fInnerToParent = m;
 }

@@ -5,7 +5,7 @@
 //
 // Stream layout, little-endian:
 //   inner-to-parent   VokMatrix as six reals (a, b, c, d, tx, ty), 8 bytes each: 48 bytes
-// A failed stream keeps the matrix it had.
+// A failed stream keeps the matrix it had; reading one that the setter would refuse fails.
 
 #include "host/items/geometry/ITransform.h"
 #include "host/om/CVokUnknown.h"
@@ -28,7 +28,8 @@ public:
     VokReal GetItemScaleX() const override { return std::hypot(fInnerToParent.a, fInnerToParent.b); }
     VokReal GetItemScaleY() const override { return std::hypot(fInnerToParent.c, fInnerToParent.d); }
     /// Marks the object and stores m, unless m is what it holds. A matrix that is not
-    /// finite or cannot be inverted changes nothing.
+    /// storable (VokMatrix::IsStorable: finite, invertible, within the largest scale and coordinate)
+    /// changes nothing.
     void SetInnerToParentMatrix(const VokMatrix& m) override;
     void TransformInnerToParent(const VokMatrix& m) override { SetInnerToParentMatrix(fInnerToParent * m); }
 

@@ -4,7 +4,8 @@
 // kTransformItemsCmdBoss transforms every object of its item list by the record that its
 // ITransformMatrixData holds. Locked items stay where they are unless the mode is
 // kTransformMovesLockedItems; when every listed item is locked and stays, the command fails
-// with kLockedItemsOnlyError and changes nothing.
+// with kLockedItemsOnlyError and changes nothing; when an item's new matrix cannot be stored, it
+// fails with kUnstorableTransformError and changes nothing.
 //
 // kLockItemsCmdBoss sets the lock flag of every object of its item list that has one, from
 // its IInt32ValueData: kUnlockItems or kLockItems.
@@ -20,6 +21,9 @@ inline constexpr ClassID kLockItemsCmdBoss{0x2c21};
 
 /// Every listed item was locked, and locked items were to stay.
 inline constexpr ErrorCode kLockedItemsOnlyError = 0x2c0a;
+/// An item's new matrix could not be stored (VokMatrix::IsStorable): it would not be finite or
+/// invertible, or would scale or move the item beyond the largest scale or coordinate.
+inline constexpr ErrorCode kUnstorableTransformError = 0x2c0b;
 
 /// The values of the lock command's IInt32ValueData.
 inline constexpr int32 kUnlockItems = 0;
