@@ -11,6 +11,7 @@
 #include "host/scripting/IScriptSupportUtils.h"
 #include "host/scripting/ScriptErrors.h"
 #include "host/scripting/ScriptingIDs.h"
+#include "host/styles/IGenStyleLockInfo.h"
 #include "host/styles/IStyleListCmdData.h"
 #include "host/utils/IPageStructureUtils.h"
 #include "host/utils/UtilsBoss.h"
@@ -265,6 +266,10 @@ private:
         InterfacePtr<IGenStlEdtListMgr> list = Presets::QueryApplicationList();
         if (!list)
             return kGenericFailure;
+        // The default preset's name is locked.
+        if (InterfacePtr<IGenStyleLockInfo> locks(target, IGenStyleLockInfo::kIID);
+            locks && locks->IsNameLocked())
+            return ReportParameter(request, kName, kScriptReadOnlyPropertyError);
         if (ErrorCode e = list->SetNthStyleName(IndexOf(*list, target), newName); e != kNoError)
             return e;
         return RunCommand(kDocSetDefaultStyleNameCmdBoss, [&](ICommand& cmd) {
