@@ -186,4 +186,17 @@ TEST_F(DrawnSettingsTest, PDFAndSVGFilesTakeTheZoom)
     EXPECT_NE(Drawing("grid-one.svg"), Drawing("plain-one.svg"));
 }
 
+TEST_F(DrawnSettingsTest, APreviewShowsEveryEdgeOfItsPages)
+{
+    // A point around the page: 202 pixels a side at zoom 1, the page's edges on pixels 0 and 200
+    // (a hairline on a pixel boundary is drawn on the pixel before it).
+    ExpectRuns("draw('preview.png', {mode = 'preview'})");
+    const Picture preview = Drawn("preview.png");
+    ASSERT_EQ(preview.width, 202);
+    ASSERT_EQ(preview.height, 202);
+    for (auto [x, y] : {std::pair{0, 101}, std::pair{200, 101}, std::pair{101, 0}, std::pair{101, 200}})
+        EXPECT_EQ(preview.At(x, y), 0x000000u) << x << ", " << y;
+    EXPECT_EQ(preview.At(101, 101), kPaper);
+}
+
 } // namespace

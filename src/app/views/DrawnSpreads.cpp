@@ -15,6 +15,9 @@ namespace {
 
 /// The room around the pages of a picture in the normal mode, for their shadows and outlines.
 constexpr VokReal kNormalModeMargin = 18.0;
+/// The room around the pages of a preview: a hairline on the pages' left or top edge is drawn
+/// on the pixel before it.
+constexpr VokReal kPreviewMargin = 1.0;
 
 /// Grows the box by the outsets: top and bottom as they are, the larger of inside and outside on
 /// both sides, since a spread has pages on either side of its spine.
@@ -71,6 +74,8 @@ VokRect DrawnSpreadArea(const UIDRef& spread, DrawFileOptions::Mode mode, bool o
             {std::max(bleed.left, slug.left), std::max(bleed.top, slug.top),
                 std::max(bleed.right, slug.right), std::max(bleed.bottom, slug.bottom)});
         area.Inset(-kNormalModeMargin, -kNormalModeMargin);
+    } else if (mode == DrawFileOptions::Mode::kPreview) {
+        area.Inset(-kPreviewMargin, -kPreviewMargin);
     }
     return area;
 }

@@ -12,5 +12,6 @@ bool IsDrawableSpread(const UIDRef& spread);
 std::vector<UID> DocumentSpreadUIDs(IDataBase* db);
 /// In pasteboard coordinates: the pages (the spread's bounds when it has none), with their bleed
 /// in the bleed mode and on output, their slug in the slug mode, and in the normal mode their
-/// bleed and slug and a margin around them.
+/// bleed and slug and a margin around them. A preview shows a point around the pages, so that
+/// the pages' edges on every side fall inside it.
 VokRect DrawnSpreadArea(const UIDRef& spread, DrawFileOptions::Mode mode, bool output);

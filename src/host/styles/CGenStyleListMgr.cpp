@@ -81,7 +81,9 @@ template <class Fill> ErrorCode RunListCommand(ClassID cls, Fill&& fill)
 
 ErrorCode CGenStyleListMgr::SetNthStyleName(int32 index, const VokString& name)
 {
-    if (!IsIndex(index))
+    // A style whose name is locked keeps it.
+    InterfacePtr<IGenStyleLockInfo> locks(GetNthStyleRef(index), GetLockInfoIID());
+    if (!IsIndex(index) || (locks && locks->IsNameLocked()))
         return kGenericFailure;
     return RunListCommand(GetRenameStyleCmdClassID(), [&](IStyleListCmdData& data, ICommand&) {
         data.SetIndex(index);

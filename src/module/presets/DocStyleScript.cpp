@@ -12,6 +12,7 @@
 #include "host/scripting/ScriptErrors.h"
 #include "host/scripting/ScriptingIDs.h"
 #include "host/sections/ISectionInfo.h"
+#include "host/styles/IGenStyleLockInfo.h"
 #include "host/styles/IStyleListCmdData.h"
 #include "host/utils/IPageStructureUtils.h"
 #include "host/utils/UtilsBoss.h"
@@ -267,6 +268,10 @@ private:
         InterfacePtr<IGenStlEdtListMgr> list = Presets::QueryApplicationList();
         if (!list)
             return kGenericFailure;
+        // The default preset's name is locked.
+        if (InterfacePtr<IGenStyleLockInfo> locks(target, IGenStyleLockInfo::kIID);
+            locks && locks->IsNameLocked())
+            return ReportParameter(request, kName, kScriptReadOnlyPropertyError);
         if (ErrorCode e = list->SetNthStyleName(IndexOf(*list, target), newName); e != kNoError)
             return e;
         return RunCommand(kDocSetDefaultStyleNameCmdBoss, [&](ICommand& cmd) {

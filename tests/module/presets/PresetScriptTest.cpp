@@ -1,3 +1,4 @@
+#include "host/db/Transaction.h"
 #include "host/scripting/ScriptErrors.h"
 #include "host/styles/IDefaultPresetNameData.h"
 #include "module/interfaces/IPageSetupPrefs.h"
@@ -196,6 +197,21 @@ TEST_F(PresetScriptTest, TheDefaultNameIsShownTranslatedExceptInsideAMultiProper
         local got = app.presets[1]:get{ "name", "page_count" }
         assert(got.name == "kPrSt_DefaultName", got.name)
     )");
+}
+
+TEST_F(PresetScriptTest, TheDefaultPresetKeepsItsLockedName)
+{
+    UndoHistory::Clear();
+    ExpectRuns(R"(
+        local ok, e = pcall(function() app.presets[1].name = "Mine" end)
+        assert(not ok and e.code == 0x7701, tostring(e))
+        assert(app.presets[1].name == "[Default]" and app.presets["Mine"] == nil, app.presets[1].name)
+    )");
+    EXPECT_FALSE(UndoHistory::CanUndo());
+    EXPECT_EQ(List()->GetNthStyleName(0).GetText(), "kPrSt_DefaultName");
+    // Through the list itself the lock holds as well.
+    EXPECT_NE(List()->SetNthStyleName(0, VokString("Mine")), kNoError);
+    EXPECT_EQ(List()->GetNthStyleName(0).GetText(), "kPrSt_DefaultName");
 }
 
 TEST_F(PresetScriptTest, PresetsThatShareANameAreEachTheirOwn)
