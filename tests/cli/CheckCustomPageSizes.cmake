@@ -9,12 +9,17 @@ set(SETTINGS ${WORK}/settings)
 file(WRITE "${SETTINGS}/Page Sizes/New Page Sizes.xml" [[<?xml version="1.0"?>
 <PageSizes>
   <PageSize><Name>My size</Name><Width>300</Width><Height>5in</Height></PageSize>
+  <PageSize name="Half" width="300"/>
 </PageSizes>
 ]])
 file(WRITE ${WORK}/custom.lua [[
-local listed = false
-for _, name in ipairs(app.page_sizes) do listed = listed or name == "My size" end
-assert(listed, "the custom size is not among app.page_sizes")
+local listed = 0
+for _, name in ipairs(app.page_sizes) do
+  assert(name ~= "Half", "a size without a height is listed")
+  if name == "My size" then listed = listed + 1 end
+end
+-- Once: the element without a height gives no second entry of the one before it.
+assert(listed == 1, "the custom size is listed " .. listed .. " times in app.page_sizes")
 local doc = app.documents:add{ page_size = "My size" }
 assert(doc.setup.page_width == 300 and doc.setup.page_height == 360,
        "size: " .. doc.setup.page_width .. " x " .. doc.setup.page_height)
