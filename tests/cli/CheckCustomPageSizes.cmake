@@ -9,12 +9,17 @@ set(SETTINGS ${WORK}/settings)
 file(WRITE "${SETTINGS}/Page Sizes/New Page Sizes.xml" [[<?xml version="1.0"?>
 <PageSizes>
   <PageSize><Name>My size</Name><Width>300</Width><Height>5in</Height></PageSize>
+  <PageSize name="Half" width="300"/>
 </PageSizes>
 ]])
 file(WRITE ${WORK}/custom.lua [[
-local listed = false
-for _, name in ipairs(app.page_sizes) do listed = listed or name == "My size" end
-assert(listed, "the custom size is not among app.page_sizes")
+local listed = 0
+for _, name in ipairs(app.page_sizes) do
+  assert(name ~= "Half", "a size without a height is listed")
+  if name == "My size" then listed = listed + 1 end
+end
+-- Once: the element without a height gives no second entry of the one before it.
+assert(listed == 1, "the custom size is listed " .. listed .. " times in app.page_sizes")
 local doc = app.documents:add{ page_size = "My size" }
 assert(doc.setup.page_width == 300 and doc.setup.page_height == 360,
        "size: " .. doc.setup.page_width .. " x " .. doc.setup.page_height)
@@ -35,4 +40,40 @@ execute_process(COMMAND ${QUIRE} run --settings ${WORK}/empty add.lua WORKING_DI
                 RESULT_VARIABLE result ERROR_VARIABLE err)
 if(result EQUAL 0 OR NOT err MATCHES "no page size is called \"My size\"")
   message(FATAL_ERROR "a size of no file was accepted: status ${result}\n${err}")
+endif()
+
+# A file of 3,000 sizes: listing them, refusing a name none has and setting a size by name each
+# read the file once, not once for each size, and a change to the file is seen at once.
+set(MANY ${WORK}/many)
+set(sizes "<PageSizes>\n")
+foreach(i RANGE 2999)
+  string(APPEND sizes "<PageSize><Name>Size ${i}</Name><Width>200</Width><Height>${i}</Height></PageSize>\n")
+endforeach()
+file(WRITE "${MANY}/Page Sizes/New Page Sizes.xml" "${sizes}</PageSizes>\n")
+file(WRITE ${WORK}/many.lua [[
+local file = arg[1] .. "/Page Sizes/New Page Sizes.xml"
+local start = os.clock()
+local names = app.page_sizes
+assert(names[#names] == "Size 2999", "last listed: " .. tostring(names[#names]))
+assert(not pcall(function() app.documents:add{ page_size = "Size 3000" } end), "an unlisted name was taken")
+local doc = app.documents:add{ page_size = "Size 2998" }
+doc.setup.page_size = "Size 2997"
+assert(doc.setup.page_height == 2997 and doc.setup.page_size == "Size 2997",
+       "set by name: " .. doc.setup.page_height .. " " .. doc.setup.page_size)
+local took = os.clock() - start
+assert(took < 60, "3,000 custom sizes took " .. took .. " s")
+-- The same length and the same moment, other bytes: the list follows the file.
+local f = assert(io.open(file, "rb"))
+local text = f:read("a")
+f:close()
+f = assert(io.open(file, "wb"))
+f:write((text:gsub("Size 2999", "Last 2999")))
+f:close()
+names = app.page_sizes
+assert(names[#names] == "Last 2999", "after the change: " .. tostring(names[#names]))
+]])
+execute_process(COMMAND ${QUIRE} run --settings ${MANY} many.lua ${MANY} WORKING_DIRECTORY ${WORK}
+                RESULT_VARIABLE result ERROR_VARIABLE err OUTPUT_VARIABLE out)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "many custom page sizes: status ${result}\n${err}${out}")
 endif()

@@ -61,6 +61,14 @@ do
     check(doc.setup.start_page_number == 999999, "after refusals", doc.setup.start_page_number)
     local section = doc.sections:add { page = doc.pages[2], start_number = 999999 }
     check(section.start_number == 999999, "section start", section.start_number)
+    -- A saved document opens with both numbers.
+    local path = os.tmpname()
+    doc:save(path)
+    local opened = app:open(path)
+    os.remove(path)
+    check(opened.setup.start_page_number == 999999 and opened.sections[2].start_number == 999999,
+          "opened", opened.setup.start_page_number, opened.sections[2].start_number)
+    opened:close()
     doc:close()
 end
 

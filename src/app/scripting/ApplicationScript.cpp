@@ -30,7 +30,7 @@ ScriptData PageSizeNames()
 {
     ScriptData::List names;
     for (const InterfacePtr<IPageSizes>& list : QueryServiceProviders<IPageSizes>(kPageSizeListsService)) {
-        for (int32 i = 0; i < list->CountPageSizes(); ++i) {
+        for (int32 i = 0, count = list->CountPageSizes(); i < count; ++i) {
             VokString name;
             list->GetPageSizeName(i, name);
             names.emplace_back();

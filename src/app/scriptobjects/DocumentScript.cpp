@@ -67,7 +67,7 @@ InterfacePtr<IScript> DocumentObject(IDataBase* db)
 std::optional<VokPageSize> FindPageSize(const std::string& name)
 {
     for (const InterfacePtr<IPageSizes>& list : QueryServiceProviders<IPageSizes>(kPageSizeListsService)) {
-        for (int32 i = 0; i < list->CountPageSizes(); ++i) {
+        for (int32 i = 0, count = list->CountPageSizes(); i < count; ++i) {
             VokString entry;
             list->GetPageSizeName(i, entry);
             if (entry.GetText() == name) {

@@ -56,7 +56,8 @@ public:
         UID page, VokString& out, bool16 withSection, bool16 absolute, int32 form, bool16 styled)
         = 0;
     /// Appends the text of the pages (runs joined by the translated "kDash", pieces by
-    /// "kComma") to out; the options go to every page name.
+    /// "kComma") to out; the options go to every page name. Each piece reads back through
+    /// ParsePageRange as its pages: one whose names would not is written in a form that does.
     virtual void FormatPageRange(const UIDList& pages, VokString& out, bool16 withSection, bool16 absolute,
         int32 form, bool16 sortFirst, bool16 styled)
         = 0;

@@ -140,6 +140,10 @@ void PageNaming::FormatPageRange(const UIDList& pages, VokString& out, bool16 wi
         FormatPageName(page, text, withSection, absolute, form, styled);
         return text.GetText();
     };
+    // Without sections no page has a name to read back: the caller's names stand.
+    auto readsBack = [&](const std::string& piece, int32 from, int32 to) {
+        return !fSections || ReadsBack(piece, words, style, index.get(), from, to);
+    };
     // A page alone: the first of its names that reads back as that page.
     auto single = [&](UID page) {
         const int32 at = fPages.FindPageIndex(page);
@@ -147,7 +151,7 @@ void PageNaming::FormatPageRange(const UIDList& pages, VokString& out, bool16 wi
         if (at < 0)
             return names.front();
         for (const std::string& candidate : names)
-            if (ReadsBack(candidate, words, style, index.get(), at, at))
+            if (readsBack(candidate, at, at))
                 return candidate;
         return names.back();
     };
@@ -183,16 +187,16 @@ void PageNaming::FormatPageRange(const UIDList& pages, VokString& out, bool16 wi
             whole = allPages;
         }
         std::string piece;
-        if (!whole.empty() && ReadsBack(whole, words, style, index.get(), from, to))
+        if (!whole.empty() && readsBack(whole, from, to))
             piece = whole;
         // Every page, even where one section's prefix (an empty one) spans them all.
-        else if (length == fPages.CountPages() && ReadsBack(allPages, words, style, index.get(), from, to))
+        else if (length == fPages.CountPages() && readsBack(allPages, from, to))
             piece = allPages;
         for (const std::string& left :
             piece.empty() ? NamesToWrite(first, name(first), style) : std::vector<std::string>()) {
             for (const std::string& right : NamesToWrite(last, name(last), style)) {
                 const std::string candidate = left + words.dash + right;
-                if (ReadsBack(candidate, words, style, index.get(), from, to)) {
+                if (readsBack(candidate, from, to)) {
                     piece = candidate;
                     break;
                 }

@@ -60,12 +60,12 @@ public:
 
     void FormatPageName(
         UID page, VokString& out, bool16 withSection, bool16 absolute, int32 form, bool16 styled) const;
-    /// Every piece it writes reads back through ParsePageRange as the pages it stands for, in
-    /// the absolute style when the options ask for absolute names, else in the section style:
-    /// a name or run that would read otherwise (a name several pages share, a run's text that
-    /// is also a page's name) is written in a form that does, the page's own name with its
-    /// prefix, its prefixed name or "+" and its position, and pages outside the document as
-    /// their (empty) names.
+    /// Each run and page is written as the options name it when that text reads back through
+    /// ParsePageRange as the same pages (in the absolute style when the options ask for
+    /// absolute names, else in the section style). Otherwise, as for a name several pages share
+    /// or a run's text that is also a page's name, it is written with the page's section name,
+    /// its prefixed name or "+" and its position, whichever reads back first, and a run that no
+    /// such text names page by page. A page outside the document is written as its empty name.
     void FormatPageRange(const UIDList& pages, VokString& out, bool16 withSection, bool16 absolute,
         int32 form, bool16 sortFirst, bool16 styled) const;
     UID FindPageByName(const VokString& name, int32 style, int32* status, const PageNameIndex* index) const;

@@ -1,8 +1,9 @@
 // Reads a file of custom page sizes. Each "PageSize" element, at any depth, is one entry:
 // either its "name", "width" and "height" attributes, or the texts of its "Name", "Width",
 // "Height", "Ppi" and "Intent" children. A child that is missing keeps the previous entry's
-// value. An entry without a positive width, height and resolution is left out, and so is
-// one whose resolution would make pages beyond the page limits.
+// value; an element with some of the three attributes but not all gives no entry. An entry without a positive
+// width, height and resolution is left out, and so is one whose resolution would make pages beyond the page
+// limits.
 
 #include "host/base/UnicodeClass.h"
 #include "host/om/CVokUnknown.h"
@@ -109,12 +110,17 @@ public:
     }
 
 private:
+    /// Whether the element is in attribute form: it carries a name, width or height attribute.
+    /// Only one that carries all three gives an entry; one that lacks any gives none, rather than
+    /// an entry of the previous element's values.
     bool ReadAttributeForm(const ISAXAttributes& attributes)
     {
         std::string name, width, height;
-        if (!attributes.GetValue("name", name) || !attributes.GetValue("width", width)
-            || !attributes.GetValue("height", height))
-            return false;
+        const bool hasName = attributes.GetValue("name", name);
+        const bool hasWidth = attributes.GetValue("width", width);
+        const bool hasHeight = attributes.GetValue("height", height);
+        if (!hasName || !hasWidth || !hasHeight)
+            return hasName || hasWidth || hasHeight;
         std::string ppi = "72", intent = "-1";
         attributes.GetValue("ppi", ppi);
         attributes.GetValue("intent", intent);

@@ -8,7 +8,10 @@
 #include "module/pagesizes/CPageSizesCustom.h"
 #include "module/plugin/ImplementationRegistration.h"
 
+#include <fstream>
 #include <optional>
+#include <sstream>
+#include <string>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -41,6 +44,21 @@ std::optional<fs::path> CustomSizesFile()
     return std::nullopt;
 }
 
+/// The bytes of the file; nothing when it cannot be read.
+std::optional<std::string> FileBytes(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (in.bad())
+        return std::nullopt;
+    return std::move(bytes).str();
+}
+
+/// The list is read again only when the file has changed (another file, or other bytes) since
+/// it was last read, so that counting it costs a read of the file, not a parse of it.
 class PageSizesCustomXML final : public CPageSizesCustom {
 public:
     using CPageSizesCustom::CPageSizesCustom;
@@ -52,13 +70,26 @@ protected:
         if (!utils)
             return;
         const std::optional<fs::path> file = CustomSizesFile();
-        if (!file) {
+        std::optional<std::string> bytes = file ? FileBytes(*file) : std::nullopt;
+        if (!file || !bytes) {
             fNames.clear();
             fEntries.clear();
+            fReadFrom.reset();
             return;
         }
+        if (fReadFrom && fReadFrom->file == *file && fReadFrom->bytes == *bytes)
+            return;
         utils->ReadCustomPageSizes(*file, fNames, fEntries);
+        fReadFrom = ReadFile{*file, std::move(*bytes)};
     }
+
+private:
+    struct ReadFile {
+        fs::path file;
+        std::string bytes;
+    };
+    /// The file the entries were read from, as it was then.
+    mutable std::optional<ReadFile> fReadFrom;
 };
 
 class PageCustomSizesMigration final : public CSettingsMigration {

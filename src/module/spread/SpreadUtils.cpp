@@ -107,11 +107,12 @@ bool DesignIsTall(const VokPageSize& size)
 }
 
 /// Calls visit(list, index) for every entry of every page-size list in order, until it
-/// answers true. Providers without a list are skipped.
+/// answers true. Providers without a list are skipped. Each list is counted once, as a count
+/// loads a list again.
 template <class Visit> void ForEachPresetSize(Visit visit)
 {
     for (const InterfacePtr<IPageSizes>& list : QueryServiceProviders<IPageSizes>(kPageSizeListsService))
-        for (int32 i = 0; i < list->CountPageSizes(); ++i)
+        for (int32 i = 0, count = list->CountPageSizes(); i < count; ++i)
             if (visit(*list, i))
                 return;
 }

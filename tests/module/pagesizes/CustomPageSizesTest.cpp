@@ -96,6 +96,9 @@ TEST_F(CustomPageSizesTest, ElementsGiveOneEntryEachInFileOrder)
   <PageSize><Width>8.5in</Width><Height>3p6</Height><Ppi>144</Ppi><Intent>2</Intent></PageSize>
   <PageSize name="Card" width="90mm" height="50mm" ppi="300"><Name>ignored</Name></PageSize>
   <PageSize name="Plain" width="100" height="200"/>
+  <PageSize name="NoWidth" height="200"/>
+  <PageSize width="100" height="200"/>
+  <PageSize name="NoHeight" width="100"><Height>300</Height></PageSize>
 </Group></Sizes>)");
     const std::vector<Entry> expected = {
         // 72 pixels per inch is a pixel scale of 1.
@@ -103,8 +106,8 @@ TEST_F(CustomPageSizesTest, ElementsGiveOneEntryEachInFileOrder)
         // A missing name is the previous entry's.
         {"A & B", {612, 42, 0.5, 0.5}},
         // The attribute form gives one entry, whatever its children say.
-        {"Card", {90 * kMm, 50 * kMm, 0.24, 0.24}},
-        {"Plain", {100, 200}},
+        {"Card", {90 * kMm, 50 * kMm, 0.24, 0.24}}, {"Plain", {100, 200}},
+        // Attributes that lack a name, width or height give no entry, not a second "Plain".
     };
     EXPECT_EQ(Entries(), expected);
 
