@@ -171,3 +171,11 @@ end
 local fromPreset = app.documents:add{ preset = "Own" }
 check(fromPreset, "a document from a preset", expected)
 assert(#fromPreset.pages == 3, "the preset's page count")
+
+-- The default binding is the one the locale starts documents with, on every level.
+for _, row in ipairs({ { "app", app.setup }, { "document", plain.setup } }) do
+    local level, setup = table.unpack(row)
+    setup.binding = localeBinding == "left_to_right" and "right_to_left" or "left_to_right"
+    setup.binding = "default"
+    assert(setup.binding == localeBinding, level .. ": the default binding is " .. setup.binding)
+end
