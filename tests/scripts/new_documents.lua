@@ -105,3 +105,18 @@ for i, row in ipairs(made) do
     check(again, expected, "opened " .. i)
     again:close()
 end
+
+-- Web and digital documents work in screen colours: the six standard colours are renamed for
+-- it; a print document keeps their names.
+for _, intent in ipairs({ "web", "digital" }) do
+    local d = app.documents:add{ intent = intent }
+    for _, name in ipairs({ "Cyan", "Magenta", "Yellow", "Red", "Green", "Blue" }) do
+        d.guide_prefs.color = "RGB " .. name
+        assert(d.guide_prefs.color == "RGB " .. name, intent .. ": no swatch is called RGB " .. name)
+    end
+    d:close()
+end
+local paper = app.documents:add{ intent = "print" }
+paper.guide_prefs.color = "Green"
+assert(paper.guide_prefs.color == "Green")
+paper:close()

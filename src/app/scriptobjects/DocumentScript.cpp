@@ -24,6 +24,7 @@
 #include "host/styles/IDefaultPresetNameData.h"
 #include "host/styles/IGenStlEdtListMgr.h"
 #include "host/utils/UtilsBoss.h"
+#include "module/interfaces/IAutoTextFramePrefs.h"
 #include "module/interfaces/IColumnPrefs.h"
 #include "module/interfaces/IMarginPrefs.h"
 #include "module/interfaces/IPageList.h"
@@ -102,6 +103,8 @@ public:
         if (InterfacePtr<IMarginPrefs> margins = QuerySessionPreferences<IMarginPrefs>())
             margins->GetMargins(
                 &fValues.margins.left, &fValues.margins.top, &fValues.margins.right, &fValues.margins.bottom);
+        if (InterfacePtr<IAutoTextFramePrefs> frame = QuerySessionPreferences<IAutoTextFramePrefs>())
+            fValues.masterTextFrame = frame->GetMasterTextFrame();
         if (InterfacePtr<IColumnPrefs> columns = QuerySessionPreferences<IColumnPrefs>()) {
             fValues.columnCount = columns->GetColumnCount();
             fValues.columnGutter = columns->GetGutter();

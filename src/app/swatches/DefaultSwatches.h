@@ -4,11 +4,15 @@
 #include "host/base/VokString.h"
 #include "host/swatches/ISwatchPaint.h"
 
+#include <array>
 #include <span>
 
 struct DefaultSwatch {
     const char* name;
     RGBColor color;
+    /// The process colour (cyan, magenta, yellow, black) it is kept as, where that is not
+    /// what its screen colour gives: the standard colours that a document's intent renames.
+    std::array<VokReal, 4> process{-1, -1, -1, -1};
 };
 
 /// In list order; preferences pick their default colours by these indices.

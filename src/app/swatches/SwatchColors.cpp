@@ -1,6 +1,7 @@
 // The colours behind swatches: each swatch keeps its colour model and components, stored, and
 // its paint shows the colour in red, green and blue. The colour edits keep the two in step.
 
+#include "app/swatches/DefaultSwatches.h"
 #include "app/swatches/SwatchColorIDs.h"
 #include "host/db/IVokStream.h"
 #include "host/document/IDocumentNode.h"
@@ -287,7 +288,13 @@ void InitDefaultSwatchColor(IDataBase* db, UID swatch, int32 index)
     InterfacePtr<ISwatchPaint> paint(db, swatch);
     if (!color || !paint)
         return;
-    color->SetColor(SwatchColor::kCMYKModel, CMYKOf(paint->GetRGB()));
+    const std::span<const DefaultSwatch> defaults = DefaultSwatches();
+    if (index >= 0 && std::size_t(index) < defaults.size() && defaults[index].process[0] >= 0) {
+        const std::array<VokReal, 4>& p = defaults[index].process;
+        color->SetColor(SwatchColor::kCMYKModel, Components(p.begin(), p.end()));
+    } else {
+        color->SetColor(SwatchColor::kCMYKModel, CMYKOf(paint->GetRGB()));
+    }
     if (index == kIntentSwatchIndex)
         color->SetAttributes(kFalse, kFalse, SwatchColor::kLockedReserved);
 }

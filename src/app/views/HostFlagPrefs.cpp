@@ -30,9 +30,14 @@ UIDRef WorkspaceOfDataBase(IDataBase* db)
     return session ? session->GetWorkspaceRef() : UIDRef();
 }
 
+/// A new document's workspace takes the application's flag.
 class OprbPrefs final : public CVokUnknown<IOprbPrefs> {
 public:
-    using CVokUnknown<IOprbPrefs>::CVokUnknown;
+    explicit OprbPrefs(Boss* boss)
+        : CVokUnknown<IOprbPrefs>(boss)
+    {
+        TakeApplicationValue<IOprbPrefs>(boss, [this](const IOprbPrefs& app) { fValue = app.Get(); });
+    }
     uint8 Get() const override { return fValue; }
     void Set(uint8 value) override
     {
@@ -81,9 +86,14 @@ private:
     UIDRef Workspace() { return WorkspaceOfDataBase(Data<ITargetRefData>().GetDataBase()); }
 };
 
+/// A new document's workspace takes the application's flag.
 class SuolPrefs final : public CVokUnknown<ISuolPrefs> {
 public:
-    using CVokUnknown<ISuolPrefs>::CVokUnknown;
+    explicit SuolPrefs(Boss* boss)
+        : CVokUnknown<ISuolPrefs>(boss)
+    {
+        TakeApplicationValue<ISuolPrefs>(boss, [this](const ISuolPrefs& app) { fValue = app.Get(); });
+    }
     bool16 Get() const override { return fValue; }
     void Set(bool16 value) override
     {

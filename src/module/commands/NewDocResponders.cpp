@@ -11,6 +11,7 @@
 #include "host/utils/UtilsBoss.h"
 #include "module/interfaces/IColumnPrefs.h"
 #include "module/interfaces/IMarginPrefs.h"
+#include "module/interfaces/cmddata/IAutoTextFramePrefsCmdData.h"
 #include "module/interfaces/cmddata/IColumnPrefsCmdData.h"
 #include "module/interfaces/cmddata/IMarginPrefsCmdData.h"
 #include "module/interfaces/ids/NewDocResponderIDs.h"
@@ -72,6 +73,13 @@ public:
                 CmdUtils::ProcessCommand(cmd.get());
             }
         }
+
+        // Whether the document's masters get a text frame is the options' too (a preset's own).
+        if (InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kSetAutoTextFramePrefsCmdBoss)); cmd)
+            if (auto* frame = CmdUtils::DataOf<IAutoTextFramePrefsCmdData>(cmd.get()); frame) {
+                frame->Set(document, options->GetMasterTextFrame());
+                CmdUtils::ProcessCommand(cmd.get());
+            }
     }
 };
 

@@ -78,16 +78,6 @@ int32 DefaultBinding()
     return rightToLeft ? IPageSetupPrefs::kRightToLeft : IPageSetupPrefs::kLeftToRight;
 }
 
-/// The binding a setter puts in place of a value other than 0 and 1: unlike the default of
-/// new preferences, feature set 1 binds right-to-left whatever the language.
-int32 SetterBinding()
-{
-    const VokLocaleId locale = WLocaleSetting::GetLocale();
-    const bool rightToLeft = Prefs::IsMetricLocale()
-        || (locale.featureSet == kRightToLeftFeatureSet && locale.language != kLeftToRightLanguage);
-    return rightToLeft ? IPageSetupPrefs::kRightToLeft : IPageSetupPrefs::kLeftToRight;
-}
-
 VokRect DefaultBleed()
 {
     const VokReal b = Prefs::IsMetricLocale() ? Prefs::Millimetres(3) : 0;
@@ -147,7 +137,8 @@ public:
     bool16 GetSpreadOption() const override { return fSpreadOption; }
     void SetBinding(const int32& binding) override
     {
-        Store(fBinding, uint32(binding) > uint32(kRightToLeft) ? SetterBinding() : binding);
+        // A binding other than 0 and 1 asks for the locale's: the one new preferences start with.
+        Store(fBinding, uint32(binding) > uint32(kRightToLeft) ? DefaultBinding() : binding);
     }
     int32 GetBinding() const override { return fBinding; }
     void SetBindingOption(bool16 option) override { Store(fBindingOption, option); }

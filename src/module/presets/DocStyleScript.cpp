@@ -216,8 +216,9 @@ private:
             if (given.GetString(name) != kNoError)
                 return ReportParameter(request, kName, kScriptBadParameterError);
         } else
-            name
-                = list->GetUniqueStyleName(method == ScriptMethod::kDuplicate ? NameOf(target) : VokString());
+            // A copy is named after the name the list shows, not the default preset's key.
+            name = list->GetUniqueStyleName(
+                method == ScriptMethod::kDuplicate ? Presets::ListedName(NameOf(target)) : VokString());
         const int32 source = method == ScriptMethod::kDuplicate ? IndexOf(*list, target) : 0;
         if (ErrorCode error = list->CopyNthStyle(source, name); error != kNoError)
             return error;

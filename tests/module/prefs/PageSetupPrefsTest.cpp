@@ -22,9 +22,10 @@ TEST_F(AppTest, ABindingOtherThanZeroOrOneBecomesTheLocalesBinding)
         VokLocaleId locale;
         int32 binding;
     };
-    // Unlike new preferences, feature set 1 binds right-to-left for every language.
+    // As new preferences start: feature set 1 binds left-to-right for languages 33 to 35.
     const Case cases[] = {
-        {{1, 0, 33}, 1},
+        {{1, 0, 33}, 0},
+        {{1, 0, 35}, 0},
         {{1, 0, 20}, 1},
         {{3, 0, 20}, 1},
         {{3, 0, 14}, 0},

@@ -56,6 +56,10 @@ TEST_F(PresetScriptTest, AddAndDuplicateMakeUniquelyNamedCopies)
         assert(app.presets["Poster copy"] == d)
         assert(app.presets["nothing of that name"] == nil)
         assert(d.parent == app)
+        -- The default preset's copies are named after the name the list shows.
+        local shown = app.presets[1].name
+        local c = app.presets[1]:duplicate()
+        assert(c.name == shown .. " copy" and app.presets[1]:duplicate().name == shown .. " copy 2", c.name)
         app.presets[1].page_count = 1
     )");
 }
