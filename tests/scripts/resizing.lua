@@ -247,6 +247,71 @@ do
     end
 end
 
+-- A frame beside the page is kept at its place against the page, and the frames on the page are
+-- left to the page's rule alone, also when the page takes its rule from its master page. A
+-- single 400 wide page spans x -200..200 and goes to 600, x -300..300: its centre stays, so
+-- under re-centring F {100, 100, 200, 200} (x -100..0) stays where it is, 200..300 from the
+-- new left edge. B, on no page, reads its bounds in the spread: it spans x -350..-250, 50 left
+-- of the page, and keeps that distance at x -450..-350.
+do
+    for _, viaMaster in ipairs{ false, true } do
+        local doc = app.documents:add{ page_width = 400, page_height = 600, page_count = 1, facing_pages = false }
+        local page = doc.pages[1]
+        if viaMaster then
+            local master = doc.masters:add{ page_count = 1 }
+            page.master = master
+            master.pages[1].layout_policy = "recenter"
+            page.layout_policy = "follow_master"
+        else
+            page.layout_policy = "recenter"
+        end
+        local frame = page.frames:add{ bounds = { 100, 100, 200, 200 } }
+        local beside = page.frames:add{ bounds = { 100, -150, 200, -50 } }
+        doc.setup.page_width = 600
+        local label = viaMaster and "re-centring from the master page" or "re-centring"
+        check(label .. ": the frame on the page", frame.bounds, { 100, 200, 200, 300 })
+        check(label .. ": the frame beside it", beside.bounds, { -200, -450, -100, -350 })
+        doc:close()
+    end
+end
+
+-- A page that follows a guide-based master page follows the master page's guides, on every road:
+-- the master page's own rule moves them, and the page keeps none of its own. The right-hand
+-- master page's vertical guide at 100, a quarter of 400, takes the whole growth to 600; F
+-- {100, 150, 200, 250} on the right-hand page of the second spread lies beyond it and moves by
+-- 200, to 350..450, as does the master page's own frame.
+do
+    local roads = {
+        { "the page width", function(doc) doc.setup.page_width = 600 end },
+        { "width and height", function(doc) doc.setup:set{ page_width = 600, page_height = 600 } end },
+        { "the page's bounds", function(doc, page) page.geometric_bounds = { 0, 0, 600, 600 } end },
+        { "the master page's bounds", function(doc, page, master)
+            master.pages[2].geometric_bounds = { 0, 0, 600, 600 }
+        end },
+    }
+    for _, road in ipairs(roads) do
+        local label, change = "guide-based master page, by " .. road[1], road[2]
+        local doc = app.documents:add{ page_width = 400, page_height = 600, page_count = 3, facing_pages = true }
+        local master = doc.masters:add{ page_count = 2 }
+        for _, page in ipairs(doc.pages) do page.master = master end
+        master.pages[2].layout_policy = "guide_based"
+        local guide = master.pages[2].guides:add{ orientation = "vertical", position = 100 }
+        local own = master.pages[2].frames:add{ bounds = { 100, 150, 200, 250 } }
+        local page = doc.pages[3]
+        local frame = page.frames:add{ bounds = { 100, 150, 200, 250 } }
+        change(doc, page, master)
+        check(label .. ": the page", page.geometric_bounds, { -300, 0, 300, 600 })
+        check(label .. ": the frame", frame.bounds, { 100, 350, 200, 450 })
+        if road[1] ~= "the page's bounds" then
+            assert(near(guide.position, 300), label .. ": the master page's guide stands at " .. guide.position)
+            check(label .. ": the master page's frame", own.bounds, { 100, 350, 200, 450 })
+        end
+        app:undo()
+        check(label .. ": the frame after undo", frame.bounds, { 100, 150, 200, 250 })
+        doc:close()
+    end
+end
+
 -- A master made by a script has the document's margins and columns as its own: drawn on its
 -- own it shows their guides, and its columns, and those of the page that follows it, fit its
 -- margin box again when it grows by exactly its two side margins. Margins 50 at each side of

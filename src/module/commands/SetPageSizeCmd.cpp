@@ -31,6 +31,7 @@
 #include "module/interfaces/cmddata/IDocSetupCmdData.h"
 #include "module/interfaces/ids/PageAttributeCmdIDs.h"
 #include "module/interfaces/ids/PageModelErrorCodes.h"
+#include "module/layoutadapt/LayoutRules.h"
 #include "module/plugin/ImplementationRegistration.h"
 
 #include <algorithm>
@@ -93,7 +94,8 @@ bool RuleLaysOut(IDataBase* db, UID page)
     InterfacePtr<ILayoutObject> layout(db, page);
     if (!layout)
         return false;
-    const int32 policy = layout->GetLayoutPolicy();
+    // A page that follows its master page is laid out by that master page's rule.
+    const int32 policy = EffectiveLayoutPolicy(UIDRef(db, page), false);
     if (policy == ILayoutObject::kLayoutPolicyOff || policy == ILayoutObject::kLayoutPolicyFollowMaster)
         return false;
     InterfacePtr<IDocumentNode> document(QueryDocumentNode(db));

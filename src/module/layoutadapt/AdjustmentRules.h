@@ -40,6 +40,11 @@ ErrorCode ApplyGuideBasedRule(const UIDRef& page, const UIDList& items, const Vo
     const VokRect& oldRect, const VokRect& newRect, const VokPoint& direction, const UIDList& guides,
     std::vector<VokReal>& runs, bool16 adjust);
 
+/// Appends the place of each guide's centre in rect along direction (0 at the start edge, 1 at
+/// the end edge) to runs, in list order.
+void RecordGuideRuns(
+    const UIDList& guides, const VokRect& rect, const VokPoint& direction, std::vector<VokReal>& runs);
+
 namespace RuleSteps {
 /// A locked item stays as it is under a rule: the command's refusal for locked items alone
 /// counts as done, and its error is cleared. Other results pass unchanged.

@@ -130,6 +130,13 @@ void CarryOverlay(IPageMasterInfo& overlay, const UIDRef& page,
 
 } // namespace
 
+void RecordGuideRuns(
+    const UIDList& guides, const VokRect& rect, const VokPoint& dir, std::vector<VokReal>& runs)
+{
+    for (int32 k = 0; k < guides.Length(); ++k)
+        runs.push_back(Dot(GetRelativePointInRect(rect, GuideRect(guides.GetRef(k)).Center()), dir));
+}
+
 ErrorCode ApplyGuideBasedRule(const UIDRef& page, const UIDList& items, const VokMatrix& matrix,
     const VokRect& oldRect, const VokRect& newRect, const VokPoint& direction, const UIDList& guides,
     std::vector<VokReal>& runs, bool16 adjust)
@@ -143,8 +150,7 @@ ErrorCode ApplyGuideBasedRule(const UIDRef& page, const UIDList& items, const Vo
     const bool shrinking = Dot(growth, dir) < 0;
 
     // Followers of a master page receive these places.
-    for (int32 k = 0; k < guides.Length(); ++k)
-        runs.push_back(Dot(GetRelativePointInRect(oldRect, GuideRect(guides.GetRef(k)).Center()), dir));
+    RecordGuideRuns(guides, oldRect, dir, runs);
 
     const UIDList valid = ValidItems(items);
     std::vector<RuleSteps::ContentAnchor> anchors;

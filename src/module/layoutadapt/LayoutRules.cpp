@@ -64,11 +64,6 @@ struct RuleInput {
     VokRect crop, snapshot, content;
 };
 
-/// The guides' relative places of the master page's runs, which its followers replay.
-struct GuideRuns {
-    std::vector<VokReal> down, across;
-};
-
 ErrorCode RunGuideRule(const RuleInput& in, const UIDList& guidesDown, const UIDList& guidesAcross,
     GuideRuns& runs, bool16 adjust)
 {
@@ -177,8 +172,10 @@ constexpr int32 kMaxMasterDepth = 32;
 
 } // namespace
 
-int32 EffectiveLayoutPolicy(const UIDRef& page, bool fromMaster)
+int32 EffectiveLayoutPolicy(const UIDRef& page, bool fromMaster, UIDRef* ruledBy)
 {
+    if (ruledBy)
+        *ruledBy = page;
     InterfacePtr<ILayoutObject> layout(page);
     if (!layout)
         return ILayoutObject::kLayoutPolicyOff;
@@ -199,13 +196,35 @@ int32 EffectiveLayoutPolicy(const UIDRef& page, bool fromMaster)
         at = UIDRef(db, masterPage);
         policy = masterLayout->GetLayoutPolicy();
     }
+    if (ruledBy)
+        *ruledBy = at;
     return policy;
+}
+
+std::optional<GuideRuns> MasterGuideRuns(const UIDRef& page)
+{
+    UIDRef master;
+    if (EffectiveLayoutPolicy(page, false, &master) != ILayoutObject::kLayoutPolicyGuideBased
+        || master == page)
+        return std::nullopt;
+    InterfacePtr<IGeometry> geometry(master);
+    InterfacePtr<ITransform> transform(master);
+    InterfacePtr<IPageGuideUtils> guideUtils = QueryUtils<IPageGuideUtils>();
+    if (!geometry || !transform || !guideUtils)
+        return std::nullopt;
+    const VokRect rect = transform->GetInnerToSpreadMatrix().Transform(PreferredPathBounds(geometry.get()));
+    UIDList down(master.GetDataBase()), across(master.GetDataBase());
+    guideUtils->CollectPageGuides(master, rect, down, across);
+    GuideRuns runs;
+    RecordGuideRuns(down, rect, kDown, runs.down);
+    RecordGuideRuns(across, rect, kAcross, runs.across);
+    return runs;
 }
 
 ErrorCode ApplyLayoutRule(const UIDRef& page, const UIDList& items, const UIDList& dependentPages,
     const std::vector<VokMatrix>& dependentMatrices, const VokRect& oldBounds, const VokMatrix& oldMatrix,
     const VokRect& newBounds, const VokMatrix& newMatrix, const VokRect& cropRect, const VokRect& contentRect,
-    bool fromMaster, bool withMaster)
+    bool fromMaster, bool withMaster, const GuideRuns* masterGuides)
 {
     InterfacePtr<ILayoutObject> layout(page);
     if (!layout)
@@ -234,8 +253,12 @@ ErrorCode ApplyLayoutRule(const UIDRef& page, const UIDList& items, const UIDLis
             return error;
     }
 
-    GuideRuns runs;
-    if (const ErrorCode error = RunRule(policy, in, false, runs, fromMaster || withMaster ? kFalse : kTrue);
+    // A page that takes a master page's guide-based rule follows the master page's guides.
+    const bool replaysMaster
+        = masterGuides && policy == ILayoutObject::kLayoutPolicyGuideBased && !fromMaster;
+    GuideRuns runs = replaysMaster ? *masterGuides : GuideRuns{};
+    if (const ErrorCode error
+        = RunRule(policy, in, replaysMaster, runs, fromMaster || withMaster ? kFalse : kTrue);
         error != kNoError)
         return error;
 

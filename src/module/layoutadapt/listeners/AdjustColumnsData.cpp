@@ -230,6 +230,9 @@ void ListenerAdjustColumnsData::Capture(const IVokUnknown* page)
         }
     }
 
+    if (pageFound)
+        fMasterGuides = MasterGuideRuns(fPage);
+
     InterfacePtr<IHierarchy> node(page);
     parentUID = node ? node->GetParentUID() : kInvalidUID;
     std::vector<VokReal> edges;
@@ -481,7 +484,8 @@ ErrorCode ListenerAdjustColumnsData::RelayItems(
     }
     if (const ErrorCode e = ApplyLayoutRule(fPage, items, ruleDeps, depMatrices, oldBounds, oldMatrix,
             now.bounds, now.matrix, cropRect, contentRect, fHeard.fromMaster,
-            pageMatchesMaster && now.matchesMaster && now.masterPage == masterPageUID))
+            pageMatchesMaster && now.matchesMaster && now.masterPage == masterPageUID,
+            fMasterGuides ? &*fMasterGuides : nullptr))
         return e;
     RemovePages(matching, &matrices, ruleDeps);
     return kNoError;

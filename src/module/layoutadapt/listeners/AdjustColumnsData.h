@@ -7,6 +7,7 @@
 #include "host/db/UIDRef.h"
 #include "host/items/ItemManipulator.h"
 #include "host/m2m/CM2MMessageListener.h"
+#include "module/layoutadapt/LayoutRules.h"
 
 #include <boost/container/small_vector.hpp>
 
@@ -66,6 +67,10 @@ private:
 
     UIDRef fPage;
     Heard fHeard;
+    /// For a page that follows a master page's guide-based rule, the places of that master
+    /// page's guides before the change: the master page's own rule may move them first. Kept
+    /// for this transaction only, not streamed.
+    std::optional<GuideRuns> fMasterGuides;
 };
 
 /// Collects the page guides of a page that no longer meet the page, edges included.
