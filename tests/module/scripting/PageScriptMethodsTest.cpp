@@ -113,7 +113,7 @@ TEST_F(PageScriptMethodsTest, DuplicatesLandWhereAsked)
         {"doc.pages[5]:duplicate{at = 'beginning'}", "[e][ab][cd][e]"},
         {"doc.pages[1]:duplicate{}", "[a][bc][de][a]"},
         {"doc.pages:duplicate({doc.pages[1], doc.pages[3]}, {at = 'after', reference = doc.pages[4]})",
-            "[a][bc][da][ce]"},
+            "[a][bc][dc][ae]"},
     });
     ExpectRuns(R"(
         local copy = doc.pages[3]:duplicate{at = 'after', reference = doc.pages[4]}

@@ -115,9 +115,9 @@ TEST_F(SpreadScriptMethodsTest, SpreadsGoToAnotherDocumentAsCopies)
         // A copy that the pages shared out again leave empty is gone: the spread that holds
         // its first page comes back.
         {"doc.spreads[1]:duplicate{at = 'end', reference = other}",
-            "spreads(other) == '?[?]?[??]' and result == other.spreads[2] and #result.pages == 2"},
+            "spreads(other) == '?[?]?[?a]' and result == other.spreads[2] and #result.pages == 2"},
         {"doc.spreads[1]:move{at = 'end', reference = other}",
-            "spreads() == '2[b]3[cd]?[e]' and spreads(other) == '?[?]?[??]' and result == other.spreads[2]"},
+            "spreads() == '2[b]3[cd]?[e]' and spreads(other) == '?[?]?[?a]' and result == other.spreads[2]"},
     });
 }
 
@@ -129,7 +129,7 @@ TEST_F(SpreadScriptMethodsTest, SpreadsMovedTogetherTakeTheirPagesAlong)
         {"doc.spreads:move({doc.spreads[1], doc.spreads[2]}, {at = 'end'})",
             "spreads() == '3[d]1[ea]2[bc]' and result[1] == doc.spreads[2] and result[2] == doc.spreads[3]"},
         {"doc.spreads:duplicate({doc.spreads[1], doc.spreads[3]}, {at = 'end'})",
-            "spreads() == '1[a]2[bc]3[de]?[??]?[?]' and result[1] == doc.spreads[4] and result[2] == "
+            "spreads() == '1[a]2[bc]3[de]1[ad]3[e]' and result[1] == doc.spreads[4] and result[2] == "
             "doc.spreads[4]"},
     });
 }
