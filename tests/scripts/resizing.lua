@@ -312,6 +312,39 @@ do
     end
 end
 
+-- A page that follows a scaling master page scales its frames from its own content, on every
+-- road, whatever lies on the master page. F {100, 100, 200, 200} on the right-hand page of the
+-- second spread spans x 100..200, y -200..-100: with the page's centre (200, 0) and its mirror
+-- the content is x 100..300, y -200..200, grown by 100 to the whole page. At 600 x 600 the
+-- smaller ratio is 1, and the centre goes to (300, 0): F moves by 100. The master page's own
+-- content (a frame across its lower part) would give the ratio 1.5, and no content at all a
+-- stretch of the width.
+do
+    local roads = {
+        { "the page width", function(doc) doc.setup.page_width = 600 end },
+        { "the page's bounds", function(doc, page) page.geometric_bounds = { 0, 0, 600, 600 } end },
+        { "the master page's bounds", function(doc, page, master)
+            master.pages[2].geometric_bounds = { 0, 0, 600, 600 }
+        end },
+    }
+    for _, masterFrame in ipairs{ false, true } do
+        for _, road in ipairs(roads) do
+            local label = "scaling master page" .. (masterFrame and " with a frame" or "") .. ", by " .. road[1]
+            local doc = app.documents:add{ page_width = 400, page_height = 600, page_count = 3, facing_pages = true }
+            local master = doc.masters:add{ page_count = 2 }
+            for _, page in ipairs(doc.pages) do page.master = master end
+            master.pages[2].layout_policy = "scale"
+            if masterFrame then master.pages[2].frames:add{ bounds = { 250, 50, 350, 350 } } end
+            local page = doc.pages[3]
+            local frame = page.frames:add{ bounds = { 100, 100, 200, 200 } }
+            road[2](doc, page, master)
+            check(label .. ": the page", page.geometric_bounds, { -300, 0, 300, 600 })
+            check(label .. ": the frame", frame.bounds, { 100, 200, 200, 300 })
+            doc:close()
+        end
+    end
+end
+
 -- A master made by a script has the document's margins and columns as its own: drawn on its
 -- own it shows their guides, and its columns, and those of the page that follows it, fit its
 -- margin box again when it grows by exactly its two side margins. Margins 50 at each side of

@@ -23,6 +23,7 @@
 #include "module/layoutadapt/AdjustmentRules.h"
 #include "module/layoutadapt/SnapshotApplication.h"
 #include "module/layoutadapt/SnapshotKeys.h"
+#include "module/layoutadapt/listeners/PageContent.h"
 
 #include <optional>
 
@@ -111,6 +112,26 @@ UIDList ItemsOnPage(const ISpread& spread, const UIDRef& page)
     return ItemsPerPage(spread, kFalse, spread.CountPages(), kTrue)[std::size_t(k)];
 }
 
+/// The page's own crop item and content, from the items on it, as the scale rule scales from
+/// them: a page resized with its master page scales its items as it would on its own.
+void TakeOwnScaleReferences(RuleInput& in)
+{
+    in.crop = in.content = kEmptyRect;
+    if (in.items.IsEmpty())
+        return;
+    const VokPoint c = in.oldRect.Center();
+    const VokRect u = ItemsBoundsUnion(in.items, VokRect{c.x, c.y, c.x, c.y}, VokMatrix{});
+    const VokRect w = Intersection(Union(u, MirrorRectThroughPoint(u, c)), in.oldRect).value_or(kEmptyRect);
+    in.content = GrowToNearestEdge(w, in.oldRect);
+    if (const UIDRef crop = FindCropItem(in.items); crop.GetDataBase()) {
+        InterfacePtr<IGeometry> geometry(crop);
+        InterfacePtr<ITransform> transform(crop);
+        if (geometry)
+            in.crop
+                = geometry->GetPathBoundingBox(transform ? transform->GetInnerToSpreadMatrix() : VokMatrix{});
+    }
+}
+
 /// Gives the page its new bounds; nothing when the host offers no command for it.
 std::optional<ErrorCode> ResizePage(const UIDRef& page, const VokRect& bounds)
 {
@@ -127,8 +148,7 @@ std::optional<ErrorCode> ResizePage(const UIDRef& page, const VokRect& bounds)
 
 /// Resizes a page that follows the master page and runs the master page's policy on it.
 ErrorCode AdjustDependentPage(const UIDRef& page, const VokMatrix& masterToPage, int32 policy,
-    const VokRect& newBounds, const RuleInput& master, const VokRect& cropRect, const VokRect& contentRect,
-    GuideRuns& runs)
+    const VokRect& newBounds, const RuleInput& master, GuideRuns& runs)
 {
     IDataBase* db = page.GetDataBase();
     InterfacePtr<IHierarchy> node(page);
@@ -143,10 +163,9 @@ ErrorCode AdjustDependentPage(const UIDRef& page, const VokMatrix& masterToPage,
     in.page = page;
     in.matrix = m;
     in.oldRect = m.Transform(PreferredPathBounds(geometry.get()));
-    in.crop = m.Transform(cropRect);
-    in.content = m.Transform(contentRect);
     in.snapshot = master.snapshot;
     in.items = ItemsOnPage(*spread, page);
+    TakeOwnScaleReferences(in);
     const VokRect pageBounds = masterToPage.Transform(newBounds);
     in.newRect = m.Transform(pageBounds);
 
@@ -265,8 +284,8 @@ ErrorCode ApplyLayoutRule(const UIDRef& page, const UIDList& items, const UIDLis
     for (int32 i = 0; i < dependentPages.Length(); ++i) {
         const VokMatrix& masterToPage
             = std::size_t(i) < dependentMatrices.size() ? dependentMatrices[std::size_t(i)] : VokMatrix{};
-        if (const ErrorCode error = AdjustDependentPage(
-                dependentPages.GetRef(i), masterToPage, policy, newBounds, in, cropRect, contentRect, runs);
+        if (const ErrorCode error
+            = AdjustDependentPage(dependentPages.GetRef(i), masterToPage, policy, newBounds, in, runs);
             error != kNoError)
             return error;
     }
