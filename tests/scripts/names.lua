@@ -1,8 +1,12 @@
 -- Page names, page ranges, sections and start page numbers, as a script sees them.
 --
 --     quire run tests/scripts/names.lua [SEED]
+--
+-- The seed may also come from QUIRE_RANDOM_SEED, and QUIRE_RANDOM_STEPS sets how many random
+-- documents are read (40).
 
-local seed = tonumber(arg and arg[1]) or 19
+local seed = tonumber(arg and arg[1]) or tonumber(os.getenv("QUIRE_RANDOM_SEED")) or 19
+local rounds = tonumber(os.getenv("QUIRE_RANDOM_STEPS")) or 40
 math.randomseed(seed)
 
 local function check(cond, ...)
@@ -147,7 +151,7 @@ end
 local styles = { "arabic", "upper_roman", "lower_roman", "upper_letters", "lower_letters", "kanji",
                  "three_digits", "four_digits" }
 local prefixes = { "", "", "A", "B", "B-", "A-", "x--", "-", "1", "i-", "A,", "C:", " D" }
-for round = 1, 40 do
+for round = 1, rounds do
     local count = math.random(1, 24)
     local doc = app.documents:add { page_count = count, facing_pages = math.random(2) == 1 }
     local starts = {}
