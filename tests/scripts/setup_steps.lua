@@ -65,3 +65,12 @@ for i = 4, 6 do
     assert(doc.pages[i].master == master, "page " .. i .. " shows " .. tostring(doc.pages[i].master))
 end
 assert(app:undo() ~= nil and #doc.pages == 3, "one step takes the pages away again")
+
+-- A step is named after what the script asked for.
+doc.setup.page_width = 500
+doc.margins.top = 50
+doc.pages:add{}
+assert(app:undo() == "add")
+assert(app:undo() == "Set top")
+assert(app:undo() == "Set page_width")
+assert(app:redo() == "Set page_width" and doc.setup.page_width == 500)
