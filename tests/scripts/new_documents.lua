@@ -47,6 +47,11 @@ for _, row in ipairs(refused) do
     d:close()
     assert(e.code == onDocument.code, blamed .. ": " .. tostring(e) .. " / " .. tostring(onDocument))
     assert(tostring(e):find("document." .. blamed .. " ", 1, true), tostring(e))
+    -- The same value on top of a preset is refused alike.
+    local withPreset = { preset = app.presets[1].name }
+    for k, v in pairs(options) do withPreset[k] = v end
+    local fromPreset = refusal(function() app.documents:add(withPreset) end)
+    assert(fromPreset.code == e.code and tostring(fromPreset) == tostring(e), tostring(fromPreset))
 end
 -- A page narrower than its side margins plus the smallest page is refused as a document's
 -- page width set to it is.

@@ -2,7 +2,9 @@
 -- and one made from a preset: each takes every value (the preset's set-up, margins, columns and
 -- master text frame in place of the application's). Run under locales of each kind.
 --
---     quire run [--locale SET,VARIANT,LANGUAGE] tests/scripts/preferences.lua
+--     quire run [--locale SET,VARIANT,LANGUAGE] tests/scripts/preferences.lua PAPER
+--
+-- PAPER is the page size the locale starts with (Letter, or A4 where lengths are metric).
 
 local function same(a, b)
     if type(a) == "number" and type(b) == "number" then
@@ -25,6 +27,17 @@ local function text(v)
         return "{" .. table.concat(parts, ", ") .. "}"
     end
     return tostring(v)
+end
+
+-- The locale's paper, for the application, its default preset and a new document alike.
+local paper = assert(arg[1], "give the locale's paper")
+do
+    local d = app.documents:add{}
+    for _, row in ipairs({ { "app", app.setup }, { "preset", app.presets[1] }, { "document", d.setup } }) do
+        local level, setup = table.unpack(row)
+        assert(setup.page_size == paper, level .. " starts with " .. setup.page_size .. ", not " .. paper)
+    end
+    d:close()
 end
 
 -- A preset's binding and column direction are the locale's, which scripts do not set on it.

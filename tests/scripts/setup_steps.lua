@@ -23,6 +23,17 @@ local unchanged = {
         "slug_uniform", "master_text_frame" } },
     { "app", app.margins, { "top", "bottom", "left", "right", "column_count", "column_gutter", "column_direction" } },
     { "doc", doc.margins, { "top", "bottom", "left", "right", "column_count", "column_gutter", "column_direction" } },
+    { "app", app.setup, { "allow_shuffle", "reshuffle_spreads", "column_color", "column_direction",
+        "column_guides_locked", "margin_color", "oprb", "suol" } },
+    { "doc", doc.setup, { "allow_shuffle", "reshuffle_spreads", "column_color", "column_direction",
+        "column_guides_locked", "margin_color", "oprb", "suol" } },
+    { "doc", doc.guide_prefs, { "in_back", "shown", "locked", "view_threshold", "color", "snap" } },
+    { "doc", doc.grid_prefs, { "shown", "horizontal_spacing", "vertical_subdivisions", "color", "baseline_shown",
+        "baseline_increment", "baseline_start", "baseline_relative_to", "baseline_color" } },
+    { "doc", doc.pasteboard_prefs, { "color", "background_color", "bleed_color", "flag", "vertical_margin",
+        "margins" } },
+    { "doc", doc.view_prefs, { "horizontal_unit", "type_unit", "print_unit", "key_increment", "points_per_inch",
+        "ruler_origin", "rulers_shown", "frame_edges_shown", "snap_zone" } },
     { "preset", preset, { "page_width", "page_height", "orientation", "facing_pages", "page_count", "start_page_number",
         "bleed_top", "bleed_uniform", "margin_top", "margin_right", "column_count", "column_gutter",
         "master_text_frame" } },
@@ -65,3 +76,12 @@ for i = 4, 6 do
     assert(doc.pages[i].master == master, "page " .. i .. " shows " .. tostring(doc.pages[i].master))
 end
 assert(app:undo() ~= nil and #doc.pages == 3, "one step takes the pages away again")
+
+-- A step is named after what the script asked for.
+doc.setup.page_width = 500
+doc.margins.top = 50
+doc.pages:add{}
+assert(app:undo() == "add")
+assert(app:undo() == "Set top")
+assert(app:undo() == "Set page_width")
+assert(app:redo() == "Set page_width" and doc.setup.page_width == 500)

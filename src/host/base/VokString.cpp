@@ -1,4 +1,5 @@
 #include "host/base/VokString.h"
+#include "host/locale/WLocaleSetting.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,10 +7,18 @@
 #include <map>
 
 namespace {
-std::map<std::string, std::string, std::less<>>& Table()
+using Texts = std::map<std::string, std::string, std::less<>>;
+
+Texts& Table()
 {
-    static std::map<std::string, std::string, std::less<>> table;
+    static Texts table;
     return table;
+}
+
+Texts& FeatureSetTable(uint8_t featureSet)
+{
+    static std::map<uint8_t, Texts> tables;
+    return tables[featureSet];
 }
 
 /// The number that text begins with after leading spaces; 0 when it begins with none.
@@ -28,8 +37,16 @@ void StringTable::Add(std::string_view key, std::string_view text)
     Table().insert_or_assign(std::string(key), std::string(text));
 }
 
+void StringTable::AddForFeatureSet(uint8_t featureSet, std::string_view key, std::string_view text)
+{
+    FeatureSetTable(featureSet).insert_or_assign(std::string(key), std::string(text));
+}
+
 const std::string* StringTable::Find(std::string_view key)
 {
+    const Texts& local = FeatureSetTable(WLocaleSetting::GetLocale().featureSet);
+    if (auto it = local.find(key); it != local.end())
+        return &it->second;
     auto it = Table().find(key);
     return it == Table().end() ? nullptr : &it->second;
 }

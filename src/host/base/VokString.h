@@ -53,6 +53,8 @@ private:
 /// The translations of string keys, filled by the application from its resource tables.
 namespace StringTable {
 void Add(std::string_view key, std::string_view text);
-/// nullptr when the key has no entry.
+/// A text that locales of the feature set give the key in place of the one Add gave.
+void AddForFeatureSet(uint8_t featureSet, std::string_view key, std::string_view text);
+/// The text of the locale now in force; nullptr when the key has no entry.
 const std::string* Find(std::string_view key);
 } // namespace StringTable

@@ -678,6 +678,8 @@ private:
         bool16 reshuffle = prefs->GetReshuffleSpreads();
         bool16& field = property == kAllowShuffle ? allow : reshuffle;
         return AccessBoolean(request, target, property, field, [&](bool16 flag) {
+            if (!flag == !field)
+                return kNoError;
             field = flag;
             const UIDRef owner = OwnerTarget(request, target);
             return RunPrefsCommand<IPageLayoutPrefsCmdData>(kSetPageLayoutPrefsCmdBoss,
@@ -771,6 +773,8 @@ private:
             return kNoError;
         InterfacePtr<IDocumentNode> document = QueryOwningDocument(prefs.get());
         return SetColor(request, target, kMarginColor, [&](UID color) {
+            if (color == prefs->GetColor().GetUID())
+                return kNoError;
             VokReal left = 0, top = 0, right = 0, bottom = 0;
             prefs->GetMargins(&left, &top, &right, &bottom);
             const int32 index = SwatchIndex(color, document.get());

@@ -165,7 +165,9 @@ TEST_F(AppTest, NewApplicationPreferencesTakeTheirDefaultsFromTheLocale)
         auto setup = app.Prefs<IPageSetupPrefs>();
         EXPECT_EQ(setup->GetBinding(), c.binding);
         EXPECT_NEAR(setup->GetBleed().bottom, c.bleed, 1e-12);
-        EXPECT_EQ(setup->GetPageSize(), VokPageSize(612, 792));
+        // The string tables give metric locales A4, the others Letter.
+        const VokPageSize a4(210 / 25.4 * 72, 297 / 25.4 * 72);
+        EXPECT_EQ(setup->GetPageSize(), c.locale.featureSet == 1 ? a4 : VokPageSize(612, 792));
     }
 }
 

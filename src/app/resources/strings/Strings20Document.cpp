@@ -6,3 +6,10 @@ QUIRE_TRANSLATIONS({
     {"PageSizeWidthDefault", "612"},
     {"PageSizeHeightDefault", "792"},
 });
+
+// Metric locales: A4 (210 by 297 mm), in points.
+QUIRE_FEATURE_SET_TRANSLATIONS(1,
+    {
+        {"PageSizeWidthDefault", "595.2755905511811"},
+        {"PageSizeHeightDefault", "841.8897637795276"},
+    });
