@@ -59,6 +59,12 @@ local cases = {
     { function() app.documents:add{ page_size = "A44" } end, 0x7711,
         'document.page_size got a value out of range: no page size is called "A44"; give a page size\'s name '
             .. 'such as "Letter" (app.page_sizes lists them).' },
+    { function() page.layout_policy = "Scale" end, 0x770d,
+        'page.layout_policy got a value of the wrong kind: "Scale" is none of its names; give one of "off", '
+            .. '"recenter", "object_based", "scale", "guide_based", "follow_master" or "keep".' },
+    { function() page:move{ at = "afterr" } end, 0x770d,
+        'page.at got a value of the wrong kind: "afterr" is none of its names; give one of "beginning", "end", '
+            .. '"before" or "after".' },
     -- Values beyond those a method takes are refused, not dropped.
     { function() spread:draw(a, b) end, 0x770d,
         'spread.draw got 2 values without a name, and takes one: a file\'s path as a string such as '

@@ -158,17 +158,6 @@ struct ValueOf {
     Raise(L, DispatcherOf(L).Failure(error, of.objectType, of.entry ? of.entry->name : "", detail));
 }
 
-std::string EnumChoices(const ScriptName& entry)
-{
-    std::string text = "one of";
-    const char* separator = " ";
-    for (const ScriptEnumName& e : entry.enums) {
-        text += separator + std::string(e.name);
-        separator = ", ";
-    }
-    return text;
-}
-
 void ToScript(lua_State* L, int index, const ValueOf& of, ScriptData& out, int depth = 0);
 
 void NumberToScript(lua_State* L, int index, const ValueOf& of, ScriptData& out)
@@ -199,7 +188,8 @@ void StringToScript(lua_State* L, int index, const ValueOf& of, ScriptData& out)
             return;
         }
         if (!(of.entry->flags & ScriptNameFlag::kOpenEnumeration))
-            RaiseValue(L, of, kScriptBadParameterError, "give " + EnumChoices(*of.entry));
+            // The dispatcher says which names it takes.
+            RaiseValue(L, of, kScriptBadParameterError, "\"" + std::string(s) + "\" is none of its names");
     }
     out.SetString(VokString(std::string(s)));
 }
