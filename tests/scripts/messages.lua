@@ -79,6 +79,10 @@ local cases = {
         "page.add got a value without a name, and takes none; give its parameters by name in one table." },
     { function() app:undo(2) end, 0x770d,
         "app.undo got a value without a name, and takes none; give its parameters by name in one table." },
+    { function() page:set({ optional = true }, { label = "x" }) end, 0x770d,
+        "page.set got a value of the wrong kind; give one table of values by name, as x:set{name = value}." },
+    { function() page:get({ "index" }, "side") end, 0x770d,
+        'page.get got a value of the wrong kind; give one list of property names, as x:get{"name"}.' },
     -- A mistyped name is answered with the names nearest it.
     { function() return page.nmae end, 0x7797, 'page has no property, method or collection "nmae": did you mean "name"?' },
     { function() doc.setup.page_widht = 300 end, 0x7797,

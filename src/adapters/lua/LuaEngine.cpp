@@ -444,10 +444,10 @@ int ObjectSet(lua_State* L)
 {
     IScript* self = CheckAliveObject(L, 1, "set");
     const ScriptID type = self->GetObjectTypeID();
-    if (!lua_istable(L, 2))
+    if (!lua_istable(L, 2) || lua_gettop(L) > 2)
         Raise(L,
             DispatcherOf(L).Failure(kScriptBadParameterError, type, "set",
-                "give a table of values by name, as x:set{name = value}"));
+                "give one table of values by name, as x:set{name = value}"));
     std::vector<std::pair<const ScriptName*, ScriptData>> values;
     lua_pushnil(L);
     while (lua_next(L, 2)) {
@@ -469,10 +469,10 @@ int ObjectGet(lua_State* L)
 {
     IScript* self = CheckAliveObject(L, 1, "get");
     const ScriptID type = self->GetObjectTypeID();
-    if (!lua_istable(L, 2))
+    if (!lua_istable(L, 2) || lua_gettop(L) > 2)
         Raise(L,
-            DispatcherOf(L).Failure(
-                kScriptBadParameterError, type, "get", "give a list of property names, as x:get{\"name\"}"));
+            DispatcherOf(L).Failure(kScriptBadParameterError, type, "get",
+                "give one list of property names, as x:get{\"name\"}"));
     std::vector<const ScriptName*> properties;
     const lua_Integer n = lua_Integer(lua_rawlen(L, 2));
     for (lua_Integer i = 1; i <= n; ++i) {
