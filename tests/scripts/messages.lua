@@ -59,6 +59,12 @@ local cases = {
     { function() app.documents:add{ page_size = "A44" } end, 0x7711,
         'document.page_size got a value out of range: no page size is called "A44"; give a page size\'s name '
             .. 'such as "Letter" (app.page_sizes lists them).' },
+    { function() page.layout_policy = "Scale" end, 0x770d,
+        'page.layout_policy got a value of the wrong kind: "Scale" is none of its names; give one of "off", '
+            .. '"recenter", "object_based", "scale", "guide_based", "follow_master" or "keep".' },
+    { function() page:move{ at = "afterr" } end, 0x770d,
+        'page.at got a value of the wrong kind: "afterr" is none of its names; give one of "beginning", "end", '
+            .. '"before" or "after".' },
     -- Values beyond those a method takes are refused, not dropped.
     { function() spread:draw(a, b) end, 0x770d,
         'spread.draw got 2 values without a name, and takes one: a file\'s path as a string such as '
@@ -73,6 +79,10 @@ local cases = {
         "page.add got a value without a name, and takes none; give its parameters by name in one table." },
     { function() app:undo(2) end, 0x770d,
         "app.undo got a value without a name, and takes none; give its parameters by name in one table." },
+    { function() page:set({ optional = true }, { label = "x" }) end, 0x770d,
+        "page.set got a value of the wrong kind; give one table of values by name, as x:set{name = value}." },
+    { function() page:get({ "index" }, "side") end, 0x770d,
+        'page.get got a value of the wrong kind; give one list of property names, as x:get{"name"}.' },
     -- A mistyped name is answered with the names nearest it.
     { function() return page.nmae end, 0x7797, 'page has no property, method or collection "nmae": did you mean "name"?' },
     { function() doc.setup.page_widht = 300 end, 0x7797,

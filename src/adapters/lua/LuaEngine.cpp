@@ -158,17 +158,6 @@ struct ValueOf {
     Raise(L, DispatcherOf(L).Failure(error, of.objectType, of.entry ? of.entry->name : "", detail));
 }
 
-std::string EnumChoices(const ScriptName& entry)
-{
-    std::string text = "one of";
-    const char* separator = " ";
-    for (const ScriptEnumName& e : entry.enums) {
-        text += separator + std::string(e.name);
-        separator = ", ";
-    }
-    return text;
-}
-
 void ToScript(lua_State* L, int index, const ValueOf& of, ScriptData& out, int depth = 0);
 
 void NumberToScript(lua_State* L, int index, const ValueOf& of, ScriptData& out)
@@ -199,7 +188,8 @@ void StringToScript(lua_State* L, int index, const ValueOf& of, ScriptData& out)
             return;
         }
         if (!(of.entry->flags & ScriptNameFlag::kOpenEnumeration))
-            RaiseValue(L, of, kScriptBadParameterError, "give " + EnumChoices(*of.entry));
+            // The dispatcher says which names it takes.
+            RaiseValue(L, of, kScriptBadParameterError, "\"" + std::string(s) + "\" is none of its names");
     }
     out.SetString(VokString(std::string(s)));
 }
@@ -461,10 +451,10 @@ int ObjectSet(lua_State* L)
 {
     IScript* self = CheckAliveObject(L, 1, "set");
     const ScriptID type = self->GetObjectTypeID();
-    if (!lua_istable(L, 2))
+    if (!lua_istable(L, 2) || lua_gettop(L) > 2)
         Raise(L,
             DispatcherOf(L).Failure(kScriptBadParameterError, type, "set",
-                "give a table of values by name, as x:set{name = value}"));
+                "give one table of values by name, as x:set{name = value}"));
     std::vector<std::pair<const ScriptName*, ScriptData>> values;
     lua_pushnil(L);
     while (lua_next(L, 2)) {
@@ -486,10 +476,10 @@ int ObjectGet(lua_State* L)
 {
     IScript* self = CheckAliveObject(L, 1, "get");
     const ScriptID type = self->GetObjectTypeID();
-    if (!lua_istable(L, 2))
+    if (!lua_istable(L, 2) || lua_gettop(L) > 2)
         Raise(L,
-            DispatcherOf(L).Failure(
-                kScriptBadParameterError, type, "get", "give a list of property names, as x:get{\"name\"}"));
+            DispatcherOf(L).Failure(kScriptBadParameterError, type, "get",
+                "give one list of property names, as x:get{\"name\"}"));
     std::vector<const ScriptName*> properties;
     const lua_Integer n = lua_Integer(lua_rawlen(L, 2));
     for (lua_Integer i = 1; i <= n; ++i) {
