@@ -5,6 +5,7 @@
 
 #include "app/document/ProviderConverter.h"
 #include "app/items/ItemClassIDs.h"
+#include "app/masters/MasterIDs.h"
 #include "app/scriptobjects/ScriptObjectIDs.h"
 #include "host/convert/ConversionIDs.h"
 #include "host/om/HostIDs.h"
@@ -42,6 +43,12 @@ const ConversionStepRule kConversionSteps[] = {
         .before = {kHostPluginID, 1, 2},
         .rewrite = &AppConversion::AppendNoGuideColor,
         .impls = {kGuideItemDataImpl}},
+    // A page's master record lost a flag nothing read.
+    {.plugin = kHostPluginID,
+        .from = {kHostPluginID, 0, 0},
+        .before = {kHostPluginID, 1, 3},
+        .rewrite = &AppConversion::DropMasterItemsOverrideFlag,
+        .impls = {kPageMasterInfoImpl}},
 };
 
 const ConversionFoldRule kFolds[] = {
