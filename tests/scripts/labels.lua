@@ -69,6 +69,22 @@ for _, case in ipairs(cases) do
     other:close()
 end
 
+-- A saved file keeps every label.
+do
+    local doc, other = documents()
+    local base = os.tmpname()
+    local path = base .. ".quire"
+    doc:save(path)
+    doc:close()
+    local opened = app:open(path)
+    local got = spreads(opened)
+    opened:close()
+    other:close()
+    os.remove(path)
+    os.remove(base)
+    assert(got == "1[aA]2[bB]3[cC]", "reopened: " .. got)
+end
+
 -- Masters copied among the masters, into another document, and a spread made a master: the
 -- copy and its pages keep the labels of their sources.
 do
