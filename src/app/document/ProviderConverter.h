@@ -38,7 +38,7 @@ struct ConversionFoldRule {
     PluginID plugin;
     VersionID before;
     ImplementationID retired;
-    std::array<ImplementationID, 3> into{};
+    std::array<ImplementationID, 4> into{};
     AppConversionFold fold = nullptr;
 };
 

@@ -52,11 +52,12 @@ const ConversionStepRule kConversionSteps[] = {
 };
 
 const ConversionFoldRule kFolds[] = {
-    // Pages, spreads and frames kept a second label store beside their script objects'.
+    // Pages, spreads, master spreads and frames kept a second label store beside their script
+    // objects'.
     {.plugin = kHostPluginID,
         .before = {kHostPluginID, 1, 1},
         .retired = kRetiredScriptLabelImpl,
-        .into = {kPageScriptImpl, kSpreadScriptImpl, kFrameScriptImpl},
+        .into = {kPageScriptImpl, kSpreadScriptImpl, kMasterSpreadScriptImpl, kFrameScriptImpl},
         .fold = &AppConversion::FoldScriptLabels},
 };
 
