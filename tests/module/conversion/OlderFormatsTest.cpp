@@ -523,14 +523,16 @@ TEST_F(OlderHostRecordsTest, LabelsOfTheFormerStoreAreTheObjectsLabels)
 {
     // The former store's key "Label" is the one scripts read; a label the script object held
     // already stays. Every file of that time has the records, most of them empty.
+    // A master spread had the store through the spread class it builds on.
     const fs::path file = OldFile({{kPageObjectBoss, Labels({{"Label", "p"}})},
-        {kSpreadObjectBoss, Labels({})}, {kFrameItemBoss, Labels({{"Label", "crop"}, {"note", "kept"}})}});
+        {kSpreadObjectBoss, Labels({})}, {kMasterSpreadBoss, Labels({{"Label", "m"}})},
+        {kFrameItemBoss, Labels({{"Label", "crop"}, {"note", "kept"}})}});
     ExpectRuns("local d = app:open(" + Quoted(file.string()) + R"()
         local s = {}
-        for _, x in ipairs{d.pages[1], d.pages[2], d.spreads[1], d.spreads[2], d.pages[1].frames[1]} do
+        for _, x in ipairs{d.pages[1], d.pages[2], d.spreads[1], d.spreads[2], d.masters[1], d.pages[1].frames[1]} do
             s[#s + 1] = x.label ~= "" and x.label or "?"
         end
-        assert(table.concat(s, " ") == "p own ? ? crop", table.concat(s, " "))
+        assert(table.concat(s, " ") == "p own ? ? m crop", table.concat(s, " "))
         d:close()
     )");
 }
