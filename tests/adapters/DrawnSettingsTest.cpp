@@ -93,16 +93,26 @@ protected:
 
 TEST_F(DrawnSettingsTest, ASpreadShowsItsMastersItemsOnlyWhileItSaysSo)
 {
+    // The page shows master B, which is based on master A, whose page holds a frame: the frame
+    // shows through B on the page until the page's spread, or B, says no.
     ExpectRuns(R"(
-        local m = doc.masters:add{name = "B", page_count = 1}
-        m.pages[1].frames:add{bounds = {50, 50, 150, 150}}
-        doc.pages[1].master = m
+        local a = doc.masters:add{name = "A", page_count = 1}
+        b = doc.masters:add{name = "B", page_count = 1}
+        a.pages[1].frames:add{bounds = {50, 50, 150, 150}}
+        b.pages[1].master = a
+        doc.pages[1].master = b
         draw("shown.png")
         doc.spreads[1].show_master_items = false
         draw("hidden.png")
+        doc.spreads[1].show_master_items = true
+        b.show_master_items = false
+        draw("hidden-in-b.png")
+        b:draw(folder .. "/b.png")
     )");
     EXPECT_TRUE(Same(At(Drawn("shown.png"), 100, 100), kFrameFill));
     EXPECT_EQ(At(Drawn("hidden.png"), 100, 100), kPaper);
+    EXPECT_EQ(At(Drawn("hidden-in-b.png"), 100, 100), kPaper);
+    EXPECT_EQ(At(Drawn("b.png"), 100, 100), kPaper);
 }
 
 TEST_F(DrawnSettingsTest, FrameEdgesShowWhileTheDocumentShowsThem)

@@ -69,6 +69,49 @@ for _, case in ipairs(cases) do
     other:close()
 end
 
+-- A saved file keeps every label.
+do
+    local doc, other = documents()
+    local base = os.tmpname()
+    local path = base .. ".quire"
+    doc:save(path)
+    doc:close()
+    local opened = app:open(path)
+    local got = spreads(opened)
+    opened:close()
+    other:close()
+    os.remove(path)
+    os.remove(base)
+    assert(got == "1[aA]2[bB]3[cC]", "reopened: " .. got)
+end
+
+-- Masters copied among the masters, into another document, and a spread made a master: the
+-- copy and its pages keep the labels of their sources.
+do
+    local doc, other = documents()
+    local m = doc.masters:add{ name = "M", page_count = 2 }
+    m.label = "m"
+    m.pages[1].label = "m1"
+    m.pages[2].label = "m2"
+    local function look(x)
+        local s = named(x) .. "["
+        for _, page in ipairs(x.pages) do s = s .. named(page) .. "," end
+        return s .. "]"
+    end
+    for _, case in ipairs{
+        { "a master duplicated", function() return m:duplicate{} end, "m[m1,m2,]" },
+        { "a master duplicated into another document", function() return m:duplicate{ at = "end", reference = other } end,
+            "m[m1,m2,]" },
+        { "a spread made a master", function() return doc.spreads[2]:duplicate{ at = "before", reference = m } end,
+            "2[b,]" },
+    } do
+        local got = look(case[2]())
+        assert(got == case[3], case[1] .. ": " .. got .. ", expected " .. case[3])
+    end
+    doc:close()
+    other:close()
+end
+
 -- A page of 600 by 800 points that scales its items, with a frame A of 200 by 100 and a frame
 -- B inside it, made 800 by 300 in one change. Labelled "crop", A is the reference: its centre
 -- goes to the new page's centre and it scales by the smaller ratio, 3 (of 4 and 3), so that it

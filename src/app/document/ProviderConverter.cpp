@@ -172,6 +172,21 @@ bool AppConversion::AppendNoGuideColor(std::vector<uint8>& data)
     return true;
 }
 
+bool AppConversion::DropMasterItemsOverrideFlag(std::vector<uint8>& data)
+{
+    IVokStream in = IVokStream::ForReading(data);
+    UID master = kInvalidUID;
+    bool16 overrides = kFalse;
+    in.XferReference(master);
+    const std::size_t flagAt = data.size() - in.Remaining();
+    in.XferBool16(overrides);
+    if (in.Failed())
+        return false;
+    data.erase(
+        data.begin() + std::ptrdiff_t(flagAt), data.begin() + std::ptrdiff_t(flagAt + sizeof overrides));
+    return true;
+}
+
 bool AppConversion::InsertUnitPixelScales(std::vector<uint8>& data)
 {
     IVokStream in = IVokStream::ForReading(data);

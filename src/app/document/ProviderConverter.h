@@ -38,7 +38,7 @@ struct ConversionFoldRule {
     PluginID plugin;
     VersionID before;
     ImplementationID retired;
-    std::array<ImplementationID, 3> into{};
+    std::array<ImplementationID, 4> into{};
     AppConversionFold fold = nullptr;
 };
 
@@ -53,6 +53,8 @@ bool InsertUnitPixelScales(std::vector<uint8>& data);
 /// Appends "no colour of its own" to a ruler guide's record, so that it keeps showing the
 /// document's guide colour.
 bool AppendNoGuideColor(std::vector<uint8>& data);
+/// Drops the flag that a page's master record kept after the master's reference.
+bool DropMasterItemsOverrideFlag(std::vector<uint8>& data);
 /// Merges an object's former label store into its script object's labels: the former default
 /// key becomes the key scripts read as `label`. Where both hold a key, the script object's
 /// text stays.

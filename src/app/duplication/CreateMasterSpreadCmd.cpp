@@ -25,6 +25,7 @@
 #include "host/om/Boss.h"
 #include "host/om/HostImplementations.h"
 #include "host/om/InterfacePtr.h"
+#include "host/scripting/IScript.h"
 #include "host/session/ISession.h"
 #include "host/utils/IPageStructureUtils.h"
 #include "host/utils/UtilsBoss.h"
@@ -80,6 +81,13 @@ public:
         newNaming->SetPrefix(fPrefix);
         newNaming->SetBaseName(fBaseName);
         to->SetInnerToParentMatrix(from->GetInnerToParentMatrix());
+        // The copy keeps its source's labels; its pages keep theirs as they are copied.
+        if (InterfacePtr<IScript> fromScript(fSource, sourceMaster), toScript(fTarget, master);
+            fromScript && toScript) {
+            ScriptLabelTags tags;
+            fromScript->GetTags(tags);
+            toScript->SetTags(tags);
+        }
         masters->InsertMasterSpread(master, -1);
         GiveLayers(sourceMaster, *layers);
         ArrangeSpreadLayers({fTarget, master}, *layers);

@@ -159,15 +159,6 @@ public:
         return kTrue;
     }
 
-    bool16 GetOverridesMasterItems() const override { return fOverridesItems; }
-    void SetOverridesMasterItems(bool16 overrides) override
-    {
-        if (overrides == fOverridesItems)
-            return;
-        PreDirty();
-        fOverridesItems = overrides;
-    }
-
     VokMatrix GetMasterOverlayMatrix() const override { return fOverlay; }
     void SetMasterOverlayMatrix(const VokMatrix& overlay) override
     {
@@ -180,7 +171,6 @@ public:
     void ReadWrite(IVokStream* s, ImplementationID)
     {
         s->XferReference(fMaster);
-        s->XferBool16(fOverridesItems);
         s->XferMatrix(fOverlay);
     }
 
@@ -217,7 +207,6 @@ private:
     }
 
     UID fMaster = kInvalidUID;
-    bool16 fOverridesItems = kFalse;
     VokMatrix fOverlay;
 };
 

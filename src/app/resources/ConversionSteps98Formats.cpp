@@ -5,6 +5,7 @@
 
 #include "app/document/ProviderConverter.h"
 #include "app/items/ItemClassIDs.h"
+#include "app/masters/MasterIDs.h"
 #include "app/scriptobjects/ScriptObjectIDs.h"
 #include "host/convert/ConversionIDs.h"
 #include "host/om/HostIDs.h"
@@ -42,14 +43,21 @@ const ConversionStepRule kConversionSteps[] = {
         .before = {kHostPluginID, 1, 2},
         .rewrite = &AppConversion::AppendNoGuideColor,
         .impls = {kGuideItemDataImpl}},
+    // A page's master record lost a flag nothing read.
+    {.plugin = kHostPluginID,
+        .from = {kHostPluginID, 0, 0},
+        .before = {kHostPluginID, 1, 3},
+        .rewrite = &AppConversion::DropMasterItemsOverrideFlag,
+        .impls = {kPageMasterInfoImpl}},
 };
 
 const ConversionFoldRule kFolds[] = {
-    // Pages, spreads and frames kept a second label store beside their script objects'.
+    // Pages, spreads, master spreads and frames kept a second label store beside their script
+    // objects'.
     {.plugin = kHostPluginID,
         .before = {kHostPluginID, 1, 1},
         .retired = kRetiredScriptLabelImpl,
-        .into = {kPageScriptImpl, kSpreadScriptImpl, kFrameScriptImpl},
+        .into = {kPageScriptImpl, kSpreadScriptImpl, kMasterSpreadScriptImpl, kFrameScriptImpl},
         .fold = &AppConversion::FoldScriptLabels},
 };
 

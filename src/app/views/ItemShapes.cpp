@@ -25,6 +25,8 @@
 #include "module/interfaces/IGuidePrefs.h"
 #include "module/interfaces/ISpread.h"
 
+#include <cmath>
+
 namespace {
 
 /// The grey a frame is filled with, and the grey of its edge.

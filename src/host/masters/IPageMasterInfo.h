@@ -24,10 +24,6 @@ public:
     /// Applies master (kInvalidUID: none). Refused, answering false, when CanTakeMaster is not.
     virtual bool16 SetMasterSpreadUID(UID master) = 0;
 
-    /// True when the page's items stand in for the master's items it has taken over.
-    virtual bool16 GetOverridesMasterItems() const = 0;
-    virtual void SetOverridesMasterItems(bool16 overrides) = 0;
-
     /// Maps the master page's coordinates onto this page's: where the master's items lie on
     /// it. The identity until set.
     virtual VokMatrix GetMasterOverlayMatrix() const = 0;

@@ -32,5 +32,6 @@ inline const VersionID* FindVersion(std::span<const VersionID> versions, PluginI
 
 /// The format of the data of the host's and the application's own implementations. 1.1: pages,
 /// spreads and frames keep their labels with their script objects alone. 1.2: a ruler guide
-/// keeps the colour it was made with.
-inline constexpr VersionID kHostFormatVersion{kHostPluginID, 1, 2};
+/// keeps the colour it was made with. 1.3: a page's master record lost its unread flag that the
+/// page overrides its master's items.
+inline constexpr VersionID kHostFormatVersion{kHostPluginID, 1, 3};

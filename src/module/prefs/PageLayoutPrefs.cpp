@@ -24,7 +24,9 @@ public:
 
     void SetAllowPageShuffle(bool16 allow) override { Store(fAllowPageShuffle, allow); }
     bool16 GetAllowPageShuffle() const override { return fAllowPageShuffle; }
-    void SetReshuffleSpreads(bool16 reshuffle) override { Store(fReshuffleSpreads, reshuffle); }
+    /// The switch is not streamed: there is nothing for undo to record or a save to write, so
+    /// it is kept for the session without marking the preferences changed.
+    void SetReshuffleSpreads(bool16 reshuffle) override { fReshuffleSpreads = reshuffle ? kTrue : kFalse; }
     bool16 GetReshuffleSpreads() const override { return fReshuffleSpreads; }
 
     void ReadWrite(IVokStream* s, ImplementationID)
@@ -96,8 +98,17 @@ public:
 
     void SetUpTarget() override
     {
-        if (auto* data = CmdUtils::DataOf<IPageLayoutPrefsCmdData>(this))
-            Prefs::TargetObject(*this, *data->GetTarget());
+        auto* data = CmdUtils::DataOf<IPageLayoutPrefsCmdData>(this);
+        if (!data)
+            return;
+        Prefs::TargetObject(*this, *data->GetTarget());
+        // Only the reshuffle switch changes, which is neither stored nor undone, when shuffling
+        // stays as it is and no document's spreads are redistributed.
+        auto prefs = Prefs::TargetPrefs<IPageLayoutPrefs>(
+            Prefs::TargetRule::kWorkspaceSession, *data->GetTarget(), *this);
+        if (prefs && data->GetAllowPageShuffle() == prefs->GetAllowPageShuffle()
+            && (data->GetTarget()->GetUID() == kInvalidUID || !data->GetAllowPageShuffle()))
+            SetUndoability(UndoMode::kNoStep);
     }
 
     void Execute() override

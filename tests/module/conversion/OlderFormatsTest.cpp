@@ -4,6 +4,7 @@
 #include "adapters/sqlite/SQLiteDocumentFiles.h"
 #include "app/document/CreateDocument.h"
 #include "app/items/ItemClassIDs.h"
+#include "app/masters/MasterIDs.h"
 #include "app/session/AppServices.h"
 #include "host/convert/ConversionIDs.h"
 #include "host/convert/ConversionServices.h"
@@ -456,9 +457,9 @@ protected:
         AppServices::SetDocumentFiles(nullptr);
     }
 
-    /// A file of host format 1.minor with two pages, the second labelled "own" by a script, and
-    /// a frame and a ruler guide on the first; every object of each class given holds the former
-    /// label store's data.
+    /// A file of host format 1.minor (before 1.3) with two pages that show the master "B", the
+    /// second labelled "own" by a script, and a frame and a ruler guide on the first; every
+    /// object of each class given holds the former label store's data.
     fs::path OldFile(const std::vector<std::pair<ClassID, Bytes>>& former, int32 minor = 0)
     {
         const fs::path file = fFolder / "labels.quire";
@@ -466,6 +467,8 @@ protected:
                    "d.pages[1].frames:add{bounds = {10, 10, 20, 20}}\n"
                    "d.pages[1].guides:add{orientation = 'vertical', position = 30}\n"
                    "d.pages[2].label = 'own'\n"
+                   "local m = d.masters:add{name = 'B', page_count = 1}\n"
+                   "for _, p in ipairs(d.pages) do p.master = m end\n"
                    "d:save("
             + Quoted(file.string()) + ")\nd:close()");
         sqlite3* sql = nullptr;
@@ -473,10 +476,17 @@ protected:
         Exec(sql,
             "UPDATE formats SET major = 1, minor = " + std::to_string(minor)
                 + " WHERE plugin = " + std::to_string(kHostPluginID.Get()));
-        // A guide's record ended with its owner: no colour flag and colour.
+        // Before 1.2 a guide's record ended with its owner: no colour flag and colour.
+        if (minor < 2)
+            Exec(sql,
+                "UPDATE streams SET data = substr(data, 1, length(data) - "
+                    + std::to_string(sizeof(bool16) + 24)
+                    + ") WHERE impl = " + std::to_string(kGuideItemDataImpl.Get()));
+        // Before 1.3 a page's master record held a flag after the master's reference.
         Exec(sql,
-            "UPDATE streams SET data = substr(data, 1, length(data) - " + std::to_string(sizeof(bool16) + 24)
-                + ") WHERE impl = " + std::to_string(kGuideItemDataImpl.Get()));
+            "UPDATE streams SET data = CAST(substr(data, 1, 4) || x'0100' || substr(data, 5) AS BLOB) WHERE "
+            "impl = "
+                + std::to_string(kPageMasterInfoImpl.Get()));
         for (const auto& [cls, data] : former)
             Exec(sql,
                 "INSERT INTO streams SELECT uid, " + std::to_string(kRetiredScriptLabelImpl.Get()) + ", x'"
@@ -513,16 +523,29 @@ TEST_F(OlderHostRecordsTest, LabelsOfTheFormerStoreAreTheObjectsLabels)
 {
     // The former store's key "Label" is the one scripts read; a label the script object held
     // already stays. Every file of that time has the records, most of them empty.
+    // A master spread had the store through the spread class it builds on.
     const fs::path file = OldFile({{kPageObjectBoss, Labels({{"Label", "p"}})},
-        {kSpreadObjectBoss, Labels({})}, {kFrameItemBoss, Labels({{"Label", "crop"}, {"note", "kept"}})}});
+        {kSpreadObjectBoss, Labels({})}, {kMasterSpreadBoss, Labels({{"Label", "m"}})},
+        {kFrameItemBoss, Labels({{"Label", "crop"}, {"note", "kept"}})}});
     ExpectRuns("local d = app:open(" + Quoted(file.string()) + R"()
         local s = {}
-        for _, x in ipairs{d.pages[1], d.pages[2], d.spreads[1], d.spreads[2], d.pages[1].frames[1]} do
+        for _, x in ipairs{d.pages[1], d.pages[2], d.spreads[1], d.spreads[2], d.masters[1], d.pages[1].frames[1]} do
             s[#s + 1] = x.label ~= "" and x.label or "?"
         end
-        assert(table.concat(s, " ") == "p own ? ? crop", table.concat(s, " "))
+        assert(table.concat(s, " ") == "p own ? ? m crop", table.concat(s, " "))
         d:close()
     )");
+}
+
+TEST_F(OlderHostRecordsTest, PagesOfEachOlderFormatKeepTheirMaster)
+{
+    for (int32 minor : {0, 1, 2}) {
+        ExpectRuns("local d = app:open(" + Quoted(OldFile({}, minor).string()) + R"()
+            for _, p in ipairs(d.pages) do assert(p.master == d.masters[1], "page " .. p.document_index) end
+            assert(#d.masters == 1 and d.masters[1].name == "A-B", d.masters[1].name)
+            d:close()
+        )");
+    }
 }
 
 TEST_F(OlderHostRecordsTest, AnOlderGuideShowsTheDocumentsGuideColour)

@@ -81,7 +81,8 @@ TEST_F(AppTest, SettersMarkDirtyOnlyForAChange)
         {"pasteboard margins within 1e-8", [&] { pasteboard->SetPasteboardMargins(-1 + 1e-9, 72); }, false},
         {"new pasteboard margins", [&] { pasteboard->SetPasteboardMargins(-1, 80); }, true},
         {"same shuffle flag", [&] { layout->SetAllowPageShuffle(kTrue); }, false},
-        {"reshuffle switch", [&] { layout->SetReshuffleSpreads(kFalse); }, true},
+        // Not streamed, so an undo step could not take it back.
+        {"reshuffle switch", [&] { layout->SetReshuffleSpreads(kFalse); }, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RecordsUndoStep(c.set), c.marks) << c.what;

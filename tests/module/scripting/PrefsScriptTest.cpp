@@ -116,6 +116,41 @@ TEST_F(PrefsScriptTest, EveryPreferenceNameTakesBackWhatItReads)
     )");
 }
 
+TEST_F(PrefsScriptTest, TheReshuffleSwitchIsKeptUnsavedAndDecidesWhatSwitchingShufflingOnDoes)
+{
+    // Pages of facing spreads 1 3 2 1 while shuffling is off. Switched on, shuffling keeps the
+    // spread of three pages as an island when the switch says so; else the pages are shared out
+    // in facing shape.
+    ExpectRuns(R"(
+        function shape(d)
+            local s = ""
+            for _, spread in ipairs(d.spreads) do s = s .. #spread.pages .. (spread.island and "i" or "") end
+            return s
+        end
+        for _, keep in ipairs{true, false} do
+            local d = app.documents:add{page_count = 6, facing_pages = true}
+            d.setup.allow_shuffle = false
+            d.setup.reshuffle_spreads = keep
+            d.spreads[2].page_count = 3
+            assert(shape(d) == "1321" and d.setup.reshuffle_spreads == keep, shape(d))
+            d.setup.allow_shuffle = true
+            local s = shape(d)
+            if keep then assert(s:sub(1, 3) == "13i", s) else assert(s == "1222", s) end
+            d:close()
+        end
+    )");
+    // The switch alone is no undo step: it is not saved, and undo could not take it back.
+    UndoHistory::Clear();
+    ExpectRuns("app.setup.reshuffle_spreads = false\nassert(app.setup.reshuffle_spreads == false)");
+    EXPECT_FALSE(UndoHistory::CanUndo());
+    ExpectRuns("doc.setup.allow_shuffle = false");
+    UndoHistory::Clear();
+    ExpectRuns("doc.setup.reshuffle_spreads = false\nassert(doc.setup.reshuffle_spreads == false)");
+    EXPECT_FALSE(UndoHistory::CanUndo());
+    ExpectRuns("app.setup.reshuffle_spreads = true\ndoc.setup.reshuffle_spreads = "
+               "true\ndoc.setup.allow_shuffle = true");
+}
+
 TEST_F(PrefsScriptTest, GuidePrefsAreReadAndSetOnTheirOwnLevel)
 {
     ExpectRuns(R"(
