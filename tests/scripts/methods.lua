@@ -333,6 +333,11 @@ local refusals = {
     { "master before a spread", function(D, O, M) M:move{ at = "before", reference = D.spreads[1] } end, badParameter },
     { "master copy after a spread", function(D, O, M) M:duplicate{ at = "after", reference = D.spreads[1] } end, badParameter },
     { "master copy after a page", function(D, O, M) M:duplicate{ at = "after", reference = D.pages[1] } end, failed },
+    -- The copy of a master's page shows that master, which the other document lacks.
+    { "master's page to the other", function(D, O, M) M.pages[1]:move{ at = "end", reference = O } end, badParameter },
+    { "master's pages copied to the other's page", function(D, O, M)
+        M.pages:duplicate({ M.pages[1], M.pages[2] }, { at = "after", reference = O.pages[1] })
+    end, badParameter },
 }
 
 local function state(D, O)

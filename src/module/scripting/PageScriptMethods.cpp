@@ -346,6 +346,16 @@ ErrorCode MoveOrDuplicatePages(IScriptRequestData* request, const ScriptList& ta
     const bool copies = method == ScriptMethod::kDuplicate || !sameDocument;
     const bool recordsPlacements = request->GetContext().GetVersion() >= ScriptInfo::kTov4ScriptVersion;
     const UIDList pages = UIDsOf(targets, db);
+    // The copy of a master's page is a page that shows that master, which only its own
+    // document has.
+    if (!sameDocument)
+        for (int32 i = 0; i < pages.Length(); ++i)
+            if (IsMasterPage(pages.GetRef(i))) {
+                request->ReportError(kScriptBadParameterError, method,
+                    "give a reference in the document of the master's pages, or duplicate the whole master "
+                    "into the other document");
+                return kScriptBadParameterError;
+            }
 
     InterfacePtr<ISpreadUtils> spreadUtils = QueryUtils<ISpreadUtils>();
     InterfacePtr<ISpreadList> destinationSpreads(destination, destination->GetRootUID());
