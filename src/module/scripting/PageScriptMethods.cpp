@@ -18,6 +18,7 @@
 #include "host/scripting/ScriptingIDs.h"
 #include "host/utils/IPageStructureUtils.h"
 #include "host/utils/UtilsBoss.h"
+#include "module/commands/pages/PageLanding.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
 #include "module/interfaces/ISpreadUtils.h"
@@ -389,13 +390,8 @@ ErrorCode MoveOrDuplicatePages(IScriptRequestData* request, const ScriptList& ta
                     if (k >= 0 && k < at.position)
                         --at.position;
                 }
-            const UIDRef spreadRef = ::GetUIDRef(at.spread.get());
-            const ErrorCode error = RunCommand(kMovePageCmdBoss, [&](ICommand& cmd) {
-                CmdUtils::DataOf<IBoolData>(&cmd)->Set(recordsPlacements ? kFalse : kTrue);
-                CmdUtils::DataOf<IMovePageData>(&cmd)->Set(spreadRef, at.position, kTrue, -1);
-                CmdUtils::DataOf<IBindingSideData>(&cmd)->Set(side);
-                cmd.SetItemList(UIDList(moved.GetRef(i)));
-            });
+            const ErrorCode error = LandPage(moved.GetRef(i), ::GetUIDRef(at.spread.get()), at.position, side,
+                recordsPlacements ? kFalse : kTrue);
             if (error != kNoError)
                 return error;
         }
