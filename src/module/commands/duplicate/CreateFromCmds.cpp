@@ -82,18 +82,24 @@ int32 BindingOf(IDataBase* db)
     return structure ? structure->GetDocumentBinding(db) : kLeftToRightBinding;
 }
 
-/// The spread's pages, one by one. Into a document bound the other way the pages take the
-/// places the other way round, so that they run in that document's reading order over the
-/// same stretch of the spread.
+/// The spread's pages, one by one and in their order. Into a document bound the other way
+/// the pages are laid out the other way round about the spread's origin, each keeping its own
+/// size, so that they read in that document's direction.
 void AddSpreadPages(SpreadShape& shape, const UIDRef& spread, IDataBase* into)
 {
     InterfacePtr<ISpread> s = QuerySpreadOf(spread);
     if (!s)
         return;
     const int32 n = s->CountPages();
-    const bool reversed = BindingOf(into) != BindingOf(spread.GetDataBase());
-    for (int32 i = 0; i < n; ++i)
-        AddPageShape(shape, {spread.GetDataBase(), s->GetPageUIDAt(reversed ? n - 1 - i : i)});
+    const bool mirrored = BindingOf(into) != BindingOf(spread.GetDataBase());
+    for (int32 i = 0; i < n; ++i) {
+        AddPageShape(shape, {spread.GetDataBase(), s->GetPageUIDAt(i)});
+        if (!mirrored)
+            continue;
+        VokMatrix& m = shape.pageTransforms.back();
+        const VokRect placed = m.Transform(shape.pageBounds.back());
+        m.tx -= placed.left + placed.right;
+    }
 }
 
 bool IsIsland(const UIDRef& spread)
