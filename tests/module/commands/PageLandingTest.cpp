@@ -71,3 +71,46 @@ TEST_F(PageLandingTest, FramesPastAnOuterEdgeStayWithTheirPage)
 }
 
 } // namespace
+
+TEST_F(PageLandingTest, ACopyAtTheEndKeepsItsSpreadWhereTheLastSpreadCannotTakeIt)
+{
+    // Four facing A5 pages [a][bc][d]; `spreads()` writes each page's label and resolution,
+    // and an i after an island spread.
+    ExpectRuns(R"(
+        function spreads()
+            local s = ""
+            for _, spread in ipairs(d.spreads) do
+                s = s .. "["
+                for _, p in ipairs(spread.pages) do
+                    s = s .. (p.label ~= "" and p.label or "?") .. string.format("%g", p.resolution)
+                end
+                s = s .. "]" .. (spread.island and "i" or "")
+            end
+            return s
+        end
+    )");
+    struct Case {
+        const char* setup;
+        const char* spreads;
+    };
+    const Case cases[] = {
+        // The copy of a page of a spread scaled to 36 keeps that scale.
+        {"d.pages[2].resolution = 36", "[a72][b36c36][d72][?36]"},
+        {"d.spreads[3].island = true", "[a72][b72c72][d72]i[?72]"},
+        {"local g = d.pages[4].geometric_bounds\nd.pages[4].geometric_bounds = {g[1], g[2], g[1] + 700, g[2] "
+         "+ 500}",
+            "[a72][b72c72][d72][?72]"},
+        // A last spread of the same pages takes the copy as its right-hand page.
+        {"", "[a72][b72c72][d72?72]"},
+    };
+    for (const Case& c : cases) {
+        ExpectRuns(std::string(R"(
+            d = app.documents:add{page_size = 'A5', page_count = 4, facing_pages = true}
+            for i, p in ipairs(d.pages) do p.label = string.char(96 + i) end
+        )") + c.setup
+            + "\nbefore = spreads()");
+        UndoHistory::Clear();
+        ExpectOneStep("d.pages[2]:duplicate{}", std::string("spreads() == '") + c.spreads + "'", "spreads()",
+            "spreads() == before");
+    }
+}
