@@ -624,6 +624,10 @@ Outcome InsertPages(Edits& e)
     const std::vector<UID> made = e.InDocumentOrder(cmd->GetItemList());
     auto& pages = m.spreads[std::size_t(s)].pages;
     if (!fill || islandMiddle) {
+        // A spread that keeps its pages keeps its spine in front of the same ones.
+        std::optional<int32>& spine = m.spreads[std::size_t(s)].binding;
+        if (spine && *spine >= 0 && at < *spine)
+            spine = *spine + int32(made.size());
         pages.insert(pages.begin() + at, made.begin(), made.end());
     } else if (m.pagesPerSpread == 1) {
         // Each new page gets a spread of its own, whose binding location it computes.

@@ -19,6 +19,7 @@
 #include "module/interfaces/cmddata/INewSpreadCmdData.h"
 #include "module/interfaces/ids/PageDeleteMoveIDs.h"
 #include "module/interfaces/ids/SpreadCommandIDs.h"
+#include "module/spread/SpreadUniformity.h"
 
 #include <vector>
 
@@ -113,8 +114,14 @@ ErrorCode LandPage(
     const bool atEnd = position < 0 || position >= count;
     const bool atEdge = position == 0 || atEnd;
     const UID own = node && page.GetDataBase() == db ? node->GetOwningSpreadUID() : kInvalidUID;
+    // An island spread, or one of mixed pages, takes a page set down at its edge, unless the
+    // page goes to the end of the document (after which may stand only the page's own spread).
+    const int32 spreadCount = spreads ? spreads->CountSpreads() : 0;
+    const bool atDocumentEnd = atEnd
+        && (index == spreadCount - 1
+            || (index == spreadCount - 2 && spreads->GetSpreadUIDAt(index + 1) == own));
     if (!target || !node || index < 0 || !atEdge || side != kAnySide || own == spread.GetUID()
-        || !ShufflesPages(db))
+        || !ShufflesPages(db) || (!atDocumentEnd && IsSpreadNonUniform(target.get())))
         return MovePage(page, spread, position, side, keepItemsInPlace);
 
     // The spread of its own stands just before or just after the landing spread.

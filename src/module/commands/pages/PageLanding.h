@@ -10,8 +10,9 @@
 /// Puts the page at position (-1: the end) of the spread, through the move-page command with
 /// keepItemsInPlace as its flag (false leaves the page placements to the caller) and the
 /// binding side. A page landing at either end of a document spread, with pages shuffled and
-/// no side asked for, goes to a spread of its own at that end instead: the one it has when it
-/// is the only page of a spread, else a new one. Answers the error of the first command that
-/// failed.
+/// no side asked for, goes to a spread of its own at that end instead (the one it has when it
+/// is the only page of a spread, else a new one), unless the spread keeps its pages together
+/// (an island, or pages of mixed sizes) and the page does not go to the end of the document.
+/// Answers the error of the first command that failed.
 ErrorCode LandPage(
     const UIDRef& page, const UIDRef& spread, int32 position, int32 side, bool16 keepItemsInPlace);
