@@ -5,6 +5,10 @@
 // of their source's page); at the end everything is undone, which must give back the bytes
 // of the start of both documents, and redone, which must give back those of the end.
 //
+// Each page also has a frame that reaches far past its top edge, which must go with the page
+// as the other does. Pages of the first document show master B, which is based on master A:
+// a copy in the other document must show masters of the same names, based on each other.
+//
 // Pages are also resized (the page size command and the page set-up's size) under random
 // layout policies; every page must then have the document's page size.
 //
@@ -329,14 +333,24 @@ public:
                 InterfacePtr<ITransform>(DB(), frame)
                     ->SetInnerToParentMatrix(VokMatrix::Translation(b.left + 20, b.top + 20));
                 fFrames.emplace_back(frame, page);
+                // 20 points on the page and 60 above it.
+                const UID reaching = DB()->NewObject(kFrameItemBoss);
+                InterfacePtr<IHierarchy>(DB(), ::GetUID(content.get()))
+                    ->AddChild(InterfacePtr<IHierarchy>(DB(), reaching).get());
+                InterfacePtr<IGeometry>(DB(), reaching)->SetPathBoundingBox({0, 0, 40, 80});
+                InterfacePtr<ITransform>(DB(), reaching)
+                    ->SetInnerToParentMatrix(VokMatrix::Translation(b.left + 70, b.top - 60));
+                fFrames.emplace_back(reaching, page);
             }
         NoteFrameOffsets();
     }
 
+    /// Whether the frame lies on the page: across within its width, and down at least partly
+    /// on it (a frame may reach past the page's top or bottom edge, where no other page lies).
     static bool Within(const VokRect& f, const VokRect& b)
     {
-        return f.left >= b.left - 1e-6 && f.right <= b.right + 1e-6 && f.top >= b.top - 1e-6
-            && f.bottom <= b.bottom + 1e-6;
+        return f.left >= b.left - 1e-6 && f.right <= b.right + 1e-6 && f.bottom > b.top + 1e-6
+            && f.top < b.bottom - 1e-6;
     }
 
     /// The pages of the frames whose places are checked.
@@ -1030,8 +1044,7 @@ std::string FollowCopies(const Edits& from, const std::vector<UID>& sourcePages,
         int32 on = -1;
         for (std::size_t k = 0; k < targetPages.size(); ++k) {
             const VokRect b = into.BoundsOf(targetPages[k]);
-            if (f.left >= b.left - 1e-6 && f.right <= b.right + 1e-6 && f.top >= b.top - 1e-6
-                && f.bottom <= b.bottom + 1e-6)
+            if (Edits::Within(f, b))
                 on = int32(k);
         }
         if (on < 0)
