@@ -39,6 +39,11 @@
 #include "host/items/geometry/IGeometry.h"
 #include "host/items/geometry/ITransform.h"
 #include "host/layers/ILayerList.h"
+#include "host/masters/IDocMasterSpreads.h"
+#include "host/masters/IMasterSpreadNaming.h"
+#include "host/masters/IPageMasterInfo.h"
+#include "host/masters/MasterCommandIDs.h"
+#include "host/masters/MasterSpreadCmds.h"
 #include "host/om/Boss.h"
 #include "host/prefs/Preferences.h"
 #include "host/sections/ISectionCollection.h"
@@ -50,6 +55,7 @@
 #include "module/interfaces/IPageSetupPrefs.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
+#include "module/interfaces/cmddata/IApplyMasterCmdData.h"
 #include "module/interfaces/cmddata/IDocSetupCmdData.h"
 #include "module/interfaces/cmddata/IDuplicateSpreadCmdData.h"
 #include "module/interfaces/cmddata/IMovePageData.h"
@@ -343,6 +349,55 @@ public:
                 fFrames.emplace_back(reaching, page);
             }
         NoteFrameOffsets();
+    }
+
+    /// Masters A and B made from the first spread, B based on A, and every other page showing B.
+    void AddMasters()
+    {
+        std::vector<UID> made;
+        for (int32 i = 0; i < 2; ++i) {
+            InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kCreateMasterFromSpreadCmdBoss));
+            cmd->SetItemList(UIDList(DB(), {SpreadAt(0)}));
+            CmdUtils::DataOf<IObjectRefData>(cmd.get())->Set(Document(), nullptr);
+            ASSERT_EQ(CmdUtils::ProcessCommand(cmd.get()), kNoError);
+            made.push_back(cmd->GetItemList().First());
+        }
+        auto assign = [&](const UIDList& pages, UID master) {
+            ASSERT_EQ(RunCommand(kAssignMasterCmdBoss,
+                          [&](ICommand& cmd) {
+                              cmd.SetItemList(pages);
+                              CmdUtils::DataOf<IApplyMasterCmdData>(&cmd)->Set({DB(), master}, 0);
+                          }),
+                kNoError);
+        };
+        InterfacePtr<ISpread> b(DB(), made[1]);
+        UIDList masterPages(DB());
+        for (int32 k = 0; k < b->CountPages(); ++k)
+            masterPages.Append(b->GetPageUIDAt(k));
+        assign(masterPages, made[0]);
+        UIDList pages(DB());
+        const std::vector<UID> order = fModel.Order();
+        for (std::size_t i = 0; i < order.size(); i += 2)
+            pages.Append(order[i]);
+        assign(pages, made[1]);
+    }
+
+    /// The names of the master the page shows and of the masters that one is based on, "-"
+    /// for none.
+    std::string MasterChain(UID page) const
+    {
+        std::string out;
+        for (int32 depth = 0; depth < 4; ++depth) {
+            InterfacePtr<IPageMasterInfo> info(DB(), page);
+            const UID master = info && info->IsMasterApplied() ? info->GetMasterSpreadUID() : kInvalidUID;
+            InterfacePtr<IMasterSpreadNaming> naming(DB(), master);
+            InterfacePtr<ISpread> spread(DB(), master);
+            if (!naming || !spread || spread->CountPages() == 0)
+                break;
+            out += naming->GetPrefix().GetText() + "-" + naming->GetBaseName().GetText() + "<";
+            page = spread->GetPageUIDAt(0);
+        }
+        return out.empty() ? "-" : out;
     }
 
     /// Whether the frame lies on the page: across within its width, and down at least partly
@@ -1062,6 +1117,23 @@ std::string FollowCopies(const Edits& from, const std::vector<UID>& sourcePages,
     return {};
 }
 
+/// Each page of the target spread shows masters of the names its source page (by index) shows,
+/// each based on the next as there, where the source page shows one. Answers what differs.
+std::string CompareMasters(
+    const Edits& from, const std::vector<UID>& sourcePages, const Edits& into, UID target)
+{
+    InterfacePtr<ISpread> spread(into.DB(), target);
+    std::string out;
+    for (std::size_t k = 0; k < sourcePages.size() && int32(k) < spread->CountPages(); ++k) {
+        const std::string want = from.MasterChain(sourcePages[k]);
+        const std::string got = into.MasterChain(spread->GetPageUIDAt(int32(k)));
+        // A source page without a master leaves the target page's own.
+        if (got != want && want != "-")
+            out += "page " + std::to_string(k) + " of the copy shows " + got + " not " + want + "; ";
+    }
+    return out;
+}
+
 /// Into another document, the sections that start on the source pages start on the pages
 /// that take their place (by index).
 void CopySections(const Edits& from, const std::vector<UID>& sourcePages, Edits& into, UID target)
@@ -1129,6 +1201,7 @@ Outcome DuplicateSpread(Edits& e)
     // A copy into a document bound the other way is laid out that way, each page with its items.
     if (o.problem.empty() && !Resized(e))
         o.problem = FollowCopies(e, source.pages, into, copy, {}, true);
+    o.problem += CompareMasters(e, source.pages, into, copy);
     return o;
 }
 
@@ -1171,6 +1244,7 @@ Outcome DuplicatePage(Edits& e)
     CopySections(e, {page}, into, copy);
     if (o.problem.empty() && !Resized(e))
         o.problem = FollowCopies(e, {page}, into, copy, {}, true);
+    o.problem += CompareMasters(e, {page}, into, copy);
     return o;
 }
 
@@ -1212,6 +1286,7 @@ Outcome DuplicateOntoSpread(Edits& e)
     CopySections(e, e.fModel.spreads[std::size_t(s)].pages, into, target);
     if (!Resized(e))
         o.problem = FollowCopies(e, e.fModel.spreads[std::size_t(s)].pages, into, target, before, true);
+    o.problem += CompareMasters(e, e.fModel.spreads[std::size_t(s)].pages, into, target);
     return o;
 }
 
@@ -1299,6 +1374,7 @@ TEST_P(RandomEditTest, TheDocumentsFollowThePlainModelsAndUndoToTheirFirstBytes)
     e.fOther = &other;
     other.fOther = &e;
     ASSERT_GT(e.CountSpreads(), 0);
+    e.AddMasters();
     // The document starts as the new-document responders made it.
     int32 made = 0;
     for (const ModelSpread& spread : e.fModel.spreads)
