@@ -24,6 +24,8 @@
 #include "host/base/ErrorUtils.h"
 #include "host/cmd/CmdUtils.h"
 #include "host/cmd/FailureInjection.h"
+#include "host/commands/CommandIDs.h"
+#include "host/commands/IBoundsCmdData.h"
 #include "host/data/IBindingSideData.h"
 #include "host/data/IBoolData.h"
 #include "host/data/IObjectRefData.h"
@@ -122,8 +124,37 @@ struct Model {
     int32 pagesPerSpread = 2;
     int32 binding = kLeftToRightBinding;
     bool allowShuffle = true;
-    /// The document's page size, which every page has.
+    /// The document's page size, which every page has but those given their own.
     VokReal width = 0, height = 0;
+    std::map<UID, std::pair<VokReal, VokReal>> ownSizes;
+
+    std::pair<VokReal, VokReal> SizeOf(UID page) const
+    {
+        const auto it = ownSizes.find(page);
+        return it != ownSizes.end() ? it->second : std::pair{width, height};
+    }
+    static bool Alike(const std::pair<VokReal, VokReal>& a, const std::pair<VokReal, VokReal>& b)
+    {
+        return RealEqual(a.first, b.first) && RealEqual(a.second, b.second);
+    }
+    /// Notes the page's size, forgetting it where it is the document's.
+    void SetSize(UID page, const std::pair<VokReal, VokReal>& size)
+    {
+        if (Alike(size, {width, height}))
+            ownSizes.erase(page);
+        else
+            ownSizes[page] = size;
+    }
+    /// An island, or a spread whose pages differ in size: regrouping leaves it as it is.
+    bool KeepsTogether(const ModelSpread& s) const
+    {
+        if (s.island)
+            return true;
+        for (UID page : s.pages)
+            if (!Alike(SizeOf(page), SizeOf(s.pages.front())))
+                return true;
+        return false;
+    }
     std::vector<ModelSpread> spreads;
     /// The sections after the first (which starts on the first page, numbered from 1), by the
     /// page they start on; those of pages that went count no more.
@@ -192,7 +223,7 @@ struct Model {
         std::vector<int32> numbers;
         std::vector<const SectionStart*> opens;
         Number(numbers, opens);
-        bool previousIsland = from > 0 && spreads[std::size_t(from - 1)].island;
+        bool previousIsland = from > 0 && KeepsTogether(spreads[std::size_t(from - 1)]);
         std::vector<ModelSpread> out(spreads.begin(), spreads.begin() + from);
         // The number runs on from the first page's, page by page; only where pages are grouped
         // does a section's first page set it to its own.
@@ -204,7 +235,8 @@ struct Model {
             ModelSpread record;
             int32 count = 1;
             std::optional<int32> location;
-            if (!allowShuffle || holder.island) {
+            const bool together = KeepsTogether(holder);
+            if (!allowShuffle || together) {
                 count = int32(holder.pages.size());
                 record.island = holder.island;
                 if (holder.binding)
@@ -231,9 +263,11 @@ struct Model {
                     const SectionStart* nextOpens = next ? opens[at + 1] : nullptr;
                     if (nextOpens)
                         n = numbers[at + 1];
+                    // Nor do pages of different sizes pair across spreads.
                     if (next
                         && !(flat[i + 1].spread != flat[i].spread
-                            && spreads[std::size_t(flat[i + 1].spread)].island)
+                            && (KeepsTogether(spreads[std::size_t(flat[i + 1].spread)])
+                                || !Alike(SizeOf(flat[i + 1].page), SizeOf(flat[i].page))))
                         && !(nextOpens && (!odd(n) || nextOpens->labelled))) {
                         count = 2;
                         n += 1;
@@ -244,7 +278,7 @@ struct Model {
                 record.pages.push_back(flat[i + std::size_t(k)].page);
             record.binding = StoredLocation(location, count);
             i += std::size_t(count);
-            previousIsland = holder.island;
+            previousIsland = together;
             out.push_back(record);
         }
         spreads = out;
@@ -568,9 +602,10 @@ public:
             for (int32 k = 0; k < int32(pages.size()); ++k) {
                 const VokRect own
                     = InterfacePtr<IGeometry>(DB(), pages[std::size_t(k)])->GetPathBoundingBox();
-                if (!RealEqual(own.Width(), fModel.width) || !RealEqual(own.Height(), fModel.height))
+                const auto [w, h] = fModel.SizeOf(pages[std::size_t(k)]);
+                if (!RealEqual(own.Width(), w) || !RealEqual(own.Height(), h))
                     diff << "page " << k << " of spread " << i << " is " << own.Width() << " by "
-                         << own.Height() << " not " << fModel.width << " by " << fModel.height << "; ";
+                         << own.Height() << " not " << w << " by " << h << "; ";
             }
             if (bool(InterfacePtr<IIslandSpreadData>(DB(), spreads->GetSpreadUIDAt(i))->Get()) != m.island)
                 diff << "island flag of spread " << i << "; ";
@@ -673,12 +708,13 @@ Outcome InsertPages(Edits& e)
     const int32 position = e.Chance(25) ? -1 : e.Pick(0, n);
     const int32 count = e.Pick(1, 3);
     // Fill mode regroups from a spread the command chooses; the model follows it where
-    // regrouping from the start gives the same.
-    const bool fill = m.allowShuffle && m.Regrouped() && e.Chance(60);
+    // regrouping from the start gives the same, which pages of sizes of their own may not.
+    const bool fill = m.allowShuffle && m.Regrouped() && m.ownSizes.empty() && e.Chance(60);
     const int32 at = position == -1 ? n : position;
     Outcome o{"insert " + std::to_string(count) + " at " + std::to_string(position) + " of spread "
         + std::to_string(s) + (fill ? " filling" : "")};
-    const bool islandMiddle = m.spreads[std::size_t(s)].island && at != 0 && at != n;
+    const bool together = m.KeepsTogether(m.spreads[std::size_t(s)]);
+    const bool islandMiddle = together && at != 0 && at != n;
     if ((!fill || islandMiddle) && n + count > e.fSpreadLimit)
         o.expected = kCantExceedSpreadPageLimitError;
 
@@ -704,8 +740,8 @@ Outcome InsertPages(Edits& e)
         for (UID page : made)
             own.push_back({{page}, false, 0});
         m.spreads.insert(m.spreads.begin() + s + (at == 0 ? 0 : 1), own.begin(), own.end());
-    } else if (m.spreads[std::size_t(s)].island) {
-        // Pages at either end of an island go outside it.
+    } else if (together) {
+        // Pages at either end of an island, or of a spread of mixed sizes, go outside it.
         ModelSpread loose;
         loose.pages = made;
         m.spreads.insert(m.spreads.begin() + s + (at == 0 ? 0 : 1), loose);
@@ -786,7 +822,11 @@ Outcome MovePage(Edits& e)
     if (s == t && position == n)
         position = n - 1;
     const int32 after = s == t ? n : n + 1;
-    if ((m.spreads[std::size_t(t)].island || !m.allowShuffle) && after > e.fSpreadLimit)
+    // A spread of mixed sizes keeps its pages, and so the limit, as an island does.
+    ModelSpread landed = m.spreads[std::size_t(t)];
+    if (s != t)
+        landed.pages.push_back(page);
+    if ((m.KeepsTogether(landed) || !m.allowShuffle) && after > e.fSpreadLimit)
         o.expected = kCantExceedSpreadPageLimitError;
     // The side of the spine a page goes on when it lands right at the binding location; callers
     // name it in page order, so in a right-to-left document the two ends trade places.
@@ -976,6 +1016,8 @@ Outcome ChangeSetup(Edits& e, int32 pagesPerSpread, int32 binding, const std::st
     const bool16 wide = resize ? (size.width > size.height ? kTrue : kFalse) : p->GetWideOrientation();
     m.width = size.width;
     m.height = size.height;
+    // Pages of a size of their own keep it.
+    std::erase_if(m.ownSizes, [&](const auto& own) { return Model::Alike(own.second, {m.width, m.height}); });
     // A new size alone leaves the spreads as they are.
     if (pagesPerSpread != m.pagesPerSpread || binding != m.binding) {
         m.pagesPerSpread = pagesPerSpread;
@@ -1020,14 +1062,22 @@ std::string SizeText(const VokPageSize& size)
     return std::to_string(int32(size.width)) + " by " + std::to_string(int32(size.height));
 }
 
-/// The page size command: every page has the document's size, so all of them take the new one.
+/// The page size command: the pages of the document's size take the new one.
 Outcome ResizePages(Edits& e)
 {
+    // A new document size does not yet lay the pages of a size of their own out beside the
+    // others, but lets them overlap.
+    if (!e.fModel.ownSizes.empty())
+        return {};
     const VokPageSize size = PickSize(e);
     Outcome o{"page size " + SizeText(size)};
     const std::vector<UID> scaling = e.ScalingFrames();
     e.fModel.width = size.width;
     e.fModel.height = size.height;
+    // Pages of a size of their own keep it.
+    std::erase_if(e.fModel.ownSizes, [&](const auto& own) {
+        return Model::Alike(own.second, {size.width, size.height});
+    });
     o.answered = RunCommand(kSetPageSizeCmdBoss, [&](ICommand& cmd) {
         CmdUtils::DataOf<IDocSetupCmdData>(&cmd)->Set(e.Document(), size, 0, 0, kFalse, 0, kFalse);
     });
@@ -1040,12 +1090,44 @@ Outcome ResizePages(Edits& e)
 
 Outcome SetupSize(Edits& e)
 {
+    if (!e.fModel.ownSizes.empty())
+        return {};
     const VokPageSize size = PickSize(e);
     const std::vector<UID> scaling = e.ScalingFrames();
     Outcome o
         = ChangeSetup(e, e.fModel.pagesPerSpread, e.fModel.binding, "set-up size " + SizeText(size), size);
     if (o.answered == kNoError)
         e.CheckScaledFrames(scaling, o.what);
+    e.fResized = true;
+    e.NoteFrameOffsets();
+    return o;
+}
+
+/// One page takes a size of its own through its bounds in the spread, as a script's
+/// geometric_bounds sets it; its spread then holds pages of mixed sizes.
+Outcome ResizeOnePage(Edits& e)
+{
+    // Only with facing pages: a spread of several unsided pages does not yet lay a page of
+    // its own size out beside the others, but lets it overlap them.
+    if (e.fModel.pagesPerSpread == 1)
+        return {};
+    const std::vector<UID> order = e.fModel.Order();
+    const UID page = order[std::size_t(e.Pick(0, int32(order.size()) - 1))];
+    const VokPageSize size = PickSize(e);
+    Outcome o{"page " + std::to_string(std::find(order.begin(), order.end(), page) - order.begin() + 1)
+        + " sized " + SizeText(size)};
+    const std::vector<UID> scaling = e.ScalingFrames();
+    const VokRect b = e.BoundsOf(page);
+    o.answered = RunCommand(kTransformBoundsCmdBoss, [&](ICommand& cmd) {
+        cmd.SetItemList(UIDList(e.DB(), {page}));
+        CmdUtils::DataOf<IBoundsCmdData>(&cmd)->Set(
+            {VokRect{b.left, b.top, b.left + size.width, b.top + size.height}},
+            Transform::SpreadCoordinates(), Geometry::BoundsKind::kPath);
+    });
+    if (o.answered != kNoError)
+        return o;
+    e.fModel.SetSize(page, {size.width, size.height});
+    e.CheckScaledFrames(scaling, o.what);
     e.fResized = true;
     e.NoteFrameOffsets();
     return o;
@@ -1196,6 +1278,8 @@ Outcome DuplicateSpread(Edits& e)
     made.binding = StoredLocation(location, int32(source.pages.size()));
     if (made.pages.size() != source.pages.size())
         o.problem = "the copy has " + std::to_string(made.pages.size()) + " pages";
+    for (std::size_t k = 0; k < made.pages.size() && k < source.pages.size(); ++k)
+        into.fModel.SetSize(made.pages[k], e.fModel.SizeOf(source.pages[k]));
     into.fModel.spreads.push_back(made);
     CopySections(e, source.pages, into, copy);
     // A copy into a document bound the other way is laid out that way, each page with its items.
@@ -1240,6 +1324,8 @@ Outcome DuplicatePage(Edits& e)
     made.binding = location;
     if (made.pages.size() != 1)
         o.problem = "the page's spread has " + std::to_string(made.pages.size()) + " pages";
+    for (UID copied : made.pages)
+        into.fModel.SetSize(copied, e.fModel.SizeOf(page));
     into.fModel.spreads.push_back(made);
     CopySections(e, {page}, into, copy);
     if (o.problem.empty() && !Resized(e))
@@ -1309,6 +1395,7 @@ const Step kSteps[] = {
     {Binding, 1, "Binding"},
     {ResizePages, 2, "ResizePages"},
     {SetupSize, 1, "SetupSize"},
+    {ResizeOnePage, 2, "ResizeOnePage"},
     {SetPolicy, 3, "SetPolicy"},
     {DuplicateSpread, 3, "DuplicateSpread"},
     {DuplicatePage, 3, "DuplicatePage"},
