@@ -9,8 +9,9 @@
 // as the other does. Pages of the first document show master B, which is based on master A:
 // a copy in the other document must show masters of the same names, based on each other.
 //
-// Pages are also resized (the page size command and the page set-up's size) under random
-// layout policies; every page must then have the document's page size.
+// Pages are also resized (the page size command, the page set-up's size, and one page at a
+// time through its bounds) under random layout policies; every page must then have the size
+// the model gives it: its own, or else the document's.
 //
 // Some steps run with one of their sub-commands failing: they must fail and change nothing.
 //
