@@ -102,6 +102,17 @@ void AddSpreadPages(SpreadShape& shape, const UIDRef& spread, IDataBase* into)
     }
 }
 
+/// A scaled spread hands its scale on to the new one; any other gives the new spread no scale
+/// (rather than that of the spread it follows).
+std::vector<VokMatrix> SpreadScaleOf(const UIDRef& spread)
+{
+    InterfacePtr<ITransform> transform(spread);
+    const bool scaled = transform
+        && (std::abs(transform->GetItemScaleX() - 1.0) >= kRealTolerance
+            || std::abs(transform->GetItemScaleY() - 1.0) >= kRealTolerance);
+    return {scaled ? transform->GetInnerToParentMatrix() : VokMatrix{}};
+}
+
 bool IsIsland(const UIDRef& spread)
 {
     InterfacePtr<IIslandSpreadData> island(spread);
@@ -259,6 +270,7 @@ private:
         SpreadShape shape;
         shape.option = OptionForSpread(source, into.GetDataBase());
         AddSpreadPages(shape, source, into.GetDataBase());
+        shape.spreadTransforms = SpreadScaleOf(source);
         const UIDRef spread = MakeSpread(into, shape);
         if (spread.GetUID() == kInvalidUID)
             return {};
@@ -304,6 +316,7 @@ private:
         SpreadShape shape;
         shape.option = OptionForSpread(source, into.GetDataBase());
         AddSpreadPages(shape, source, into.GetDataBase());
+        shape.spreadTransforms = SpreadScaleOf(source);
         if (master)
             shape.master = source;
         const UIDRef spread = MakeSpread(into, shape);
@@ -328,13 +341,7 @@ private:
         SpreadShape shape;
         shape.option = IsIsland(owner) && !master ? kIslandOption : 0;
         AddPageShape(shape, page);
-        // A scaled spread hands its scale on to the new one.
-        InterfacePtr<ITransform> ownerTransform(owner);
-        const VokMatrix m = ownerTransform ? ownerTransform->GetInnerToParentMatrix() : VokMatrix{};
-        const bool scaled = ownerTransform
-            && (std::abs(ownerTransform->GetItemScaleX() - 1.0) >= kRealTolerance
-                || std::abs(ownerTransform->GetItemScaleY() - 1.0) >= kRealTolerance);
-        shape.spreadTransforms = std::vector<VokMatrix>{scaled ? m : VokMatrix{}};
+        shape.spreadTransforms = SpreadScaleOf(owner);
         if (master)
             shape.master = owner;
         InterfacePtr<IPageStructureUtils> structure = QueryUtils<IPageStructureUtils>();

@@ -69,3 +69,17 @@ TEST_F(MixedSizeSpreadCopyTest, EachPageKeepsItsShapeMasterAndFramesInTheOtherDi
 }
 
 } // namespace
+
+TEST_F(MixedSizeSpreadCopyTest, ASpreadCopyKeepsItsSourcesScale)
+{
+    // The last spread is scaled to resolution 36; a copy of the first spread stays at 72 and
+    // one of the last spread at 36, wherever it lands.
+    ExpectRuns(R"(
+        d = app.documents:add{page_size = 'A5', page_count = 3, facing_pages = true}
+        d.pages[3].resolution = 36
+        function copy() return d.spreads[#d.spreads].pages[1].resolution end
+    )");
+    UndoHistory::Clear();
+    ExpectOneStep("d.spreads[1]:duplicate{}", "copy() == 72", "copy()", "#d.spreads == 2");
+    ExpectOneStep("d.spreads[2]:duplicate{}", "copy() == 36", "copy()", "#d.spreads == 2");
+}
