@@ -40,6 +40,7 @@
 #include "host/items/ISpreadBindingLocation.h"
 #include "host/items/ISpreadLayerLink.h"
 #include "host/items/geometry/IGeometry.h"
+#include "host/items/geometry/IPageTransformUtils.h"
 #include "host/items/geometry/ITransform.h"
 #include "host/layers/ILayerList.h"
 #include "host/masters/IDocMasterSpreads.h"
@@ -101,6 +102,9 @@ struct ModelSpread {
     bool island = false;
     /// The stored binding location; nothing where it was computed from the layout or moved.
     std::optional<int32> binding;
+    /// The spread's scale: a page of it shows at this many times its size (72 over its
+    /// resolution).
+    VokReal scale = 1;
     bool operator==(const ModelSpread&) const = default;
 };
 
@@ -133,6 +137,28 @@ struct Model {
     {
         const auto it = ownSizes.find(page);
         return it != ownSizes.end() ? it->second : std::pair{width, height};
+    }
+    /// The scale a new spread put in at index of the spread list takes: that of the spread
+    /// before it, or of the first spread at the very beginning.
+    VokReal NewSpreadScale(int32 index) const
+    {
+        if (spreads.empty())
+            return 1;
+        const int32 neighbour = index <= 0 ? 0 : std::min(index, int32(spreads.size())) - 1;
+        return spreads[std::size_t(neighbour)].scale;
+    }
+
+    bool Scaled() const
+    {
+        return std::any_of(spreads.begin(), spreads.end(), [](const ModelSpread& s) { return s.scale != 1; });
+    }
+
+    /// The size the page shows at, on the spread at index.
+    std::pair<VokReal, VokReal> ShownSize(UID page, int32 spread) const
+    {
+        const auto [w, h] = SizeOf(page);
+        const VokReal k = spreads[std::size_t(spread)].scale;
+        return {w * k, h * k};
     }
     static bool Alike(const std::pair<VokReal, VokReal>& a, const std::pair<VokReal, VokReal>& b)
     {
@@ -268,7 +294,8 @@ struct Model {
                     if (next
                         && !(flat[i + 1].spread != flat[i].spread
                             && (KeepsTogether(spreads[std::size_t(flat[i + 1].spread)])
-                                || !Alike(SizeOf(flat[i + 1].page), SizeOf(flat[i].page))))
+                                || !Alike(ShownSize(flat[i + 1].page, flat[i + 1].spread),
+                                    ShownSize(flat[i].page, flat[i].spread))))
                         && !(nextOpens && (!odd(n) || nextOpens->labelled))) {
                         count = 2;
                         n += 1;
@@ -281,6 +308,39 @@ struct Model {
             i += std::size_t(count);
             previousIsland = together;
             out.push_back(record);
+        }
+        // Each planned spread is the spread at its index while the pages move: surplus pages go
+        // to the front of the next spread when it is no island and they are few enough, else to
+        // a new spread, which takes the scale of the one it follows; missing pages come from the
+        // front of the next one.
+        struct Holding {
+            std::vector<UID> pages;
+            VokReal scale;
+            bool island;
+        };
+        std::vector<Holding> held;
+        for (std::size_t k = std::size_t(from); k < spreads.size(); ++k)
+            held.push_back({spreads[k].pages, spreads[k].scale, spreads[k].island});
+        for (std::size_t r = std::size_t(from), j = 0; r < out.size(); ++r, ++j) {
+            if (j >= held.size())
+                held.push_back({{}, 1, false});
+            Holding& h = held[j];
+            const std::size_t want = out[r].pages.size();
+            if (want < h.pages.size()) {
+                std::vector<UID> tail(h.pages.begin() + std::ptrdiff_t(want), h.pages.end());
+                h.pages.resize(want);
+                if (int32(tail.size()) <= pagesPerSpread && j + 1 < held.size() && !held[j + 1].island)
+                    held[j + 1].pages.insert(held[j + 1].pages.begin(), tail.begin(), tail.end());
+                else
+                    held.insert(held.begin() + std::ptrdiff_t(j + 1), Holding{tail, h.scale, false});
+            }
+            while (held[j].pages.size() < want && j + 1 < held.size() && !held[j + 1].pages.empty()) {
+                held[j].pages.push_back(held[j + 1].pages.front());
+                held[j + 1].pages.erase(held[j + 1].pages.begin());
+                if (held[j + 1].pages.empty())
+                    held.erase(held.begin() + std::ptrdiff_t(j + 1));
+            }
+            out[r].scale = held[j].scale;
         }
         spreads = out;
     }
@@ -608,6 +668,12 @@ public:
                     diff << "page " << k << " of spread " << i << " is " << own.Width() << " by "
                          << own.Height() << " not " << w << " by " << h << "; ";
             }
+            std::vector<std::pair<VokReal, VokReal>> scales;
+            QueryUtils<IPageTransformUtils>()->GetItemScales(
+                UIDList(DB(), {spreads->GetSpreadUIDAt(i)}), scales, Transform::PasteboardCoordinates());
+            if (scales.empty() || !RealEqual(scales.front().first, m.scale))
+                diff << "spread " << i << " has scale " << (scales.empty() ? 0 : scales.front().first)
+                     << " not " << m.scale << "; ";
             if (bool(InterfacePtr<IIslandSpreadData>(DB(), spreads->GetSpreadUIDAt(i))->Get()) != m.island)
                 diff << "island flag of spread " << i << "; ";
             const int32 location
@@ -738,13 +804,15 @@ Outcome InsertPages(Edits& e)
     } else if (m.pagesPerSpread == 1) {
         // Each new page gets a spread of its own, whose binding location it computes.
         std::vector<ModelSpread> own;
+        const VokReal scale = m.NewSpreadScale(s + (at == 0 ? 0 : 1));
         for (UID page : made)
-            own.push_back({{page}, false, 0});
+            own.push_back({{page}, false, 0, scale});
         m.spreads.insert(m.spreads.begin() + s + (at == 0 ? 0 : 1), own.begin(), own.end());
     } else if (together) {
         // Pages at either end of an island, or of a spread of mixed sizes, go outside it.
         ModelSpread loose;
         loose.pages = made;
+        loose.scale = m.NewSpreadScale(s + (at == 0 ? 0 : 1));
         m.spreads.insert(m.spreads.begin() + s + (at == 0 ? 0 : 1), loose);
     } else {
         pages.insert(pages.begin() + at, made.begin(), made.end());
@@ -895,8 +963,10 @@ Outcome NewSpreads(Edits& e)
         return o;
     const int32 at = position == -1 ? e.CountSpreads() : position;
     const UIDList made = cmd->GetItemList();
+    const VokReal scale = m.NewSpreadScale(at);
     for (int32 i = 0; i < made.Length(); ++i) {
         ModelSpread spread;
+        spread.scale = scale;
         InterfacePtr<ISpread> s(e.DB(), made[i]);
         for (int32 k = 0; k < s->CountPages(); ++k)
             spread.pages.push_back(s->GetPageUIDAt(k));
@@ -1041,12 +1111,17 @@ Outcome ChangeSetup(Edits& e, int32 pagesPerSpread, int32 binding, const std::st
 
 Outcome PagesPerSpread(Edits& e)
 {
+    // The model does not follow a new layout's regrouping over spreads of several scales.
+    if (e.fModel.Scaled())
+        return {};
     const int32 now = e.fModel.pagesPerSpread == 1 ? 2 : 1;
     return ChangeSetup(e, now, e.fModel.binding, "pages per spread " + std::to_string(now));
 }
 
 Outcome Binding(Edits& e)
 {
+    if (e.fModel.Scaled())
+        return {};
     const int32 now = e.fModel.binding == kLeftToRightBinding ? kRightToLeftBinding : kLeftToRightBinding;
     return ChangeSetup(
         e, e.fModel.pagesPerSpread, now, now == kLeftToRightBinding ? "left to right" : "right to left");
@@ -1067,8 +1142,8 @@ std::string SizeText(const VokPageSize& size)
 Outcome ResizePages(Edits& e)
 {
     // A new document size does not yet lay the pages of a size of their own out beside the
-    // others, but lets them overlap.
-    if (!e.fModel.ownSizes.empty())
+    // others, but lets them overlap, nor keep the scale of a scaled spread.
+    if (!e.fModel.ownSizes.empty() || e.fModel.Scaled())
         return {};
     const VokPageSize size = PickSize(e);
     Outcome o{"page size " + SizeText(size)};
@@ -1091,7 +1166,7 @@ Outcome ResizePages(Edits& e)
 
 Outcome SetupSize(Edits& e)
 {
-    if (!e.fModel.ownSizes.empty())
+    if (!e.fModel.ownSizes.empty() || e.fModel.Scaled())
         return {};
     const VokPageSize size = PickSize(e);
     const std::vector<UID> scaling = e.ScalingFrames();
@@ -1131,6 +1206,23 @@ Outcome ResizeOnePage(Edits& e)
     e.CheckScaledFrames(scaling, o.what);
     e.fResized = true;
     e.NoteFrameOffsets();
+    return o;
+}
+
+/// A spread scaled by half or double, as a script's resolution sets it, within a quarter and
+/// four times.
+Outcome Resolution(Edits& e)
+{
+    const int32 s = e.Pick(0, e.CountSpreads() - 1);
+    ModelSpread& spread = e.fModel.spreads[std::size_t(s)];
+    const VokReal factor = spread.scale >= 4 ? 0.5 : spread.scale <= 0.25 ? 2 : e.Chance(50) ? 0.5 : 2;
+    Outcome o{"spread " + std::to_string(s) + " scaled by " + (factor < 1 ? "half" : "two")};
+    Transform::TransformOrigin origin;
+    origin.space = Transform::PasteboardCoordinates();
+    o.answered = QueryUtils<IPageTransformUtils>()->TransformItems(
+        UIDList(e.DB(), {e.SpreadAt(s)}), Transform::PasteboardCoordinates(), origin, factor, factor);
+    if (o.answered == kNoError)
+        spread.scale *= factor;
     return o;
 }
 
@@ -1277,6 +1369,7 @@ Outcome DuplicateSpread(Edits& e)
         made.pages.push_back(copied->GetPageUIDAt(k));
     made.island = source.island || into.fModel.pagesPerSpread != e.fModel.pagesPerSpread;
     made.binding = StoredLocation(location, int32(source.pages.size()));
+    made.scale = source.scale;
     if (made.pages.size() != source.pages.size())
         o.problem = "the copy has " + std::to_string(made.pages.size()) + " pages";
     for (std::size_t k = 0; k < made.pages.size() && k < source.pages.size(); ++k)
@@ -1323,6 +1416,7 @@ Outcome DuplicatePage(Edits& e)
     made.pages = into.PagesFromLeft(copy);
     made.island = owner.island;
     made.binding = location;
+    made.scale = owner.scale;
     if (made.pages.size() != 1)
         o.problem = "the page's spread has " + std::to_string(made.pages.size()) + " pages";
     for (UID copied : made.pages)
@@ -1356,6 +1450,8 @@ Outcome DuplicateOntoSpread(Edits& e)
         + (&into == &e ? "" : " of the other document") + (replace ? " replacing its items" : "")};
     const int32 location = LocationOf(e, spread);
     const std::vector<UID> before = replace ? std::vector<UID>{} : into.ItemsOn(target);
+    // A source placed other than at the origin hands its placement, and so its scale, on.
+    const bool placed = !InterfacePtr<ITransform>(e.DB(), spread)->GetInnerToParentMatrix().IsIdentity();
     o.answered = RunCommand(kDuplicateSpreadCmdBoss, [&](ICommand& cmd) {
         CmdUtils::DataOf<IDuplicateSpreadCmdData>(&cmd)->Set({e.DB(), spread}, {into.DB(), target});
         CmdUtils::DataOf<IBoolData>(&cmd)->Set(replace ? kTrue : kFalse);
@@ -1370,6 +1466,8 @@ Outcome DuplicateOntoSpread(Edits& e)
             [&](const auto& f) { return std::find(pages.begin(), pages.end(), f.second) != pages.end(); });
     }
     into.fModel.spreads[std::size_t(t)].binding = StoredLocation(location, int32(count));
+    if (placed)
+        into.fModel.spreads[std::size_t(t)].scale = e.fModel.spreads[std::size_t(s)].scale;
     CopySections(e, e.fModel.spreads[std::size_t(s)].pages, into, target);
     if (!Resized(e))
         o.problem = FollowCopies(e, e.fModel.spreads[std::size_t(s)].pages, into, target, before, true);
@@ -1397,6 +1495,7 @@ const Step kSteps[] = {
     {ResizePages, 2, "ResizePages"},
     {SetupSize, 1, "SetupSize"},
     {ResizeOnePage, 2, "ResizeOnePage"},
+    {Resolution, 2, "Resolution"},
     {SetPolicy, 3, "SetPolicy"},
     {DuplicateSpread, 3, "DuplicateSpread"},
     {DuplicatePage, 3, "DuplicatePage"},
