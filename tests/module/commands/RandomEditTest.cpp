@@ -11,7 +11,8 @@
 //
 // Pages are also resized (the page size command, the page set-up's size, and one page at a
 // time through its bounds) under random layout policies; every page must then have the size
-// the model gives it: its own, or else the document's.
+// the model gives it: its own, or else the document's. Spreads are also scaled, as a page's
+// resolution is set, and must show the scale the model gives them.
 //
 // Some steps run with one of their sub-commands failing: they must fail and change nothing.
 //
