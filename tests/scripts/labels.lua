@@ -41,8 +41,9 @@ end
 -- its spread.
 local cases = {
     { "a page duplicated", function(d) d.pages[2]:duplicate{} end, "1[aA]2[bB]3[cC]?[bB]", "?[x-]?[y-]" },
+    -- The copy lands at the front in a spread of its own, so the spreads keep their pages.
     { "a page duplicated before one", function(d) d.pages[3]:duplicate{ at = "before", reference = d.pages[1] } end,
-        "1[cC]2[aA]3[bB]?[cC]", "?[x-]?[y-]" },
+        "?[cC]1[aA]2[bB]3[cC]", "?[x-]?[y-]" },
     { "a spread duplicated", function(d) d.spreads[2]:duplicate{} end, "1[aA]2[bB]3[cC]2[bB]", "?[x-]?[y-]" },
     { "a page moved into another document", function(d, o) d.pages[2]:move{ at = "end", reference = o } end,
         "1[aA]3[cC]", "?[x-]?[y-]?[bB]" },

@@ -170,9 +170,10 @@ local cases = {
         v5("[c][da][b]", "[d][ca][b]"), nil, nil, nil, v5("D1,D2", "D2,D1") },
     { "pages before a page", function(D) return D.pages:move({ D.pages[1], D.pages[2] }, { at = "before", reference = D.pages[4] }) end,
         "[c][ab][d]", nil, nil, nil, "D2,D3" },
-    -- One by one, the second goes before the spread that holds c a once the first is placed.
+    -- One by one, a takes its own spread in front of d's and the pages are shared out again;
+    -- then b goes before the spread that still holds d.
     { "pages before a spread", function(D) return D.pages:move({ D.pages[1], D.pages[2] }, { at = "before", reference = D.spreads[3] }) end,
-        v5("[c][ab][d]", "[b][ca][d]"), nil, nil, nil, v5("D2,D3", "D3,D1") },
+        "[c][ab][d]", nil, nil, nil, "D2,D3" },
     { "pages after the last page of a spread", function(D) return D.pages:move({ D.pages[1], D.pages[2] }, { at = "after", reference = D.pages[3] }) end,
         v5("[c][ab][d]", "[c][ba][d]"), nil, nil, nil, v5("D2,D3", "D3,D2") },
     { "pages after the last page", function(D) return D.pages:move({ D.pages[1], D.pages[2] }, { at = "after", reference = D.pages[4] }) end,

@@ -21,6 +21,8 @@
 #include "host/masters/IMasterItemOverrides.h"
 #include "host/masters/IMasterOverrideUtils.h"
 #include "host/masters/IMasterSpreadNaming.h"
+#include "host/masters/IPageMasterInfo.h"
+#include "host/masters/MasterCommandIDs.h"
 #include "host/masters/MasterSpreadCmds.h"
 #include "host/om/Boss.h"
 #include "host/om/HostImplementations.h"
@@ -30,8 +32,14 @@
 #include "host/utils/IPageStructureUtils.h"
 #include "host/utils/UtilsBoss.h"
 #include "module/interfaces/ISpread.h"
+#include "module/interfaces/cmddata/IApplyMasterCmdData.h"
 
 namespace {
+
+/// The copied master's pages show their own masters as the source's do: applied as they are,
+/// keeping the pages' own margins and columns.
+constexpr int32 kApplyMasterOption = 1;
+constexpr int32 kKeepOwnMarginsAndColumns = 1;
 
 /// A source item and its copy.
 struct CopiedItem {
@@ -99,6 +107,8 @@ public:
             pages.Append(spread->GetPageUIDAt(i));
         if (!pages.IsEmpty() && !Copy(pages, {fTarget, targetNode->GetChildUID(0)}, nullptr))
             return;
+        if (fSource != fTarget && !GiveOwnMasters(*spread, master))
+            return;
         std::vector<CopiedItem> items;
         for (int32 i = 1; i < sourceNode->GetChildCount(); ++i) {
             InterfacePtr<IHierarchy> layer(sourceNode->QueryChild(i));
@@ -128,6 +138,69 @@ private:
 
     // The boss of kCreateMasterFromSpreadCmdBoss takes a document spread as its source.
     bool IsSpreadSource() const { return ::GetClass(this) == kCreateMasterFromSpreadCmdBoss; }
+
+    // Into another document, each page of the new master shows the master of the same name
+    // that its source page shows, made there first when the document has none. False with
+    // the error set when that failed.
+    bool GiveOwnMasters(const ISpread& source, UID master) const
+    {
+        InterfacePtr<ISpread> made(fTarget, master);
+        InterfacePtr<IDocMasterSpreads> masters(fTarget, fTarget->GetRootUID());
+        for (int32 i = 0; made && masters && i < source.CountPages() && i < made->CountPages(); ++i) {
+            InterfacePtr<IPageMasterInfo> from(fSource, source.GetPageUIDAt(i));
+            if (!from || !from->IsMasterApplied() || !fSource->IsValidUID(from->GetMasterSpreadUID()))
+                continue;
+            const UID parent = MatchingMaster(from->GetMasterSpreadUID(), *masters);
+            if (parent == kInvalidUID)
+                return false;
+            const UID page = made->GetPageUIDAt(i);
+            const ErrorCode applied = RunCommand(kAssignMasterCmdBoss, [&](ICommand& cmd) {
+                cmd.SetItemList(UIDList(fTarget, {page}));
+                auto* data = CmdUtils::DataOf<IApplyMasterCmdData>(&cmd);
+                data->Set({fTarget, parent}, kApplyMasterOption);
+                data->SetSecondOption(kKeepOwnMarginsAndColumns);
+            });
+            if (applied != kNoError) {
+                ErrorUtils::KeepFirstError(applied);
+                return false;
+            }
+            if (InterfacePtr<IPageMasterInfo> to{fTarget, page})
+                to->SetMasterOverlayMatrix(from->GetMasterOverlayMatrix());
+        }
+        return true;
+    }
+
+    // The target's master named as the source master, copied there when there is none;
+    // kInvalidUID with the error set when that failed.
+    UID MatchingMaster(UID sourceMaster, const IDocMasterSpreads& masters) const
+    {
+        InterfacePtr<IMasterSpreadNaming> naming(fSource, sourceMaster);
+        if (!naming) {
+            ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
+            return kInvalidUID;
+        }
+        if (const UID found = masters.FindMasterByName(naming->GetPrefix(), naming->GetBaseName());
+            found != kInvalidUID)
+            return found;
+        InterfacePtr<ICommand> create(CmdUtils::CreateCommand(kCreateMasterSpreadCmdBoss));
+        IObjectRefData* into = CmdUtils::DataOf<IObjectRefData>(create.get());
+        if (!into) {
+            ErrorUtils::VokSetGlobalErrorCode(kCommandNotCreatedError);
+            return kInvalidUID;
+        }
+        create->SetItemList(UIDList(fSource, {sourceMaster}));
+        into->Set({fTarget, fTarget->GetRootUID()}, nullptr);
+        if (CmdUtils::ProcessCommand(create.get()) != kNoError || create->GetItemList().IsEmpty()) {
+            if (ErrorUtils::VokGetGlobalErrorCode() == kNoError)
+                ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
+            return kInvalidUID;
+        }
+        const UID made = create->GetItemList().First();
+        InterfacePtr<IDuplicationState> state(GetExecutionContextSession(), IDuplicationState::kIID);
+        if (state)
+            state->RecordCopy(fSource, fTarget, sourceMaster, made);
+        return made;
+    }
 
     // The target document gets a layer of each name that holds items on the source master.
     void GiveLayers(UID sourceMaster, ILayerList& layers) const

@@ -1,6 +1,7 @@
 // The page layout family: whether pages may shuffle between spreads. Only that flag is
 // stored: the stream is one bool16. The reshuffle switch lives in memory.
 
+#include "host/base/ErrorUtils.h"
 #include "host/cmd/CmdUtils.h"
 #include "host/cmd/Command.h"
 #include "host/cmd/ICommand.h"
@@ -17,6 +18,7 @@
 #include "module/interfaces/ids/ShuffleCommandIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
 #include "module/prefs/PrefsFamily.h"
+#include "module/spread/ScopedPagePlacements.h"
 
 class CPageLayoutPrefs : public Prefs::CPrefs<IPageLayoutPrefs, kCPageLayoutPrefsImpl> {
 public:
@@ -137,7 +139,8 @@ public:
 
 private:
     // Spreads that hold other than the pages they should keep those pages as island spreads
-    // when asked; then the document's pages are redistributed. Errors of either command stay
+    // when asked; then the document's pages are redistributed, the items of pages that change
+    // sides following their margins. Errors of either command stay
     // in the global error code for the caller.
     static void Redistribute(const UIDRef& target, bool16 keepIrregular)
     {
@@ -155,10 +158,13 @@ private:
                     cmd.SetItemList(irregular);
                 });
         }
+        // Items of pages that change sides keep their distance from the margins.
+        ScopedPagePlacements placements(db, 0);
         InterfacePtr<ICommand> reshuffle(
             utils->CreateReshuffleCommand(UIDRef(db, db->GetRootUID()), kInvalidUIDRef, kInvalidUIDRef));
-        if (reshuffle)
-            CmdUtils::ProcessCommand(reshuffle.get());
+        if (reshuffle && CmdUtils::ProcessCommand(reshuffle.get()) == kNoError
+            && ErrorUtils::VokGetGlobalErrorCode() == kNoError)
+            placements.Apply();
     }
 
     // A spread is irregular when its page count differs from the expected one; the last spread

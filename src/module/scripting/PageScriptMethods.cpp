@@ -18,6 +18,7 @@
 #include "host/scripting/ScriptingIDs.h"
 #include "host/utils/IPageStructureUtils.h"
 #include "host/utils/UtilsBoss.h"
+#include "module/commands/pages/PageLanding.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
 #include "module/interfaces/ISpreadUtils.h"
@@ -400,17 +401,20 @@ ErrorCode MoveOrDuplicatePages(IScriptRequestData* request, const ScriptList& ta
                     --position;
             }
         const bool lastFirst = location == Where::kBefore || location == Where::kBeginning;
-        const UIDRef spreadRef = ::GetUIDRef(landing.spread.get());
+        UIDRef spreadRef = ::GetUIDRef(landing.spread.get());
         for (int32 n = 0; n < moved.Length(); ++n) {
             const UIDRef page = moved.GetRef(lastFirst ? moved.Length() - 1 - n : n);
-            const ErrorCode error = RunCommand(kMovePageCmdBoss, [&](ICommand& cmd) {
-                CmdUtils::DataOf<IBoolData>(&cmd)->Set(recordsPlacements ? kFalse : kTrue);
-                CmdUtils::DataOf<IMovePageData>(&cmd)->Set(spreadRef, position, kTrue, -1);
-                CmdUtils::DataOf<IBindingSideData>(&cmd)->Set(side);
-                cmd.SetItemList(UIDList(page));
-            });
+            const ErrorCode error
+                = LandPage(page, spreadRef, position, side, recordsPlacements ? kFalse : kTrue);
             if (error != kNoError)
                 return error;
+            // A page that took a spread of its own at an end of the landing spread: the pages after
+            // it join it at the same end, so that they keep the order they would have had there.
+            if (InterfacePtr<ISpread> own = QuerySpreadOfPage(page);
+                own && ::GetUID(own.get()) != spreadRef.GetUID()) {
+                spreadRef = ::GetUIDRef(own.get());
+                position = lastFirst ? 0 : -1;
+            }
         }
         // The destination's spreads take their shape again around the moved pages.
         if (ErrorCode error = ReshuffleDocumentPages(destination, kInvalidUIDRef); error != kNoError)

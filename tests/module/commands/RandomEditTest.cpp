@@ -5,8 +5,14 @@
 // of their source's page); at the end everything is undone, which must give back the bytes
 // of the start of both documents, and redone, which must give back those of the end.
 //
-// Pages are also resized (the page size command and the page set-up's size) under random
-// layout policies; every page must then have the document's page size.
+// Each page also has a frame that reaches far past its top edge, which must go with the page
+// as the other does. Pages of the first document show master B, which is based on master A:
+// a copy in the other document must show masters of the same names, based on each other.
+//
+// Pages are also resized (the page size command, the page set-up's size, and one page at a
+// time through its bounds) under random layout policies; every page must then have the size
+// the model gives it: its own, or else the document's. Spreads are also scaled, as a page's
+// resolution is set, and must show the scale the model gives them.
 //
 // Some steps run with one of their sub-commands failing: they must fail and change nothing.
 //
@@ -20,6 +26,8 @@
 #include "host/base/ErrorUtils.h"
 #include "host/cmd/CmdUtils.h"
 #include "host/cmd/FailureInjection.h"
+#include "host/commands/CommandIDs.h"
+#include "host/commands/IBoundsCmdData.h"
 #include "host/data/IBindingSideData.h"
 #include "host/data/IBoolData.h"
 #include "host/data/IObjectRefData.h"
@@ -33,8 +41,14 @@
 #include "host/items/ISpreadBindingLocation.h"
 #include "host/items/ISpreadLayerLink.h"
 #include "host/items/geometry/IGeometry.h"
+#include "host/items/geometry/IPageTransformUtils.h"
 #include "host/items/geometry/ITransform.h"
 #include "host/layers/ILayerList.h"
+#include "host/masters/IDocMasterSpreads.h"
+#include "host/masters/IMasterSpreadNaming.h"
+#include "host/masters/IPageMasterInfo.h"
+#include "host/masters/MasterCommandIDs.h"
+#include "host/masters/MasterSpreadCmds.h"
 #include "host/om/Boss.h"
 #include "host/prefs/Preferences.h"
 #include "host/sections/ISectionCollection.h"
@@ -46,6 +60,7 @@
 #include "module/interfaces/IPageSetupPrefs.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
+#include "module/interfaces/cmddata/IApplyMasterCmdData.h"
 #include "module/interfaces/cmddata/IDocSetupCmdData.h"
 #include "module/interfaces/cmddata/IDuplicateSpreadCmdData.h"
 #include "module/interfaces/cmddata/IMovePageData.h"
@@ -88,6 +103,9 @@ struct ModelSpread {
     bool island = false;
     /// The stored binding location; nothing where it was computed from the layout or moved.
     std::optional<int32> binding;
+    /// The spread's scale: a page of it shows at this many times its size (72 over its
+    /// resolution).
+    VokReal scale = 1;
     bool operator==(const ModelSpread&) const = default;
 };
 
@@ -112,8 +130,59 @@ struct Model {
     int32 pagesPerSpread = 2;
     int32 binding = kLeftToRightBinding;
     bool allowShuffle = true;
-    /// The document's page size, which every page has.
+    /// The document's page size, which every page has but those given their own.
     VokReal width = 0, height = 0;
+    std::map<UID, std::pair<VokReal, VokReal>> ownSizes;
+
+    std::pair<VokReal, VokReal> SizeOf(UID page) const
+    {
+        const auto it = ownSizes.find(page);
+        return it != ownSizes.end() ? it->second : std::pair{width, height};
+    }
+    /// The scale a new spread put in at index of the spread list takes: that of the spread
+    /// before it, or of the first spread at the very beginning.
+    VokReal NewSpreadScale(int32 index) const
+    {
+        if (spreads.empty())
+            return 1;
+        const int32 neighbour = index <= 0 ? 0 : std::min(index, int32(spreads.size())) - 1;
+        return spreads[std::size_t(neighbour)].scale;
+    }
+
+    bool Scaled() const
+    {
+        return std::any_of(spreads.begin(), spreads.end(), [](const ModelSpread& s) { return s.scale != 1; });
+    }
+
+    /// The size the page shows at, on the spread at index.
+    std::pair<VokReal, VokReal> ShownSize(UID page, int32 spread) const
+    {
+        const auto [w, h] = SizeOf(page);
+        const VokReal k = spreads[std::size_t(spread)].scale;
+        return {w * k, h * k};
+    }
+    static bool Alike(const std::pair<VokReal, VokReal>& a, const std::pair<VokReal, VokReal>& b)
+    {
+        return RealEqual(a.first, b.first) && RealEqual(a.second, b.second);
+    }
+    /// Notes the page's size, forgetting it where it is the document's.
+    void SetSize(UID page, const std::pair<VokReal, VokReal>& size)
+    {
+        if (Alike(size, {width, height}))
+            ownSizes.erase(page);
+        else
+            ownSizes[page] = size;
+    }
+    /// An island, or a spread whose pages differ in size: regrouping leaves it as it is.
+    bool KeepsTogether(const ModelSpread& s) const
+    {
+        if (s.island)
+            return true;
+        for (UID page : s.pages)
+            if (!Alike(SizeOf(page), SizeOf(s.pages.front())))
+                return true;
+        return false;
+    }
     std::vector<ModelSpread> spreads;
     /// The sections after the first (which starts on the first page, numbered from 1), by the
     /// page they start on; those of pages that went count no more.
@@ -182,7 +251,7 @@ struct Model {
         std::vector<int32> numbers;
         std::vector<const SectionStart*> opens;
         Number(numbers, opens);
-        bool previousIsland = from > 0 && spreads[std::size_t(from - 1)].island;
+        bool previousIsland = from > 0 && KeepsTogether(spreads[std::size_t(from - 1)]);
         std::vector<ModelSpread> out(spreads.begin(), spreads.begin() + from);
         // The number runs on from the first page's, page by page; only where pages are grouped
         // does a section's first page set it to its own.
@@ -194,7 +263,8 @@ struct Model {
             ModelSpread record;
             int32 count = 1;
             std::optional<int32> location;
-            if (!allowShuffle || holder.island) {
+            const bool together = KeepsTogether(holder);
+            if (!allowShuffle || together) {
                 count = int32(holder.pages.size());
                 record.island = holder.island;
                 if (holder.binding)
@@ -221,9 +291,12 @@ struct Model {
                     const SectionStart* nextOpens = next ? opens[at + 1] : nullptr;
                     if (nextOpens)
                         n = numbers[at + 1];
+                    // Nor do pages of different sizes pair across spreads.
                     if (next
                         && !(flat[i + 1].spread != flat[i].spread
-                            && spreads[std::size_t(flat[i + 1].spread)].island)
+                            && (KeepsTogether(spreads[std::size_t(flat[i + 1].spread)])
+                                || !Alike(ShownSize(flat[i + 1].page, flat[i + 1].spread),
+                                    ShownSize(flat[i].page, flat[i].spread))))
                         && !(nextOpens && (!odd(n) || nextOpens->labelled))) {
                         count = 2;
                         n += 1;
@@ -234,8 +307,41 @@ struct Model {
                 record.pages.push_back(flat[i + std::size_t(k)].page);
             record.binding = StoredLocation(location, count);
             i += std::size_t(count);
-            previousIsland = holder.island;
+            previousIsland = together;
             out.push_back(record);
+        }
+        // Each planned spread is the spread at its index while the pages move: surplus pages go
+        // to the front of the next spread when it is no island and they are few enough, else to
+        // a new spread, which takes the scale of the one it follows; missing pages come from the
+        // front of the next one.
+        struct Holding {
+            std::vector<UID> pages;
+            VokReal scale;
+            bool island;
+        };
+        std::vector<Holding> held;
+        for (std::size_t k = std::size_t(from); k < spreads.size(); ++k)
+            held.push_back({spreads[k].pages, spreads[k].scale, spreads[k].island});
+        for (std::size_t r = std::size_t(from), j = 0; r < out.size(); ++r, ++j) {
+            if (j >= held.size())
+                held.push_back({{}, 1, false});
+            Holding& h = held[j];
+            const std::size_t want = out[r].pages.size();
+            if (want < h.pages.size()) {
+                std::vector<UID> tail(h.pages.begin() + std::ptrdiff_t(want), h.pages.end());
+                h.pages.resize(want);
+                if (int32(tail.size()) <= pagesPerSpread && j + 1 < held.size() && !held[j + 1].island)
+                    held[j + 1].pages.insert(held[j + 1].pages.begin(), tail.begin(), tail.end());
+                else
+                    held.insert(held.begin() + std::ptrdiff_t(j + 1), Holding{tail, h.scale, false});
+            }
+            while (held[j].pages.size() < want && j + 1 < held.size() && !held[j + 1].pages.empty()) {
+                held[j].pages.push_back(held[j + 1].pages.front());
+                held[j + 1].pages.erase(held[j + 1].pages.begin());
+                if (held[j + 1].pages.empty())
+                    held.erase(held.begin() + std::ptrdiff_t(j + 1));
+            }
+            out[r].scale = held[j].scale;
         }
         spreads = out;
     }
@@ -329,14 +435,73 @@ public:
                 InterfacePtr<ITransform>(DB(), frame)
                     ->SetInnerToParentMatrix(VokMatrix::Translation(b.left + 20, b.top + 20));
                 fFrames.emplace_back(frame, page);
+                // 20 points on the page and 60 above it.
+                const UID reaching = DB()->NewObject(kFrameItemBoss);
+                InterfacePtr<IHierarchy>(DB(), ::GetUID(content.get()))
+                    ->AddChild(InterfacePtr<IHierarchy>(DB(), reaching).get());
+                InterfacePtr<IGeometry>(DB(), reaching)->SetPathBoundingBox({0, 0, 40, 80});
+                InterfacePtr<ITransform>(DB(), reaching)
+                    ->SetInnerToParentMatrix(VokMatrix::Translation(b.left + 70, b.top - 60));
+                fFrames.emplace_back(reaching, page);
             }
         NoteFrameOffsets();
     }
 
+    /// Masters A and B made from the first spread, B based on A, and every other page showing B.
+    void AddMasters()
+    {
+        std::vector<UID> made;
+        for (int32 i = 0; i < 2; ++i) {
+            InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kCreateMasterFromSpreadCmdBoss));
+            cmd->SetItemList(UIDList(DB(), {SpreadAt(0)}));
+            CmdUtils::DataOf<IObjectRefData>(cmd.get())->Set(Document(), nullptr);
+            ASSERT_EQ(CmdUtils::ProcessCommand(cmd.get()), kNoError);
+            made.push_back(cmd->GetItemList().First());
+        }
+        auto assign = [&](const UIDList& pages, UID master) {
+            ASSERT_EQ(RunCommand(kAssignMasterCmdBoss,
+                          [&](ICommand& cmd) {
+                              cmd.SetItemList(pages);
+                              CmdUtils::DataOf<IApplyMasterCmdData>(&cmd)->Set({DB(), master}, 0);
+                          }),
+                kNoError);
+        };
+        InterfacePtr<ISpread> b(DB(), made[1]);
+        UIDList masterPages(DB());
+        for (int32 k = 0; k < b->CountPages(); ++k)
+            masterPages.Append(b->GetPageUIDAt(k));
+        assign(masterPages, made[0]);
+        UIDList pages(DB());
+        const std::vector<UID> order = fModel.Order();
+        for (std::size_t i = 0; i < order.size(); i += 2)
+            pages.Append(order[i]);
+        assign(pages, made[1]);
+    }
+
+    /// The names of the master the page shows and of the masters that one is based on, "-"
+    /// for none.
+    std::string MasterChain(UID page) const
+    {
+        std::string out;
+        for (int32 depth = 0; depth < 4; ++depth) {
+            InterfacePtr<IPageMasterInfo> info(DB(), page);
+            const UID master = info && info->IsMasterApplied() ? info->GetMasterSpreadUID() : kInvalidUID;
+            InterfacePtr<IMasterSpreadNaming> naming(DB(), master);
+            InterfacePtr<ISpread> spread(DB(), master);
+            if (!naming || !spread || spread->CountPages() == 0)
+                break;
+            out += naming->GetPrefix().GetText() + "-" + naming->GetBaseName().GetText() + "<";
+            page = spread->GetPageUIDAt(0);
+        }
+        return out.empty() ? "-" : out;
+    }
+
+    /// Whether the frame lies on the page: across within its width, and down at least partly
+    /// on it (a frame may reach past the page's top or bottom edge, where no other page lies).
     static bool Within(const VokRect& f, const VokRect& b)
     {
-        return f.left >= b.left - 1e-6 && f.right <= b.right + 1e-6 && f.top >= b.top - 1e-6
-            && f.bottom <= b.bottom + 1e-6;
+        return f.left >= b.left - 1e-6 && f.right <= b.right + 1e-6 && f.bottom > b.top + 1e-6
+            && f.top < b.bottom - 1e-6;
     }
 
     /// The pages of the frames whose places are checked.
@@ -499,10 +664,17 @@ public:
             for (int32 k = 0; k < int32(pages.size()); ++k) {
                 const VokRect own
                     = InterfacePtr<IGeometry>(DB(), pages[std::size_t(k)])->GetPathBoundingBox();
-                if (!RealEqual(own.Width(), fModel.width) || !RealEqual(own.Height(), fModel.height))
+                const auto [w, h] = fModel.SizeOf(pages[std::size_t(k)]);
+                if (!RealEqual(own.Width(), w) || !RealEqual(own.Height(), h))
                     diff << "page " << k << " of spread " << i << " is " << own.Width() << " by "
-                         << own.Height() << " not " << fModel.width << " by " << fModel.height << "; ";
+                         << own.Height() << " not " << w << " by " << h << "; ";
             }
+            std::vector<std::pair<VokReal, VokReal>> scales;
+            QueryUtils<IPageTransformUtils>()->GetItemScales(
+                UIDList(DB(), {spreads->GetSpreadUIDAt(i)}), scales, Transform::PasteboardCoordinates());
+            if (scales.empty() || !RealEqual(scales.front().first, m.scale))
+                diff << "spread " << i << " has scale " << (scales.empty() ? 0 : scales.front().first)
+                     << " not " << m.scale << "; ";
             if (bool(InterfacePtr<IIslandSpreadData>(DB(), spreads->GetSpreadUIDAt(i))->Get()) != m.island)
                 diff << "island flag of spread " << i << "; ";
             const int32 location
@@ -604,12 +776,13 @@ Outcome InsertPages(Edits& e)
     const int32 position = e.Chance(25) ? -1 : e.Pick(0, n);
     const int32 count = e.Pick(1, 3);
     // Fill mode regroups from a spread the command chooses; the model follows it where
-    // regrouping from the start gives the same.
-    const bool fill = m.allowShuffle && m.Regrouped() && e.Chance(60);
+    // regrouping from the start gives the same, which pages of sizes of their own may not.
+    const bool fill = m.allowShuffle && m.Regrouped() && m.ownSizes.empty() && e.Chance(60);
     const int32 at = position == -1 ? n : position;
     Outcome o{"insert " + std::to_string(count) + " at " + std::to_string(position) + " of spread "
         + std::to_string(s) + (fill ? " filling" : "")};
-    const bool islandMiddle = m.spreads[std::size_t(s)].island && at != 0 && at != n;
+    const bool together = m.KeepsTogether(m.spreads[std::size_t(s)]);
+    const bool islandMiddle = together && at != 0 && at != n;
     if ((!fill || islandMiddle) && n + count > e.fSpreadLimit)
         o.expected = kCantExceedSpreadPageLimitError;
 
@@ -624,17 +797,23 @@ Outcome InsertPages(Edits& e)
     const std::vector<UID> made = e.InDocumentOrder(cmd->GetItemList());
     auto& pages = m.spreads[std::size_t(s)].pages;
     if (!fill || islandMiddle) {
+        // A spread that keeps its pages keeps its spine in front of the same ones.
+        std::optional<int32>& spine = m.spreads[std::size_t(s)].binding;
+        if (spine && *spine >= 0 && at < *spine)
+            spine = *spine + int32(made.size());
         pages.insert(pages.begin() + at, made.begin(), made.end());
     } else if (m.pagesPerSpread == 1) {
         // Each new page gets a spread of its own, whose binding location it computes.
         std::vector<ModelSpread> own;
+        const VokReal scale = m.NewSpreadScale(s + (at == 0 ? 0 : 1));
         for (UID page : made)
-            own.push_back({{page}, false, 0});
+            own.push_back({{page}, false, 0, scale});
         m.spreads.insert(m.spreads.begin() + s + (at == 0 ? 0 : 1), own.begin(), own.end());
-    } else if (m.spreads[std::size_t(s)].island) {
-        // Pages at either end of an island go outside it.
+    } else if (together) {
+        // Pages at either end of an island, or of a spread of mixed sizes, go outside it.
         ModelSpread loose;
         loose.pages = made;
+        loose.scale = m.NewSpreadScale(s + (at == 0 ? 0 : 1));
         m.spreads.insert(m.spreads.begin() + s + (at == 0 ? 0 : 1), loose);
     } else {
         pages.insert(pages.begin() + at, made.begin(), made.end());
@@ -713,7 +892,11 @@ Outcome MovePage(Edits& e)
     if (s == t && position == n)
         position = n - 1;
     const int32 after = s == t ? n : n + 1;
-    if ((m.spreads[std::size_t(t)].island || !m.allowShuffle) && after > e.fSpreadLimit)
+    // A spread of mixed sizes keeps its pages, and so the limit, as an island does.
+    ModelSpread landed = m.spreads[std::size_t(t)];
+    if (s != t)
+        landed.pages.push_back(page);
+    if ((m.KeepsTogether(landed) || !m.allowShuffle) && after > e.fSpreadLimit)
         o.expected = kCantExceedSpreadPageLimitError;
     // The side of the spine a page goes on when it lands right at the binding location; callers
     // name it in page order, so in a right-to-left document the two ends trade places.
@@ -781,8 +964,10 @@ Outcome NewSpreads(Edits& e)
         return o;
     const int32 at = position == -1 ? e.CountSpreads() : position;
     const UIDList made = cmd->GetItemList();
+    const VokReal scale = m.NewSpreadScale(at);
     for (int32 i = 0; i < made.Length(); ++i) {
         ModelSpread spread;
+        spread.scale = scale;
         InterfacePtr<ISpread> s(e.DB(), made[i]);
         for (int32 k = 0; k < s->CountPages(); ++k)
             spread.pages.push_back(s->GetPageUIDAt(k));
@@ -903,6 +1088,8 @@ Outcome ChangeSetup(Edits& e, int32 pagesPerSpread, int32 binding, const std::st
     const bool16 wide = resize ? (size.width > size.height ? kTrue : kFalse) : p->GetWideOrientation();
     m.width = size.width;
     m.height = size.height;
+    // Pages of a size of their own keep it.
+    std::erase_if(m.ownSizes, [&](const auto& own) { return Model::Alike(own.second, {m.width, m.height}); });
     // A new size alone leaves the spreads as they are.
     if (pagesPerSpread != m.pagesPerSpread || binding != m.binding) {
         m.pagesPerSpread = pagesPerSpread;
@@ -925,12 +1112,17 @@ Outcome ChangeSetup(Edits& e, int32 pagesPerSpread, int32 binding, const std::st
 
 Outcome PagesPerSpread(Edits& e)
 {
+    // The model does not follow a new layout's regrouping over spreads of several scales.
+    if (e.fModel.Scaled())
+        return {};
     const int32 now = e.fModel.pagesPerSpread == 1 ? 2 : 1;
     return ChangeSetup(e, now, e.fModel.binding, "pages per spread " + std::to_string(now));
 }
 
 Outcome Binding(Edits& e)
 {
+    if (e.fModel.Scaled())
+        return {};
     const int32 now = e.fModel.binding == kLeftToRightBinding ? kRightToLeftBinding : kLeftToRightBinding;
     return ChangeSetup(
         e, e.fModel.pagesPerSpread, now, now == kLeftToRightBinding ? "left to right" : "right to left");
@@ -947,14 +1139,22 @@ std::string SizeText(const VokPageSize& size)
     return std::to_string(int32(size.width)) + " by " + std::to_string(int32(size.height));
 }
 
-/// The page size command: every page has the document's size, so all of them take the new one.
+/// The page size command: the pages of the document's size take the new one.
 Outcome ResizePages(Edits& e)
 {
+    // A new document size does not yet lay the pages of a size of their own out beside the
+    // others, but lets them overlap, nor keep the scale of a scaled spread.
+    if (!e.fModel.ownSizes.empty() || e.fModel.Scaled())
+        return {};
     const VokPageSize size = PickSize(e);
     Outcome o{"page size " + SizeText(size)};
     const std::vector<UID> scaling = e.ScalingFrames();
     e.fModel.width = size.width;
     e.fModel.height = size.height;
+    // Pages of a size of their own keep it.
+    std::erase_if(e.fModel.ownSizes, [&](const auto& own) {
+        return Model::Alike(own.second, {size.width, size.height});
+    });
     o.answered = RunCommand(kSetPageSizeCmdBoss, [&](ICommand& cmd) {
         CmdUtils::DataOf<IDocSetupCmdData>(&cmd)->Set(e.Document(), size, 0, 0, kFalse, 0, kFalse);
     });
@@ -967,6 +1167,8 @@ Outcome ResizePages(Edits& e)
 
 Outcome SetupSize(Edits& e)
 {
+    if (!e.fModel.ownSizes.empty() || e.fModel.Scaled())
+        return {};
     const VokPageSize size = PickSize(e);
     const std::vector<UID> scaling = e.ScalingFrames();
     Outcome o
@@ -975,6 +1177,53 @@ Outcome SetupSize(Edits& e)
         e.CheckScaledFrames(scaling, o.what);
     e.fResized = true;
     e.NoteFrameOffsets();
+    return o;
+}
+
+/// One page takes a size of its own through its bounds in the spread, as a script's
+/// geometric_bounds sets it; its spread then holds pages of mixed sizes.
+Outcome ResizeOnePage(Edits& e)
+{
+    // Only with facing pages: a spread of several unsided pages does not yet lay a page of
+    // its own size out beside the others, but lets it overlap them.
+    if (e.fModel.pagesPerSpread == 1)
+        return {};
+    const std::vector<UID> order = e.fModel.Order();
+    const UID page = order[std::size_t(e.Pick(0, int32(order.size()) - 1))];
+    const VokPageSize size = PickSize(e);
+    Outcome o{"page " + std::to_string(std::find(order.begin(), order.end(), page) - order.begin() + 1)
+        + " sized " + SizeText(size)};
+    const std::vector<UID> scaling = e.ScalingFrames();
+    const VokRect b = e.BoundsOf(page);
+    o.answered = RunCommand(kTransformBoundsCmdBoss, [&](ICommand& cmd) {
+        cmd.SetItemList(UIDList(e.DB(), {page}));
+        CmdUtils::DataOf<IBoundsCmdData>(&cmd)->Set(
+            {VokRect{b.left, b.top, b.left + size.width, b.top + size.height}},
+            Transform::SpreadCoordinates(), Geometry::BoundsKind::kPath);
+    });
+    if (o.answered != kNoError)
+        return o;
+    e.fModel.SetSize(page, {size.width, size.height});
+    e.CheckScaledFrames(scaling, o.what);
+    e.fResized = true;
+    e.NoteFrameOffsets();
+    return o;
+}
+
+/// A spread scaled by half or double, as a script's resolution sets it, within a quarter and
+/// four times.
+Outcome Resolution(Edits& e)
+{
+    const int32 s = e.Pick(0, e.CountSpreads() - 1);
+    ModelSpread& spread = e.fModel.spreads[std::size_t(s)];
+    const VokReal factor = spread.scale >= 4 ? 0.5 : spread.scale <= 0.25 ? 2 : e.Chance(50) ? 0.5 : 2;
+    Outcome o{"spread " + std::to_string(s) + " scaled by " + (factor < 1 ? "half" : "two")};
+    Transform::TransformOrigin origin;
+    origin.space = Transform::PasteboardCoordinates();
+    o.answered = QueryUtils<IPageTransformUtils>()->TransformItems(
+        UIDList(e.DB(), {e.SpreadAt(s)}), Transform::PasteboardCoordinates(), origin, factor, factor);
+    if (o.answered == kNoError)
+        spread.scale *= factor;
     return o;
 }
 
@@ -1026,8 +1275,7 @@ std::string FollowCopies(const Edits& from, const std::vector<UID>& sourcePages,
         int32 on = -1;
         for (std::size_t k = 0; k < targetPages.size(); ++k) {
             const VokRect b = into.BoundsOf(targetPages[k]);
-            if (f.left >= b.left - 1e-6 && f.right <= b.right + 1e-6 && f.top >= b.top - 1e-6
-                && f.bottom <= b.bottom + 1e-6)
+            if (Edits::Within(f, b))
                 on = int32(k);
         }
         if (on < 0)
@@ -1043,6 +1291,23 @@ std::string FollowCopies(const Edits& from, const std::vector<UID>& sourcePages,
         return out.str();
     }
     return {};
+}
+
+/// Each page of the target spread shows masters of the names its source page (by index) shows,
+/// each based on the next as there, where the source page shows one. Answers what differs.
+std::string CompareMasters(
+    const Edits& from, const std::vector<UID>& sourcePages, const Edits& into, UID target)
+{
+    InterfacePtr<ISpread> spread(into.DB(), target);
+    std::string out;
+    for (std::size_t k = 0; k < sourcePages.size() && int32(k) < spread->CountPages(); ++k) {
+        const std::string want = from.MasterChain(sourcePages[k]);
+        const std::string got = into.MasterChain(spread->GetPageUIDAt(int32(k)));
+        // A source page without a master leaves the target page's own.
+        if (got != want && want != "-")
+            out += "page " + std::to_string(k) + " of the copy shows " + got + " not " + want + "; ";
+    }
+    return out;
 }
 
 /// Into another document, the sections that start on the source pages start on the pages
@@ -1105,13 +1370,17 @@ Outcome DuplicateSpread(Edits& e)
         made.pages.push_back(copied->GetPageUIDAt(k));
     made.island = source.island || into.fModel.pagesPerSpread != e.fModel.pagesPerSpread;
     made.binding = StoredLocation(location, int32(source.pages.size()));
+    made.scale = source.scale;
     if (made.pages.size() != source.pages.size())
         o.problem = "the copy has " + std::to_string(made.pages.size()) + " pages";
+    for (std::size_t k = 0; k < made.pages.size() && k < source.pages.size(); ++k)
+        into.fModel.SetSize(made.pages[k], e.fModel.SizeOf(source.pages[k]));
     into.fModel.spreads.push_back(made);
     CopySections(e, source.pages, into, copy);
     // A copy into a document bound the other way is laid out that way, each page with its items.
     if (o.problem.empty() && !Resized(e))
         o.problem = FollowCopies(e, source.pages, into, copy, {}, true);
+    o.problem += CompareMasters(e, source.pages, into, copy);
     return o;
 }
 
@@ -1148,12 +1417,16 @@ Outcome DuplicatePage(Edits& e)
     made.pages = into.PagesFromLeft(copy);
     made.island = owner.island;
     made.binding = location;
+    made.scale = owner.scale;
     if (made.pages.size() != 1)
         o.problem = "the page's spread has " + std::to_string(made.pages.size()) + " pages";
+    for (UID copied : made.pages)
+        into.fModel.SetSize(copied, e.fModel.SizeOf(page));
     into.fModel.spreads.push_back(made);
     CopySections(e, {page}, into, copy);
     if (o.problem.empty() && !Resized(e))
         o.problem = FollowCopies(e, {page}, into, copy, {}, true);
+    o.problem += CompareMasters(e, {page}, into, copy);
     return o;
 }
 
@@ -1178,6 +1451,8 @@ Outcome DuplicateOntoSpread(Edits& e)
         + (&into == &e ? "" : " of the other document") + (replace ? " replacing its items" : "")};
     const int32 location = LocationOf(e, spread);
     const std::vector<UID> before = replace ? std::vector<UID>{} : into.ItemsOn(target);
+    // A source placed other than at the origin hands its placement, and so its scale, on.
+    const bool placed = !InterfacePtr<ITransform>(e.DB(), spread)->GetInnerToParentMatrix().IsIdentity();
     o.answered = RunCommand(kDuplicateSpreadCmdBoss, [&](ICommand& cmd) {
         CmdUtils::DataOf<IDuplicateSpreadCmdData>(&cmd)->Set({e.DB(), spread}, {into.DB(), target});
         CmdUtils::DataOf<IBoolData>(&cmd)->Set(replace ? kTrue : kFalse);
@@ -1192,9 +1467,12 @@ Outcome DuplicateOntoSpread(Edits& e)
             [&](const auto& f) { return std::find(pages.begin(), pages.end(), f.second) != pages.end(); });
     }
     into.fModel.spreads[std::size_t(t)].binding = StoredLocation(location, int32(count));
+    if (placed)
+        into.fModel.spreads[std::size_t(t)].scale = e.fModel.spreads[std::size_t(s)].scale;
     CopySections(e, e.fModel.spreads[std::size_t(s)].pages, into, target);
     if (!Resized(e))
         o.problem = FollowCopies(e, e.fModel.spreads[std::size_t(s)].pages, into, target, before, true);
+    o.problem += CompareMasters(e, e.fModel.spreads[std::size_t(s)].pages, into, target);
     return o;
 }
 
@@ -1217,6 +1495,8 @@ const Step kSteps[] = {
     {Binding, 1, "Binding"},
     {ResizePages, 2, "ResizePages"},
     {SetupSize, 1, "SetupSize"},
+    {ResizeOnePage, 2, "ResizeOnePage"},
+    {Resolution, 2, "Resolution"},
     {SetPolicy, 3, "SetPolicy"},
     {DuplicateSpread, 3, "DuplicateSpread"},
     {DuplicatePage, 3, "DuplicatePage"},
@@ -1282,6 +1562,7 @@ TEST_P(RandomEditTest, TheDocumentsFollowThePlainModelsAndUndoToTheirFirstBytes)
     e.fOther = &other;
     other.fOther = &e;
     ASSERT_GT(e.CountSpreads(), 0);
+    e.AddMasters();
     // The document starts as the new-document responders made it.
     int32 made = 0;
     for (const ModelSpread& spread : e.fModel.spreads)

@@ -82,18 +82,35 @@ int32 BindingOf(IDataBase* db)
     return structure ? structure->GetDocumentBinding(db) : kLeftToRightBinding;
 }
 
-/// The spread's pages, one by one. Into a document bound the other way the pages take the
-/// places the other way round, so that they run in that document's reading order over the
-/// same stretch of the spread.
+/// The spread's pages, one by one and in their order. Into a document bound the other way
+/// the pages are laid out the other way round about the spread's origin, each keeping its own
+/// size, so that they read in that document's direction.
 void AddSpreadPages(SpreadShape& shape, const UIDRef& spread, IDataBase* into)
 {
     InterfacePtr<ISpread> s = QuerySpreadOf(spread);
     if (!s)
         return;
     const int32 n = s->CountPages();
-    const bool reversed = BindingOf(into) != BindingOf(spread.GetDataBase());
-    for (int32 i = 0; i < n; ++i)
-        AddPageShape(shape, {spread.GetDataBase(), s->GetPageUIDAt(reversed ? n - 1 - i : i)});
+    const bool mirrored = BindingOf(into) != BindingOf(spread.GetDataBase());
+    for (int32 i = 0; i < n; ++i) {
+        AddPageShape(shape, {spread.GetDataBase(), s->GetPageUIDAt(i)});
+        if (!mirrored)
+            continue;
+        VokMatrix& m = shape.pageTransforms.back();
+        const VokRect placed = m.Transform(shape.pageBounds.back());
+        m.tx -= placed.left + placed.right;
+    }
+}
+
+/// A scaled spread hands its scale on to the new one; any other gives the new spread no scale
+/// (rather than that of the spread it follows).
+std::vector<VokMatrix> SpreadScaleOf(const UIDRef& spread)
+{
+    InterfacePtr<ITransform> transform(spread);
+    const bool scaled = transform
+        && (std::abs(transform->GetItemScaleX() - 1.0) >= kRealTolerance
+            || std::abs(transform->GetItemScaleY() - 1.0) >= kRealTolerance);
+    return {scaled ? transform->GetInnerToParentMatrix() : VokMatrix{}};
 }
 
 bool IsIsland(const UIDRef& spread)
@@ -253,6 +270,7 @@ private:
         SpreadShape shape;
         shape.option = OptionForSpread(source, into.GetDataBase());
         AddSpreadPages(shape, source, into.GetDataBase());
+        shape.spreadTransforms = SpreadScaleOf(source);
         const UIDRef spread = MakeSpread(into, shape);
         if (spread.GetUID() == kInvalidUID)
             return {};
@@ -298,6 +316,7 @@ private:
         SpreadShape shape;
         shape.option = OptionForSpread(source, into.GetDataBase());
         AddSpreadPages(shape, source, into.GetDataBase());
+        shape.spreadTransforms = SpreadScaleOf(source);
         if (master)
             shape.master = source;
         const UIDRef spread = MakeSpread(into, shape);
@@ -322,13 +341,7 @@ private:
         SpreadShape shape;
         shape.option = IsIsland(owner) && !master ? kIslandOption : 0;
         AddPageShape(shape, page);
-        // A scaled spread hands its scale on to the new one.
-        InterfacePtr<ITransform> ownerTransform(owner);
-        const VokMatrix m = ownerTransform ? ownerTransform->GetInnerToParentMatrix() : VokMatrix{};
-        const bool scaled = ownerTransform
-            && (std::abs(ownerTransform->GetItemScaleX() - 1.0) >= kRealTolerance
-                || std::abs(ownerTransform->GetItemScaleY() - 1.0) >= kRealTolerance);
-        shape.spreadTransforms = std::vector<VokMatrix>{scaled ? m : VokMatrix{}};
+        shape.spreadTransforms = SpreadScaleOf(owner);
         if (master)
             shape.master = owner;
         InterfacePtr<IPageStructureUtils> structure = QueryUtils<IPageStructureUtils>();

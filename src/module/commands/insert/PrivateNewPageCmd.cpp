@@ -14,6 +14,7 @@
 #include "host/document/IDocumentNode.h"
 #include "host/items/IHierarchy.h"
 #include "host/items/IIslandSpreadData.h"
+#include "host/items/ISpreadBindingLocation.h"
 #include "host/items/geometry/IGeometry.h"
 #include "host/layout/ILayoutAssignmentUtils.h"
 #include "host/layout/ILayoutGrid.h"
@@ -163,7 +164,13 @@ public:
         UIDList created(fDocument.GetDataBase());
         if (fPagesIntoTarget != 0) {
             const bool leftSide = Data<IBindingSideData>().Get() == kBindingSideLeft;
+            const std::optional<int32> spine = SpineAfterInsertion(leftSide);
             InsertPages(UIDList(fTargetSpread), fPagesIntoTarget, fPosition, created, leftSide);
+            if (!Failed() && spine)
+                RunCommand(kSetBindingLocationCmdBoss, [&](ICommand& binding) {
+                    binding.SetItemList(UIDList(fTargetSpread));
+                    CmdUtils::DataOf<IInt32ValueData>(&binding)->Set(*spine);
+                });
         }
         if (!Failed() && (fFullNewSpreads > 0 || fPagesInLastNewSpread > 0)) {
             const int32 at = SpreadIndex(fTargetSpread.GetUID()) + (fPosition != 0 ? 1 : 0);
@@ -207,6 +214,20 @@ private:
     {
         InterfacePtr<ISpreadList> spreads(fDocument.GetDataBase(), fDocument.GetUID());
         return spreads ? spreads->FindSpreadIndex(spread) : -1;
+    }
+
+    // A target that keeps its pages keeps its spine in front of the same pages: pages put in
+    // before the spine (or at it, on its left) move it on. Nothing when it stays.
+    std::optional<int32> SpineAfterInsertion(bool leftSide) const
+    {
+        InterfacePtr<ISpreadBindingLocation> location(
+            fTargetSpread.GetDataBase(), fTargetSpread.GetUID(), ISpreadBindingLocation::kIID);
+        if (fFillSpreads || fIsMaster || !location || location->Get() < 0)
+            return std::nullopt;
+        const int32 l = location->Get();
+        if (fPosition < l || (fPosition == l && leftSide))
+            return l + fPagesIntoTarget;
+        return std::nullopt;
     }
 
     int32 TargetPageCount() const

@@ -4,13 +4,16 @@
 #include "host/db/IDataBase.h"
 #include "host/document/IDocumentNode.h"
 #include "host/items/IIslandSpreadData.h"
+#include "host/items/IItemBoundsUtils.h"
 #include "host/items/ISpreadBindingLocation.h"
 #include "host/items/geometry/IGeometry.h"
+#include "host/items/geometry/Transform.h"
 #include "host/om/Boss.h"
 #include "host/om/InterfacePtr.h"
 #include "host/prefs/Preferences.h"
 #include "host/sections/ISectionCollection.h"
 #include "host/sections/ISectionInfo.h"
+#include "host/utils/UtilsBoss.h"
 #include "module/interfaces/IPageLayoutPrefs.h"
 #include "module/interfaces/IPageSetupPrefs.h"
 #include "module/interfaces/ISpread.h"
@@ -23,6 +26,21 @@
 #include <vector>
 
 namespace {
+
+/// Whether two pages show at the same size on the pasteboard: their own sizes and the scales of
+/// their spreads alike. Pages that differ do not pair across spreads, since a spread of mixed
+/// pages is never regrouped again.
+bool ShowAlike(IDataBase* db, UID first, UID second)
+{
+    InterfacePtr<IItemBoundsUtils> utils = QueryUtils<IItemBoundsUtils>();
+    if (!utils)
+        return true;
+    const VokRect a
+        = utils->GetItemBounds({db, first}, Transform::PasteboardCoordinates(), Geometry::BoundsKind::kPath);
+    const VokRect b
+        = utils->GetItemBounds({db, second}, Transform::PasteboardCoordinates(), Geometry::BoundsKind::kPath);
+    return RealEqual(a.Width(), b.Width()) && RealEqual(a.Height(), b.Height());
+}
 
 bool IsOdd(int32 number)
 {
@@ -197,7 +215,8 @@ bool16 PlanPageShuffle(
                 if (nextOpens)
                     number = starts.startNumbers[*nextOpens];
                 bool alone = next == kInvalidUID;
-                if (!alone && cursor.SpreadIndex() != holderIndex && IsSpreadNonUniform(cursor.Spread()))
+                if (!alone && cursor.SpreadIndex() != holderIndex
+                    && (IsSpreadNonUniform(cursor.Spread()) || !ShowAlike(db, page, next)))
                     alone = true;
                 if (!alone && nextOpens && (!IsOdd(number) || starts.labelled[*nextOpens]))
                     alone = true;

@@ -10,6 +10,7 @@
 #include "host/data/ITargetRefData.h"
 #include "host/db/Transaction.h"
 #include "host/document/IDocumentNode.h"
+#include "host/items/IHierarchy.h"
 #include "host/items/IItemBoundsUtils.h"
 #include "host/items/ISpreadBindingLocation.h"
 #include "host/items/geometry/IGeometry.h"
@@ -409,9 +410,9 @@ TEST_F(NewPageCmdTest, ItemsOnPagesThatTurnKeepTheirDistanceFromTheMarginsAndUnd
     // left-hand page, and the other way round.
     const Case kCases[] = {
         {"[|a] [b|c]", "c", 1, "[|a] [b|N] [c|]", 100 + 36},
-        // A spread of mixed sizes takes the page itself: its own pages behind it turn too,
-        // though the regrouping starts at the spread after it.
-        {"[|a] [bC|d] [|e]", "C", 1, "[|a] [bN|Cd] [e|]", 100 - 36, 2},
+        // A spread of mixed sizes takes the page itself and keeps its spine in front of the
+        // same pages; the page of the spread after it turns.
+        {"[|a] [bC|d] [|e]", "e", 1, "[|a] [bNC|d] [e|]", 100 + 36, 2},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.before);
@@ -432,7 +433,8 @@ TEST_F(NewPageCmdTest, ItemsOnPagesThatTurnKeepTheirDistanceFromTheMarginsAndUnd
                 ->GetItemBounds({DB(), uid}, Transform::SpreadCoordinates(), Geometry::BoundsKind::kPath)
                 .left;
         };
-        const UID frame = fDoc->AddFrame(fDoc->SpreadLayer(spreads[1], fDoc->DocumentLayers()[0], false),
+        const UID spread = InterfacePtr<IHierarchy>(DB(), turning)->GetRootUID();
+        const UID frame = fDoc->AddFrame(fDoc->SpreadLayer(spread, fDoc->DocumentLayers()[0], false),
             {left(turning) + 100, 100, left(turning) + 200, 200});
         const StoredDocument before = StoredBytes(*DB());
 

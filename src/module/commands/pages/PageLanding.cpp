@@ -1,0 +1,150 @@
+#include "module/commands/pages/PageLanding.h"
+
+#include "host/base/ErrorUtils.h"
+#include "host/cmd/CmdUtils.h"
+#include "host/data/IBindingSideData.h"
+#include "host/data/IBoolData.h"
+#include "host/data/ITargetRefData.h"
+#include "host/db/IDataBase.h"
+#include "host/document/IDocumentNode.h"
+#include "host/items/IHierarchy.h"
+#include "host/prefs/Preferences.h"
+#include "host/utils/IPageStructureUtils.h"
+#include "host/utils/UtilsBoss.h"
+#include "module/interfaces/IPageLayoutPrefs.h"
+#include "module/interfaces/ISpread.h"
+#include "module/interfaces/ISpreadList.h"
+#include "module/interfaces/ISpreadUtils.h"
+#include "module/interfaces/cmddata/IMovePageData.h"
+#include "module/interfaces/cmddata/INewSpreadCmdData.h"
+#include "module/interfaces/ids/PageDeleteMoveIDs.h"
+#include "module/interfaces/ids/SpreadCommandIDs.h"
+#include "module/spread/SpreadUniformity.h"
+
+#include <vector>
+
+namespace {
+
+/// The side a caller gives when it leaves the side to the spread.
+constexpr int32 kAnySide = -1;
+
+bool ShufflesPages(IDataBase* db)
+{
+    InterfacePtr<IDocumentNode> document(db, db->GetRootUID());
+    InterfacePtr<IPageLayoutPrefs> layout
+        = document ? QueryPreferences<IPageLayoutPrefs>(document.get()) : InterfacePtr<IPageLayoutPrefs>{};
+    return !layout || layout->GetAllowPageShuffle();
+}
+
+ErrorCode MovePage(
+    const UIDRef& page, const UIDRef& spread, int32 position, int32 side, bool16 keepItemsInPlace)
+{
+    return RunCommand(kMovePageCmdBoss, [&](ICommand& cmd) {
+        CmdUtils::DataOf<IBoolData>(&cmd)->Set(keepItemsInPlace);
+        CmdUtils::DataOf<IMovePageData>(&cmd)->Set(spread, position, kTrue, -1);
+        CmdUtils::DataOf<IBindingSideData>(&cmd)->Set(side);
+        cmd.SetItemList(UIDList(page));
+    });
+}
+
+/// Puts the spread in front of the one at index (the spread count: at the end).
+ErrorCode MoveSpreadTo(const UIDRef& spread, const ISpreadList& spreads, int32 index)
+{
+    const UID before = index < spreads.CountSpreads() ? spreads.GetSpreadUIDAt(index) : kInvalidUID;
+    if (before == spread.GetUID())
+        return kNoError;
+    return RunCommand(kMoveSpreadCmdBoss, [&](ICommand& cmd) {
+        cmd.SetItemList(UIDList(spread));
+        CmdUtils::DataOf<ITargetRefData>(&cmd)->Set({spread.GetDataBase(), before});
+    });
+}
+
+/// Makes an empty spread at index; (nil, kInvalidUID) with the error set when that failed.
+UIDRef NewEmptySpread(IDataBase* db, int32 index)
+{
+    InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kNewSpreadCmdBoss));
+    if (!cmd) {
+        ErrorUtils::VokSetGlobalErrorCode(kCommandNotCreatedError);
+        return {};
+    }
+    CmdUtils::DataOf<INewSpreadCmdData>(cmd.get())->Set(
+        {db, db->GetRootUID()}, 1, index, 0, 0, nullptr, nullptr, nullptr, kVokPageSizeNeighbor);
+    if (CmdUtils::ProcessCommand(cmd.get()) != kNoError || cmd->GetItemList().IsEmpty()) {
+        if (ErrorUtils::VokGetGlobalErrorCode() == kNoError)
+            ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
+        return {};
+    }
+    return cmd->GetItemList().GetRef(0);
+}
+
+/// Puts the page into a spread of its own at index: the one it has when it is the only page of
+/// a document spread, else a new one.
+ErrorCode LandAlone(const UIDRef& page, UID own, const ISpreadList& spreads, int32 index)
+{
+    IDataBase* db = page.GetDataBase();
+    InterfacePtr<ISpread> ownSpread(db, own);
+    if (ownSpread && ownSpread->CountPages() == 1 && spreads.FindSpreadIndex(own) >= 0)
+        return MoveSpreadTo({db, own}, spreads, index);
+    const UIDRef made = NewEmptySpread(db, index);
+    if (made.GetUID() == kInvalidUID)
+        return ErrorUtils::VokGetGlobalErrorCode();
+    return MovePage(page, made, 0, kAnySide, kFalse);
+}
+
+/// Shares the document's pages out over its spreads again; answers the error.
+ErrorCode Reshuffle(IDataBase* db)
+{
+    InterfacePtr<IPageStructureUtils> structure = QueryUtils<IPageStructureUtils>();
+    InterfacePtr<ICommand> shuffle(
+        structure ? structure->CreateReshuffleCommand({db, db->GetRootUID()}, {}, {}) : nullptr);
+    return shuffle ? CmdUtils::ProcessCommand(shuffle.get()) : kNoError;
+}
+
+} // namespace
+
+ErrorCode LandPage(
+    const UIDRef& page, const UIDRef& spread, int32 position, int32 side, bool16 keepItemsInPlace)
+{
+    IDataBase* db = spread.GetDataBase();
+    InterfacePtr<ISpread> target(spread);
+    InterfacePtr<ISpreadList> spreads(db, db ? db->GetRootUID() : kInvalidUID);
+    InterfacePtr<IHierarchy> node(page);
+    const int32 index = spreads ? spreads->FindSpreadIndex(spread.GetUID()) : -1;
+    const int32 count = target ? target->CountPages() : 0;
+    const bool atEnd = position < 0 || position >= count;
+    const bool atEdge = position == 0 || atEnd;
+    const UID own = node && page.GetDataBase() == db ? node->GetOwningSpreadUID() : kInvalidUID;
+    // An island spread, or one of mixed pages, takes a page set down at its edge, unless the
+    // page goes to the end of the document (after which may stand only the page's own spread).
+    const int32 spreadCount = spreads ? spreads->CountSpreads() : 0;
+    const bool atDocumentEnd = atEnd
+        && (index == spreadCount - 1
+            || (index == spreadCount - 2 && spreads->GetSpreadUIDAt(index + 1) == own));
+    if (!target || !node || index < 0 || !atEdge || side != kAnySide || own == spread.GetUID()
+        || !ShufflesPages(db) || (!atDocumentEnd && IsSpreadNonUniform(target.get())))
+        return MovePage(page, spread, position, side, keepItemsInPlace);
+
+    // The spread of its own stands just before or just after the landing spread.
+    const int32 at = atEnd ? index + 1 : index;
+    if (!keepItemsInPlace)
+        return LandAlone(page, own, *spreads, at);
+
+    // The page keeps its items' distance from its margins once the spreads have taken their
+    // shape again, as it would have on landing in the neighbour's spread.
+    InterfacePtr<ISpreadUtils> utils = QueryUtils<ISpreadUtils>();
+    PagePlacementList records;
+    if (utils) {
+        utils->RecordPagePlacements(0, spreads.get(), records);
+        std::erase_if(records, [&](const auto& record) { return !record || record->page != page; });
+    }
+    ErrorCode result = LandAlone(page, own, *spreads, at);
+    if (result == kNoError)
+        result = Reshuffle(db);
+    if (result == kNoError && utils) {
+        utils->ApplyPagePlacements(records);
+        result = ErrorUtils::VokGetGlobalErrorCode();
+    }
+    if (utils)
+        utils->ReleasePagePlacements(records);
+    return result;
+}

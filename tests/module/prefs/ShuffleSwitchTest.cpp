@@ -1,0 +1,47 @@
+// Switching page shuffling back on shares the pages out again; the frames of pages that change
+// sides keep their distance from the margins.
+#include "host/db/Transaction.h"
+#include "tests/support/ScriptFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ShuffleSwitchTest : public ScriptTest { };
+
+TEST_F(ShuffleSwitchTest, FramesOfPagesThatChangeSidesFollowTheirMargins)
+{
+    // Inside margin 20, outside 60. With shuffling off, deleting the second page of [a][bc][d]
+    // leaves [a][c][d]; c, a right-hand page, has a frame 10 points inside its left (inside)
+    // margin, at 30. Shuffling on pairs [a][cd]: c is a left-hand page, whose left margin is
+    // the outside one, and the frame stands at 70; d turns from left to right the same way,
+    // from 70 to 30.
+    ExpectRuns(R"(
+        d = app.documents:add{page_size = 'A5', page_count = 4, facing_pages = true,
+                              margin_left = 20, margin_right = 60}
+        d.setup.reshuffle_spreads = false
+        d.setup.allow_shuffle = false
+        d.pages[2]:delete()
+        c, e = d.pages[2], d.pages[3]
+        c.frames:add{bounds = {100, 30, 200, 130}}
+        e.frames:add{bounds = {100, 70, 200, 170}}
+        function layout()
+            local s = ""
+            for _, spread in ipairs(d.spreads) do
+                s = s .. "["
+                for _, p in ipairs(spread.pages) do
+                    s = s .. p.side:sub(1, 1)
+                    for _, f in ipairs(p.frames) do s = s .. string.format("%.0f", f.bounds[2]) end
+                end
+                s = s .. "]"
+            end
+            return s
+        end
+        assert(layout() == "[r][r30][l70]", layout())
+    )");
+    UndoHistory::Clear();
+    ExpectOneStep("(function() d.setup.allow_shuffle = true end)()", "layout() == '[r][l70r30]'", "layout()",
+        "layout() == '[r][r30][l70]'");
+}
+
+} // namespace
