@@ -113,6 +113,7 @@ public:
             pending.push_back(std::move(p));
         }
         fPending = std::move(pending);
+        fBatch = nullptr;
         fIndex.clear();
         for (std::size_t i = 0; i < fPending.size(); ++i)
             fIndex.emplace(std::make_tuple(fPending[i].object.GetDataBase(),
@@ -123,6 +124,7 @@ public:
 
     void RemoveAll()
     {
+        fBatch = nullptr;
         fPending.clear();
         fIndex.clear();
         fAccepting.clear();
@@ -174,10 +176,25 @@ public:
         Boss* boss = target.GetDataBase() ? target.GetDataBase()->FindBoss(target.GetUID()) : nullptr;
         if (!boss)
             return;
-        const ListIndex list = kind == kM2MPosted ? kPosted
-            : kind == kM2MSelf                    ? kAboutSelf
-                                                  : kAboutDescendant;
-        DeliverToList(target, boss->GetClass(), list, {about, kind, id});
+        DeliverToList(target, boss->GetClass(), PostedList(kind), {about, kind, id});
+    }
+
+    bool IsWaiting(const UIDRef& target, int32 kind, M2MMessageID id)
+    {
+        Boss* boss = target.GetDataBase() ? target.GetDataBase()->FindBoss(target.GetUID()) : nullptr;
+        if (!boss)
+            return false;
+        const ListIndex list = PostedList(kind);
+        bool heard = false;
+        for (int32 sub : Accepting(boss->GetClass())) {
+            if (!fSubs[std::size_t(sub)].Wants(list, id))
+                continue;
+            const auto key = std::make_tuple(target.GetDataBase(), target.GetUID().Get(), sub);
+            if (!fIndex.count(key) && !LaterInBatch(key))
+                return false;
+            heard = true;
+        }
+        return heard;
     }
 
     ErrorCode EndTransaction(bool failing)
@@ -196,9 +213,15 @@ public:
             fIndex.clear();
             std::stable_sort(batch.begin(), batch.end(),
                 [this](const Pending& a, const Pending& b) { return Rank(a.cls) < Rank(b.cls); });
-            for (Pending& p : batch)
-                if (p.object.ExistsInDB())
-                    p.data->Process();
+            fBatch = &batch;
+            fBatchIndex.clear();
+            fBatchIndexed = false;
+            for (std::size_t i = 0; i < batch.size(); ++i) {
+                fBatchNext = i + 1;
+                if (batch[i].object.ExistsInDB())
+                    batch[i].data->Process();
+            }
+            fBatch = nullptr;
         }
         return kNoError;
     }
@@ -234,6 +257,31 @@ private:
         IM2MMessageListener::Message fMessage;
         bool fPosted;
     };
+
+    using Key = std::tuple<IDataBase*, uint32, int32>;
+
+    // Whether the round under way holds data for key that it has yet to process. The round's
+    // keys are indexed at the first question, since most rounds are asked none.
+    bool LaterInBatch(const Key& key)
+    {
+        if (!fBatch)
+            return false;
+        if (!fBatchIndexed) {
+            for (std::size_t i = 0; i < fBatch->size(); ++i) {
+                const Pending& p = (*fBatch)[i];
+                fBatchIndex.emplace(
+                    std::make_tuple(p.object.GetDataBase(), p.object.GetUID().Get(), p.sub), i);
+            }
+            fBatchIndexed = true;
+        }
+        const auto it = fBatchIndex.find(key);
+        return it != fBatchIndex.end() && it->second >= fBatchNext;
+    }
+
+    static ListIndex PostedList(int32 kind)
+    {
+        return kind == kM2MPosted ? kPosted : kind == kM2MSelf ? kAboutSelf : kAboutDescendant;
+    }
 
     int32 Rank(ClassID cls) const { return fRank ? fRank(cls) : 0; }
 
@@ -307,6 +355,12 @@ private:
     std::unordered_map<ClassID, std::vector<int32>> fAccepting;
     std::vector<Pending> fPending;
     std::map<std::tuple<IDataBase*, uint32, int32>, std::size_t> fIndex;
+    // The round being processed, its index once asked for, and the position after the data
+    // being processed; no round when none is.
+    std::vector<Pending>* fBatch = nullptr;
+    std::map<std::tuple<IDataBase*, uint32, int32>, std::size_t> fBatchIndex;
+    bool fBatchIndexed = false;
+    std::size_t fBatchNext = 0;
     std::function<int32(ClassID)> fRank;
     bool fPosting = false;
 };
@@ -358,6 +412,11 @@ void M2M::Post(const UIDRef& target, int32 kind, M2MMessageID id)
 {
     if (Transaction::IsOpen())
         D().Post(target, kind, id, target);
+}
+
+bool M2M::IsWaiting(const UIDRef& target, int32 kind, M2MMessageID id)
+{
+    return Transaction::IsOpen() && D().IsWaiting(target, kind, id);
 }
 
 void M2M::AddListener(const IVokUnknown* listener)

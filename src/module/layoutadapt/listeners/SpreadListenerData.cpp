@@ -293,11 +293,16 @@ ErrorCode SpreadHierarchyListenerModelData::Process()
         // The spreads after it follow the bounds it answers now, stored or not. A spread that
         // kept its bounds and still stands in its place, with the next one in place below it,
         // leaves the stack as it was: restacking every spread for it would make each change
-        // inside a spread cost the whole document.
-        InterfacePtr<ISpreadList> spreads(db, db->GetRootUID());
-        const int32 index = spreads ? spreads->FindSpreadIndex(fSpread.GetUID()) : -1;
-        if (stored || index < 0 || !StandsStacked(*spreads, index, &bounds))
-            M2M::Post(UIDRef(db, db->GetRootUID()), kM2MPosted, kRestackSpreadsMessage);
+        // inside a spread cost the whole document. A restack still to run places every spread
+        // from the first after this one's change, so with one waiting neither the check nor a
+        // post of its own is needed.
+        const UIDRef root(db, db->GetRootUID());
+        if (!M2M::IsWaiting(root, kM2MPosted, kRestackSpreadsMessage)) {
+            InterfacePtr<ISpreadList> spreads(root);
+            const int32 index = spreads ? spreads->FindSpreadIndex(fSpread.GetUID()) : -1;
+            if (stored || index < 0 || !StandsStacked(*spreads, index, &bounds))
+                M2M::Post(root, kM2MPosted, kRestackSpreadsMessage);
+        }
     }
     if (pagesChanged && announce)
         announce->AnnounceDatabaseChange(
