@@ -214,8 +214,7 @@ public:
             std::stable_sort(batch.begin(), batch.end(),
                 [this](const Pending& a, const Pending& b) { return Rank(a.cls) < Rank(b.cls); });
             fBatch = &batch;
-            fBatchIndex.clear();
-            fBatchIndexed = false;
+            fBatchFound.clear();
             for (std::size_t i = 0; i < batch.size(); ++i) {
                 fBatchNext = i + 1;
                 if (batch[i].object.ExistsInDB())
@@ -260,23 +259,25 @@ private:
 
     using Key = std::tuple<IDataBase*, uint32, int32>;
 
-    // Whether the round under way holds data for key that it has yet to process. The round's
-    // keys are indexed at the first question, since most rounds are asked none.
+    // Whether the round under way holds data for key that it has yet to process. A key is
+    // looked for in the round once, at its first question: a round is asked about few.
     bool LaterInBatch(const Key& key)
     {
         if (!fBatch)
             return false;
-        if (!fBatchIndexed) {
-            for (std::size_t i = 0; i < fBatch->size(); ++i) {
-                const Pending& p = (*fBatch)[i];
-                fBatchIndex.emplace(
-                    std::make_tuple(p.object.GetDataBase(), p.object.GetUID().Get(), p.sub), i);
-            }
-            fBatchIndexed = true;
+        auto it = fBatchFound.find(key);
+        if (it == fBatchFound.end()) {
+            const auto at = std::find_if(fBatch->begin(), fBatch->end(), [&](const Pending& p) {
+                return p.sub == std::get<2>(key) && p.object.GetUID().Get() == std::get<1>(key)
+                    && p.object.GetDataBase() == std::get<0>(key);
+            });
+            const std::size_t position = at == fBatch->end() ? kNowhere : std::size_t(at - fBatch->begin());
+            it = fBatchFound.emplace(key, position).first;
         }
-        const auto it = fBatchIndex.find(key);
-        return it != fBatchIndex.end() && it->second >= fBatchNext;
+        return it->second != kNowhere && it->second >= fBatchNext;
     }
+
+    static constexpr std::size_t kNowhere = ~std::size_t(0);
 
     static ListIndex PostedList(int32 kind)
     {
@@ -355,11 +356,10 @@ private:
     std::unordered_map<ClassID, std::vector<int32>> fAccepting;
     std::vector<Pending> fPending;
     std::map<std::tuple<IDataBase*, uint32, int32>, std::size_t> fIndex;
-    // The round being processed, its index once asked for, and the position after the data
-    // being processed; no round when none is.
+    // The round being processed (none when none is), where the keys asked about lie in it, and
+    // the position after the data being processed.
     std::vector<Pending>* fBatch = nullptr;
-    std::map<std::tuple<IDataBase*, uint32, int32>, std::size_t> fBatchIndex;
-    bool fBatchIndexed = false;
+    std::map<Key, std::size_t> fBatchFound;
     std::size_t fBatchNext = 0;
     std::function<int32(ClassID)> fRank;
     bool fPosting = false;
