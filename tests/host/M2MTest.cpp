@@ -34,6 +34,17 @@ private:
 
 std::string gLog;
 int32 gEchoes = 0;
+/// Whether processing logs, around its echo, if a touch of the watched object waits ('w') or
+/// not ('-'); its own object when none is watched.
+bool gLogWaiting = false;
+UIDRef gWatched;
+
+constexpr M2MMessageID kNoteMessage{INote::kIID.Get()};
+
+char Waiting(const UIDRef& object)
+{
+    return M2M::IsWaiting(object, kM2MSelf, kNoteMessage) ? 'w' : '-';
+}
 
 // Logs what it hears; Process may touch its object again, which makes a further round.
 class NoteData final : public CM2MMessageListener::myPrivateData {
@@ -50,8 +61,13 @@ public:
     ErrorCode Process() override
     {
         gLog += 'p';
+        const UIDRef watched = gWatched.GetDataBase() ? gWatched : fObject;
+        if (gLogWaiting)
+            gLog += Waiting(watched);
         if (gEchoes-- > 0)
             InterfacePtr<INote>(fObject)->Touch();
+        if (gLogWaiting)
+            gLog += Waiting(watched);
         return kNoError;
     }
 
@@ -74,7 +90,7 @@ public:
     {
         return [](const M2MMessageID** l1, uint32* n1, const M2MMessageID**, uint32*, const M2MMessageID**,
                    uint32*, const M2MMessageID**, uint32*) {
-            static const M2MMessageID kList[] = {M2MMessageID{INote::kIID.Get()}};
+            static const M2MMessageID kList[] = {kNoteMessage};
             *l1 = kList;
             *n1 = 1;
         };
@@ -123,6 +139,8 @@ protected:
         AppTest::SetUp();
         gLog.clear();
         gEchoes = 0;
+        gLogWaiting = false;
+        gWatched = UIDRef();
         fDataBase = CreateDataBase("m2m");
         fNote = fDataBase->NewObject(kNoteBoss);
     }
@@ -166,6 +184,36 @@ TEST_F(M2MTest, WhatProcessingCausesIsAFurtherRoundAndRunawayRoundsFail)
     }
     EXPECT_EQ(ErrorUtils::VokGetGlobalErrorCode(), kMessageRoundsExhaustedError);
     EXPECT_EQ(UndoHistory::CountUndoSteps(), 1);
+}
+
+// A message waits once data for its object is made, until the round that processes it begins;
+// one that no sub-listener hears never waits, nor anything outside a transaction.
+TEST_F(M2MTest, AMessageWaitsFromItsDataUntilItsRoundIsProcessed)
+{
+    const UIDRef note(fDataBase.get(), fNote);
+    gEchoes = 1;
+    gLogWaiting = true;
+    {
+        TransactionScope step("Touch", UndoMode::kRegular);
+        gLog += Waiting(note);
+        Touch();
+        gLog += Waiting(note);
+        EXPECT_FALSE(M2M::IsWaiting(note, kM2MSelf, M2MMessageID{kNoteMessage.Get() + 1}));
+        EXPECT_FALSE(M2M::IsWaiting(note, kM2MPosted, kNoteMessage));
+    }
+    EXPECT_EQ(gLog, "-m0wp-m0wp--");
+    EXPECT_EQ(Waiting(note), '-');
+
+    // Data of the round under way waits until it is processed.
+    const UIDRef second(fDataBase.get(), fDataBase->NewObject(kNoteBoss));
+    gLog.clear();
+    gWatched = second;
+    {
+        TransactionScope step("Touch both", UndoMode::kRegular);
+        Touch();
+        InterfacePtr<INote>(second)->Touch();
+    }
+    EXPECT_EQ(gLog, "m0m0pwwp--");
 }
 
 TEST_F(M2MTest, AFailingTransactionDropsItsDataAndUndoSendsNothing)

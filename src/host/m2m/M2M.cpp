@@ -113,6 +113,7 @@ public:
             pending.push_back(std::move(p));
         }
         fPending = std::move(pending);
+        fBatch = nullptr;
         fIndex.clear();
         for (std::size_t i = 0; i < fPending.size(); ++i)
             fIndex.emplace(std::make_tuple(fPending[i].object.GetDataBase(),
@@ -123,6 +124,7 @@ public:
 
     void RemoveAll()
     {
+        fBatch = nullptr;
         fPending.clear();
         fIndex.clear();
         fAccepting.clear();
@@ -174,10 +176,25 @@ public:
         Boss* boss = target.GetDataBase() ? target.GetDataBase()->FindBoss(target.GetUID()) : nullptr;
         if (!boss)
             return;
-        const ListIndex list = kind == kM2MPosted ? kPosted
-            : kind == kM2MSelf                    ? kAboutSelf
-                                                  : kAboutDescendant;
-        DeliverToList(target, boss->GetClass(), list, {about, kind, id});
+        DeliverToList(target, boss->GetClass(), PostedList(kind), {about, kind, id});
+    }
+
+    bool IsWaiting(const UIDRef& target, int32 kind, M2MMessageID id)
+    {
+        Boss* boss = target.GetDataBase() ? target.GetDataBase()->FindBoss(target.GetUID()) : nullptr;
+        if (!boss)
+            return false;
+        const ListIndex list = PostedList(kind);
+        bool heard = false;
+        for (int32 sub : Accepting(boss->GetClass())) {
+            if (!fSubs[std::size_t(sub)].Wants(list, id))
+                continue;
+            const auto key = std::make_tuple(target.GetDataBase(), target.GetUID().Get(), sub);
+            if (!fIndex.count(key) && !LaterInBatch(key))
+                return false;
+            heard = true;
+        }
+        return heard;
     }
 
     ErrorCode EndTransaction(bool failing)
@@ -196,9 +213,14 @@ public:
             fIndex.clear();
             std::stable_sort(batch.begin(), batch.end(),
                 [this](const Pending& a, const Pending& b) { return Rank(a.cls) < Rank(b.cls); });
-            for (Pending& p : batch)
-                if (p.object.ExistsInDB())
-                    p.data->Process();
+            fBatch = &batch;
+            fBatchFound.clear();
+            for (std::size_t i = 0; i < batch.size(); ++i) {
+                fBatchNext = i + 1;
+                if (batch[i].object.ExistsInDB())
+                    batch[i].data->Process();
+            }
+            fBatch = nullptr;
         }
         return kNoError;
     }
@@ -234,6 +256,33 @@ private:
         IM2MMessageListener::Message fMessage;
         bool fPosted;
     };
+
+    using Key = std::tuple<IDataBase*, uint32, int32>;
+
+    // Whether the round under way holds data for key that it has yet to process. A key is
+    // looked for in the round once, at its first question: a round is asked about few.
+    bool LaterInBatch(const Key& key)
+    {
+        if (!fBatch)
+            return false;
+        auto it = fBatchFound.find(key);
+        if (it == fBatchFound.end()) {
+            const auto at = std::find_if(fBatch->begin(), fBatch->end(), [&](const Pending& p) {
+                return p.sub == std::get<2>(key) && p.object.GetUID().Get() == std::get<1>(key)
+                    && p.object.GetDataBase() == std::get<0>(key);
+            });
+            const std::size_t position = at == fBatch->end() ? kNowhere : std::size_t(at - fBatch->begin());
+            it = fBatchFound.emplace(key, position).first;
+        }
+        return it->second != kNowhere && it->second >= fBatchNext;
+    }
+
+    static constexpr std::size_t kNowhere = ~std::size_t(0);
+
+    static ListIndex PostedList(int32 kind)
+    {
+        return kind == kM2MPosted ? kPosted : kind == kM2MSelf ? kAboutSelf : kAboutDescendant;
+    }
 
     int32 Rank(ClassID cls) const { return fRank ? fRank(cls) : 0; }
 
@@ -307,6 +356,11 @@ private:
     std::unordered_map<ClassID, std::vector<int32>> fAccepting;
     std::vector<Pending> fPending;
     std::map<std::tuple<IDataBase*, uint32, int32>, std::size_t> fIndex;
+    // The round being processed (none when none is), where the keys asked about lie in it, and
+    // the position after the data being processed.
+    std::vector<Pending>* fBatch = nullptr;
+    std::map<Key, std::size_t> fBatchFound;
+    std::size_t fBatchNext = 0;
     std::function<int32(ClassID)> fRank;
     bool fPosting = false;
 };
@@ -358,6 +412,11 @@ void M2M::Post(const UIDRef& target, int32 kind, M2MMessageID id)
 {
     if (Transaction::IsOpen())
         D().Post(target, kind, id, target);
+}
+
+bool M2M::IsWaiting(const UIDRef& target, int32 kind, M2MMessageID id)
+{
+    return Transaction::IsOpen() && D().IsWaiting(target, kind, id);
 }
 
 void M2M::AddListener(const IVokUnknown* listener)

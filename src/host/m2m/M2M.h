@@ -23,6 +23,10 @@ Tap SetTap(Tap tap);
 /// Posts a message about target to target itself, as a listener's helper does: kind 3 matches
 /// list 4, kind 1 or 2 list 3, kind 0 list 1. Heard only inside a transaction.
 void Post(const UIDRef& target, int32 kind, M2MMessageID id);
+/// Whether that post would reach only data still to be processed: some sub-listener hears
+/// it, and each one that does holds data for target, collected for the next round or held by
+/// the round under way behind the data being processed. False outside a transaction.
+bool IsWaiting(const UIDRef& target, int32 kind, M2MMessageID id);
 /// Hands a listener boss to the host; it hears messages from then on.
 void AddListener(const IVokUnknown* listener);
 /// Declares boss classes that carry IM2MMessageListener, for AttachDeclaredListeners. Returns

@@ -72,11 +72,13 @@ void CapItemReach(VokRect& result, const VokRect& p)
 
 } // namespace
 
-VokRect CalcSpreadPasteboardBounds(const ISpread* spread)
+VokRect CalcSpreadPasteboardBounds(const ISpread* spread, VokPoint* reference)
 {
+    const VokPoint ref = GetSpreadReferencePoint(spread);
+    if (reference)
+        *reference = ref;
     if (!spread)
         return kZeroRect;
-    const VokPoint ref = GetSpreadReferencePoint(spread);
     VokRect result = kZeroRect;
     result.MoveBy(ref);
 

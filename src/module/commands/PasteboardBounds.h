@@ -10,5 +10,6 @@ class ISpread;
 /// the bleed, every page grown by the larger of its bleed and slug, the document's pasteboard
 /// margins around that, and the items on the pasteboard, each side reaching out at most twenty
 /// times the rectangle's size (an item farther out sets that side at five times the size).
-/// Changes nothing; kZeroRect for a nil spread.
-VokRect CalcSpreadPasteboardBounds(const ISpread* spread);
+/// Changes nothing; kZeroRect for a nil spread. reference, when given, takes the spread's
+/// reference point (GetSpreadReferencePoint), which the bounds are laid about.
+VokRect CalcSpreadPasteboardBounds(const ISpread* spread, VokPoint* reference = nullptr);

@@ -11,12 +11,14 @@
 #include "host/subject/ISubject.h"
 #include "host/utils/UtilsBoss.h"
 #include "module/commands/ItemShifting.h"
+#include "module/commands/PasteboardBounds.h"
 #include "module/interfaces/IPageList.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
 #include "module/interfaces/ISpreadUtils.h"
 #include "module/interfaces/cmddata/INewSpreadCmdData.h"
 #include "module/interfaces/ids/SpreadCommandIDs.h"
+#include "module/spread/SpreadBounds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,8 +72,18 @@ SpreadStackPlace PlaceInStack(IGeometry& spread, int32 index, VokReal prevBottom
     InterfacePtr<ITransform> transform(&spread, ITransform::kIID);
     InterfacePtr<ISpread> pages(&spread, ISpread::kIID);
     const VokMatrix toPasteboard = transform ? transform->GetInnerToParentMatrix() : VokMatrix{};
-    const VokRect placed = toPasteboard.Transform(ownBounds ? *ownBounds : OwnBounds(spread));
-    const VokPoint ref = toPasteboard.Transform(GetSpreadReferencePoint(pages.get()));
+    // Bounds worked out from the spread's pages and items come with its reference point.
+    VokRect bounds;
+    VokPoint inner;
+    if (!ownBounds && pages && !HoldsOwnSpreadBounds(spread)
+        && Geometry::ResolvePreferredBounds(Geometry::BoundsKind::kPath) == Geometry::BoundsKind::kPath) {
+        bounds = CalcSpreadPasteboardBounds(pages.get(), &inner);
+    } else {
+        bounds = ownBounds ? *ownBounds : OwnBounds(spread);
+        inner = GetSpreadReferencePoint(pages.get());
+    }
+    const VokRect placed = toPasteboard.Transform(bounds);
+    const VokPoint ref = toPasteboard.Transform(inner);
     SpreadStackPlace place;
     place.delta = {-ref.x, index == 0 ? -ref.y : prevBottom + kSpreadStackingGap - placed.top};
     place.bottom = placed.bottom + (place.Moves() ? place.delta.y : 0.0);

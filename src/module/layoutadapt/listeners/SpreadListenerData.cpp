@@ -268,10 +268,16 @@ ErrorCode SpreadHierarchyListenerModelData::Process()
         return kNoError;
     // Bounds the spread already answers are not stored again, so that a change that leaves
     // the spread as it was changes nothing.
-    if (layersChanged) {
+    const UIDRef root(db, db->GetRootUID());
+    InterfacePtr<IGeometry> geometry(spread.get(), IGeometry::kIID);
+    // A spread that answers the bounds its pages and items give stores none; with a restack
+    // still to run, which places it by those bounds, nothing is left to do for it.
+    const bool computedBounds = geometry && !HoldsOwnSpreadBounds(*geometry)
+        && Geometry::ResolvePreferredBounds(Geometry::BoundsKind::kPath) == Geometry::BoundsKind::kPath;
+    if (layersChanged && !(computedBounds && M2M::IsWaiting(root, kM2MPosted, kRestackSpreadsMessage))) {
         const VokRect bounds = CalcSpreadPasteboardBounds(spread.get());
         bool16 stored = kFalse;
-        if (InterfacePtr<IGeometry> geometry(spread.get(), IGeometry::kIID); geometry) {
+        if (geometry) {
             switch (Geometry::ResolvePreferredBounds(Geometry::BoundsKind::kPath)) {
             case Geometry::BoundsKind::kPath:
                 // A spread without bounds of its own would answer these very bounds, worked out
@@ -293,11 +299,15 @@ ErrorCode SpreadHierarchyListenerModelData::Process()
         // The spreads after it follow the bounds it answers now, stored or not. A spread that
         // kept its bounds and still stands in its place, with the next one in place below it,
         // leaves the stack as it was: restacking every spread for it would make each change
-        // inside a spread cost the whole document.
-        InterfacePtr<ISpreadList> spreads(db, db->GetRootUID());
-        const int32 index = spreads ? spreads->FindSpreadIndex(fSpread.GetUID()) : -1;
-        if (stored || index < 0 || !StandsStacked(*spreads, index, &bounds))
-            M2M::Post(UIDRef(db, db->GetRootUID()), kM2MPosted, kRestackSpreadsMessage);
+        // inside a spread cost the whole document. A restack still to run places every spread
+        // from the first after this one's change, so with one waiting neither the check nor a
+        // post of its own is needed.
+        if (!M2M::IsWaiting(root, kM2MPosted, kRestackSpreadsMessage)) {
+            InterfacePtr<ISpreadList> spreads(root);
+            const int32 index = spreads ? spreads->FindSpreadIndex(fSpread.GetUID()) : -1;
+            if (stored || index < 0 || !StandsStacked(*spreads, index, &bounds))
+                M2M::Post(root, kM2MPosted, kRestackSpreadsMessage);
+        }
     }
     if (pagesChanged && announce)
         announce->AnnounceDatabaseChange(
