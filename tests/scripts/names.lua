@@ -184,3 +184,16 @@ for round = 1, rounds do
     end
     doc:close()
 end
+
+-- A refused range says why: a name no page has, a name pages share, an empty name.
+do
+    local doc = app.documents:add { page_count = 6, facing_pages = false }
+    doc.sections:add { page = doc.pages[4], start_number = 1 }
+    for _, case in ipairs { { "7", "names no pages" }, { "1-2", "several pages share" },
+                            { "+1,,+2", "empty name before a comma" }, { ",3", "empty name before a comma" } } do
+        local ok, e = pcall(function() return doc:pages_in(case[1]) end)
+        check(not ok and e.code == 0x7711 and e.message:find(case[2], 1, true), case[1], "refused as",
+              ok and "nothing" or e.message)
+    end
+    doc:close()
+end
