@@ -197,3 +197,23 @@ do
     end
     doc:close()
 end
+
+-- A page found by name in the pages collection is the page pages_in reads for that name. Pages
+-- 1 2 3, A1 A2 A3 (prefix "A") and 1 2 in a section without a prefix, which A's prefix covers:
+-- its pages are "A:1" and "A:2", and the first section's ":1" to ":3".
+do
+    local doc = app.documents:add { page_count = 8, facing_pages = false }
+    doc.sections:add { page = doc.pages[4], start_number = 1, prefix = "A" }
+    doc.sections:add { page = doc.pages[7], start_number = 1 }
+    for _, case in ipairs { { "3", 3 }, { "A1", 4 }, { "A:A1", 4 }, { ":1", 1 }, { "A:1", 7 }, { "A:2", 8 },
+                            { ":2", 2 }, { "+7", 7 }, { "A:3", nil }, { "B:1", nil } } do
+        local found = doc.pages[case[1]]
+        check((found and found.document_index) == case[2], "pages[\"" .. case[1] .. "\"] is",
+              found and found.document_index or "nil")
+        if case[2] then
+            local read = doc:pages_in(case[1])
+            check(#read == 1 and read[1] == found, "pages_in", case[1])
+        end
+    end
+    doc:close()
+end
