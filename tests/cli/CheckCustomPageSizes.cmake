@@ -8,6 +8,8 @@ set(SETTINGS ${WORK}/settings)
 
 file(WRITE "${SETTINGS}/Page Sizes/New Page Sizes.xml" [[<?xml version="1.0"?>
 <PageSizes>
+  <PageSize><Width>100</Width><Height>100</Height></PageSize>
+  <PageSize name=" " width="100" height="100"/>
   <PageSize><Name>My size</Name><Width>300</Width><Height>5in</Height></PageSize>
   <PageSize name="Half" width="300"/>
 </PageSizes>
@@ -16,6 +18,7 @@ file(WRITE ${WORK}/custom.lua [[
 local listed = 0
 for _, name in ipairs(app.page_sizes) do
   assert(name ~= "Half", "a size without a height is listed")
+  assert(name:find("%S"), "a size without a name is listed")
   if name == "My size" then listed = listed + 1 end
 end
 -- Once: the element without a height gives no second entry of the one before it.

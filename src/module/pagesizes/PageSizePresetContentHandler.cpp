@@ -1,9 +1,9 @@
 // Reads a file of custom page sizes. Each "PageSize" element, at any depth, is one entry:
 // either its "name", "width" and "height" attributes, or the texts of its "Name", "Width",
 // "Height", "Ppi" and "Intent" children. A child that is missing keeps the previous entry's
-// value; an element with some of the three attributes but not all gives no entry. An entry without a positive
-// width, height and resolution is left out, and so is one whose resolution would make pages beyond the page
-// limits.
+// value; an element with some of the three attributes but not all gives no entry. An entry without a name
+// (none before it either), or without a positive width, height and resolution is left out, and so is one
+// whose resolution would make pages beyond the page limits.
 
 #include "host/base/UnicodeClass.h"
 #include "host/om/CVokUnknown.h"
@@ -153,6 +153,9 @@ private:
     void Append(const VokString& name, const std::optional<VokReal>& width,
         const std::optional<VokReal>& height, VokReal ppi, int32 intent)
     {
+        // A size with no name could not be chosen from the list.
+        if (UnicodeClass::TrimWhiteSpace(name.View()).empty())
+            return;
         if (!Usable(width) || !Usable(height) || !Usable(ppi))
             return;
         const VokPageSize size(*width, *height, VokPoint{ppi, ppi});
