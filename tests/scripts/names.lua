@@ -217,3 +217,21 @@ do
     end
     doc:close()
 end
+
+-- A section's start number is the number of its first page, also where it numbers on from the
+-- section before: 3 1 2 | 3 4 (numbering on) | 9 | 10 (numbering on, after a start of 9).
+do
+    local doc = app.documents:add { page_count = 7, facing_pages = true, start_page_number = 3 }
+    doc.sections:add { page = doc.pages[2], start_number = 1 }
+    doc.sections:add { page = doc.pages[4] }
+    doc.sections:add { page = doc.pages[6], start_number = 9 }
+    doc.sections:add { page = doc.pages[7], prefix = "C" }
+    local starts = {}
+    for _, section in ipairs(doc.sections) do
+        check(section.page.numbering[5] == section.start_number, "section at page", section.page.document_index,
+              "starts at", section.start_number, "its page is", section.page.numbering[5])
+        starts[#starts + 1] = section.start_number
+    end
+    check(table.concat(starts, " ") == "3 1 3 9 10", "start numbers", table.concat(starts, " "))
+    doc:close()
+end
