@@ -65,9 +65,12 @@ class PageSizePresetContentHandler final : public CSAXContentHandler {
 public:
     using CSAXContentHandler::CSAXContentHandler;
 
+    // The text of an element may come in pieces (around a comment, say): each piece adds to
+    // what the element has given so far, and the whole is read again.
     void Characters(const VokString& text) override
     {
-        const VokString value(std::string(UnicodeClass::TrimWhiteSpace(text.View())));
+        fText += text.GetText();
+        const VokString value(std::string(UnicodeClass::TrimWhiteSpace(fText)));
         const std::string& element = fCurrentElement.GetText();
         if (element == "Name")
             fName = value;
@@ -90,6 +93,7 @@ public:
         }
         fElementStack.push_back(fCurrentElement);
         fCurrentElement = qualifiedName;
+        fText.clear();
     }
 
     void EndElement(const VokString& qualifiedName) override
@@ -101,6 +105,7 @@ public:
             if (!fromAttributes)
                 Append(fName, fWidth, fHeight, fPpi, fIntent);
         }
+        fText.clear();
         if (fElementStack.empty()) {
             fCurrentElement.Clear();
             return;
@@ -170,6 +175,8 @@ private:
     }
 
     VokString fCurrentElement;
+    /// The text the current element has given since it, or its last child, began or ended.
+    std::string fText;
     std::vector<VokString> fElementStack;
     VokString fName;
     std::optional<VokReal> fWidth;
