@@ -102,12 +102,17 @@ VokString PageNaming::AbsoluteName(UID page) const
 // so that a lookup with or without the index finds the same page.
 VokString PageNaming::PrefixedName(UID page) const
 {
+    return PrefixedName(page, SectionName(page));
+}
+
+VokString PageNaming::PrefixedName(UID page, const VokString& sectionName) const
+{
     if (!fSections)
         return {};
     VokString prefix;
     if (InterfacePtr<ISectionInfo> info = SectionAt(fSections, PrefixedSectionBefore(page)))
         info->GetSectionPrefix(prefix);
-    return VokString(prefix.GetText() + Translated("kColon") + SectionName(page).GetText());
+    return VokString(prefix.GetText() + Translated("kColon") + sectionName.GetText());
 }
 
 std::vector<std::string> PageNaming::NamesToWrite(UID page, const std::string& callersName, int32 style) const
@@ -295,7 +300,7 @@ UID PageNaming::Find(const std::string& asked, int32 style, int32* status, const
             const VokString own = style == kPageNameStyleAbsolute ? AbsoluteName(page)
                 : style == kPageNameStylePrefixed                 ? PrefixedName(page)
                                                                   : SectionName(page);
-            if (own == key || (style != kPageNameStyleAbsolute && PrefixedName(page) == key))
+            if (own == key || (style == kPageNameStyleSection && PrefixedName(page, own) == key))
                 matches.Append(page);
         }
         if (matches.Length() > 1)
@@ -553,9 +558,10 @@ std::unique_ptr<PageNameIndex> PageNaming::BuildPageNameIndex() const
     auto index = std::make_unique<PageNameIndex>();
     for (int32 i = 0; i < fPages.CountPages(); ++i) {
         const UID page = fPages.GetPageUIDAt(i);
-        Count(index->sectionNames, SectionName(page), page);
+        const VokString sectionName = SectionName(page);
+        Count(index->sectionNames, sectionName, page);
         Count(index->absoluteNames, AbsoluteName(page), page);
-        Count(index->prefixedNames, PrefixedName(page), page);
+        Count(index->prefixedNames, PrefixedName(page, sectionName), page);
     }
     return index;
 }
