@@ -8,14 +8,18 @@ set(SETTINGS ${WORK}/settings)
 
 file(WRITE "${SETTINGS}/Page Sizes/New Page Sizes.xml" [[<?xml version="1.0"?>
 <PageSizes>
+  <PageSize><Width>100</Width><Height>100</Height></PageSize>
+  <PageSize name=" " width="100" height="100"/>
   <PageSize><Name>My size</Name><Width>300</Width><Height>5in</Height></PageSize>
   <PageSize name="Half" width="300"/>
+  <PageSize><Name>Post<!-- a note -->card</Name><Width>4<!-- a note -->in</Width><Height>6in</Height></PageSize>
 </PageSizes>
 ]])
 file(WRITE ${WORK}/custom.lua [[
 local listed = 0
 for _, name in ipairs(app.page_sizes) do
   assert(name ~= "Half", "a size without a height is listed")
+  assert(name:find("%S"), "a size without a name is listed")
   if name == "My size" then listed = listed + 1 end
 end
 -- Once: the element without a height gives no second entry of the one before it.
@@ -23,6 +27,11 @@ assert(listed == 1, "the custom size is listed " .. listed .. " times in app.pag
 local doc = app.documents:add{ page_size = "My size" }
 assert(doc.setup.page_width == 300 and doc.setup.page_height == 360,
        "size: " .. doc.setup.page_width .. " x " .. doc.setup.page_height)
+-- Text that a comment splits is read whole.
+doc.setup.page_size = "Postcard"
+assert(doc.setup.page_width == 288 and doc.setup.page_height == 432,
+       "postcard: " .. doc.setup.page_width .. " x " .. doc.setup.page_height)
+doc.setup.page_size = "My size"
 -- The pages themselves are that size: the file's sizes are at 72 pixels per inch.
 local bounds = doc.pages[1].bounds
 assert(bounds[3] == 360 and bounds[4] == 300, "page: " .. bounds[4] .. " x " .. bounds[3])

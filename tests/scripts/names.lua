@@ -184,3 +184,54 @@ for round = 1, rounds do
     end
     doc:close()
 end
+
+-- A refused range says why: a name no page has, a name pages share, an empty name.
+do
+    local doc = app.documents:add { page_count = 6, facing_pages = false }
+    doc.sections:add { page = doc.pages[4], start_number = 1 }
+    for _, case in ipairs { { "7", "names no pages" }, { "1-2", "several pages share" },
+                            { "+1,,+2", "empty name before a comma" }, { ",3", "empty name before a comma" } } do
+        local ok, e = pcall(function() return doc:pages_in(case[1]) end)
+        check(not ok and e.code == 0x7711 and e.message:find(case[2], 1, true), case[1], "refused as",
+              ok and "nothing" or e.message)
+    end
+    doc:close()
+end
+
+-- A page found by name in the pages collection is the page pages_in reads for that name. Pages
+-- 1 2 3, A1 A2 A3 (prefix "A") and 1 2 in a section without a prefix, which A's prefix covers:
+-- its pages are "A:1" and "A:2", and the first section's ":1" to ":3".
+do
+    local doc = app.documents:add { page_count = 8, facing_pages = false }
+    doc.sections:add { page = doc.pages[4], start_number = 1, prefix = "A" }
+    doc.sections:add { page = doc.pages[7], start_number = 1 }
+    for _, case in ipairs { { "3", 3 }, { "A1", 4 }, { "A:A1", 4 }, { ":1", 1 }, { "A:1", 7 }, { "A:2", 8 },
+                            { ":2", 2 }, { "+7", 7 }, { "A:3", nil }, { "B:1", nil } } do
+        local found = doc.pages[case[1]]
+        check((found and found.document_index) == case[2], "pages[\"" .. case[1] .. "\"] is",
+              found and found.document_index or "nil")
+        if case[2] then
+            local read = doc:pages_in(case[1])
+            check(#read == 1 and read[1] == found, "pages_in", case[1])
+        end
+    end
+    doc:close()
+end
+
+-- A section's start number is the number of its first page, also where it numbers on from the
+-- section before: 3 1 2 | 3 4 (numbering on) | 9 | 10 (numbering on, after a start of 9).
+do
+    local doc = app.documents:add { page_count = 7, facing_pages = true, start_page_number = 3 }
+    doc.sections:add { page = doc.pages[2], start_number = 1 }
+    doc.sections:add { page = doc.pages[4] }
+    doc.sections:add { page = doc.pages[6], start_number = 9 }
+    doc.sections:add { page = doc.pages[7], prefix = "C" }
+    local starts = {}
+    for _, section in ipairs(doc.sections) do
+        check(section.page.numbering[5] == section.start_number, "section at page", section.page.document_index,
+              "starts at", section.start_number, "its page is", section.page.numbering[5])
+        starts[#starts + 1] = section.start_number
+    end
+    check(table.concat(starts, " ") == "3 1 3 9 10", "start numbers", table.concat(starts, " "))
+    doc:close()
+end

@@ -528,9 +528,18 @@ private:
             return kScriptMissingObjectError;
         UIDList found(db);
         if (const int32 status = pages->ParsePageRange(text, &found, kPageNameStyleDefault);
-            status != kPageRangeOK)
-            return Fail(request, kScriptBadValueError, method,
-                "\"" + text.GetText() + "\" names no pages of the document");
+            status != kPageRangeOK) {
+            const std::string quoted = "\"" + text.GetText() + "\"";
+            if (status == kPageRangeAmbiguous)
+                return Fail(request, kScriptBadValueError, method,
+                    quoted
+                        + " holds a name that several pages share (write such a page as its section's "
+                          "prefix, a colon and its name, or as \"+\" and its position)");
+            if (status == kPageRangeSyntaxError)
+                return Fail(
+                    request, kScriptBadValueError, method, quoted + " has an empty name before a comma");
+            return Fail(request, kScriptBadValueError, method, quoted + " names no pages of the document");
+        }
         ScriptData::List list;
         for (int32 i = 0; i < found.Length(); ++i) {
             list.emplace_back();

@@ -126,9 +126,16 @@ public:
             const UID page = info->GetFirstPageUID();
             IDataBase* db = target->GetDataBase(request->GetContext());
             value.SetObject(page != kInvalidUID ? InterfacePtr<IScript>(db, page) : InterfacePtr<IScript>());
-        } else if (property == Code::kSectionStart)
-            value.SetInt32(info->GetStartNumber());
-        else if (property == Code::kSectionPrefix) {
+        } else if (property == Code::kSectionStart) {
+            // A section that numbers on from the one before starts at the number its first page
+            // carries, not at the number it keeps for when it stops numbering on.
+            IDataBase* db = target->GetDataBase(request->GetContext());
+            InterfacePtr<ISectionCollection> sections(db, db ? db->GetRootUID() : kInvalidUID);
+            const int32 number = sections && info->ContinuesNumbering()
+                ? sections->GetPageNumber(info->GetFirstPageUID())
+                : 0;
+            value.SetInt32(number > 0 ? number : info->GetStartNumber());
+        } else if (property == Code::kSectionPrefix) {
             VokString prefix;
             info->GetSectionPrefix(prefix);
             value.SetString(prefix);

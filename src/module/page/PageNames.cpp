@@ -98,11 +98,21 @@ VokString PageNaming::AbsoluteName(UID page) const
     return name;
 }
 
+// The prefix is that of the section whose prefix the page's name carries, as in the name index,
+// so that a lookup with or without the index finds the same page.
 VokString PageNaming::PrefixedName(UID page) const
 {
-    VokString name;
-    FormatPageName(page, name, kTrue, kFalse, int32(PageNameForm::kPrefixed), kTrue);
-    return name;
+    return PrefixedName(page, SectionName(page));
+}
+
+VokString PageNaming::PrefixedName(UID page, const VokString& sectionName) const
+{
+    if (!fSections)
+        return {};
+    VokString prefix;
+    if (InterfacePtr<ISectionInfo> info = SectionAt(fSections, PrefixedSectionBefore(page)))
+        info->GetSectionPrefix(prefix);
+    return VokString(prefix.GetText() + Translated("kColon") + sectionName.GetText());
 }
 
 std::vector<std::string> PageNaming::NamesToWrite(UID page, const std::string& callersName, int32 style) const
@@ -290,7 +300,7 @@ UID PageNaming::Find(const std::string& asked, int32 style, int32* status, const
             const VokString own = style == kPageNameStyleAbsolute ? AbsoluteName(page)
                 : style == kPageNameStylePrefixed                 ? PrefixedName(page)
                                                                   : SectionName(page);
-            if (own == key || (style != kPageNameStyleAbsolute && PrefixedName(page) == key))
+            if (own == key || (style == kPageNameStyleSection && PrefixedName(page, own) == key))
                 matches.Append(page);
         }
         if (matches.Length() > 1)
@@ -546,16 +556,12 @@ void PageNaming::GetSectionMarker(UID page, VokString& out) const
 std::unique_ptr<PageNameIndex> PageNaming::BuildPageNameIndex() const
 {
     auto index = std::make_unique<PageNameIndex>();
-    const std::string colon = Translated("kColon");
     for (int32 i = 0; i < fPages.CountPages(); ++i) {
         const UID page = fPages.GetPageUIDAt(i);
         const VokString sectionName = SectionName(page);
-        VokString prefix;
-        if (InterfacePtr<ISectionInfo> info = SectionAt(fSections, PrefixedSectionBefore(page)))
-            info->GetSectionPrefix(prefix);
         Count(index->sectionNames, sectionName, page);
         Count(index->absoluteNames, AbsoluteName(page), page);
-        Count(index->prefixedNames, VokString(prefix.GetText() + colon + sectionName.GetText()), page);
+        Count(index->prefixedNames, PrefixedName(page, sectionName), page);
     }
     return index;
 }

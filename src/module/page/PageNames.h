@@ -82,6 +82,7 @@ private:
     VokString SectionName(UID page) const;
     VokString AbsoluteName(UID page) const;
     VokString PrefixedName(UID page) const;
+    VokString PrefixedName(UID page, const VokString& sectionName) const;
     Range SectionRange(const std::string& token) const;
     /// The section whose prefix the page's name carries, -1 when no section before the page
     /// has a prefix: unlike GetSectionIndexOfPage, never a section that starts after the page.

@@ -1,9 +1,9 @@
 // Reads a file of custom page sizes. Each "PageSize" element, at any depth, is one entry:
 // either its "name", "width" and "height" attributes, or the texts of its "Name", "Width",
 // "Height", "Ppi" and "Intent" children. A child that is missing keeps the previous entry's
-// value; an element with some of the three attributes but not all gives no entry. An entry without a positive
-// width, height and resolution is left out, and so is one whose resolution would make pages beyond the page
-// limits.
+// value; an element with some of the three attributes but not all gives no entry. An entry without a name
+// (none before it either), or without a positive width, height and resolution is left out, and so is one
+// whose resolution would make pages beyond the page limits.
 
 #include "host/base/UnicodeClass.h"
 #include "host/om/CVokUnknown.h"
@@ -65,9 +65,12 @@ class PageSizePresetContentHandler final : public CSAXContentHandler {
 public:
     using CSAXContentHandler::CSAXContentHandler;
 
+    // The text of an element may come in pieces (around a comment, say): each piece adds to
+    // what the element has given so far, and the whole is read again.
     void Characters(const VokString& text) override
     {
-        const VokString value(std::string(UnicodeClass::TrimWhiteSpace(text.View())));
+        fText += text.GetText();
+        const VokString value(std::string(UnicodeClass::TrimWhiteSpace(fText)));
         const std::string& element = fCurrentElement.GetText();
         if (element == "Name")
             fName = value;
@@ -90,6 +93,7 @@ public:
         }
         fElementStack.push_back(fCurrentElement);
         fCurrentElement = qualifiedName;
+        fText.clear();
     }
 
     void EndElement(const VokString& qualifiedName) override
@@ -101,6 +105,7 @@ public:
             if (!fromAttributes)
                 Append(fName, fWidth, fHeight, fPpi, fIntent);
         }
+        fText.clear();
         if (fElementStack.empty()) {
             fCurrentElement.Clear();
             return;
@@ -153,6 +158,9 @@ private:
     void Append(const VokString& name, const std::optional<VokReal>& width,
         const std::optional<VokReal>& height, VokReal ppi, int32 intent)
     {
+        // A size with no name could not be chosen from the list.
+        if (UnicodeClass::TrimWhiteSpace(name.View()).empty())
+            return;
         if (!Usable(width) || !Usable(height) || !Usable(ppi))
             return;
         const VokPageSize size(*width, *height, VokPoint{ppi, ppi});
@@ -167,6 +175,8 @@ private:
     }
 
     VokString fCurrentElement;
+    /// The text the current element has given since it, or its last child, began or ended.
+    std::string fText;
     std::vector<VokString> fElementStack;
     VokString fName;
     std::optional<VokReal> fWidth;
