@@ -63,6 +63,13 @@ do
     d:close()
     assert(e.code == onDocument.code and tostring(e):find("document.page_width ", 1, true), tostring(e))
 end
+-- Names of the preference objects that a new document does not take are refused, not dropped.
+for name, value in pairs({ allow_shuffle = false, reshuffle_spreads = true, column_color = "Black",
+    margin_color = "Black", column_guides_locked = true, oprb = true, suol = true, name = "N",
+    column_positions = { 0, 10 } }) do
+    local e = refusal(function() app.documents:add{ [name] = value } end)
+    assert(e.code == 0x7797 and tostring(e):find("document." .. name .. " ", 1, true), tostring(e))
+end
 assert(#app.documents == before, "a refused document is not made")
 
 -- Documents at the edges of their limits, and with settings of their own, save and open again
@@ -87,6 +94,10 @@ local made = {
       { setup = { page_width = 800, page_height = 900, orientation = "portrait" } } },
     { { page_size = "A5", orientation = "landscape" },
       { setup = { page_width = a5.height, page_height = a5.width, orientation = "landscape" } } },
+    -- The master text frame flag, under either name.
+    { { master_text_frame = true }, { setup = { master_text_frame = true } } },
+    { { primary_text_frame = true }, { setup = { master_text_frame = true } } },
+    { { preset = app.presets[1].name, master_text_frame = true }, { setup = { master_text_frame = true } } },
     -- Side margins wider than the page are a document's to keep, as long as the page is wider.
     { { page_size = "A5", margin_left = 200, margin_right = 200 }, { margins = { left = 200, right = 200 } } },
 }

@@ -187,14 +187,33 @@ public:
         if (ErrorCode e = Length(Code::kColumnGutter, v.columnGutter, ScriptData::kHorizontalUnit);
             e != kNoError)
             return e;
-        return Enum(
-            Code::kColumnDirection, [&](ScriptID c) { v.columnDirection = c == Code::kVertical ? 1 : 0; });
+        if (ErrorCode e = Enum(Code::kColumnDirection,
+                [&](ScriptID c) { v.columnDirection = c == Code::kVertical ? 1 : 0; });
+            e != kNoError)
+            return e;
+        // One flag under two names; the later name wins when both are given.
+        for (ScriptID code : {FourCC("MsTx"), FourCC("PrTx")})
+            if (ErrorCode e = Flag(code, [&](bool16 f) { v.masterTextFrame = f; }); e != kNoError)
+                return e;
+        return NotTaken();
     }
 
     const NewDocOptionValues& Values() const { return fValues; }
 
 private:
     const ScriptData* Given(ScriptID code) { return AppScript::Given(fRequest, code, fValue); }
+
+    /// The names of the preference objects that a new document does not take from the
+    /// request: they are set on the document once it is made.
+    ErrorCode NotTaken()
+    {
+        for (ScriptID code : {FourCC("pnam"), FourCC("Shfl"), FourCC("PrSl"), FourCC("cclr"), FourCC("clok"),
+                 FourCC("mclr"), FourCC("oprb"), FourCC("suol"), FourCC("cpos"), FourCC("hccl")})
+            if (Given(code))
+                return Fail(fRequest, kScriptInapplicablePropertyError, code,
+                    "a new document does not take it: set it on the document once it is made");
+        return kNoError;
+    }
     ErrorCode Wrong(ScriptID code, ErrorCode error) { return Fail(fRequest, error, code, {}); }
 
     /// A preset named by the request gives every setting it holds, in place of the
