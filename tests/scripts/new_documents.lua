@@ -27,6 +27,7 @@ local refused = {
     { { column_count = 0 }, "margins", "column_count", 0, "column_count" },
     { { column_gutter = 2000 }, "margins", "column_gutter", 2000, "column_gutter" },
     { { column_gutter = -1 }, "margins", "column_gutter", -1, "column_gutter" },
+    { { page_size = "A77" }, "setup", "page_size", "A77", "page_size" },
     { { page_size = "A5", margin_top = "300mm" }, "margins", "top", "300mm", "margin_top" },
     { { page_size = "A5", margin_bottom = 560 }, "margins", "bottom", 560, "margin_bottom" },
     { { margin_left = -1 }, "margins", "left", -1, "margin_left" },
@@ -42,7 +43,7 @@ local before = #app.documents
 for _, row in ipairs(refused) do
     local options, object, name, value, blamed = table.unpack(row)
     local e = refusal(function() app.documents:add(options) end)
-    local d = app.documents:add{ page_size = options.page_size }
+    local d = app.documents:add{ page_size = name ~= "page_size" and options.page_size or nil }
     local onDocument = refusal(function() d[object][name] = value end)
     d:close()
     assert(e.code == onDocument.code, blamed .. ": " .. tostring(e) .. " / " .. tostring(onDocument))
@@ -94,6 +95,8 @@ local made = {
       { setup = { page_width = 800, page_height = 900, orientation = "portrait" } } },
     { { page_size = "A5", orientation = "landscape" },
       { setup = { page_width = a5.height, page_height = a5.width, orientation = "landscape" } } },
+    -- The custom size's name keeps the size, as it does when set on a document.
+    { { page_size = "Custom" }, { setup = { page_size = app.setup.page_size } } },
     -- The master text frame flag, under either name.
     { { master_text_frame = true }, { setup = { master_text_frame = true } } },
     { { primary_text_frame = true }, { setup = { master_text_frame = true } } },

@@ -242,9 +242,14 @@ private:
         VokString name;
         if (given->GetString(name) != kNoError)
             return Wrong(Code::kPageSize, kScriptBadParameterError);
+        // The custom size's name keeps the size, as a set of it on a document does.
+        VokString custom = VokString::Key("Custom_2");
+        custom.Translate();
+        if (name.GetText() == custom.GetText())
+            return kNoError;
         std::optional<VokPageSize> size = FindPageSize(name.GetText());
         if (!size)
-            return Fail(fRequest, kScriptBadValueError, Code::kPageSize,
+            return Fail(fRequest, kScriptBadParameterError, Code::kPageSize,
                 "no page size is called \"" + name.GetText() + "\"");
         v.pageSize = *size;
         return kNoError;
