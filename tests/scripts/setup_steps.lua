@@ -47,6 +47,19 @@ for _, row in ipairs(unchanged) do
     end
 end
 
+-- The default binding of a level already bound the locale's way changes nothing either; of a
+-- level bound the other way it is one step.
+for _, row in ipairs({ { "app", app.setup }, { "doc", doc.setup } }) do
+    local level, setup = table.unpack(row)
+    local own = setup.binding
+    setup.binding = "default"
+    assert(app:undo() == nil and setup.binding == own, level .. ": the default binding made a step")
+    setup.binding = own == "left_to_right" and "right_to_left" or "left_to_right"
+    setup.binding = "default"
+    assert(setup.binding == own and app:undo() == "Set binding" and setup.binding ~= own, level)
+    assert(app:undo() == "Set binding" and setup.binding == own and app:undo() == nil, level)
+end
+
 -- With a uniform bleed or slug, any side sets every side, as one step.
 local sides = { "top", "bottom", "inside", "outside" }
 for _, row in ipairs({ { "app", app.setup }, { "doc", doc.setup }, { "preset", preset } }) do

@@ -187,10 +187,13 @@ private:
     {
         const Setup now = CurrentSetup(prefs);
         const auto same = [](bool16 a, bool16 b) { return !a == !b; };
+        // A binding other than 0 and 1 is stored as the locale's.
+        const int32 binding
+            = uint32(s.binding) > uint32(IPageSetupPrefs::kRightToLeft) ? LocaleDefaultBinding() : s.binding;
         return s.size == now.size && s.pageCount == now.pageCount && s.pagesPerSpread == now.pagesPerSpread
-            && same(s.wide, now.wide) && s.binding == now.binding && s.bleed == now.bleed
-            && s.slug == now.slug && same(s.uniformBleed, now.uniformBleed)
-            && same(s.uniformSlug, now.uniformSlug) && RealEqual(s.pixelScale.first, now.pixelScale.first)
+            && same(s.wide, now.wide) && binding == now.binding && s.bleed == now.bleed && s.slug == now.slug
+            && same(s.uniformBleed, now.uniformBleed) && same(s.uniformSlug, now.uniformSlug)
+            && RealEqual(s.pixelScale.first, now.pixelScale.first)
             && RealEqual(s.pixelScale.second, now.pixelScale.second)
             && (s.startPageNumber == IDocSetupCmdData::kUnchanged
                 || s.startPageNumber == prefs.GetStartPageNumber())
