@@ -23,6 +23,8 @@ local unchanged = {
         "slug_uniform", "master_text_frame" } },
     { "app", app.margins, { "top", "bottom", "left", "right", "column_count", "column_gutter", "column_direction" } },
     { "doc", doc.margins, { "top", "bottom", "left", "right", "column_count", "column_gutter", "column_direction" } },
+    { "page", doc.pages[2].margins, { "top", "bottom", "left", "right", "column_count", "column_gutter",
+        "column_direction", "column_positions" } },
     { "app", app.setup, { "allow_shuffle", "reshuffle_spreads", "column_color", "column_direction",
         "column_guides_locked", "margin_color", "oprb", "suol" } },
     { "doc", doc.setup, { "allow_shuffle", "reshuffle_spreads", "column_color", "column_direction",
