@@ -62,15 +62,6 @@ for _, row in ipairs({ { "app", app.setup }, { "doc", doc.setup } }) do
     assert(app:undo() == "Set binding" and setup.binding == own and app:undo() == nil, level)
 end
 
--- A preset renamed to the name it has, which a rename has made the default name, changes nothing.
-do
-    local named = app.presets:add{ name = "Q" }
-    named.name = "R"
-    named.name = "R"
-    assert(app:undo() == "Set name" and named.name == "Q", "the second rename made a step")
-    assert(app:undo() == "add" and app:undo() == nil)
-end
-
 -- With a uniform bleed or slug, any side sets every side, as one step.
 local sides = { "top", "bottom", "inside", "outside" }
 for _, row in ipairs({ { "app", app.setup }, { "doc", doc.setup }, { "preset", preset } }) do

@@ -12,7 +12,6 @@
 #include "host/scripting/ScriptErrors.h"
 #include "host/scripting/ScriptingIDs.h"
 #include "host/sections/ISectionInfo.h"
-#include "host/styles/IDefaultPresetNameData.h"
 #include "host/styles/IGenStyleLockInfo.h"
 #include "host/styles/IStyleListCmdData.h"
 #include "host/utils/IPageStructureUtils.h"
@@ -274,11 +273,6 @@ private:
         if (InterfacePtr<IGenStyleLockInfo> locks(target, IGenStyleLockInfo::kIID);
             locks && locks->IsNameLocked())
             return ReportParameter(request, kName, kScriptReadOnlyPropertyError);
-        // The name it has, already the default name, changes nothing: no step.
-        if (InterfacePtr<IDefaultPresetNameData> defaultName(Presets::ApplicationWorkspace());
-            newName.GetText() == name->Get().GetText() && defaultName
-            && defaultName->Get().GetText() == newName.GetText())
-            return kNoError;
         if (ErrorCode e = list->SetNthStyleName(IndexOf(*list, target), newName); e != kNoError)
             return e;
         return RunCommand(kDocSetDefaultStyleNameCmdBoss, [&](ICommand& cmd) {
