@@ -139,3 +139,18 @@ local paper = app.documents:add{ intent = "print" }
 paper.guide_prefs.color = "Green"
 assert(paper.guide_prefs.color == "Green")
 paper:close()
+
+-- A new preset or a copy takes its name only: settings given with it are refused, not dropped,
+-- and no preset is made.
+do
+    local count = #app.presets
+    for _, make in ipairs({
+        function() app.presets:add{ name = "P", page_count = 3 } end,
+        function() app.presets:add{ margin_top = 50 } end,
+        function() app.presets[1]:duplicate{ master_text_frame = true } end,
+    }) do
+        local e = refusal(make)
+        assert(e.code == 0x7797, tostring(e))
+    end
+    assert(#app.presets == count, "a refused preset is made")
+end
