@@ -36,6 +36,8 @@ local refused = {
     { { start_page_number = 1000000 }, "setup", "start_page_number", 1000000, "start_page_number" },
     { { page_width = 20000 }, "setup", "page_width", 20000, "page_width" },
     { { page_height = 0.5 }, "setup", "page_height", 0.5, "page_height" },
+    -- A page too low for the margins it takes blames the height given, not the margins.
+    { { page_height = 60 }, "setup", "page_height", 60, "page_height" },
     { { bleed_outside = -2 }, "setup", "bleed_outside", -2, "bleed_outside" },
     { { slug_bottom = -2 }, "setup", "slug_bottom", -2, "slug_bottom" },
 }

@@ -200,6 +200,14 @@ public:
 
     const NewDocOptionValues& Values() const { return fValues; }
 
+    /// Whether the request gives the page's height (by a size, a height or an orientation)
+    /// and neither the top nor the bottom margin: the page, not the margins, is then too low.
+    bool GivesHeightNotVerticalMargins()
+    {
+        return (Given(Code::kPageHeight) || Given(Code::kPageSize) || Given(Code::kOrientation))
+            && !Given(Code::kMarginTop) && !Given(Code::kMarginBottom);
+    }
+
 private:
     const ScriptData* Given(ScriptID code) { return AppScript::Given(fRequest, code, fValue); }
 
@@ -324,9 +332,15 @@ private:
 
 /// Reports why the create-document command refused the options, blaming the name of the
 /// setting as a document blames the same value set on it.
-ErrorCode ReportRefusal(IScriptRequestData* request, const NewDocOptionValues& v)
+ErrorCode ReportRefusal(IScriptRequestData* request, const NewDocOptionValues& v, bool heightGiven)
 {
-    const std::optional<NewDocSetting> refused = RefusedNewDocSetting(v);
+    std::optional<NewDocSetting> refused = RefusedNewDocSetting(v);
+    // Margins of 0 or more that leave the page no height blame the height when only it was given,
+    // as a document blames a page height set below its margins.
+    const auto length = [](VokReal side) { return std::isfinite(side) && side >= 0; };
+    if (heightGiven && (refused == NewDocSetting::kMarginTop || refused == NewDocSetting::kMarginBottom)
+        && length(v.margins.top) && length(v.margins.bottom))
+        refused = NewDocSetting::kPageHeight;
     if (!refused)
         return Fail(request, kScriptBadValueError, ScriptMethod::kCreate,
             "the page set-up, margins or columns are outside their limits");
@@ -452,7 +466,7 @@ private:
         std::unique_ptr<IDataBase> db = CreateDocument(reader.Values());
         ErrorUtils::VokClearGlobalErrorCode();
         if (!db)
-            return ReportRefusal(request, reader.Values());
+            return ReportRefusal(request, reader.Values(), reader.GivesHeightNotVerticalMargins());
         ScriptData value;
         value.SetObject(DocumentObject(OpenDocuments::Add(std::move(db))));
         Answer(request, app, ScriptMethod::kCreate, value);
@@ -483,7 +497,7 @@ private:
         ErrorUtils::VokClearGlobalErrorCode();
         const UIDList& document = cmd->GetItemList();
         if (error != kNoError || document.IsEmpty())
-            return ReportRefusal(request, made);
+            return ReportRefusal(request, made, reader.GivesHeightNotVerticalMargins());
         ScriptData value;
         value.SetObject(DocumentObject(document.GetDataBase()));
         Answer(request, app, ScriptMethod::kCreate, value);
