@@ -88,6 +88,9 @@ local made = {
       { setup = { bleed_top = 1, bleed_bottom = 2, bleed_inside = 3, bleed_outside = 4, bleed_uniform = false } } },
     { { bleed_top = 5, bleed_bottom = 2, bleed_uniform = true },
       { setup = { bleed_top = 5, bleed_bottom = 5, bleed_inside = 5, bleed_outside = 5, bleed_uniform = true } } },
+    -- A uniform bleed given another side than the top takes that side on every side.
+    { { bleed_bottom = 4, bleed_uniform = true },
+      { setup = { bleed_top = 4, bleed_bottom = 4, bleed_inside = 4, bleed_outside = 4, bleed_uniform = true } } },
     { { slug_top = 6, slug_inside = 7, slug_uniform = false },
       { setup = { slug_top = 6, slug_bottom = 0, slug_inside = 7, slug_outside = 0 } } },
     -- A size given without an orientation is taken as it stands; an orientation turns it.

@@ -82,6 +82,19 @@ for _, row in ipairs({ { "app", app.setup }, { "doc", doc.setup }, { "preset", p
     end
 end
 
+-- Sides set together with a uniform bleed: the top given wins, else the side given sets every side.
+for _, row in ipairs({ { "app", app.setup }, { "doc", doc.setup } }) do
+    local level, setup = table.unpack(row)
+    for _, case in ipairs({ { { bleed_uniform = true, bleed_bottom = 5 }, 5 },
+        { { bleed_top = 7, bleed_outside = 9 }, 7 }, { { bleed_inside = 2 }, 2 } }) do
+        local values, want = table.unpack(case)
+        setup:set(values)
+        for _, side in ipairs(sides) do
+            assert(near(setup["bleed_" .. side], want), level .. " bleed_" .. side .. " is " .. setup["bleed_" .. side])
+        end
+    end
+end
+
 -- Pages added by raising the page count show the master of the last page.
 local master = doc.masters:add{}
 doc.pages[3].master = master

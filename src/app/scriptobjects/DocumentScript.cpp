@@ -321,6 +321,17 @@ private:
         }
         if (sideGiven && !flagGiven)
             uniform = kFalse;
+        // A uniform box takes the top given, else the first other side given, on every side.
+        if (uniform && sideGiven) {
+            VokReal all = *sides[0];
+            if (!Given(c[0]))
+                for (int i = 1; i < 4; ++i)
+                    if (Given(c[i])) {
+                        all = *sides[i];
+                        break;
+                    }
+            edges = VokRect{all, all, all, all};
+        }
         return kNoError;
     }
 

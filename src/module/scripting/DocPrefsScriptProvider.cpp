@@ -157,6 +157,8 @@ public:
     ErrorCode PreAccessProperties(IScriptRequestData* request, IScript* target) override
     {
         fBleedDirty = kFalse;
+        fGatheredTop = kFalse;
+        fGatheredSide.reset();
         fPendingSize.reset();
         InterfacePtr<IPageSetupPrefs> prefs = Prefs<IPageSetupPrefs>(request, target);
         if (!prefs)
@@ -177,6 +179,11 @@ public:
         if (fBleedDirty) {
             setup.bleed = fCachedBleed;
             setup.uniformBleed = fCachedUniformBleed;
+            // A uniform bleed takes the top given, else the first other side given, on every side.
+            if (setup.uniformBleed && (fGatheredTop || fGatheredSide)) {
+                const VokReal all = fGatheredTop ? fCachedBleed.top : *fGatheredSide;
+                setup.bleed = VokRect{all, all, all, all};
+            }
         }
         return ProcessSetup(*prefs, setup);
     }
@@ -599,8 +606,13 @@ private:
         if (IsMultiProperty(request)) {
             if (uniform)
                 fCachedUniformBleed = flag;
-            else
+            else {
                 SideOf(fCachedBleed, property) = side;
+                if (property == kBleedTop)
+                    fGatheredTop = kTrue;
+                else if (!fGatheredSide)
+                    fGatheredSide = side;
+            }
             fBleedDirty = kTrue;
             return kNoError;
         }
@@ -857,6 +869,8 @@ private:
     VokRect fCachedBleed{};
     bool16 fCachedUniformBleed = kTrue;
     bool16 fBleedDirty = kFalse;
+    bool16 fGatheredTop = kFalse;
+    std::optional<VokReal> fGatheredSide;
     /// The page size that widths and heights set among several properties make.
     std::optional<VokPageSize> fPendingSize;
 };
