@@ -43,7 +43,7 @@ expect_files(drawn.lua spread.png all.pdf)
 expect_run(1 "^too_large.lua:2: spread.draw failed: A picture of [0-9]+ x [0-9]+ pixels is too large to make [^\n]*: use a lower zoom\\. \\(0x0001\\)\n$" run too_large.lua)
 # A zoom so large that the picture's sides are no whole numbers says so, not a negative count.
 expect_run(1 "^uncountable.lua:2: spread.draw failed: A picture of more than 10\\^15 x more than 10\\^15 pixels is too large to make [^\n]*: use a lower zoom\\. \\(0x0001\\)\n$" run uncountable.lua)
-expect_run(1 "^bad_option.lua:1: document.page_size got a value out of range: no page size is called \"Napkin\"; give a page size's name such as \"Letter\" \\(app.page_sizes lists them\\)\\. \\(0x7711\\)\n$" run bad_option.lua)
+expect_run(1 "^bad_option.lua:1: document.page_size got a value of the wrong kind: no page size is called \"Napkin\"; give a page size's name such as \"Letter\" \\(app.page_sizes lists them\\)\\. \\(0x770d\\)\n$" run bad_option.lua)
 file(GLOB left RELATIVE ${WORK} ${WORK}/no ${WORK}/.*quire* ${WORK}/big.png ${WORK}/.*png* ${WORK}/.*pdf*
      ${WORK}/taken.png/*)
 if(left)

@@ -56,8 +56,8 @@ local cases = {
     { function() page.geometric_bounds = 5 end, 0x770d,
         "page.geometric_bounds got a value of the wrong kind; give a list of four lengths "
             .. "{top, left, bottom, right} such as {0, 0, 792, 612}." },
-    { function() app.documents:add{ page_size = "A44" } end, 0x7711,
-        'document.page_size got a value out of range: no page size is called "A44"; give a page size\'s name '
+    { function() app.documents:add{ page_size = "A44" } end, 0x770d,
+        'document.page_size got a value of the wrong kind: no page size is called "A44"; give a page size\'s name '
             .. 'such as "Letter" (app.page_sizes lists them).' },
     { function() page.layout_policy = "Scale" end, 0x770d,
         'page.layout_policy got a value of the wrong kind: "Scale" is none of its names; give one of "off", '

@@ -27,6 +27,7 @@ local refused = {
     { { column_count = 0 }, "margins", "column_count", 0, "column_count" },
     { { column_gutter = 2000 }, "margins", "column_gutter", 2000, "column_gutter" },
     { { column_gutter = -1 }, "margins", "column_gutter", -1, "column_gutter" },
+    { { page_size = "A77" }, "setup", "page_size", "A77", "page_size" },
     { { page_size = "A5", margin_top = "300mm" }, "margins", "top", "300mm", "margin_top" },
     { { page_size = "A5", margin_bottom = 560 }, "margins", "bottom", 560, "margin_bottom" },
     { { margin_left = -1 }, "margins", "left", -1, "margin_left" },
@@ -35,6 +36,8 @@ local refused = {
     { { start_page_number = 1000000 }, "setup", "start_page_number", 1000000, "start_page_number" },
     { { page_width = 20000 }, "setup", "page_width", 20000, "page_width" },
     { { page_height = 0.5 }, "setup", "page_height", 0.5, "page_height" },
+    -- A page too low for the margins it takes blames the height given, not the margins.
+    { { page_height = 60 }, "setup", "page_height", 60, "page_height" },
     { { bleed_outside = -2 }, "setup", "bleed_outside", -2, "bleed_outside" },
     { { slug_bottom = -2 }, "setup", "slug_bottom", -2, "slug_bottom" },
 }
@@ -42,7 +45,7 @@ local before = #app.documents
 for _, row in ipairs(refused) do
     local options, object, name, value, blamed = table.unpack(row)
     local e = refusal(function() app.documents:add(options) end)
-    local d = app.documents:add{ page_size = options.page_size }
+    local d = app.documents:add{ page_size = name ~= "page_size" and options.page_size or nil }
     local onDocument = refusal(function() d[object][name] = value end)
     d:close()
     assert(e.code == onDocument.code, blamed .. ": " .. tostring(e) .. " / " .. tostring(onDocument))
@@ -63,6 +66,13 @@ do
     d:close()
     assert(e.code == onDocument.code and tostring(e):find("document.page_width ", 1, true), tostring(e))
 end
+-- Names of the preference objects that a new document does not take are refused, not dropped.
+for name, value in pairs({ allow_shuffle = false, reshuffle_spreads = true, column_color = "Black",
+    margin_color = "Black", column_guides_locked = true, oprb = true, suol = true, name = "N",
+    column_positions = { 0, 10 } }) do
+    local e = refusal(function() app.documents:add{ [name] = value } end)
+    assert(e.code == 0x7797 and tostring(e):find("document." .. name .. " ", 1, true), tostring(e))
+end
 assert(#app.documents == before, "a refused document is not made")
 
 -- Documents at the edges of their limits, and with settings of their own, save and open again
@@ -78,6 +88,9 @@ local made = {
       { setup = { bleed_top = 1, bleed_bottom = 2, bleed_inside = 3, bleed_outside = 4, bleed_uniform = false } } },
     { { bleed_top = 5, bleed_bottom = 2, bleed_uniform = true },
       { setup = { bleed_top = 5, bleed_bottom = 5, bleed_inside = 5, bleed_outside = 5, bleed_uniform = true } } },
+    -- A uniform bleed given another side than the top takes that side on every side.
+    { { bleed_bottom = 4, bleed_uniform = true },
+      { setup = { bleed_top = 4, bleed_bottom = 4, bleed_inside = 4, bleed_outside = 4, bleed_uniform = true } } },
     { { slug_top = 6, slug_inside = 7, slug_uniform = false },
       { setup = { slug_top = 6, slug_bottom = 0, slug_inside = 7, slug_outside = 0 } } },
     -- A size given without an orientation is taken as it stands; an orientation turns it.
@@ -87,6 +100,12 @@ local made = {
       { setup = { page_width = 800, page_height = 900, orientation = "portrait" } } },
     { { page_size = "A5", orientation = "landscape" },
       { setup = { page_width = a5.height, page_height = a5.width, orientation = "landscape" } } },
+    -- The custom size's name keeps the size, as it does when set on a document.
+    { { page_size = "Custom" }, { setup = { page_size = app.setup.page_size } } },
+    -- The master text frame flag, under either name.
+    { { master_text_frame = true }, { setup = { master_text_frame = true } } },
+    { { primary_text_frame = true }, { setup = { master_text_frame = true } } },
+    { { preset = app.presets[1].name, master_text_frame = true }, { setup = { master_text_frame = true } } },
     -- Side margins wider than the page are a document's to keep, as long as the page is wider.
     { { page_size = "A5", margin_left = 200, margin_right = 200 }, { margins = { left = 200, right = 200 } } },
 }
@@ -125,3 +144,18 @@ local paper = app.documents:add{ intent = "print" }
 paper.guide_prefs.color = "Green"
 assert(paper.guide_prefs.color == "Green")
 paper:close()
+
+-- A new preset or a copy takes its name only: settings given with it are refused, not dropped,
+-- and no preset is made.
+do
+    local count = #app.presets
+    for _, make in ipairs({
+        function() app.presets:add{ name = "P", page_count = 3 } end,
+        function() app.presets:add{ margin_top = 50 } end,
+        function() app.presets[1]:duplicate{ master_text_frame = true } end,
+    }) do
+        local e = refusal(make)
+        assert(e.code == 0x7797, tostring(e))
+    end
+    assert(#app.presets == count, "a refused preset is made")
+end

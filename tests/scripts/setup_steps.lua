@@ -23,6 +23,8 @@ local unchanged = {
         "slug_uniform", "master_text_frame" } },
     { "app", app.margins, { "top", "bottom", "left", "right", "column_count", "column_gutter", "column_direction" } },
     { "doc", doc.margins, { "top", "bottom", "left", "right", "column_count", "column_gutter", "column_direction" } },
+    { "page", doc.pages[2].margins, { "top", "bottom", "left", "right", "column_count", "column_gutter",
+        "column_direction", "column_positions" } },
     { "app", app.setup, { "allow_shuffle", "reshuffle_spreads", "column_color", "column_direction",
         "column_guides_locked", "margin_color", "oprb", "suol" } },
     { "doc", doc.setup, { "allow_shuffle", "reshuffle_spreads", "column_color", "column_direction",
@@ -47,6 +49,19 @@ for _, row in ipairs(unchanged) do
     end
 end
 
+-- The default binding of a level already bound the locale's way changes nothing either; of a
+-- level bound the other way it is one step.
+for _, row in ipairs({ { "app", app.setup }, { "doc", doc.setup } }) do
+    local level, setup = table.unpack(row)
+    local own = setup.binding
+    setup.binding = "default"
+    assert(app:undo() == nil and setup.binding == own, level .. ": the default binding made a step")
+    setup.binding = own == "left_to_right" and "right_to_left" or "left_to_right"
+    setup.binding = "default"
+    assert(setup.binding == own and app:undo() == "Set binding" and setup.binding ~= own, level)
+    assert(app:undo() == "Set binding" and setup.binding == own and app:undo() == nil, level)
+end
+
 -- With a uniform bleed or slug, any side sets every side, as one step.
 local sides = { "top", "bottom", "inside", "outside" }
 for _, row in ipairs({ { "app", app.setup }, { "doc", doc.setup }, { "preset", preset } }) do
@@ -63,6 +78,19 @@ for _, row in ipairs({ { "app", app.setup }, { "doc", doc.setup }, { "preset", p
             end
             assert(app:undo() ~= nil and near(object[box .. "_" .. side], before), level .. " " .. box .. " undone")
             object[box .. "_" .. side] = before + 3
+        end
+    end
+end
+
+-- Sides set together with a uniform bleed: the top given wins, else the side given sets every side.
+for _, row in ipairs({ { "app", app.setup }, { "doc", doc.setup } }) do
+    local level, setup = table.unpack(row)
+    for _, case in ipairs({ { { bleed_uniform = true, bleed_bottom = 5 }, 5 },
+        { { bleed_top = 7, bleed_outside = 9 }, 7 }, { { bleed_inside = 2 }, 2 } }) do
+        local values, want = table.unpack(case)
+        setup:set(values)
+        for _, side in ipairs(sides) do
+            assert(near(setup["bleed_" .. side], want), level .. " bleed_" .. side .. " is " .. setup["bleed_" .. side])
         end
     end
 end

@@ -187,14 +187,41 @@ public:
         if (ErrorCode e = Length(Code::kColumnGutter, v.columnGutter, ScriptData::kHorizontalUnit);
             e != kNoError)
             return e;
-        return Enum(
-            Code::kColumnDirection, [&](ScriptID c) { v.columnDirection = c == Code::kVertical ? 1 : 0; });
+        if (ErrorCode e = Enum(Code::kColumnDirection,
+                [&](ScriptID c) { v.columnDirection = c == Code::kVertical ? 1 : 0; });
+            e != kNoError)
+            return e;
+        // One flag under two names; the later name wins when both are given.
+        for (ScriptID code : {FourCC("MsTx"), FourCC("PrTx")})
+            if (ErrorCode e = Flag(code, [&](bool16 f) { v.masterTextFrame = f; }); e != kNoError)
+                return e;
+        return NotTaken();
     }
 
     const NewDocOptionValues& Values() const { return fValues; }
 
+    /// Whether the request gives the page's height (by a size, a height or an orientation)
+    /// and neither the top nor the bottom margin: the page, not the margins, is then too low.
+    bool GivesHeightNotVerticalMargins()
+    {
+        return (Given(Code::kPageHeight) || Given(Code::kPageSize) || Given(Code::kOrientation))
+            && !Given(Code::kMarginTop) && !Given(Code::kMarginBottom);
+    }
+
 private:
     const ScriptData* Given(ScriptID code) { return AppScript::Given(fRequest, code, fValue); }
+
+    /// The names of the preference objects that a new document does not take from the
+    /// request: they are set on the document once it is made.
+    ErrorCode NotTaken()
+    {
+        for (ScriptID code : {FourCC("pnam"), FourCC("Shfl"), FourCC("PrSl"), FourCC("cclr"), FourCC("clok"),
+                 FourCC("mclr"), FourCC("oprb"), FourCC("suol"), FourCC("cpos"), FourCC("hccl")})
+            if (Given(code))
+                return Fail(fRequest, kScriptInapplicablePropertyError, code,
+                    "a new document does not take it: set it on the document once it is made");
+        return kNoError;
+    }
     ErrorCode Wrong(ScriptID code, ErrorCode error) { return Fail(fRequest, error, code, {}); }
 
     /// A preset named by the request gives every setting it holds, in place of the
@@ -223,9 +250,14 @@ private:
         VokString name;
         if (given->GetString(name) != kNoError)
             return Wrong(Code::kPageSize, kScriptBadParameterError);
+        // The custom size's name keeps the size, as a set of it on a document does.
+        VokString custom = VokString::Key("Custom_2");
+        custom.Translate();
+        if (name.GetText() == custom.GetText())
+            return kNoError;
         std::optional<VokPageSize> size = FindPageSize(name.GetText());
         if (!size)
-            return Fail(fRequest, kScriptBadValueError, Code::kPageSize,
+            return Fail(fRequest, kScriptBadParameterError, Code::kPageSize,
                 "no page size is called \"" + name.GetText() + "\"");
         v.pageSize = *size;
         return kNoError;
@@ -289,6 +321,17 @@ private:
         }
         if (sideGiven && !flagGiven)
             uniform = kFalse;
+        // A uniform box takes the top given, else the first other side given, on every side.
+        if (uniform && sideGiven) {
+            VokReal all = *sides[0];
+            if (!Given(c[0]))
+                for (int i = 1; i < 4; ++i)
+                    if (Given(c[i])) {
+                        all = *sides[i];
+                        break;
+                    }
+            edges = VokRect{all, all, all, all};
+        }
         return kNoError;
     }
 
@@ -300,9 +343,15 @@ private:
 
 /// Reports why the create-document command refused the options, blaming the name of the
 /// setting as a document blames the same value set on it.
-ErrorCode ReportRefusal(IScriptRequestData* request, const NewDocOptionValues& v)
+ErrorCode ReportRefusal(IScriptRequestData* request, const NewDocOptionValues& v, bool heightGiven)
 {
-    const std::optional<NewDocSetting> refused = RefusedNewDocSetting(v);
+    std::optional<NewDocSetting> refused = RefusedNewDocSetting(v);
+    // Margins of 0 or more that leave the page no height blame the height when only it was given,
+    // as a document blames a page height set below its margins.
+    const auto length = [](VokReal side) { return std::isfinite(side) && side >= 0; };
+    if (heightGiven && (refused == NewDocSetting::kMarginTop || refused == NewDocSetting::kMarginBottom)
+        && length(v.margins.top) && length(v.margins.bottom))
+        refused = NewDocSetting::kPageHeight;
     if (!refused)
         return Fail(request, kScriptBadValueError, ScriptMethod::kCreate,
             "the page set-up, margins or columns are outside their limits");
@@ -428,7 +477,7 @@ private:
         std::unique_ptr<IDataBase> db = CreateDocument(reader.Values());
         ErrorUtils::VokClearGlobalErrorCode();
         if (!db)
-            return ReportRefusal(request, reader.Values());
+            return ReportRefusal(request, reader.Values(), reader.GivesHeightNotVerticalMargins());
         ScriptData value;
         value.SetObject(DocumentObject(OpenDocuments::Add(std::move(db))));
         Answer(request, app, ScriptMethod::kCreate, value);
@@ -459,7 +508,7 @@ private:
         ErrorUtils::VokClearGlobalErrorCode();
         const UIDList& document = cmd->GetItemList();
         if (error != kNoError || document.IsEmpty())
-            return ReportRefusal(request, made);
+            return ReportRefusal(request, made, reader.GivesHeightNotVerticalMargins());
         ScriptData value;
         value.SetObject(DocumentObject(document.GetDataBase()));
         Answer(request, app, ScriptMethod::kCreate, value);

@@ -53,3 +53,7 @@ public:
     virtual void SetUniformSlug(bool16 uniform) = 0;
     virtual bool16 GetUniformSlug() const = 0;
 };
+
+/// The locale's binding, which new preferences start with and a binding other than 0 and 1
+/// becomes.
+int32 LocaleDefaultBinding();

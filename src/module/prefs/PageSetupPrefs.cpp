@@ -77,6 +77,14 @@ int32 DefaultBinding()
         || (locale.featureSet == kRightToLeftFeatureSet && locale.language != kLeftToRightLanguage);
     return rightToLeft ? IPageSetupPrefs::kRightToLeft : IPageSetupPrefs::kLeftToRight;
 }
+} // namespace
+
+int32 LocaleDefaultBinding()
+{
+    return DefaultBinding();
+}
+
+namespace {
 
 VokRect DefaultBleed()
 {

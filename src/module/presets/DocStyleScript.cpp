@@ -210,8 +210,20 @@ private:
         InterfacePtr<IGenStlEdtListMgr> list = Presets::QueryApplicationList();
         if (!list)
             return kScriptMissingObjectError;
-        VokString name;
         ScriptData given;
+        // A new preset takes its name only; its settings are set on it once it is made.
+        for (ScriptID code :
+            {kPageSize, kPageWidth, kPageHeight, kOrientation, kFacingPages, kPageCount, kStartPageNumber,
+                kIntent, kBleedUniform, kBleedTop, kBleedBottom, kBleedInside, kBleedOutside, kSlugUniform,
+                kSlugTop, kSlugBottom, kSlugInside, kSlugOutside, kMarginTop, kMarginBottom, kMarginLeft,
+                kMarginRight, kColumnCount, kColumnGutter, kMasterTextFrame, kPrimaryTextFrame})
+            if (request->GetRequestValue(code, given) == kNoError && !given.IsEmpty()) {
+                request->ReportError(kScriptInapplicablePropertyError, code,
+                    "a new preset takes only its name: set the others on it once it is made");
+                return kScriptInapplicablePropertyError;
+            }
+        given.Clear();
+        VokString name;
         if (request->GetRequestValue(kName, given) == kNoError && !given.IsEmpty()) {
             if (given.GetString(name) != kNoError)
                 return ReportParameter(request, kName, kScriptBadParameterError);

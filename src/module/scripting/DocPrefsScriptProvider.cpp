@@ -157,6 +157,8 @@ public:
     ErrorCode PreAccessProperties(IScriptRequestData* request, IScript* target) override
     {
         fBleedDirty = kFalse;
+        fGatheredTop = kFalse;
+        fGatheredSide.reset();
         fPendingSize.reset();
         InterfacePtr<IPageSetupPrefs> prefs = Prefs<IPageSetupPrefs>(request, target);
         if (!prefs)
@@ -177,6 +179,11 @@ public:
         if (fBleedDirty) {
             setup.bleed = fCachedBleed;
             setup.uniformBleed = fCachedUniformBleed;
+            // A uniform bleed takes the top given, else the first other side given, on every side.
+            if (setup.uniformBleed && (fGatheredTop || fGatheredSide)) {
+                const VokReal all = fGatheredTop ? fCachedBleed.top : *fGatheredSide;
+                setup.bleed = VokRect{all, all, all, all};
+            }
         }
         return ProcessSetup(*prefs, setup);
     }
@@ -187,10 +194,13 @@ private:
     {
         const Setup now = CurrentSetup(prefs);
         const auto same = [](bool16 a, bool16 b) { return !a == !b; };
+        // A binding other than 0 and 1 is stored as the locale's.
+        const int32 binding
+            = uint32(s.binding) > uint32(IPageSetupPrefs::kRightToLeft) ? LocaleDefaultBinding() : s.binding;
         return s.size == now.size && s.pageCount == now.pageCount && s.pagesPerSpread == now.pagesPerSpread
-            && same(s.wide, now.wide) && s.binding == now.binding && s.bleed == now.bleed
-            && s.slug == now.slug && same(s.uniformBleed, now.uniformBleed)
-            && same(s.uniformSlug, now.uniformSlug) && RealEqual(s.pixelScale.first, now.pixelScale.first)
+            && same(s.wide, now.wide) && binding == now.binding && s.bleed == now.bleed && s.slug == now.slug
+            && same(s.uniformBleed, now.uniformBleed) && same(s.uniformSlug, now.uniformSlug)
+            && RealEqual(s.pixelScale.first, now.pixelScale.first)
             && RealEqual(s.pixelScale.second, now.pixelScale.second)
             && (s.startPageNumber == IDocSetupCmdData::kUnchanged
                 || s.startPageNumber == prefs.GetStartPageNumber())
@@ -596,8 +606,13 @@ private:
         if (IsMultiProperty(request)) {
             if (uniform)
                 fCachedUniformBleed = flag;
-            else
+            else {
                 SideOf(fCachedBleed, property) = side;
+                if (property == kBleedTop)
+                    fGatheredTop = kTrue;
+                else if (!fGatheredSide)
+                    fGatheredSide = side;
+            }
             fBleedDirty = kTrue;
             return kNoError;
         }
@@ -854,6 +869,8 @@ private:
     VokRect fCachedBleed{};
     bool16 fCachedUniformBleed = kTrue;
     bool16 fBleedDirty = kFalse;
+    bool16 fGatheredTop = kFalse;
+    std::optional<VokReal> fGatheredSide;
     /// The page size that widths and heights set among several properties make.
     std::optional<VokPageSize> fPendingSize;
 };

@@ -175,6 +175,18 @@ private:
     static ErrorCode ProcessPageColumnsCmd(
         const IGeometry* page, const std::vector<VokReal>& edges, bool16 direction, bool16 custom)
     {
+        // A page whose own columns are these already changes nothing: no step.
+        InterfacePtr<IColumns> own(page, IColumns::kIID);
+        if (own && own->GetOverridesMaster()
+            && (own->GetColumnDirection(kFalse) == kColumnsDown) == (direction != kFalse)
+            && !own->HasCustomColumns(kFalse) == !custom) {
+            std::vector<VokReal> now;
+            own->GetColumnEdges(now, kFalse);
+            if (now.size() == edges.size()
+                && std::equal(now.begin(), now.end(), edges.begin(),
+                    [](VokReal a, VokReal b) { return std::abs(a - b) <= kRealTolerance; }))
+                return kNoError;
+        }
         return RunWithPage<IPageColumnsCmdData>(kSetPageColumnsCmdBoss, page, [&](IPageColumnsCmdData& data) {
             data.Set(edges, direction ? kColumnsDown : kColumnsAcross, kTrue, custom);
         });
@@ -252,9 +264,18 @@ private:
         }
         if (m.top + m.bottom + kMinSpaceInsideMargins > height + kRealTolerance)
             return kScriptBadValueError;
-        if (level.kind == Level::kPage)
+        if (level.kind == Level::kPage) {
+            // A page whose own margins are these already changes nothing: no step.
+            InterfacePtr<IMargins> own(level.page, IMargins::kIID);
+            if (own && own->GetOverridesMaster()) {
+                VokRect now;
+                own->GetMarginValues(&now.left, &now.top, &now.right, &now.bottom, kFalse);
+                if (now == m)
+                    return kNoError;
+            }
             return RunWithPage<IPageMarginsCmdData>(kSetPageMarginsCmdBoss, level.page.get(),
                 [&](IPageMarginsCmdData& data) { data.Set(m.left, m.top, m.right, m.bottom, kTrue); });
+        }
         if (InterfacePtr<IMarginPrefs> current = level.Prefs<IMarginPrefs>()) {
             VokRect now;
             current->GetMargins(&now.left, &now.top, &now.right, &now.bottom);
@@ -442,6 +463,9 @@ private:
         if (columns.prefs)
             return ProcessLevelColumns(level, *columns.prefs, columns.prefs->GetColumnCount(), gutter,
                 columns.prefs->GetDirection() == IColumnPrefs::kVertical ? kTrue : kFalse);
+        if (columns.page->GetOverridesMaster()
+            && std::abs(columns.page->GetGutterWidth(kFalse) - gutter) <= kRealTolerance)
+            return kNoError;
         // The gutter, then the page's columns made its own, as one sequence.
         return ScriptSupport::InSequence([&]() -> ErrorCode {
             if (ErrorCode error = RunWithPage<IColumnGutterCmdData>(kSetColumnGutterCmdBoss, level.page.get(),

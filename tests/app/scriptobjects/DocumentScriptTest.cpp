@@ -143,7 +143,7 @@ TEST_F(DocumentScriptTest, BadNewDocumentOptionsAreErrorsAndMakeNothing)
         ErrorCode code;
     };
     const Case cases[] = {
-        {"page_size = 'Napkin'", kScriptBadValueError},
+        {"page_size = 'Napkin'", kScriptBadParameterError},
         {"page_count = 0", kScriptBadValueError},
         {"column_count = 0", kScriptBadValueError},
         {"margin_top = -1", kScriptBadValueError},
