@@ -127,6 +127,8 @@ TEST_F(DrawnSettingsTest, FrameEdgesShowWhileTheDocumentShowsThem)
     EXPECT_TRUE(Near(Drawn("edges.png"), 50, 100, kFrameEdge));
     const Picture hidden = Drawn("no-edges.png");
     EXPECT_FALSE(Near(hidden, 50, 100, kFrameEdge));
+    // Nor is the box left for the next stroke to draw in black.
+    EXPECT_FALSE(Near(hidden, 50, 100, 0x000000));
     EXPECT_TRUE(Same(At(hidden, 100, 100), kFrameFill));
     // A printed picture has no screen marks to hide: the frame keeps its edge.
     const Picture printed = Drawn("printed.png");

@@ -184,6 +184,9 @@ protected:
             port->SetGray(kFrameEdgeGray);
             port->SetLineWidth(0.0);
             port->Stroke();
+        } else {
+            // Filling keeps the path; what is stroked next must not take the frame's box along.
+            port->NewPath();
         }
         port->RestoreState();
     }
