@@ -123,6 +123,7 @@ TEST_F(DrawnSettingsTest, FrameEdgesShowWhileTheDocumentShowsThem)
         doc.view_prefs.frame_edges_shown = false
         draw("no-edges.png")
         draw("printed.png", {output = true})
+        draw("preview.png", {mode = "preview"})
     )");
     EXPECT_TRUE(Near(Drawn("edges.png"), 50, 100, kFrameEdge));
     const Picture hidden = Drawn("no-edges.png");
@@ -133,6 +134,8 @@ TEST_F(DrawnSettingsTest, FrameEdgesShowWhileTheDocumentShowsThem)
     // A printed picture has no screen marks to hide: the frame keeps its edge.
     const Picture printed = Drawn("printed.png");
     EXPECT_TRUE(Near(printed, 50, 100, kFrameEdge, 1, 0));
+    // Nor has a preview, which shows the frame as printed, a point from the picture's edge.
+    EXPECT_TRUE(Near(Drawn("preview.png"), 50, 100, kFrameEdge, 1, 1));
 }
 
 TEST_F(DrawnSettingsTest, RulerGuidesKeepTheirColourAndHideBelowTheirThreshold)
