@@ -123,14 +123,19 @@ TEST_F(DrawnSettingsTest, FrameEdgesShowWhileTheDocumentShowsThem)
         doc.view_prefs.frame_edges_shown = false
         draw("no-edges.png")
         draw("printed.png", {output = true})
+        draw("preview.png", {mode = "preview"})
     )");
     EXPECT_TRUE(Near(Drawn("edges.png"), 50, 100, kFrameEdge));
     const Picture hidden = Drawn("no-edges.png");
     EXPECT_FALSE(Near(hidden, 50, 100, kFrameEdge));
+    // Nor is the box left for the next stroke to draw in black.
+    EXPECT_FALSE(Near(hidden, 50, 100, 0x000000));
     EXPECT_TRUE(Same(At(hidden, 100, 100), kFrameFill));
     // A printed picture has no screen marks to hide: the frame keeps its edge.
     const Picture printed = Drawn("printed.png");
     EXPECT_TRUE(Near(printed, 50, 100, kFrameEdge, 1, 0));
+    // Nor has a preview, which shows the frame as printed, a point from the picture's edge.
+    EXPECT_TRUE(Near(Drawn("preview.png"), 50, 100, kFrameEdge, 1, 1));
 }
 
 TEST_F(DrawnSettingsTest, RulerGuidesKeepTheirColourAndHideBelowTheirThreshold)
@@ -198,15 +203,30 @@ TEST_F(DrawnSettingsTest, PDFAndSVGFilesTakeTheZoom)
 
 TEST_F(DrawnSettingsTest, APreviewShowsEveryEdgeOfItsPages)
 {
-    // A point around the page: 202 pixels a side at zoom 1, the page's edges on pixels 0 and 200
-    // (a hairline on a pixel boundary is drawn on the pixel before it).
-    ExpectRuns("draw('preview.png', {mode = 'preview'})");
-    const Picture preview = Drawn("preview.png");
-    ASSERT_EQ(preview.width, 202);
-    ASSERT_EQ(preview.height, 202);
-    for (auto [x, y] : {std::pair{0, 101}, std::pair{200, 101}, std::pair{101, 0}, std::pair{101, 200}})
-        EXPECT_EQ(preview.At(x, y), 0x000000u) << x << ", " << y;
-    EXPECT_EQ(preview.At(101, 101), kPaper);
+    // At least a point around the page: a hairline on a pixel boundary is drawn on the pixel
+    // before it. Without a bleed or slug, the bleed and slug modes show the preview's point; a
+    // bleed of 9 points is the room itself, the page's edges on pixels 8 and 208.
+    struct Case {
+        const char* mode;
+        int32 bleed;
+        int32 side;
+        int32 first;
+    };
+    for (const Case& c : {Case{"preview", 0, 202, 0}, Case{"bleed", 0, 202, 0}, Case{"slug", 0, 202, 0},
+             Case{"bleed", 9, 218, 8}}) {
+        const std::string name = std::string(c.mode) + std::to_string(c.bleed) + ".png";
+        const std::string b = std::to_string(c.bleed);
+        ExpectRuns("doc.setup:set{bleed_top = " + b + ", bleed_bottom = " + b + ", bleed_inside = " + b
+            + ", bleed_outside = " + b + "}\ndraw(" + Quoted(name) + ", {mode = " + Quoted(c.mode) + "})");
+        const Picture picture = Drawn(name);
+        ASSERT_EQ(picture.width, c.side) << name;
+        ASSERT_EQ(picture.height, c.side) << name;
+        const int32 middle = c.side / 2, last = c.first + 200;
+        for (auto [x, y] : {std::pair{c.first, middle}, std::pair{last, middle}, std::pair{middle, c.first},
+                 std::pair{middle, last}})
+            EXPECT_EQ(picture.At(x, y), 0x000000u) << name << " at " << x << ", " << y;
+        EXPECT_EQ(picture.At(middle, middle), kPaper) << name;
+    }
 }
 
 } // namespace

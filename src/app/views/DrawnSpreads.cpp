@@ -65,10 +65,16 @@ VokRect DrawnSpreadArea(const UIDRef& spread, DrawFileOptions::Mode mode, bool o
         bleed = setup->GetBleed();
         slug = setup->GetSlug();
     }
-    if (output || mode == DrawFileOptions::Mode::kBleed) {
-        Outset(area, bleed);
-    } else if (mode == DrawFileOptions::Mode::kSlug) {
-        Outset(area, slug);
+    if (output || mode == DrawFileOptions::Mode::kBleed || mode == DrawFileOptions::Mode::kSlug) {
+        VokRect pages = area;
+        Outset(area, output || mode == DrawFileOptions::Mode::kBleed ? bleed : slug);
+        // On the screen the pages' edges are drawn: a bleed or slug narrower than a point still
+        // leaves the point a preview shows around them.
+        if (!output) {
+            pages.Inset(-kPreviewMargin, -kPreviewMargin);
+            area = {std::min(area.left, pages.left), std::min(area.top, pages.top),
+                std::max(area.right, pages.right), std::max(area.bottom, pages.bottom)};
+        }
     } else if (mode == DrawFileOptions::Mode::kNormal) {
         Outset(area,
             {std::max(bleed.left, slug.left), std::max(bleed.top, slug.top),

@@ -178,12 +178,16 @@ protected:
         port->SetGray(kFrameFillGray);
         port->Fill();
         // The edge is a mark of the screen, drawn while the document shows frame edges; output
-        // keeps it as part of the frame's box.
+        // keeps it as part of the frame's box, and a preview shows the box as it will print.
         InterfacePtr<IFrameEdgePrefs> edges = DocumentPrefs<IFrameEdgePrefs>(this);
-        if ((uint32(flags) & kDrawOutputFlag) != 0 || !edges || edges->GetShowFrameEdges()) {
+        if ((uint32(flags) & (kDrawOutputFlag | kDrawPreviewFlag)) != 0 || !edges
+            || edges->GetShowFrameEdges()) {
             port->SetGray(kFrameEdgeGray);
             port->SetLineWidth(0.0);
             port->Stroke();
+        } else {
+            // Filling keeps the path; what is stroked next must not take the frame's box along.
+            port->NewPath();
         }
         port->RestoreState();
     }
