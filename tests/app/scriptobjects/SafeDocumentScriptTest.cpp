@@ -7,6 +7,7 @@
 #include "app/scriptobjects/OpenDocuments.h"
 #include "app/session/AppServices.h"
 #include "app/views/FileDrawing.h"
+#include "host/cmd/FailureInjection.h"
 #include "tests/support/FileRows.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/ScriptFixture.h"
@@ -124,6 +125,32 @@ TEST_F(SafeDocumentScriptTest, ValuesThatNoFileCouldHoldAreRefusedAndChangeNothi
         spread:draw(folder .. "/after.png", {zoom = 0.1})
     )");
     EXPECT_EQ(FileRows(fFolder / "after.quire"), FileRows(fFolder / "before.quire"));
+}
+
+TEST_F(SafeDocumentScriptTest, ARefusedRequestLeavesTheRowsOfTheFileAsTheyWere)
+{
+    // Each request fails at each of its commands in turn, after it has made objects: the
+    // file saved after it, next UID and all, is the one saved before it.
+    ExpectRuns(R"(
+        doc = app.documents:add{page_count = 3}
+        other = app.documents:add{page_count = 2}
+    )");
+    using CmdUtils::FailureInjection::Way;
+    for (const char* request : {"doc.pages:add{}", "doc.spreads:add{}", "doc.pages[2]:duplicate{}",
+             "other.pages[1]:move{at = 'end', reference = doc}", "doc.masters:add{}"})
+        for (Way way : {Way::kError, Way::kException})
+            for (int32 n = 1;; ++n) {
+                SCOPED_TRACE(std::string(request) + " failing at command " + std::to_string(n));
+                ExpectRuns("doc:save(folder .. '/before.quire')");
+                CmdUtils::FailureInjection::Arm(n, way);
+                ExpectRuns(std::string("refused = not pcall(function() ") + request + " end)");
+                if (!CmdUtils::FailureInjection::Disarm()) {
+                    ExpectRuns("assert(not refused)\napp:undo()");
+                    break;
+                }
+                ExpectRuns("assert(refused)\ndoc:save(folder .. '/after.quire')");
+                ASSERT_EQ(FileRows(fFolder / "after.quire"), FileRows(fFolder / "before.quire"));
+            }
 }
 
 TEST_F(SafeDocumentScriptTest, APathWithANulByteIsRefusedEverywhereAScriptGivesOne)
