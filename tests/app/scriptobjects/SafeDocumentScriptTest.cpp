@@ -15,7 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -183,6 +185,41 @@ TEST_F(SafeDocumentScriptTest, APathWithANulByteIsRefusedEverywhereAScriptGivesO
         files.push_back(entry.path().filename().string());
     std::sort(files.begin(), files.end());
     EXPECT_EQ(files, (std::vector<std::string>{"victim.png", "victim.quire"}));
+}
+
+TEST_F(SafeDocumentScriptTest, ASaveRemovesWhatKilledSavesOfItsFileLeftBehind)
+{
+    // A file a killed save was writing has not changed for two hours; one of a save that may
+    // still be running, and the files of other names, stay.
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(2);
+    const struct {
+        const char* name;
+        bool stale;
+        bool stays;
+    } files[] = {
+        {".victim.quire.1a2b3c4d.tmp", true, false},
+        {".victim.quire.7.tmp", true, false},
+        {".victim.quire.9abc.tmp", false, true},
+        {".other.quire.1a2b3c4d.tmp", true, true},
+        {".victim.quire.notes.tmp", true, true},
+        {"victim.quire.1a2b3c4d.tmp", true, true},
+    };
+    for (const auto& f : files) {
+        std::ofstream(fFolder / f.name) << "partial";
+        if (f.stale)
+            fs::last_write_time(fFolder / f.name, old);
+    }
+    ExpectRuns("app.documents:add{}:save(folder .. '/victim.quire')");
+    std::vector<std::string> expected{"victim.quire"};
+    for (const auto& f : files)
+        if (f.stays)
+            expected.push_back(f.name);
+    std::sort(expected.begin(), expected.end());
+    std::vector<std::string> listed;
+    for (const fs::directory_entry& entry : fs::directory_iterator(fFolder.Path()))
+        listed.push_back(entry.path().filename().string());
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, expected);
 }
 
 } // namespace
