@@ -155,6 +155,29 @@ TEST_F(SafeDocumentScriptTest, ARefusedRequestLeavesTheRowsOfTheFileAsTheyWere)
             }
 }
 
+TEST_F(SafeDocumentScriptTest, ColumnPositionsTakeAsManyColumnsAsTheColumnCount)
+{
+    ExpectRuns(R"(
+        local doc = app.documents:add{page_count = 1}
+        local margins = doc.pages[1].margins
+        local function edges(columns)
+            local list = {}
+            for i = 1, 2 * columns do list[i] = i end
+            return list
+        end
+        margins.column_positions = edges(216)
+        assert(margins.column_count == 216 and #margins.column_positions == 432)
+        margins.column_count = margins.column_count
+        for _, columns in ipairs{217, 100000} do
+            local ok, e = pcall(function() margins.column_positions = edges(columns) end)
+            assert(not ok and e.code == 0x7711, columns .. ": " .. tostring(e))
+        end
+        assert(#margins.column_positions == 432)
+        doc:save(folder .. "/columns.quire")
+        assert(#app:open(folder .. "/columns.quire").pages[1].margins.column_positions == 432)
+    )");
+}
+
 TEST_F(SafeDocumentScriptTest, APathWithANulByteIsRefusedEverywhereAScriptGivesOne)
 {
     // The system would take each path only up to the NUL byte: victim.quire, victim.png.
