@@ -6,6 +6,7 @@
 #include "host/document/IWorkspaceNode.h"
 #include "host/items/IDocumentLayer.h"
 #include "host/items/IHierarchy.h"
+#include "host/items/IPersistUIDData.h"
 #include "host/items/ISpreadLayerLink.h"
 #include "host/items/geometry/IGeometry.h"
 #include "host/layers/ILayerList.h"
@@ -15,8 +16,11 @@
 #include "host/om/InterfacePtr.h"
 #include "host/sections/ISectionCollection.h"
 #include "host/sections/ISectionInfo.h"
+#include "host/swatches/ISwatchList.h"
+#include "host/swatches/ISwatchPaint.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
+#include "module/interfaces/ids/SpreadIDs.h"
 
 #include <map>
 #include <set>
@@ -230,6 +234,21 @@ DocumentFileResult CheckLists(const IDataBase& db)
                 check(
                     uid, "pages", spread->CountPages(), [&](int32 i) { return spread->GetPageUIDAt(i); },
                     isPage);
+        }
+        // Preferences name their colours by swatches of the list, and read them.
+        if (auto swatches = Query<ISwatchList>(db, uid); swatches && result)
+            check(
+                uid, "swatch list", swatches->CountSwatches(),
+                [&](int32 i) { return swatches->GetSwatchRefAt(i).GetUID(); },
+                [&](UID swatch) { return bool(Query<ISwatchPaint>(db, swatch)); });
+        // A page's colour label is none, its master's, or a swatch, which drawing reads.
+        if (InterfacePtr<IPersistUIDData> label(
+                static_cast<IPersistUIDData*>(db.Instantiate(uid, IID_IPAGECOLORLABEL)));
+            label && result) {
+            const UID swatch = label->GetUID();
+            if (swatch != kInvalidUID && swatch != kFollowMasterColorUID && !Query<ISwatchPaint>(db, swatch))
+                result = "the colour label of " + ObjectText(uid) + " is " + ObjectText(swatch)
+                    + ", which is no swatch";
         }
         if (auto node = Query<IDocumentNode>(db, uid); node && result) {
             const UID workspace = node->GetWorkspaceRef().GetUID();
