@@ -1,5 +1,6 @@
 #include "app/document/DocumentStructure.h"
 #include "app/document/StoredDocument.h"
+#include "app/layout/PageStyleIDs.h"
 
 #include "host/db/IDataBase.h"
 #include "host/document/IDocumentNode.h"
@@ -10,6 +11,7 @@
 #include "host/items/ISpreadLayerLink.h"
 #include "host/items/geometry/IGeometry.h"
 #include "host/layers/ILayerList.h"
+#include "host/layout/ILayoutAssignmentUtils.h"
 #include "host/masters/IDocMasterSpreads.h"
 #include "host/masters/IMasterSpreadNaming.h"
 #include "host/masters/IPageMasterInfo.h"
@@ -241,6 +243,17 @@ DocumentFileResult CheckLists(const IDataBase& db)
                 uid, "swatch list", swatches->CountSwatches(),
                 [&](int32 i) { return swatches->GetSwatchRefAt(i).GetUID(); },
                 [&](UID swatch) { return bool(Query<ISwatchPaint>(db, swatch)); });
+        // A page's style, and the document's default one, is none or a page style.
+        auto isStyle
+            = [&](UID style) { return style == kInvalidUID || db.GetClass(style) == kPageStyleBoss; };
+        if (auto page = Query<IPageLayoutAssignment>(db, uid);
+            page && result && !isStyle(page->GetAssignment()))
+            result = "the page style of " + ObjectText(uid) + " is " + ObjectText(page->GetAssignment())
+                + ", which is not one";
+        if (auto document = Query<ILayoutAssignment>(db, uid);
+            document && result && !isStyle(document->GetAssignmentRef().GetUID()))
+            result = "the default page style of " + ObjectText(uid) + " is "
+                + ObjectText(document->GetAssignmentRef().GetUID()) + ", which is not one";
         // A page's colour label is none, its master's, or a swatch, which drawing reads.
         if (InterfacePtr<IPersistUIDData> label(
                 static_cast<IPersistUIDData*>(db.Instantiate(uid, IID_IPAGECOLORLABEL)));

@@ -5,6 +5,7 @@
 #include "adapters/cairo/CairoFileDrawing.h"
 #include "adapters/sqlite/SQLiteDocumentFiles.h"
 #include "app/items/ItemClassIDs.h"
+#include "app/layout/LayoutAssignmentIDs.h"
 #include "app/resources/DocumentClassIDs.h"
 #include "app/session/AppServices.h"
 #include "app/views/FileDrawing.h"
