@@ -59,9 +59,10 @@ public:
     void SetPasteboardColor(const UID& color) override { StoreSwatch(fPasteboard, color); }
     UIDRef GetPasteboardColor() const override
     {
-        return {::GetDataBase(this), Listed(fPasteboard, kPasteboardColorIndex)};
+        return ColorRef(Prefs::Color{Prefs::kNoColorIndex, fPasteboard}, kPasteboardColorIndex);
     }
     void SetBackgroundColor(const UID& color) override { StoreSwatch(fBackground, color); }
+    /// An old document may have no background colour at all.
     UIDRef GetBackgroundColor() const override
     {
         return {::GetDataBase(this), Listed(fBackground, kBackgroundColorIndex)};
@@ -69,9 +70,15 @@ public:
     void SetPasteboardFlag(bool16 flag) override { Store(fFlag, flag); }
     bool16 GetPasteboardFlag() const override { return fFlag; }
     void SetBleedColor(const UID& color) override { StoreSwatch(fBleed, color); }
-    UIDRef GetBleedColor() const override { return {::GetDataBase(this), Listed(fBleed, kBleedColorIndex)}; }
+    UIDRef GetBleedColor() const override
+    {
+        return ColorRef(Prefs::Color{Prefs::kNoColorIndex, fBleed}, kBleedColorIndex);
+    }
     void SetSlugColor(const UID& color) override { StoreSwatch(fSlug, color); }
-    UIDRef GetSlugColor() const override { return {::GetDataBase(this), Listed(fSlug, kSlugColorIndex)}; }
+    UIDRef GetSlugColor() const override
+    {
+        return ColorRef(Prefs::Color{Prefs::kNoColorIndex, fSlug}, kSlugColorIndex);
+    }
 
     void ReadWrite(IVokStream* s, ImplementationID)
     {
