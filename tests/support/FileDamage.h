@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <random>
@@ -167,6 +168,9 @@ public:
                 fMissing.push_back(uid);
         if (fMissing.empty())
             fMissing.push_back(next - 1);
+        for (std::size_t i = 0; i < rows.streams.size(); ++i)
+            if (!rows.streams[i].data.empty())
+                fKinds[rows.streams[i].impl].push_back(i);
     }
 
     Damage Make(uint32 seed, const std::string& fileContents) const
@@ -176,7 +180,7 @@ public:
         const Rows::Stream& s = fRows.streams[below(fRows.streams.size())];
         std::vector<uint8> data = s.data;
         const std::string update = "UPDATE streams SET data = ?" + Where(s);
-        switch (below(13)) {
+        switch (below(15)) {
         case 0: {
             const std::size_t keep = below(data.size());
             data.resize(keep);
@@ -262,6 +266,34 @@ public:
                     + (root ? "root_uid" : "next_uid") + "'",
                 {}};
         }
+        case 13:
+        case 14: {
+            // A value that a setter would refuse, in a stream of a kind picked evenly from all
+            // the file holds, so that each kind is reached as often as frames are: a word read
+            // as an enumeration, count or flag, or a real read as a length, scale or position.
+            auto kind = fKinds.begin();
+            std::advance(kind, std::ptrdiff_t(below(fKinds.size())));
+            const Rows::Stream& t = fRows.streams[kind->second[below(kind->second.size())]];
+            std::vector<uint8> value = t.data;
+            const bool real = t.data.size() >= 8 && random() % 2 == 0;
+            const std::size_t at
+                = below(t.data.size() - (real ? 7 : std::min<std::size_t>(t.data.size(), 3)));
+            if (real) {
+                const double v = std::initializer_list<double>{1e300, -1e300, 1e-300, 0, -1, 1e10, 2e9, 0.5}
+                                     .begin()[random() % 8];
+                std::memcpy(value.data() + at, &v, 8);
+            } else if (t.data.size() >= 4) {
+                const uint32 v
+                    = std::initializer_list<uint32>{0, 1, 2, 3, 5, 7, 99, 0xffffffffu, 0x7fffffffu, 217}
+                          .begin()[random() % 10];
+                SetWord(value, at, v);
+            } else {
+                value[at] = uint8(random());
+            }
+            return {"the stream" + Of(t) + " holding a value" + (real ? " (a real)" : "") + " at byte "
+                    + std::to_string(at),
+                "UPDATE streams SET data = ?" + Where(t), {value}};
+        }
         case 12: {
             std::string contents = fileContents;
             if (random() % 3 == 0) {
@@ -317,4 +349,6 @@ private:
     std::vector<uint32> fUIDs;
     std::vector<uint32> fClasses;
     std::vector<uint32> fMissing;
+    /// The streams of each implementation, by their place in the rows.
+    std::map<uint32, std::vector<std::size_t>> fKinds;
 };

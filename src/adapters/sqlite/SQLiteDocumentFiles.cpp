@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <limits>
 #include <memory>
 #include <random>
+#include <string_view>
 #include <system_error>
 
 #ifndef _WIN32
@@ -59,6 +61,42 @@ bool Sync(const fs::path& path, bool folder)
     const bool synced = ::fsync(fd) == 0;
     return ::close(fd) == 0 && synced;
 #endif
+}
+
+// A file being written is left behind when its save is killed. One that has not been written
+// to for this long is no save still running, whose file would be changing.
+constexpr auto kStaleTemporaryAge = std::chrono::hours(1);
+
+// Whether name is that of a file being written for target: "." target ".", one to eight
+// lower-case hexadecimal digits, ".tmp".
+bool IsTemporaryName(const std::string& name, const std::string& target)
+{
+    const std::string head = "." + target + ".", tail = ".tmp";
+    if (name.size() <= head.size() + tail.size() || !name.starts_with(head) || !name.ends_with(tail))
+        return false;
+    const std::string_view digits
+        = std::string_view(name).substr(head.size(), name.size() - head.size() - tail.size());
+    return digits.size() <= 8 && std::all_of(digits.begin(), digits.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+    });
+}
+
+// Removes the files that saves of target which were killed left beside it. Any failure is
+// ignored: they only take space.
+void RemoveStaleTemporaries(const fs::path& target)
+{
+    std::error_code error;
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    const std::string name = target.filename().string();
+    const auto now = fs::file_time_type::clock::now();
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::error_code ignored;
+        if (!IsTemporaryName(it->path().filename().string(), name) || !it->is_regular_file(ignored))
+            continue;
+        const auto written = it->last_write_time(ignored);
+        if (!ignored && now - written > kStaleTemporaryAge)
+            fs::remove(it->path(), ignored);
+    }
 }
 
 // The file being written until it replaces the target: in the same folder, so that the
@@ -297,6 +335,7 @@ public:
             TemporaryFile file(path);
             WriteRows(stored, file.Path());
             file.Replace(path);
+            RemoveStaleTemporaries(path);
         } catch (const std::exception& e) {
             return {prefix + e.what()};
         }

@@ -1,22 +1,28 @@
 #include "app/document/DocumentStructure.h"
 #include "app/document/StoredDocument.h"
+#include "app/layout/PageStyleIDs.h"
 
 #include "host/db/IDataBase.h"
 #include "host/document/IDocumentNode.h"
 #include "host/document/IWorkspaceNode.h"
 #include "host/items/IDocumentLayer.h"
 #include "host/items/IHierarchy.h"
+#include "host/items/IPersistUIDData.h"
 #include "host/items/ISpreadLayerLink.h"
 #include "host/items/geometry/IGeometry.h"
 #include "host/layers/ILayerList.h"
+#include "host/layout/ILayoutAssignmentUtils.h"
 #include "host/masters/IDocMasterSpreads.h"
 #include "host/masters/IMasterSpreadNaming.h"
 #include "host/masters/IPageMasterInfo.h"
 #include "host/om/InterfacePtr.h"
 #include "host/sections/ISectionCollection.h"
 #include "host/sections/ISectionInfo.h"
+#include "host/swatches/ISwatchList.h"
+#include "host/swatches/ISwatchPaint.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
+#include "module/interfaces/ids/SpreadIDs.h"
 
 #include <map>
 #include <set>
@@ -230,6 +236,32 @@ DocumentFileResult CheckLists(const IDataBase& db)
                 check(
                     uid, "pages", spread->CountPages(), [&](int32 i) { return spread->GetPageUIDAt(i); },
                     isPage);
+        }
+        // Preferences name their colours by swatches of the list, and read them.
+        if (auto swatches = Query<ISwatchList>(db, uid); swatches && result)
+            check(
+                uid, "swatch list", swatches->CountSwatches(),
+                [&](int32 i) { return swatches->GetSwatchRefAt(i).GetUID(); },
+                [&](UID swatch) { return bool(Query<ISwatchPaint>(db, swatch)); });
+        // A page's style, and the document's default one, is none or a page style.
+        auto isStyle
+            = [&](UID style) { return style == kInvalidUID || db.GetClass(style) == kPageStyleBoss; };
+        if (auto page = Query<IPageLayoutAssignment>(db, uid);
+            page && result && !isStyle(page->GetAssignment()))
+            result = "the page style of " + ObjectText(uid) + " is " + ObjectText(page->GetAssignment())
+                + ", which is not one";
+        if (auto document = Query<ILayoutAssignment>(db, uid);
+            document && result && !isStyle(document->GetAssignmentRef().GetUID()))
+            result = "the default page style of " + ObjectText(uid) + " is "
+                + ObjectText(document->GetAssignmentRef().GetUID()) + ", which is not one";
+        // A page's colour label is none, its master's, or a swatch, which drawing reads.
+        if (InterfacePtr<IPersistUIDData> label(
+                static_cast<IPersistUIDData*>(db.Instantiate(uid, IID_IPAGECOLORLABEL)));
+            label && result) {
+            const UID swatch = label->GetUID();
+            if (swatch != kInvalidUID && swatch != kFollowMasterColorUID && !Query<ISwatchPaint>(db, swatch))
+                result = "the colour label of " + ObjectText(uid) + " is " + ObjectText(swatch)
+                    + ", which is no swatch";
         }
         if (auto node = Query<IDocumentNode>(db, uid); node && result) {
             const UID workspace = node->GetWorkspaceRef().GetUID();

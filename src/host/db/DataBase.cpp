@@ -118,6 +118,16 @@ public:
 
     void SetNextUID(UID next) override { fNextUID = std::max(fNextUID, next.Get()); }
 
+    void RewindNextUID(UID first) override
+    {
+        if (first.Get() <= kFollowMasterColorUID.Get() || first.Get() >= fNextUID)
+            return;
+        for (uint32 uid = first.Get(); uid < fNextUID; ++uid)
+            if (FindBoss(UID{uid}))
+                return;
+        fNextUID = first.Get();
+    }
+
     // Unlink hands the table's reference to the caller; Relink takes one of its own.
     Boss* Unlink(UID uid) override
     {

@@ -1,5 +1,6 @@
 #pragma once
-// A database of objects: a document, or the application's defaults. UIDs are never reused,
+// A database of objects: a document, or the application's defaults. UIDs are never reused
+// (but those of a transaction that was rolled back),
 // UID 1 is never an object, and finding an object by UID takes constant time.
 
 #include "host/base/IDs.h"
@@ -51,6 +52,10 @@ public:
     /// next UID to hand out. Both outside any transaction.
     virtual Boss* RestoreObject(UID uid, ClassID cls) = 0;
     virtual void SetNextUID(UID next) = 0;
+    /// For a transaction that is rolled back: the UIDs from first on, which it handed out and
+    /// took back, are handed out again, so that the rows are those before it. Does nothing
+    /// while any of them names a live object.
+    virtual void RewindNextUID(UID first) { (void)first; }
 
     /// For the undo machinery: take a live object out, or put one back under its UID.
     virtual Boss* Unlink(UID uid) = 0;

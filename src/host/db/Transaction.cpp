@@ -90,6 +90,21 @@ void Revert(const Step& step)
     }
 }
 
+// Reverts a step that never became one, and hands its new UIDs out again.
+void RollBack(const Step& step)
+{
+    Revert(step);
+    std::map<IDataBase*, UID> first;
+    for (const Change& c : step.changes)
+        if (c.kind == ChangeKind::kCreated) {
+            auto [it, fresh] = first.try_emplace(c.db, c.uid);
+            if (!fresh && c.uid < it->second)
+                it->second = c.uid;
+        }
+    for (auto [db, uid] : first)
+        db->RewindNextUID(uid);
+}
+
 void Reapply(const Step& step)
 {
     for (const Change& c : step.changes) {
@@ -189,7 +204,7 @@ TransactionScope::~TransactionScope() noexcept(false)
         } catch (...) {
             --m.depth;
             m.endHook(true);
-            Revert(m.current);
+            RollBack(m.current);
             m.Reset();
             if (!unwinding)
                 throw;
@@ -201,7 +216,7 @@ TransactionScope::~TransactionScope() noexcept(false)
             m.endHook(true);
     }
     if (unwinding || ErrorUtils::VokGetGlobalErrorCode() != kNoError)
-        Revert(m.current);
+        RollBack(m.current);
     else
         m.Commit();
     m.Reset();

@@ -1,6 +1,7 @@
 #include "host/db/IVokStream.h"
 #include "host/items/geometry/IGeometry.h"
 #include "host/om/CVokUnknown.h"
+#include "module/interfaces/IColumnPrefs.h"
 #include "module/interfaces/IColumns.h"
 #include "module/interfaces/IMargins.h"
 #include "module/interfaces/cmddata/IPageColumnsCmdData.h"
@@ -36,7 +37,8 @@ public:
     // a value that is not finite is refused, as a stored one could not be read back.
     void SetColumnEdges(const std::vector<VokReal>& edges) override
     {
-        if (!std::all_of(edges.begin(), edges.end(), [](VokReal e) { return std::isfinite(e); }))
+        if (!std::all_of(edges.begin(), edges.end(), [](VokReal e) { return std::isfinite(e); })
+            || edges.size() / 2 > std::size_t(kMaxColumnCount))
             return;
         PreDirty();
         fEdges.assign(edges.begin(), edges.begin() + std::ptrdiff_t(edges.size() - edges.size() % 2));
@@ -201,7 +203,8 @@ public:
     void ReadWrite(IVokStream* s, ImplementationID)
     {
         int32 n = int32(fEdges.size());
-        if (!s->XferCount(n, int32(sizeof(VokReal))) || n % 2 != 0) {
+        // Two edges a column, and no more columns than a column count can name.
+        if (!s->XferCount(n, int32(sizeof(VokReal))) || n % 2 != 0 || n / 2 > kMaxColumnCount) {
             s->Fail();
             fEdges.clear();
             return;

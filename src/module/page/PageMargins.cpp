@@ -75,8 +75,15 @@ public:
 
     void ReadWrite(IVokStream* s, ImplementationID)
     {
-        s->XferRect(fMargins);
+        VokRect margins = fMargins;
+        s->XferRect(margins);
         s->XferBool16(fOverridesMaster);
+        // A file gives only the widths that the setter keeps: 0 to kMaxMarginWidth.
+        for (VokReal m : {margins.left, margins.top, margins.right, margins.bottom})
+            if (s->IsReading() && !(m >= -kRealTolerance && m <= kMaxMarginWidth))
+                s->Fail();
+        if (!s->Failed())
+            fMargins = margins;
     }
 
 private:

@@ -57,15 +57,28 @@ public:
             *vertical = fMargins.y;
     }
     void SetPasteboardColor(const UID& color) override { StoreSwatch(fPasteboard, color); }
-    UIDRef GetPasteboardColor() const override { return {::GetDataBase(this), fPasteboard}; }
+    UIDRef GetPasteboardColor() const override
+    {
+        return ColorRef(Prefs::Color{Prefs::kNoColorIndex, fPasteboard}, kPasteboardColorIndex);
+    }
     void SetBackgroundColor(const UID& color) override { StoreSwatch(fBackground, color); }
-    UIDRef GetBackgroundColor() const override { return {::GetDataBase(this), fBackground}; }
+    /// An old document may have no background colour at all.
+    UIDRef GetBackgroundColor() const override
+    {
+        return {::GetDataBase(this), Listed(fBackground, kBackgroundColorIndex)};
+    }
     void SetPasteboardFlag(bool16 flag) override { Store(fFlag, flag); }
     bool16 GetPasteboardFlag() const override { return fFlag; }
     void SetBleedColor(const UID& color) override { StoreSwatch(fBleed, color); }
-    UIDRef GetBleedColor() const override { return {::GetDataBase(this), fBleed}; }
+    UIDRef GetBleedColor() const override
+    {
+        return ColorRef(Prefs::Color{Prefs::kNoColorIndex, fBleed}, kBleedColorIndex);
+    }
     void SetSlugColor(const UID& color) override { StoreSwatch(fSlug, color); }
-    UIDRef GetSlugColor() const override { return {::GetDataBase(this), fSlug}; }
+    UIDRef GetSlugColor() const override
+    {
+        return ColorRef(Prefs::Color{Prefs::kNoColorIndex, fSlug}, kSlugColorIndex);
+    }
 
     void ReadWrite(IVokStream* s, ImplementationID)
     {

@@ -188,8 +188,14 @@ protected:
     /// nothing, so that drawing changes no byte of the document.
     UIDRef ColorRef(const Color& c, int32 defaultIndex) const
     {
-        const bool listed = c.swatch != kInvalidUID && SwatchIndexOf(this, c.swatch) >= 0;
-        return {::GetDataBase(this), listed ? c.swatch : SwatchAt(this, defaultIndex)};
+        return {::GetDataBase(this),
+            c.swatch == kInvalidUID ? SwatchAt(this, defaultIndex) : Listed(c.swatch, defaultIndex)};
+    }
+    /// The swatch, or the one at the default index when it is set but not in the level's list.
+    UID Listed(UID swatch, int32 defaultIndex) const
+    {
+        return swatch == kInvalidUID || SwatchIndexOf(this, swatch) >= 0 ? swatch
+                                                                         : SwatchAt(this, defaultIndex);
     }
 
     /// A new document's colour: the swatch at the index the application's colour has in the

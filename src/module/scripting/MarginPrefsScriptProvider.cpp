@@ -568,6 +568,9 @@ private:
         // Two edges a column, in order: anything else would leave columns the page cannot draw.
         if (edges.empty() || edges.size() % 2 != 0)
             return ReportParameter(request, kColumnPositions, kScriptBadParameterError);
+        // As many columns as column_count takes.
+        if (edges.size() / 2 > std::size_t(kMaxColumnCount))
+            return ReportBadValue(request, kColumnPositions, VokReal(edges.size() / 2));
         for (std::size_t i = 1; i < edges.size(); ++i)
             if (edges[i] < edges[i - 1])
                 return ReportBadValue(request, kColumnPositions, edges[i]);

@@ -4,7 +4,8 @@
 // and too many arguments, and objects that were deleted, whose making was undone, whose
 // document was closed, of another document or of another type. Each call must succeed or raise
 // a script error with a code and a message; a failed call, and any read, must leave every
-// document, the application's defaults and the undo history as they were; an object that is
+// document, the application's defaults and the undo history as they were, and a path with a
+// NUL byte must write no file under the part before it; an object that is
 // gone must refuse everything. A successful change is undone again, which must give back the
 // stored bytes of before (the settings that are kept but not undone aside).
 //
@@ -160,6 +161,12 @@ const std::vector<std::string> kValues = {
     "{1, 'a'}",
     "{{1}}",
     "long_list",
+    // Paths: one the system would cut at a NUL byte, a name longer than a folder can hold, and
+    // one that climbs back into the folder it names.
+    "'victim.quire\\0.new'",
+    "'victim.png\\0.svg'",
+    "string.rep('n', 300) .. '.quire'",
+    "'sub/../climbed.pdf'",
 };
 
 /// Values that the engine refuses before it asks a provider.
@@ -1018,6 +1025,9 @@ protected:
         if (fHarness)
             std::cout << "[ figures  ] " << fHarness->TheFigures().Text() << "\n";
         fHarness.reset();
+        // A path with a NUL byte named no file: nothing was written under the part before it.
+        for (const char* cut : {"victim.quire", "victim.png"})
+            EXPECT_FALSE(fs::exists(fFolder / cut)) << cut;
         AppServices::SetDocumentFiles(nullptr);
         AppServices::SetFileDrawing(nullptr);
         AppServices::SetSettingsFolder({});

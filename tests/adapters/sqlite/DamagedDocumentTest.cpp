@@ -60,25 +60,68 @@ constexpr int32 kMostFailuresOfALongRun = 50;
 // More objects than the edits of one file make.
 constexpr uint32 kNewObjectsAtMost = 10000;
 
-// Run on a damaged document that opened: every spread and master drawn, pages inserted,
-// deleted and moved, the page size changed, page names read and a random page range looked
-// up, each allowed to be refused; then saved.
+// Run on a damaged document that opened: every property of its pages, spreads, masters and
+// preferences read, every spread and master drawn, a page added, all of which must work; pages
+// deleted and moved, the page size changed, page names read and a random page range looked up,
+// each allowed to be refused; then saved.
 constexpr const char* kUseDocument = R"(
     local d = app.documents[1]
+    local problems = {}
+    -- A property that does not apply to the object (0x7797) is no fault of the file.
+    local function must(what, f)
+        local ok, e = pcall(f)
+        if not ok and not (type(e) == "table" and e.code == 0x7797) then problems[#problems + 1] = what .. ": " .. tostring(type(e) == "table" and e.message or e) end
+    end
     local function try(f) pcall(f) end
-    for _, s in ipairs(d.spreads) do try(function() s:draw(folder .. "/spread.png", {zoom = 0.05}) end) end
-    for _, m in ipairs(d.masters) do try(function() m:draw(folder .. "/master.png", {zoom = 0.05}) end) end
-    try(function() d.pages:add{at = "beginning"} end)
+    local names = {
+        page = {"index", "document_index", "name", "side", "bounds", "geometric_bounds", "transform",
+                "resolution", "color_label", "optional", "layout_policy", "snapshot_blending", "numbering",
+                "section", "prefixed_section"},
+        spread = {"index", "page_count", "binding_location", "island", "allow_shuffle", "transform",
+                  "show_master_items"},
+        margins = {"top", "bottom", "left", "right", "column_count", "column_gutter", "column_direction",
+                   "column_positions", "custom_columns"},
+        setup = {"page_size", "page_width", "page_height", "orientation", "facing_pages", "binding",
+                 "page_count", "start_page_number", "intent", "bleed_top", "slug_top", "allow_shuffle",
+                 "column_color", "margin_color"},
+        guide_prefs = {"in_back", "shown", "locked", "view_threshold", "color", "snap"},
+        grid_prefs = {"shown", "horizontal_spacing", "horizontal_subdivisions", "color", "baseline_shown",
+                      "baseline_increment", "baseline_start", "baseline_color"},
+        pasteboard_prefs = {"color", "bleed_color", "vertical_margin", "margins"},
+        view_prefs = {"horizontal_unit", "vertical_unit", "type_unit", "print_unit", "horizontal_increment",
+                      "key_increment", "points_per_inch", "ruler_origin", "snap_zone"},
+    }
+    local function read(object, kind, what)
+        for _, n in ipairs(names[kind]) do must(what .. "." .. n, function() return object[n] end) end
+    end
+    for level in pairs(names) do
+        if level ~= "page" and level ~= "spread" and level ~= "margins" then read(d[level], level, "doc." .. level) end
+    end
+    read(d.margins, "margins", "doc.margins")
+    for _, list in ipairs{d.spreads, d.masters} do
+        for i, s in ipairs(list) do
+            read(s, "spread", "spread " .. i)
+            for k, p in ipairs(s.pages) do
+                read(p, "page", "page " .. k .. " of spread " .. i)
+                read(p.margins, "margins", "the margins of page " .. k .. " of spread " .. i)
+            end
+            must("drawing spread " .. i, function() s:draw(folder .. "/spread.png", {zoom = 0.05}) end)
+        end
+    end
+    must("adding a page", function() d.pages:add{at = "beginning"} end)
     try(function() d.pages:add{} end)
     try(function() d.pages[2]:delete() end)
     try(function() d.pages[1]:move{at = "end"} end)
     try(function() d.pages[-1]:move{at = "before", reference = d.pages[2]} end)
     try(function() d.setup.page_width = 430 end)
-    try(function() d.spreads[1]:draw(folder .. "/spread.png", {zoom = 0.05}) end)
+    try(function() d.pages[1].optional = true end)
+    try(function() d.pages[1].layout_policy = "scale" end)
+    must("drawing the first spread after the edits", function() d.spreads[1]:draw(folder .. "/spread.png", {zoom = 0.05}) end)
     for _, p in ipairs(d.pages) do try(function() return p.name, p.section, p.master end) end
     try(function() d:page_range(d.pages) end)
     try(function() d:pages_in(range) end)
     d:save(folder .. "/again.quire")
+    if #problems > 0 then error(table.concat(problems, "; ")) end
 )";
 
 /// A page range as a user might type it, or mistype it.
@@ -278,7 +321,7 @@ protected:
             OpenDocuments::CloseAll();
             return outcome;
         }
-        EXPECT_EQ(error, "") << "the opened document cannot be saved";
+        EXPECT_EQ(error, "") << "the opened document cannot be read, drawn, edited or saved";
         OpenDocuments::CloseAll();
         if (!error.empty())
             return outcome;

@@ -5,6 +5,7 @@
 #include "adapters/cairo/CairoFileDrawing.h"
 #include "adapters/sqlite/SQLiteDocumentFiles.h"
 #include "app/items/ItemClassIDs.h"
+#include "app/layout/LayoutAssignmentIDs.h"
 #include "app/resources/DocumentClassIDs.h"
 #include "app/session/AppServices.h"
 #include "app/views/FileDrawing.h"
@@ -123,6 +124,10 @@ TEST_F(DamagedValueTest, AValueNoSetterGivesIsRefusedOrOpensIntoAUsableDocument)
         {"a document without a workspace", 0, kDocumentNodeImpl, 0, Int32Bytes(0), false},
         {"a grid colour naming the document object", 0, kDocGridPrefsImpl, 32, Int32Bytes(2), true},
         {"a page marked for a deletion that never ended", 0, kDeletionMarkDataImpl, 0, {1, 0}, true},
+        {"a pasteboard colour naming the document object", 0, kDocPasteboardPrefsImpl, 16, Int32Bytes(2),
+            true},
+        {"a page's colour label naming the document object", 0, kPageColorUIDRefDataImpl, 0, Int32Bytes(2),
+            false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -140,6 +145,23 @@ TEST_F(DamagedValueTest, AValueNoSetterGivesIsRefusedOrOpensIntoAUsableDocument)
         ExpectRuns("path = " + Quoted(file.string()) + "\nopens = " + (c.opens ? "true" : "false") + "\n"
             + kOpenAndUse);
     }
+
+    // A swatch the swatch list names is not in the file: the colours of the preferences that
+    // name it could not be read.
+    const uint32 swatch = [&] {
+        for (const auto& [uid, cls] : rows.classes)
+            if (cls == kSwatchBoss.Get())
+                return uid;
+        return 0u;
+    }();
+    ASSERT_NE(swatch, 0u);
+    const fs::path file = fFolder / "damaged.quire";
+    fs::copy_file(fFolder / "sound.quire", file, fs::copy_options::overwrite_existing);
+    const std::string u = std::to_string(swatch);
+    Apply(Damage("a swatch left out",
+              "DELETE FROM objects WHERE uid = " + u + "; DELETE FROM streams WHERE uid = " + u),
+        file);
+    ExpectRuns("path = " + Quoted(file.string()) + "\nopens = false\n" + kOpenAndUse);
 }
 
 TEST_F(DamagedValueTest, ReadingAndDrawingAColourThatWasNeverFoundChangeNoStoredByte)

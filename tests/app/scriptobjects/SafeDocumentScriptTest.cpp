@@ -7,6 +7,7 @@
 #include "app/scriptobjects/OpenDocuments.h"
 #include "app/session/AppServices.h"
 #include "app/views/FileDrawing.h"
+#include "host/cmd/FailureInjection.h"
 #include "tests/support/FileRows.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/ScriptFixture.h"
@@ -14,7 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -126,6 +129,55 @@ TEST_F(SafeDocumentScriptTest, ValuesThatNoFileCouldHoldAreRefusedAndChangeNothi
     EXPECT_EQ(FileRows(fFolder / "after.quire"), FileRows(fFolder / "before.quire"));
 }
 
+TEST_F(SafeDocumentScriptTest, ARefusedRequestLeavesTheRowsOfTheFileAsTheyWere)
+{
+    // Each request fails at each of its commands in turn, after it has made objects: the
+    // file saved after it, next UID and all, is the one saved before it.
+    ExpectRuns(R"(
+        doc = app.documents:add{page_count = 3}
+        other = app.documents:add{page_count = 2}
+    )");
+    using CmdUtils::FailureInjection::Way;
+    for (const char* request : {"doc.pages:add{}", "doc.spreads:add{}", "doc.pages[2]:duplicate{}",
+             "other.pages[1]:move{at = 'end', reference = doc}", "doc.masters:add{}"})
+        for (Way way : {Way::kError, Way::kException})
+            for (int32 n = 1;; ++n) {
+                SCOPED_TRACE(std::string(request) + " failing at command " + std::to_string(n));
+                ExpectRuns("doc:save(folder .. '/before.quire')");
+                CmdUtils::FailureInjection::Arm(n, way);
+                ExpectRuns(std::string("refused = not pcall(function() ") + request + " end)");
+                if (!CmdUtils::FailureInjection::Disarm()) {
+                    ExpectRuns("assert(not refused)\napp:undo()");
+                    break;
+                }
+                ExpectRuns("assert(refused)\ndoc:save(folder .. '/after.quire')");
+                ASSERT_EQ(FileRows(fFolder / "after.quire"), FileRows(fFolder / "before.quire"));
+            }
+}
+
+TEST_F(SafeDocumentScriptTest, ColumnPositionsTakeAsManyColumnsAsTheColumnCount)
+{
+    ExpectRuns(R"(
+        local doc = app.documents:add{page_count = 1}
+        local margins = doc.pages[1].margins
+        local function edges(columns)
+            local list = {}
+            for i = 1, 2 * columns do list[i] = i end
+            return list
+        end
+        margins.column_positions = edges(216)
+        assert(margins.column_count == 216 and #margins.column_positions == 432)
+        margins.column_count = margins.column_count
+        for _, columns in ipairs{217, 100000} do
+            local ok, e = pcall(function() margins.column_positions = edges(columns) end)
+            assert(not ok and e.code == 0x7711, columns .. ": " .. tostring(e))
+        end
+        assert(#margins.column_positions == 432)
+        doc:save(folder .. "/columns.quire")
+        assert(#app:open(folder .. "/columns.quire").pages[1].margins.column_positions == 432)
+    )");
+}
+
 TEST_F(SafeDocumentScriptTest, APathWithANulByteIsRefusedEverywhereAScriptGivesOne)
 {
     // The system would take each path only up to the NUL byte: victim.quire, victim.png.
@@ -156,6 +208,41 @@ TEST_F(SafeDocumentScriptTest, APathWithANulByteIsRefusedEverywhereAScriptGivesO
         files.push_back(entry.path().filename().string());
     std::sort(files.begin(), files.end());
     EXPECT_EQ(files, (std::vector<std::string>{"victim.png", "victim.quire"}));
+}
+
+TEST_F(SafeDocumentScriptTest, ASaveRemovesWhatKilledSavesOfItsFileLeftBehind)
+{
+    // A file a killed save was writing has not changed for two hours; one of a save that may
+    // still be running, and the files of other names, stay.
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(2);
+    const struct {
+        const char* name;
+        bool stale;
+        bool stays;
+    } files[] = {
+        {".victim.quire.1a2b3c4d.tmp", true, false},
+        {".victim.quire.7.tmp", true, false},
+        {".victim.quire.9abc.tmp", false, true},
+        {".other.quire.1a2b3c4d.tmp", true, true},
+        {".victim.quire.notes.tmp", true, true},
+        {"victim.quire.1a2b3c4d.tmp", true, true},
+    };
+    for (const auto& f : files) {
+        std::ofstream(fFolder / f.name) << "partial";
+        if (f.stale)
+            fs::last_write_time(fFolder / f.name, old);
+    }
+    ExpectRuns("app.documents:add{}:save(folder .. '/victim.quire')");
+    std::vector<std::string> expected{"victim.quire"};
+    for (const auto& f : files)
+        if (f.stays)
+            expected.push_back(f.name);
+    std::sort(expected.begin(), expected.end());
+    std::vector<std::string> listed;
+    for (const fs::directory_entry& entry : fs::directory_iterator(fFolder.Path()))
+        listed.push_back(entry.path().filename().string());
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, expected);
 }
 
 } // namespace

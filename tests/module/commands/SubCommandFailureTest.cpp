@@ -250,6 +250,7 @@ TEST_P(SubCommandFailureTest, EveryFailingStepFailsTheRequestAndChangesNothing)
 
     int32 n = 1;
     for (;; ++n) {
+        const UID facingNext = fFacing->DB()->GetNextUID(), singleNext = fSingle->DB()->GetNextUID();
         CmdUtils::FailureInjection::Arm(n, way);
         ErrorCode answered = kNoError;
         bool thrown = false;
@@ -276,6 +277,9 @@ TEST_P(SubCommandFailureTest, EveryFailingStepFailsTheRequestAndChangesNothing)
         ASSERT_EQ(StoredBytes(*fSingle->DB()), single) << at << " changed the other document";
         ASSERT_EQ(UndoHistory::CountUndoSteps(), steps) << at;
         ASSERT_EQ(UndoHistory::GetUndoName(), undoName) << at;
+        // The UIDs it handed out are handed out again, so that the saved rows are those before.
+        ASSERT_EQ(fFacing->DB()->GetNextUID(), facingNext) << at;
+        ASSERT_EQ(fSingle->DB()->GetNextUID(), singleNext) << at;
         ErrorUtils::VokClearGlobalErrorCode();
 
         ASSERT_EQ(request.run(*fFacing, *fSingle), kNoError) << "again after " << at;
