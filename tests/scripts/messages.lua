@@ -83,6 +83,12 @@ local cases = {
         "page.set got a value of the wrong kind; give one table of values by name, as x:set{name = value}." },
     { function() page:get({ "index" }, "side") end, 0x770d,
         'page.get got a value of the wrong kind; give one list of property names, as x:get{"name"}.' },
+    { function() page:set{ 3 } end, 0x770d,
+        "page.set got a value of the wrong kind; give each value by its property's name, as x:set{name = value}." },
+    { function() page:get{ 3 } end, 0x770d,
+        'page.get got a value of the wrong kind; give the properties\' names as strings, as x:get{"name"}.' },
+    { function() doc.pages:add{ [2] = "end" } end, 0x770d,
+        'page.add got a value of the wrong kind; give each parameter by its name, as x:move{at = "end"}.' },
     -- A mistyped name is answered with the names nearest it.
     { function() return page.nmae end, 0x7797, 'page has no property, method or collection "nmae": did you mean "name"?' },
     { function() doc.setup.page_widht = 300 end, 0x7797,

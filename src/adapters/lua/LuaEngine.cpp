@@ -357,8 +357,8 @@ void ReadParameters(lua_State* L, int first, const ScriptName& method, ScriptID 
         lua_pushnil(L);
         while (lua_next(L, i)) {
             if (lua_type(L, -2) != LUA_TSTRING)
-                RaiseValue(
-                    L, {elementType, &method}, kScriptBadParameterError, "parameters are given by name");
+                RaiseValue(L, {elementType, &method}, kScriptBadParameterError,
+                    "give each parameter by its name, as x:move{at = \"end\"}");
             const char* name = lua_tostring(L, -2);
             const ScriptName* entry = ScriptNames::FindParameter(method, elementType, name);
             if (!entry)
@@ -460,8 +460,8 @@ int ObjectSet(lua_State* L)
     while (lua_next(L, 2)) {
         if (lua_type(L, -2) != LUA_TSTRING)
             Raise(L,
-                DispatcherOf(L).Failure(
-                    kScriptBadParameterError, type, "set", "properties are given by name"));
+                DispatcherOf(L).Failure(kScriptBadParameterError, type, "set",
+                    "give each value by its property's name, as x:set{name = value}"));
         const ScriptName& entry = CheckName(L, type, lua_tostring(L, -2), ScriptNameKind::kProperty);
         ScriptData value;
         ToScript(L, -1, {type, &entry}, value);
@@ -486,8 +486,8 @@ int ObjectGet(lua_State* L)
         lua_rawgeti(L, 2, i);
         if (lua_type(L, -1) != LUA_TSTRING)
             Raise(L,
-                DispatcherOf(L).Failure(
-                    kScriptBadParameterError, type, "get", "name the properties as strings"));
+                DispatcherOf(L).Failure(kScriptBadParameterError, type, "get",
+                    "give the properties' names as strings, as x:get{\"name\"}"));
         properties.push_back(&CheckName(L, type, lua_tostring(L, -1), ScriptNameKind::kProperty));
         lua_pop(L, 1);
     }
