@@ -65,6 +65,13 @@ local cases = {
     { function() page:move{ at = "afterr" } end, 0x770d,
         'page.at got a value of the wrong kind: "afterr" is none of its names; give one of "beginning", "end", '
             .. '"before" or "after".' },
+    -- A name of another object that a method takes names that object's values.
+    { function() app.documents:add{ orientation = "sideways" } end, 0x770d,
+        'document.orientation got a value of the wrong kind: "sideways" is none of its names; give one of '
+            .. '"portrait" or "landscape".' },
+    { function() app.documents:add{ column_direction = "diagonal" } end, 0x770d,
+        'document.column_direction got a value of the wrong kind: "diagonal" is none of its names; give one of '
+            .. '"horizontal" or "vertical".' },
     -- Values beyond those a method takes are refused, not dropped.
     { function() spread:draw(a, b) end, 0x770d,
         'spread.draw got 2 values without a name, and takes one: a file\'s path as a string such as '

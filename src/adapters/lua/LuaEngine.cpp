@@ -155,7 +155,9 @@ struct ValueOf {
 
 [[noreturn]] void RaiseValue(lua_State* L, const ValueOf& of, ErrorCode error, std::string_view detail)
 {
-    Raise(L, DispatcherOf(L).Failure(error, of.objectType, of.entry ? of.entry->name : "", detail));
+    if (of.entry)
+        Raise(L, DispatcherOf(L).ValueFailure(error, of.objectType, *of.entry, detail));
+    Raise(L, DispatcherOf(L).Failure(error, of.objectType, "", detail));
 }
 
 void ToScript(lua_State* L, int index, const ValueOf& of, ScriptData& out, int depth = 0);

@@ -175,6 +175,12 @@ ScriptOutcome ScriptDispatcher::Failure(
     return Describe(error, objectType, name, entry, detail, {}, nullptr);
 }
 
+ScriptOutcome ScriptDispatcher::ValueFailure(
+    ErrorCode error, ScriptID objectType, const ScriptName& entry, std::string_view detail) const
+{
+    return Describe(error, objectType, entry.name, &entry, detail, {}, nullptr);
+}
+
 ScriptOutcome ScriptDispatcher::Describe(ErrorCode error, ScriptID objectType, std::string_view name,
     const ScriptName* entry, std::string_view detail, std::string_view own, const ScriptData* given) const
 {
