@@ -27,6 +27,11 @@ local cases = {
             .. "or a spread, a master or a document to go to its beginning or end." },
     { function() return doc.masters:add{}.pages[1]:get{ "index", "numbering" } end, 0x7797,
         "page.numbering does not apply to this object." },
+    -- A property that can only be read says so, whatever value is given.
+    { function() page.side = "left" end, 0x1, "page.side failed: the property can only be read, not set." },
+    { function() page:set{ label = "x", numbering = page.numbering } end, 0x1,
+        "page.numbering failed: the property can only be read, not set." },
+    { function() page.bounds = page.bounds end, 0x1, "page.bounds failed: the property can only be read, not set." },
     -- The limit that the command names reaches the script.
     { function() spread.page_count = 11 end, 0x502,
         "spread.page_count failed: A spread can have at most 10 pages." },

@@ -449,6 +449,15 @@ const ScriptName& CheckName(lua_State* L, ScriptID type, const char* name, Scrip
     return *entry;
 }
 
+/// Refuses a set of a property that can only be read, before its value is converted.
+void CheckWritable(lua_State* L, ScriptID type, const ScriptName& entry)
+{
+    if (entry.flags & ScriptNameFlag::kReadOnly)
+        Raise(L,
+            DispatcherOf(L).ValueFailure(
+                kGenericFailure, type, entry, "the property can only be read, not set"));
+}
+
 int ObjectSet(lua_State* L)
 {
     IScript* self = CheckAliveObject(L, 1, "set");
@@ -465,6 +474,7 @@ int ObjectSet(lua_State* L)
                 DispatcherOf(L).Failure(kScriptBadParameterError, type, "set",
                     "give each value by its property's name, as x:set{name = value}"));
         const ScriptName& entry = CheckName(L, type, lua_tostring(L, -2), ScriptNameKind::kProperty);
+        CheckWritable(L, type, entry);
         ScriptData value;
         ToScript(L, -1, {type, &entry}, value);
         values.emplace_back(&entry, std::move(value));
@@ -547,6 +557,7 @@ int ObjectNewIndex(lua_State* L)
     IScript* self = CheckAliveObject(L, 1);
     const ScriptID type = self->GetObjectTypeID();
     const ScriptName& entry = CheckName(L, type, CheckKey(L, type), ScriptNameKind::kProperty);
+    CheckWritable(L, type, entry);
     std::vector<std::pair<const ScriptName*, ScriptData>> values(1);
     values[0].first = &entry;
     ToScript(L, 3, {type, &entry}, values[0].second);

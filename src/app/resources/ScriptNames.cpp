@@ -15,6 +15,7 @@ constexpr uint32 kBoth = kObj | kColl;
 // in the application's history.
 constexpr uint32 kObjNoStep = kObj | ScriptNameFlag::kNoTransaction;
 constexpr uint32 kOpenEnum = ScriptNameFlag::kOpenEnumeration;
+constexpr uint32 kRead = ScriptNameFlag::kReadOnly;
 constexpr ScriptID kDrawing = AppScriptCode::kDrawingType;
 
 constexpr ScriptEnumName kLocations[] = {{"beginning", ScriptLocation::kBeginning},
@@ -113,8 +114,8 @@ const ScriptName kNames[] = {
     {T::kPage, "index", ScriptProperty::kIndex, K::kProperty},
     {T::kPage, "document_index", FourCC("DCof"), K::kProperty},
     {T::kPage, "name", FourCC("pnam"), K::kProperty},
-    {T::kPage, "side", FourCC("PgSd"), K::kProperty, {}, kPageSides},
-    {T::kPage, "bounds", FourCC("pbnd"), K::kProperty},
+    {T::kPage, "side", FourCC("PgSd"), K::kProperty, {}, kPageSides, kRead},
+    {T::kPage, "bounds", FourCC("pbnd"), K::kProperty, {}, {}, kRead},
     {T::kPage, "geometric_bounds", FourCC("gbnd"), K::kProperty},
     {T::kPage, "transform", FourCC("ITra"), K::kProperty},
     {T::kPage, "resolution", FourCC("pppi"), K::kProperty},
@@ -123,9 +124,9 @@ const ScriptName kNames[] = {
     {T::kPage, "layout_policy", FourCC("LPol"), K::kProperty, {}, kLayoutPolicies},
     {T::kPage, "snapshot_blending", FourCC("SnBl"), K::kProperty, {}, kBlending},
     {T::kPage, "applied_style", FourCC("pgTs"), K::kProperty},
-    {T::kPage, "numbering", FourCC("PgDt"), K::kProperty, {}, kNumberingStyles},
-    {T::kPage, "section", FourCC("SnAd"), K::kProperty},
-    {T::kPage, "prefixed_section", FourCC("SnNl"), K::kProperty},
+    {T::kPage, "numbering", FourCC("PgDt"), K::kProperty, {}, kNumberingStyles, kRead},
+    {T::kPage, "section", FourCC("SnAd"), K::kProperty, {}, {}, kRead},
+    {T::kPage, "prefixed_section", FourCC("SnNl"), K::kProperty, {}, {}, kRead},
     {T::kPage, "add", ScriptMethod::kCreate, K::kMethod, {}, {}, kColl},
     {T::kPage, "delete", ScriptMethod::kDelete, K::kMethod, {}, {}, kObj},
     {T::kPage, "move", ScriptMethod::kMove, K::kMethod, {}, {}, kBoth},
