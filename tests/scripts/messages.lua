@@ -32,6 +32,9 @@ local cases = {
     { function() page:set{ label = "x", numbering = page.numbering } end, 0x1,
         "page.numbering failed: the property can only be read, not set." },
     { function() page.bounds = page.bounds end, 0x1, "page.bounds failed: the property can only be read, not set." },
+    -- A value of the names that the object does not take names those it takes.
+    { function() app.presets[1].intent = "digital" end, 0x1,
+        'preset.intent failed; give "print" or "web", the intents a preset takes.' },
     -- The limit that the command names reaches the script.
     { function() spread.page_count = 11 end, 0x502,
         "spread.page_count failed: A spread can have at most 10 pages." },
