@@ -80,6 +80,13 @@ local cases = {
     { function() app.documents:add{ column_direction = "diagonal" } end, 0x770d,
         'document.column_direction got a value of the wrong kind: "diagonal" is none of its names; give one of '
             .. '"horizontal" or "vertical".' },
+    { function() page.guides:add{ orientation = "vertical", position = "3MM" } end, 0x770d,
+        'guide.position got a value of the wrong kind: "3MM" is not a length; give ' .. length .. "." },
+    { function() page.frames:add{ bounds = { 0, 0, "3MM", 40 } } end, 0x770d,
+        "frame.bounds got a value of the wrong kind; give a list of four lengths {top, left, bottom, right} "
+            .. "such as {0, 0, 792, 612}." },
+    { function() doc.masters:add{ name = "" } end, 0x770d,
+        'master.name got a value of the wrong kind; give the master\'s name as a string such as "Body".' },
     -- Values beyond those a method takes are refused, not dropped.
     { function() spread:draw(a, b) end, 0x770d,
         'spread.draw got 2 values without a name, and takes one: a file\'s path as a string such as '
@@ -115,7 +122,7 @@ local cases = {
 }
 
 local before = { doc.setup.page_height, doc.margins.top, doc.setup.bleed_top, doc.setup.page_count,
-    page.optional, page.label, #doc.pages, spread.page_count, #full.pages }
+    page.optional, page.label, #doc.pages, spread.page_count, #full.pages, #page.guides, #page.frames }
 for i, case in ipairs(cases) do
     local ok, e = pcall(case[1])
     assert(not ok, "case " .. i .. " was taken")
@@ -124,7 +131,7 @@ for i, case in ipairs(cases) do
     assert(e.message == case[3], ("case %d:\n  got  %s\n  want %s"):format(i, e.message, case[3]))
 end
 local after = { doc.setup.page_height, doc.margins.top, doc.setup.bleed_top, doc.setup.page_count,
-    page.optional, page.label, #doc.pages, spread.page_count, #full.pages }
+    page.optional, page.label, #doc.pages, spread.page_count, #full.pages, #page.guides, #page.frames }
 for i = 1, #before do
     assert(before[i] == after[i], "a refusal changed value " .. i)
 end
