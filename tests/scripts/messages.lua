@@ -87,6 +87,13 @@ local cases = {
             .. "such as {0, 0, 792, 612}." },
     { function() doc.masters:add{ name = "" } end, 0x770d,
         'master.name got a value of the wrong kind; give the master\'s name as a string such as "Body".' },
+    -- A file that cannot be written for its folder names the folder.
+    { function() doc:save(folder .. "-none/a.quire") end, 0x1,
+        "document.save failed: cannot save " .. folder .. "-none/a.quire: the folder " .. folder
+            .. "-none does not exist." },
+    { function() spread:draw(folder .. "-none/a.png") end, 0x1,
+        'spread.draw failed: Cannot write "' .. folder .. '-none/a.png": the folder "' .. folder
+            .. '-none" does not exist.' },
     -- Values beyond those a method takes are refused, not dropped.
     { function() spread:draw(a, b) end, 0x770d,
         'spread.draw got 2 values without a name, and takes one: a file\'s path as a string such as '
