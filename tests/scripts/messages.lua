@@ -67,6 +67,12 @@ local cases = {
     { function() app.documents:add{ page_size = "A44" } end, 0x7711,
         'document.page_size got a value out of range: no page size is called "A44"; give a page size\'s name '
             .. 'such as "Letter" (app.page_sizes lists them).' },
+    { function() app.documents:add{ preset = "Flyer" } end, 0x7711,
+        'document.preset got a value out of range: no preset is called "Flyer"; give a preset\'s name such as '
+            .. '"[Default]" (app.presets lists them).' },
+    { function() app.documents:add{ preset = 3 } end, 0x770d,
+        'document.preset got a value of the wrong kind; give a preset\'s name such as "[Default]" '
+            .. "(app.presets lists them)." },
     { function() page.layout_policy = "Scale" end, 0x770d,
         'page.layout_policy got a value of the wrong kind: "Scale" is none of its names; give one of "off", '
             .. '"recenter", "object_based", "scale", "guide_based", "follow_master" or "keep".' },

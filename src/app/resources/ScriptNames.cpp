@@ -410,7 +410,7 @@ constexpr ScriptValueKindName kValueKinds[] = {
     {FourCC("sfre"), V::kBoolean},
     {FourCC("sntz"), V::kInteger},
     // What the application answers.
-    {AppScriptCode::kPreset, V::kText},
+    {AppScriptCode::kPreset, V::kPresetName},
     {AppScriptCode::kOpen, V::kPath},
     {AppScriptCode::kSave, V::kPath},
     {AppScriptCode::kDraw, V::kPath},

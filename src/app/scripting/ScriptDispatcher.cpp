@@ -132,6 +132,7 @@ bool Fits(ScriptValueKind kind, const ScriptData& value)
     case V::kText:
     case V::kColour:
     case V::kPageSize:
+    case V::kPresetName:
     case V::kPath:
     case V::kPageRange:
         return value.IfString();

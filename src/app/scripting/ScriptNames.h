@@ -77,6 +77,7 @@ enum class ScriptValueKind : int32 {
     kText,
     kColour,
     kPageSize,
+    kPresetName,
     /// A page, a spread, a master or a document.
     kReference,
     kPage,
