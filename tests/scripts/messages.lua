@@ -100,6 +100,13 @@ local cases = {
     { function() spread:draw(folder .. "-none/a.png") end, 0x1,
         'spread.draw failed: Cannot write "' .. folder .. '-none/a.png": the folder "' .. folder
             .. '-none" does not exist.' },
+    -- documents:add takes the set-up and margin names it applies, and refuses the others.
+    { function() app.documents:add{ allow_shuffle = false } end, 0x7797,
+        'document has no parameter "allow_shuffle": docs/scripting.md lists the names of each object' },
+    { function() app.documents:add{ master_text_frame = true } end, 0x7797,
+        'document has no parameter "master_text_frame": docs/scripting.md lists the names of each object' },
+    { function() app.documents:add{ top = 30 } end, 0x7797,
+        'document has no parameter "top": did you mean "bleed_top", "slug_top" or "margin_top"?' },
     -- Values beyond those a method takes are refused, not dropped.
     { function() spread:draw(a, b) end, 0x770d,
         'spread.draw got 2 values without a name, and takes one: a file\'s path as a string such as '
@@ -135,7 +142,8 @@ local cases = {
 }
 
 local before = { doc.setup.page_height, doc.margins.top, doc.setup.bleed_top, doc.setup.page_count,
-    page.optional, page.label, #doc.pages, spread.page_count, #full.pages, #page.guides, #page.frames }
+    page.optional, page.label, #doc.pages, spread.page_count, #full.pages, #page.guides, #page.frames,
+    #app.documents }
 for i, case in ipairs(cases) do
     local ok, e = pcall(case[1])
     assert(not ok, "case " .. i .. " was taken")
@@ -144,7 +152,8 @@ for i, case in ipairs(cases) do
     assert(e.message == case[3], ("case %d:\n  got  %s\n  want %s"):format(i, e.message, case[3]))
 end
 local after = { doc.setup.page_height, doc.margins.top, doc.setup.bleed_top, doc.setup.page_count,
-    page.optional, page.label, #doc.pages, spread.page_count, #full.pages, #page.guides, #page.frames }
+    page.optional, page.label, #doc.pages, spread.page_count, #full.pages, #page.guides, #page.frames,
+    #app.documents }
 for i = 1, #before do
     assert(before[i] == after[i], "a refusal changed value " .. i)
 end
