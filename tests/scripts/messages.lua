@@ -55,6 +55,10 @@ local cases = {
     { function() doc.setup.page_count = 0 end, 0x7711,
         "setup.page_count got a value out of range; give a whole number within its limits, which "
             .. "docs/scripting.md gives." },
+    { function() doc.setup.page_count = 2.5 end, 0x7711,
+        "setup.page_count got a value out of range: 2.5 is not a whole number; give a whole number such as 3." },
+    { function() app.documents:add{ column_count = 1.5 } end, 0x7711,
+        "document.column_count got a value out of range: 1.5 is not a whole number; give a whole number such as 3." },
     { function() doc.setup.page_count = "many" end, 0x770d,
         'setup.page_count got a value of the wrong kind: "many" is not a whole number; give a whole number such as 3.' },
     { function() doc.setup.page_size = 3 end, 0x770d,

@@ -16,8 +16,10 @@
 #include "host/utils/UtilsBoss.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <memory>
+#include <sstream>
 
 namespace {
 
@@ -201,6 +203,17 @@ ScriptOutcome ScriptDispatcher::Describe(ErrorCode error, ScriptID objectType, s
                     + give + ".",
                 {}};
     }
+    // A number with a fraction where a whole number is taken: not whole, whatever its limits.
+    if (given && kind == ScriptValueKind::kInteger && error == kScriptBadValueError && detail.empty())
+        if (const VokReal* real = given->IfReal();
+            real && std::isfinite(*real) && *real != std::floor(*real)) {
+            std::ostringstream number;
+            number << *real;
+            return {error,
+                message + " got a value out of range: " + number.str() + " is not a whole number; give "
+                    + give + ".",
+                {}};
+        }
     std::string text;
     std::string what = give;
     if (const std::string_view own_ = ScriptErrorText(error); !own_.empty())
