@@ -27,6 +27,14 @@ local cases = {
             .. "or a spread, a master or a document to go to its beginning or end." },
     { function() return doc.masters:add{}.pages[1]:get{ "index", "numbering" } end, 0x7797,
         "page.numbering does not apply to this object." },
+    -- A property that can only be read says so, whatever value is given.
+    { function() page.side = "left" end, 0x1, "page.side failed: the property can only be read, not set." },
+    { function() page:set{ label = "x", numbering = page.numbering } end, 0x1,
+        "page.numbering failed: the property can only be read, not set." },
+    { function() page.bounds = page.bounds end, 0x1, "page.bounds failed: the property can only be read, not set." },
+    -- A value of the names that the object does not take names those it takes.
+    { function() app.presets[1].intent = "digital" end, 0x1,
+        'preset.intent failed; give "print" or "web", the intents a preset takes.' },
     -- The limit that the command names reaches the script.
     { function() spread.page_count = 11 end, 0x502,
         "spread.page_count failed: A spread can have at most 10 pages." },
@@ -47,6 +55,10 @@ local cases = {
     { function() doc.setup.page_count = 0 end, 0x7711,
         "setup.page_count got a value out of range; give a whole number within its limits, which "
             .. "docs/scripting.md gives." },
+    { function() doc.setup.page_count = 2.5 end, 0x7711,
+        "setup.page_count got a value out of range: 2.5 is not a whole number; give a whole number such as 3." },
+    { function() app.documents:add{ column_count = 1.5 } end, 0x7711,
+        "document.column_count got a value out of range: 1.5 is not a whole number; give a whole number such as 3." },
     { function() doc.setup.page_count = "many" end, 0x770d,
         'setup.page_count got a value of the wrong kind: "many" is not a whole number; give a whole number such as 3.' },
     { function() doc.setup.page_size = 3 end, 0x770d,
@@ -59,12 +71,46 @@ local cases = {
     { function() app.documents:add{ page_size = "A44" } end, 0x770d,
         'document.page_size got a value of the wrong kind: no page size is called "A44"; give a page size\'s name '
             .. 'such as "Letter" (app.page_sizes lists them).' },
+    { function() app.documents:add{ preset = "Flyer" } end, 0x7711,
+        'document.preset got a value out of range: no preset is called "Flyer"; give a preset\'s name such as '
+            .. '"[Default]" (app.presets lists them).' },
+    { function() app.documents:add{ preset = 3 } end, 0x770d,
+        'document.preset got a value of the wrong kind; give a preset\'s name such as "[Default]" '
+            .. "(app.presets lists them)." },
     { function() page.layout_policy = "Scale" end, 0x770d,
         'page.layout_policy got a value of the wrong kind: "Scale" is none of its names; give one of "off", '
             .. '"recenter", "object_based", "scale", "guide_based", "follow_master" or "keep".' },
     { function() page:move{ at = "afterr" } end, 0x770d,
         'page.at got a value of the wrong kind: "afterr" is none of its names; give one of "beginning", "end", '
             .. '"before" or "after".' },
+    -- A name of another object that a method takes names that object's values.
+    { function() app.documents:add{ orientation = "sideways" } end, 0x770d,
+        'document.orientation got a value of the wrong kind: "sideways" is none of its names; give one of '
+            .. '"portrait" or "landscape".' },
+    { function() app.documents:add{ column_direction = "diagonal" } end, 0x770d,
+        'document.column_direction got a value of the wrong kind: "diagonal" is none of its names; give one of '
+            .. '"horizontal" or "vertical".' },
+    { function() page.guides:add{ orientation = "vertical", position = "3MM" } end, 0x770d,
+        'guide.position got a value of the wrong kind: "3MM" is not a length; give ' .. length .. "." },
+    { function() page.frames:add{ bounds = { 0, 0, "3MM", 40 } } end, 0x770d,
+        "frame.bounds got a value of the wrong kind; give a list of four lengths {top, left, bottom, right} "
+            .. "such as {0, 0, 792, 612}." },
+    { function() doc.masters:add{ name = "" } end, 0x770d,
+        'master.name got a value of the wrong kind; give the master\'s name as a string such as "Body".' },
+    -- A file that cannot be written for its folder names the folder.
+    { function() doc:save(folder .. "-none/a.quire") end, 0x1,
+        "document.save failed: cannot save " .. folder .. "-none/a.quire: the folder " .. folder
+            .. "-none does not exist." },
+    { function() spread:draw(folder .. "-none/a.png") end, 0x1,
+        'spread.draw failed: Cannot write "' .. folder .. '-none/a.png": the folder "' .. folder
+            .. '-none" does not exist.' },
+    -- documents:add takes the set-up and margin names it applies, and refuses the others.
+    { function() app.documents:add{ allow_shuffle = false } end, 0x7797,
+        'document has no parameter "allow_shuffle": docs/scripting.md lists the names of each object' },
+    { function() app.documents:add{ master_text_frame = true } end, 0x7797,
+        'document has no parameter "master_text_frame": docs/scripting.md lists the names of each object' },
+    { function() app.documents:add{ top = 30 } end, 0x7797,
+        'document has no parameter "top": did you mean "bleed_top", "slug_top" or "margin_top"?' },
     -- Values beyond those a method takes are refused, not dropped.
     { function() spread:draw(a, b) end, 0x770d,
         'spread.draw got 2 values without a name, and takes one: a file\'s path as a string such as '
@@ -83,6 +129,12 @@ local cases = {
         "page.set got a value of the wrong kind; give one table of values by name, as x:set{name = value}." },
     { function() page:get({ "index" }, "side") end, 0x770d,
         'page.get got a value of the wrong kind; give one list of property names, as x:get{"name"}.' },
+    { function() page:set{ 3 } end, 0x770d,
+        "page.set got a value of the wrong kind; give each value by its property's name, as x:set{name = value}." },
+    { function() page:get{ 3 } end, 0x770d,
+        'page.get got a value of the wrong kind; give the properties\' names as strings, as x:get{"name"}.' },
+    { function() doc.pages:add{ [2] = "end" } end, 0x770d,
+        'page.add got a value of the wrong kind; give each parameter by its name, as x:move{at = "end"}.' },
     -- A mistyped name is answered with the names nearest it.
     { function() return page.nmae end, 0x7797, 'page has no property, method or collection "nmae": did you mean "name"?' },
     { function() doc.setup.page_widht = 300 end, 0x7797,
@@ -94,7 +146,8 @@ local cases = {
 }
 
 local before = { doc.setup.page_height, doc.margins.top, doc.setup.bleed_top, doc.setup.page_count,
-    page.optional, page.label, #doc.pages, spread.page_count, #full.pages }
+    page.optional, page.label, #doc.pages, spread.page_count, #full.pages, #page.guides, #page.frames,
+    #app.documents }
 for i, case in ipairs(cases) do
     local ok, e = pcall(case[1])
     assert(not ok, "case " .. i .. " was taken")
@@ -103,7 +156,8 @@ for i, case in ipairs(cases) do
     assert(e.message == case[3], ("case %d:\n  got  %s\n  want %s"):format(i, e.message, case[3]))
 end
 local after = { doc.setup.page_height, doc.margins.top, doc.setup.bleed_top, doc.setup.page_count,
-    page.optional, page.label, #doc.pages, spread.page_count, #full.pages }
+    page.optional, page.label, #doc.pages, spread.page_count, #full.pages, #page.guides, #page.frames,
+    #app.documents }
 for i = 1, #before do
     assert(before[i] == after[i], "a refusal changed value " .. i)
 end

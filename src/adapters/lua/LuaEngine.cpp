@@ -155,7 +155,9 @@ struct ValueOf {
 
 [[noreturn]] void RaiseValue(lua_State* L, const ValueOf& of, ErrorCode error, std::string_view detail)
 {
-    Raise(L, DispatcherOf(L).Failure(error, of.objectType, of.entry ? of.entry->name : "", detail));
+    if (of.entry)
+        Raise(L, DispatcherOf(L).ValueFailure(error, of.objectType, *of.entry, detail));
+    Raise(L, DispatcherOf(L).Failure(error, of.objectType, "", detail));
 }
 
 void ToScript(lua_State* L, int index, const ValueOf& of, ScriptData& out, int depth = 0);
@@ -357,8 +359,8 @@ void ReadParameters(lua_State* L, int first, const ScriptName& method, ScriptID 
         lua_pushnil(L);
         while (lua_next(L, i)) {
             if (lua_type(L, -2) != LUA_TSTRING)
-                RaiseValue(
-                    L, {elementType, &method}, kScriptBadParameterError, "parameters are given by name");
+                RaiseValue(L, {elementType, &method}, kScriptBadParameterError,
+                    "give each parameter by its name, as x:move{at = \"end\"}");
             const char* name = lua_tostring(L, -2);
             const ScriptName* entry = ScriptNames::FindParameter(method, elementType, name);
             if (!entry)
@@ -447,6 +449,15 @@ const ScriptName& CheckName(lua_State* L, ScriptID type, const char* name, Scrip
     return *entry;
 }
 
+/// Refuses a set of a property that can only be read, before its value is converted.
+void CheckWritable(lua_State* L, ScriptID type, const ScriptName& entry)
+{
+    if (entry.flags & ScriptNameFlag::kReadOnly)
+        Raise(L,
+            DispatcherOf(L).ValueFailure(
+                kGenericFailure, type, entry, "the property can only be read, not set"));
+}
+
 int ObjectSet(lua_State* L)
 {
     IScript* self = CheckAliveObject(L, 1, "set");
@@ -460,9 +471,10 @@ int ObjectSet(lua_State* L)
     while (lua_next(L, 2)) {
         if (lua_type(L, -2) != LUA_TSTRING)
             Raise(L,
-                DispatcherOf(L).Failure(
-                    kScriptBadParameterError, type, "set", "properties are given by name"));
+                DispatcherOf(L).Failure(kScriptBadParameterError, type, "set",
+                    "give each value by its property's name, as x:set{name = value}"));
         const ScriptName& entry = CheckName(L, type, lua_tostring(L, -2), ScriptNameKind::kProperty);
+        CheckWritable(L, type, entry);
         ScriptData value;
         ToScript(L, -1, {type, &entry}, value);
         values.emplace_back(&entry, std::move(value));
@@ -486,8 +498,8 @@ int ObjectGet(lua_State* L)
         lua_rawgeti(L, 2, i);
         if (lua_type(L, -1) != LUA_TSTRING)
             Raise(L,
-                DispatcherOf(L).Failure(
-                    kScriptBadParameterError, type, "get", "name the properties as strings"));
+                DispatcherOf(L).Failure(kScriptBadParameterError, type, "get",
+                    "give the properties' names as strings, as x:get{\"name\"}"));
         properties.push_back(&CheckName(L, type, lua_tostring(L, -1), ScriptNameKind::kProperty));
         lua_pop(L, 1);
     }
@@ -545,6 +557,7 @@ int ObjectNewIndex(lua_State* L)
     IScript* self = CheckAliveObject(L, 1);
     const ScriptID type = self->GetObjectTypeID();
     const ScriptName& entry = CheckName(L, type, CheckKey(L, type), ScriptNameKind::kProperty);
+    CheckWritable(L, type, entry);
     std::vector<std::pair<const ScriptName*, ScriptData>> values(1);
     values[0].first = &entry;
     ToScript(L, 3, {type, &entry}, values[0].second);

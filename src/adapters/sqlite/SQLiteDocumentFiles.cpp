@@ -328,6 +328,12 @@ public:
             return {prefix + "the path names no file"};
         if (HoldsNul(path))
             return {"cannot save the document: its path holds a NUL byte"};
+        std::error_code error;
+        if (const fs::path folder = path.parent_path(); !folder.empty() && !fs::is_directory(folder, error))
+            return {prefix + "the folder " + folder.string()
+                + (fs::exists(folder, error) ? " is not a folder" : " does not exist")};
+        if (fs::is_directory(path, error))
+            return {prefix + "it is a folder: give the path of a file in it"};
         StoredDocument stored;
         if (DocumentFileResult captured = CaptureDocument(db, fFormat, stored); !captured)
             return {prefix + captured.error};

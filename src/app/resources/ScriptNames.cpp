@@ -15,6 +15,7 @@ constexpr uint32 kBoth = kObj | kColl;
 // in the application's history.
 constexpr uint32 kObjNoStep = kObj | ScriptNameFlag::kNoTransaction;
 constexpr uint32 kOpenEnum = ScriptNameFlag::kOpenEnumeration;
+constexpr uint32 kRead = ScriptNameFlag::kReadOnly;
 constexpr ScriptID kDrawing = AppScriptCode::kDrawingType;
 
 constexpr ScriptEnumName kLocations[] = {{"beginning", ScriptLocation::kBeginning},
@@ -48,29 +49,22 @@ constexpr ScriptEnumName kNumberingStyles[] = {{"arabic", FourCC("Marb")}, {"upp
     {"lower_roman", FourCC("MRml")}, {"upper_letters", FourCC("MLru")}, {"lower_letters", FourCC("MLrl")},
     {"kanji", FourCC("MKji")}, {"three_digits", FourCC("MDlz")}, {"four_digits", FourCC("MTlz")}};
 
-constexpr ScriptID kDocumentAddTypes[] = {T::kPreset, T::kDocumentPrefs, T::kMarginPrefs};
-
-// The set-up names of the document preferences; a preset takes them for the same codes.
-#define QUIRE_SETUP_NAMES(type)                                                                              \
-    {type, "page_size", FourCC("psiz"), K::kProperty}, {type, "page_width", FourCC("pwdt"), K::kProperty},   \
-        {type, "page_height", FourCC("phgt"), K::kProperty},                                                 \
-        {type, "orientation", FourCC("pori"), K::kProperty, {}, kOrientations},                              \
-        {type, "facing_pages", FourCC("ppsd"), K::kProperty},                                                \
-        {type, "binding", FourCC("pbin"), K::kProperty, {}, kBindings},                                      \
-        {type, "page_count", FourCC("nump"), K::kProperty},                                                  \
-        {type, "start_page_number", FourCC("spno"), K::kProperty},                                           \
-        {type, "intent", FourCC("RCin"), K::kProperty, {}, kIntents},                                        \
-        {type, "bleed_uniform", FourCC("bldu"), K::kProperty},                                               \
-        {type, "bleed_top", FourCC("bldt"), K::kProperty},                                                   \
-        {type, "bleed_bottom", FourCC("bldb"), K::kProperty},                                                \
-        {type, "bleed_inside", FourCC("bldi"), K::kProperty},                                                \
-        {type, "bleed_outside", FourCC("bldo"), K::kProperty},                                               \
-        {type, "slug_uniform", FourCC("slgu"), K::kProperty},                                                \
-        {type, "slug_top", FourCC("slgt"), K::kProperty},                                                    \
-        {type, "slug_bottom", FourCC("slgb"), K::kProperty},                                                 \
-        {type, "slug_inside", FourCC("slgi"), K::kProperty},                                                 \
+// The set-up names of the document preferences; a preset takes them for the same codes, and
+// documents:add as its parameters.
+#define QUIRE_SETUP_NAMES(type, kind)                                                                        \
+    {type, "page_size", FourCC("psiz"), kind}, {type, "page_width", FourCC("pwdt"), kind},                   \
+        {type, "page_height", FourCC("phgt"), kind},                                                         \
+        {type, "orientation", FourCC("pori"), kind, {}, kOrientations},                                      \
+        {type, "facing_pages", FourCC("ppsd"), kind},                                                        \
+        {type, "binding", FourCC("pbin"), kind, {}, kBindings}, {type, "page_count", FourCC("nump"), kind},  \
+        {type, "start_page_number", FourCC("spno"), kind},                                                   \
+        {type, "intent", FourCC("RCin"), kind, {}, kIntents}, {type, "bleed_uniform", FourCC("bldu"), kind}, \
+        {type, "bleed_top", FourCC("bldt"), kind}, {type, "bleed_bottom", FourCC("bldb"), kind},             \
+        {type, "bleed_inside", FourCC("bldi"), kind}, {type, "bleed_outside", FourCC("bldo"), kind},         \
+        {type, "slug_uniform", FourCC("slgu"), kind}, {type, "slug_top", FourCC("slgt"), kind},              \
+        {type, "slug_bottom", FourCC("slgb"), kind}, {type, "slug_inside", FourCC("slgi"), kind},            \
     {                                                                                                        \
-        type, "slug_outside", FourCC("slgo"), K::kProperty                                                   \
+        type, "slug_outside", FourCC("slgo"), kind                                                           \
     }
 
 // The preference objects under the application and a document.
@@ -113,8 +107,8 @@ const ScriptName kNames[] = {
     {T::kPage, "index", ScriptProperty::kIndex, K::kProperty},
     {T::kPage, "document_index", FourCC("DCof"), K::kProperty},
     {T::kPage, "name", FourCC("pnam"), K::kProperty},
-    {T::kPage, "side", FourCC("PgSd"), K::kProperty, {}, kPageSides},
-    {T::kPage, "bounds", FourCC("pbnd"), K::kProperty},
+    {T::kPage, "side", FourCC("PgSd"), K::kProperty, {}, kPageSides, kRead},
+    {T::kPage, "bounds", FourCC("pbnd"), K::kProperty, {}, {}, kRead},
     {T::kPage, "geometric_bounds", FourCC("gbnd"), K::kProperty},
     {T::kPage, "transform", FourCC("ITra"), K::kProperty},
     {T::kPage, "resolution", FourCC("pppi"), K::kProperty},
@@ -123,9 +117,9 @@ const ScriptName kNames[] = {
     {T::kPage, "layout_policy", FourCC("LPol"), K::kProperty, {}, kLayoutPolicies},
     {T::kPage, "snapshot_blending", FourCC("SnBl"), K::kProperty, {}, kBlending},
     {T::kPage, "applied_style", FourCC("pgTs"), K::kProperty},
-    {T::kPage, "numbering", FourCC("PgDt"), K::kProperty, {}, kNumberingStyles},
-    {T::kPage, "section", FourCC("SnAd"), K::kProperty},
-    {T::kPage, "prefixed_section", FourCC("SnNl"), K::kProperty},
+    {T::kPage, "numbering", FourCC("PgDt"), K::kProperty, {}, kNumberingStyles, kRead},
+    {T::kPage, "section", FourCC("SnAd"), K::kProperty, {}, {}, kRead},
+    {T::kPage, "prefixed_section", FourCC("SnNl"), K::kProperty, {}, {}, kRead},
     {T::kPage, "add", ScriptMethod::kCreate, K::kMethod, {}, {}, kColl},
     {T::kPage, "delete", ScriptMethod::kDelete, K::kMethod, {}, {}, kObj},
     {T::kPage, "move", ScriptMethod::kMove, K::kMethod, {}, {}, kBoth},
@@ -148,7 +142,7 @@ const ScriptName kNames[] = {
     {T::kSpread, "move", ScriptMethod::kMove, K::kMethod, {}, {}, kBoth},
     {T::kSpread, "duplicate", ScriptMethod::kDuplicate, K::kMethod, {}, {}, kBoth},
 
-    QUIRE_SETUP_NAMES(T::kDocumentPrefs),
+    QUIRE_SETUP_NAMES(T::kDocumentPrefs, K::kProperty),
     {T::kDocumentPrefs, "allow_shuffle", FourCC("Shfl"), K::kProperty},
     {T::kDocumentPrefs, "reshuffle_spreads", FourCC("PrSl"), K::kProperty},
     {T::kDocumentPrefs, "master_text_frame", FourCC("MsTx"), K::kProperty},
@@ -217,7 +211,7 @@ const ScriptName kNames[] = {
     {T::kViewPrefs, "snap_zone", FourCC("sntz"), K::kProperty},
 
     {T::kPreset, "name", FourCC("pnam"), K::kProperty},
-    QUIRE_SETUP_NAMES(T::kPreset),
+    QUIRE_SETUP_NAMES(T::kPreset, K::kProperty),
     {T::kPreset, "margin_top", FourCC("mart"), K::kProperty},
     {T::kPreset, "margin_bottom", FourCC("marb"), K::kProperty},
     {T::kPreset, "margin_left", FourCC("marl"), K::kProperty},
@@ -243,9 +237,17 @@ const ScriptName kNames[] = {
     {T::kApplication, "save_defaults", ApplicationScriptMethod::kSaveDefaults, K::kMethod, {}, {},
         kObjNoStep},
 
+    // What documents:add takes, and nothing else of the set-up or margins.
     {T::kDocument, "preset", AppScriptCode::kPreset, K::kParameter},
-    {T::kDocument, "add", ScriptMethod::kCreate, K::kMethod, {}, {}, kColl | ScriptNameFlag::kNoTransaction,
-        kDocumentAddTypes},
+    QUIRE_SETUP_NAMES(T::kDocument, K::kParameter),
+    {T::kDocument, "margin_top", FourCC("mart"), K::kParameter},
+    {T::kDocument, "margin_bottom", FourCC("marb"), K::kParameter},
+    {T::kDocument, "margin_left", FourCC("marl"), K::kParameter},
+    {T::kDocument, "margin_right", FourCC("marr"), K::kParameter},
+    {T::kDocument, "column_count", FourCC("colc"), K::kParameter},
+    {T::kDocument, "column_gutter", FourCC("colg"), K::kParameter},
+    {T::kDocument, "column_direction", FourCC("cold"), K::kParameter, {}, kDirections},
+    {T::kDocument, "add", ScriptMethod::kCreate, K::kMethod, {}, {}, kColl | ScriptNameFlag::kNoTransaction},
     {T::kDocument, "pages", T::kPage, K::kElements, T::kPage},
     {T::kDocument, "spreads", T::kSpread, K::kElements, T::kSpread},
     {T::kDocument, "masters", T::kMasterSpread, K::kElements, T::kMasterSpread},
@@ -409,7 +411,7 @@ constexpr ScriptValueKindName kValueKinds[] = {
     {FourCC("sfre"), V::kBoolean},
     {FourCC("sntz"), V::kInteger},
     // What the application answers.
-    {AppScriptCode::kPreset, V::kText},
+    {AppScriptCode::kPreset, V::kPresetName},
     {AppScriptCode::kOpen, V::kPath},
     {AppScriptCode::kSave, V::kPath},
     {AppScriptCode::kDraw, V::kPath},

@@ -16,8 +16,10 @@
 #include "host/utils/UtilsBoss.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <memory>
+#include <sstream>
 
 namespace {
 
@@ -132,6 +134,7 @@ bool Fits(ScriptValueKind kind, const ScriptData& value)
     case V::kText:
     case V::kColour:
     case V::kPageSize:
+    case V::kPresetName:
     case V::kPath:
     case V::kPageRange:
         return value.IfString();
@@ -175,6 +178,12 @@ ScriptOutcome ScriptDispatcher::Failure(
     return Describe(error, objectType, name, entry, detail, {}, nullptr);
 }
 
+ScriptOutcome ScriptDispatcher::ValueFailure(
+    ErrorCode error, ScriptID objectType, const ScriptName& entry, std::string_view detail) const
+{
+    return Describe(error, objectType, entry.name, &entry, detail, {}, nullptr);
+}
+
 ScriptOutcome ScriptDispatcher::Describe(ErrorCode error, ScriptID objectType, std::string_view name,
     const ScriptName* entry, std::string_view detail, std::string_view own, const ScriptData* given) const
 {
@@ -194,6 +203,17 @@ ScriptOutcome ScriptDispatcher::Describe(ErrorCode error, ScriptID objectType, s
                     + give + ".",
                 {}};
     }
+    // A number with a fraction where a whole number is taken: not whole, whatever its limits.
+    if (given && kind == ScriptValueKind::kInteger && error == kScriptBadValueError && detail.empty())
+        if (const VokReal* real = given->IfReal();
+            real && std::isfinite(*real) && *real != std::floor(*real)) {
+            std::ostringstream number;
+            number << *real;
+            return {error,
+                message + " got a value out of range: " + number.str() + " is not a whole number; give "
+                    + give + ".",
+                {}};
+        }
     std::string text;
     std::string what = give;
     if (const std::string_view own_ = ScriptErrorText(error); !own_.empty())

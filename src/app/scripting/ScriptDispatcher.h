@@ -55,6 +55,10 @@ public:
     /// A failure found before any request, such as a value that does not convert.
     ScriptOutcome Failure(
         ErrorCode error, ScriptID objectType, std::string_view name, std::string_view detail = {}) const;
+    /// The same for a value given to the entry, which may be a name of another object type
+    /// that a method takes as its parameter (documents:add{orientation = ...}).
+    ScriptOutcome ValueFailure(
+        ErrorCode error, ScriptID objectType, const ScriptName& entry, std::string_view detail) const;
     /// A name that the object type lacks, as a property, a parameter or anything at all.
     ScriptOutcome UnknownName(
         ScriptID objectType, std::string_view name, ScriptNameKind kind = ScriptNameKind::kObjectType) const;

@@ -122,6 +122,8 @@ std::string ScriptNames::WhatToGive(const ScriptName& entry)
         return "a swatch's name such as \"Black\"";
     case V::kPageSize:
         return "a page size's name such as \"Letter\" (app.page_sizes lists them)";
+    case V::kPresetName:
+        return "a preset's name such as \"[Default]\" (app.presets lists them)";
     case V::kReference:
         return "a page or a spread to go before or after, or a spread, a master or a document to go to "
                "its beginning or end";

@@ -34,6 +34,9 @@ inline constexpr uint32 kNoTransaction = 4;
 /// A property whose enumeration names some values only: any other text passes as text (a
 /// colour label names a swatch).
 inline constexpr uint32 kOpenEnumeration = 8;
+/// A property that can only be read, whose provider fails a set with a plain failure (code 1)
+/// rather than saying so: a set is refused before it reaches the provider, with that code.
+inline constexpr uint32 kReadOnly = 16;
 } // namespace ScriptNameFlag
 
 struct ScriptEnumName {
@@ -74,6 +77,7 @@ enum class ScriptValueKind : int32 {
     kText,
     kColour,
     kPageSize,
+    kPresetName,
     /// A page, a spread, a master or a document.
     kReference,
     kPage,

@@ -237,7 +237,7 @@ private:
         InterfacePtr<IGenStlEdtListMgr> list(GetExecutionContextSession()->GetWorkspaceRef());
         if (!list || list->GetStyleIndexByName(name) < 0)
             return Fail(fRequest, kScriptBadValueError, Code::kPreset,
-                "no preset is called \"" + name.GetText() + "\"; see app.presets");
+                "no preset is called \"" + name.GetText() + "\"");
         fPreset = name;
         return kNoError;
     }

@@ -69,7 +69,8 @@ public:
         VokString name("Master");
         if (Given(request, AppScriptCode::kName, value)
             && (value.GetString(name) != kNoError || name.IsEmpty()))
-            return Fail(request, kScriptBadParameterError, AppScriptCode::kName, "give the master a name");
+            return Fail(request, kScriptBadParameterError, AppScriptCode::kName,
+                "give the master's name as a string such as \"Body\"");
         int32 pageCount = setup->GetPagesPerSpread();
         if (Given(request, PageScriptCode::kPageCount, value)) {
             if (ErrorCode e = value.GetInt32(pageCount); e != kNoError)

@@ -121,7 +121,7 @@ ErrorCode ReadRect(IScriptRequestData* request, ScriptID code, VokRect& out)
     ScriptData::List sides;
     if (request->GetRequestValue(code, value) != kNoError || value.GetList(sides) != kNoError
         || sides.size() != 4)
-        return Fail(request, kScriptBadParameterError, code, "give {top, left, bottom, right}");
+        return Fail(request, kScriptBadParameterError, code);
     std::array<VokReal, 4> v{};
     for (std::size_t i = 0; i < v.size(); ++i)
         if (ErrorCode e = sides[i].GetUnit(v[i], request->GetContext(), nullptr,
@@ -518,7 +518,7 @@ private:
             || value.GetUnit(position, request->GetContext(), nullptr,
                    horizontal ? ScriptData::kVerticalUnit : ScriptData::kHorizontalUnit)
                 != kNoError)
-            return Fail(request, kScriptBadParameterError, Code::kGuidePosition, "give the guide's position");
+            return Fail(request, kScriptBadParameterError, Code::kGuidePosition);
         const UID page = ::GetUID(target);
         VokRect p;
         const UID guide = NewOnPage(request, db, page, kGuideItemBoss, true, p);

@@ -451,8 +451,12 @@ private:
             ScriptID code;
             if (ErrorCode e = value.GetEnumeration(code); e != kNoError)
                 return e;
-            if (code != kPrintIntent && code != kWebIntent)
+            if (code != kPrintIntent && code != kWebIntent) {
+                // A preset's intent is print or web only; the other names are a document's.
+                request->ReportError(
+                    kGenericFailure, p, "give \"print\" or \"web\", the intents a preset takes");
                 return kGenericFailure;
+            }
             intent = code == kWebIntent ? 1 : 0;
         } else if (p == kBleedUniform || p == kSlugUniform) {
             bool16 flag = kFalse;

@@ -86,4 +86,19 @@ TEST(ScriptNamesDocumentedTest, EveryNameOfTheTablesIsInTheReference)
     EXPECT_EQ(missing.str(), "") << "docs/scripting.md does not document:" << missing.str();
 }
 
+// The reference reads as one text: no line of it is left over from two versions joined.
+TEST(ScriptNamesDocumentedTest, TheReferenceHoldsNoUnjoinedVersions)
+{
+    std::ifstream in(QUIRE_SOURCE_DIR "/docs/scripting.md");
+    ASSERT_TRUE(in);
+    std::ostringstream found;
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        if (line.starts_with("<<<<<<<") || line.starts_with(">>>>>>>") || line == "=======")
+            found << "\n  line " << number << ": " << line;
+    }
+    EXPECT_EQ(found.str(), "");
+}
+
 } // namespace
