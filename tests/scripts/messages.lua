@@ -107,8 +107,8 @@ local cases = {
     -- documents:add takes the set-up and margin names it applies, and refuses the others.
     { function() app.documents:add{ allow_shuffle = false } end, 0x7797,
         'document has no parameter "allow_shuffle": docs/scripting.md lists the names of each object' },
-    { function() app.documents:add{ master_text_frame = true } end, 0x7797,
-        'document has no parameter "master_text_frame": docs/scripting.md lists the names of each object' },
+    { function() app.documents:add{ column_positions = { 0, 10 } } end, 0x7797,
+        'document has no parameter "column_positions": docs/scripting.md lists the names of each object' },
     { function() app.documents:add{ top = 30 } end, 0x7797,
         'document has no parameter "top": did you mean "bleed_top", "slug_top" or "margin_top"?' },
     -- Values beyond those a method takes are refused, not dropped.

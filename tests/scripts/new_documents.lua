@@ -71,7 +71,7 @@ for name, value in pairs({ allow_shuffle = false, reshuffle_spreads = true, colu
     margin_color = "Black", column_guides_locked = true, oprb = true, suol = true, name = "N",
     column_positions = { 0, 10 } }) do
     local e = refusal(function() app.documents:add{ [name] = value } end)
-    assert(e.code == 0x7797 and tostring(e):find("document." .. name .. " ", 1, true), tostring(e))
+    assert(e.code == 0x7797 and tostring(e):find('has no parameter "' .. name .. '"', 1, true), tostring(e))
 end
 assert(#app.documents == before, "a refused document is not made")
 

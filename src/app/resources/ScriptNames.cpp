@@ -247,6 +247,8 @@ const ScriptName kNames[] = {
     {T::kDocument, "column_count", FourCC("colc"), K::kParameter},
     {T::kDocument, "column_gutter", FourCC("colg"), K::kParameter},
     {T::kDocument, "column_direction", FourCC("cold"), K::kParameter, {}, kDirections},
+    {T::kDocument, "master_text_frame", FourCC("MsTx"), K::kParameter},
+    {T::kDocument, "primary_text_frame", FourCC("PrTx"), K::kParameter},
     {T::kDocument, "add", ScriptMethod::kCreate, K::kMethod, {}, {}, kColl | ScriptNameFlag::kNoTransaction},
     {T::kDocument, "pages", T::kPage, K::kElements, T::kPage},
     {T::kDocument, "spreads", T::kSpread, K::kElements, T::kSpread},
