@@ -1,7 +1,7 @@
 -- The document set-up, margins and columns of the application, a document and a preset, as
 -- their undo steps show them: a set that changes nothing makes no step, a side of a uniform
 -- bleed or slug sets every side, and pages added by raising the page count show the master of
--- the last page.
+-- the last page; a page given the master it shows already makes no step.
 --
 --     quire run tests/scripts/setup_steps.lua
 
@@ -47,6 +47,33 @@ for _, row in ipairs(unchanged) do
         local step = app:undo()
         assert(step == nil, level .. "." .. name .. " set to its own value made the step " .. tostring(step))
     end
+end
+
+-- A page, and a page of a master, given the master it shows already (or none again) makes no
+-- step either, and keeps its own margins; another master is one step.
+do
+    local other = app.documents:add{ page_count = 2 }
+    local body = other.masters:add{ name = "Body", page_count = 1 }
+    local base = other.masters:add{ name = "Base", page_count = 1 }
+    local page, masterPage = other.pages[2], body.pages[1]
+    page.master = body
+    masterPage.master = base
+    page.margins.top = 99
+    for _, p in ipairs({ page, masterPage, other.pages[1] }) do
+        local had = p.master
+        p.master = had
+        local step = app:undo()
+        assert(step == "Set top", "a page given its own master made the step " .. tostring(step))
+        app:redo()
+        assert(p.master == had, "the page lost its master")
+    end
+    assert(near(page.margins.top, 99), "the page's own top margin went: " .. page.margins.top)
+    other.pages[1].master = nil
+    assert(app:undo() == "Set top", "no master again made a step")
+    app:redo()
+    page.master = base
+    assert(app:undo() == "Set master" and page.master == body, "another master is one step")
+    other:close()
 end
 
 -- The default binding of a level already bound the locale's way changes nothing either; of a

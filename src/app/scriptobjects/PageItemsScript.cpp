@@ -200,6 +200,9 @@ public:
             return Fail(
                 request, kScriptBadParameterError, property, "give a master of the page's document, or nil");
         const UID masterUID = master ? ::GetUID(master.get()) : kInvalidUID;
+        // The master the page has already: no change, no step (its own margins stay its own).
+        if (masterUID == info->GetMasterSpreadUID())
+            return kNoError;
         const ErrorCode error = RunCommand(kAssignMasterCmdBoss, [&](ICommand& cmd) {
             cmd.SetItemList(UIDList(GetUIDRef(target)));
             CmdUtils::DataOf<IApplyMasterCmdData>(&cmd)->Set(UIDRef(db, masterUID), 0);
