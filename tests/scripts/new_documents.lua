@@ -159,3 +159,23 @@ do
     end
     assert(#app.presets == count, "a refused preset is made")
 end
+
+-- A preset's name is never blank: a new preset, a copy or a rename given one is refused with
+-- what to give, and nothing changes.
+do
+    local own = app.presets:add{ name = "Kept" }
+    local count = #app.presets
+    for _, blank in ipairs({ "", "   " }) do
+        for what, make in pairs({
+            add = function() app.presets:add{ name = blank } end,
+            duplicate = function() own:duplicate{ name = blank } end,
+            rename = function() own.name = blank end,
+        }) do
+            local e = refusal(make)
+            assert(tostring(e):find("give a name with a character other than a space", 1, true),
+                   what .. ": " .. tostring(e))
+        end
+    end
+    assert(#app.presets == count and own.name == "Kept", "a blank name changed the presets")
+    own:delete()
+end

@@ -203,6 +203,15 @@ private:
         return -1;
     }
 
+    /// A preset is known by its name in the list: one of nothing but spaces would show as none.
+    static ErrorCode RefuseBlankName(IScriptRequestData* request, const VokString& name)
+    {
+        if (name.GetText().find_first_not_of(" \t\r\n") != std::string::npos)
+            return kNoError;
+        request->ReportError(kScriptBadValueError, kName, "give a name with a character other than a space");
+        return kScriptBadValueError;
+    }
+
     /// A new preset copies the first one, a duplicate its target; each takes the name given
     /// (names may be shared, as a rename allows), else a name no preset has.
     ErrorCode CreateOrDuplicatePreset(IScriptRequestData* request, IScript* target, ScriptID method)
@@ -227,6 +236,8 @@ private:
         if (request->GetRequestValue(kName, given) == kNoError && !given.IsEmpty()) {
             if (given.GetString(name) != kNoError)
                 return ReportParameter(request, kName, kScriptBadParameterError);
+            if (ErrorCode e = RefuseBlankName(request, name); e != kNoError)
+                return e;
         } else
             // A copy is named after the name the list shows, not the default preset's key.
             name = list->GetUniqueStyleName(
@@ -285,6 +296,8 @@ private:
         if (InterfacePtr<IGenStyleLockInfo> locks(target, IGenStyleLockInfo::kIID);
             locks && locks->IsNameLocked())
             return ReportParameter(request, kName, kScriptReadOnlyPropertyError);
+        if (ErrorCode e = RefuseBlankName(request, newName); e != kNoError)
+            return e;
         if (ErrorCode e = list->SetNthStyleName(IndexOf(*list, target), newName); e != kNoError)
             return e;
         return RunCommand(kDocSetDefaultStyleNameCmdBoss, [&](ICommand& cmd) {
