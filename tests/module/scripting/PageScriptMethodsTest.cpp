@@ -155,6 +155,37 @@ TEST_F(PageScriptMethodsTest, PagesAreDeletedButNotTheLastSpread)
     )");
 }
 
+TEST_F(PageScriptMethodsTest, AMasterEmptiedByAMoveGoesAndItsPagesShowNone)
+{
+    // Master B of one page, which page a shows, and master C of two pages.
+    ExpectRuns(R"(
+        B = doc.masters:add{name = "B", page_count = 1}
+        C = doc.masters:add{name = "C", page_count = 2}
+        B.pages[1].label = "x"
+        C.pages[1].label = "y"
+        C.pages[2].label = "z"
+        doc.pages[1].master = B
+        function masters()
+            local s = ""
+            for _, m in ipairs(doc.masters) do
+                s = s .. m.name .. "["
+                for _, p in ipairs(m.pages) do s = s .. named(p) end
+                s = s .. "]"
+            end
+            return s .. (doc.pages[1].master and doc.pages[1].master.name or "-")
+        end
+    )");
+    UndoHistory::Clear();
+    const char* const statements[][2] = {
+        {"B.pages[1]:move{at = 'after', reference = C.pages[2]}", "B-C[yzx]-"},
+        {"B.pages[1]:move{at = 'before', reference = C.pages[1]}", "B-C[xyz]-"},
+        {"doc.pages:move({C.pages[1], C.pages[2]}, {at = 'after', reference = B.pages[1]})", "A-B[xyz]A-B"},
+    };
+    for (const auto& [statement, after] : statements)
+        ExpectOneStep(statement, std::string("masters() == '") + after + "'", "masters()",
+            "masters() == 'A-B[x]B-C[yz]A-B'");
+}
+
 TEST_F(PageScriptMethodsTest, RefusedRequestsChangeNothing)
 {
     struct Refusal {
