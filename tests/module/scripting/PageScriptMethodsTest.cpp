@@ -186,6 +186,33 @@ TEST_F(PageScriptMethodsTest, AMasterEmptiedByAMoveGoesAndItsPagesShowNone)
             "masters() == 'A-B[x]B-C[yz]A-B'");
 }
 
+TEST_F(PageScriptMethodsTest, PagesSharedOutAgainKeepTheResolutionTheyShowAt)
+{
+    // b and c show at 36 in their spread, the others at 72; pages of the two resolutions never
+    // pair, and none takes the resolution of the spread the sharing out moves it into.
+    ExpectRuns(R"(
+        doc.pages[2].resolution = 36
+        function shown()
+            local s = ""
+            for _, spread in ipairs(doc.spreads) do
+                s = s .. "["
+                for _, p in ipairs(spread.pages) do s = s .. named(p) .. string.format("%g", p.resolution) end
+                s = s .. "]"
+            end
+            return s
+        end
+    )");
+    UndoHistory::Clear();
+    const char* const statements[][2] = {
+        {"doc.pages[4]:move{at = 'after', reference = doc.pages[1], binding = 'left'}",
+            "[a72][d72][b36c36][e72]"},
+        {"doc.pages[1]:move{at = 'after', reference = doc.pages[3]}", "[b36][c36][a72d72][e72]"},
+    };
+    for (const auto& [statement, after] : statements)
+        ExpectOneStep(statement, std::string("shown() == '") + after + "'", "shown()",
+            "shown() == '[a72][b36c36][d72e72]'");
+}
+
 TEST_F(PageScriptMethodsTest, RefusedRequestsChangeNothing)
 {
     struct Refusal {
