@@ -23,6 +23,7 @@
 #include "host/masters/IMasterSpreadNaming.h"
 #include "host/masters/IPageMasterInfo.h"
 #include "host/masters/MasterCommandIDs.h"
+#include "host/masters/MasterPrefix.h"
 #include "host/masters/MasterSpreadCmds.h"
 #include "host/om/Boss.h"
 #include "host/om/HostImplementations.h"
@@ -65,13 +66,16 @@ public:
         InterfacePtr<ISpread> spread(fSource, sourceMaster);
         InterfacePtr<IDocMasterSpreads> masters(fTarget, fTarget ? fTarget->GetRootUID() : kInvalidUID);
         InterfacePtr<ILayerList> layers(fTarget, fTarget ? fTarget->GetRootUID() : kInvalidUID);
-        // A document spread becomes a master under the next prefix letter.
+        // A document spread becomes a master under the next free prefix letter; a copied master
+        // keeps its name unless the target has a master of that name, as its own document does.
         if (!naming && spread && masters && IsSpreadSource()) {
-            fPrefix = VokString(std::string(1, char('A' + masters->CountMasterSpreads() % 26)));
+            fPrefix = NextFreeMasterPrefix(fTarget);
             fBaseName = VokString("Master");
-        } else if (naming) {
+        } else if (naming && masters) {
             fPrefix = naming->GetPrefix();
             fBaseName = naming->GetBaseName();
+            if (masters->FindMasterByName(fPrefix, fBaseName) != kInvalidUID)
+                fPrefix = NextFreeMasterPrefix(fTarget);
         }
         if ((!naming && !IsSpreadSource()) || !spread || !masters || !layers) {
             ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);

@@ -13,6 +13,7 @@
 #include "host/layers/LayerIDs.h"
 #include "host/masters/IDocMasterSpreads.h"
 #include "host/masters/IMasterSpreadNaming.h"
+#include "host/masters/MasterPrefix.h"
 #include "host/om/HostImplementations.h"
 #include "host/prefs/Preferences.h"
 #include "host/scripting/CScript.h"
@@ -79,13 +80,12 @@ public:
                 return Fail(request, kScriptBadValueError, PageScriptCode::kPageCount,
                     "a master has 1 to " + std::to_string(kMaxMasterPages) + " pages");
         }
-        const int32 count = masters->CountMasterSpreads();
         const UID master = db->NewObject(kMasterSpreadBoss);
         InterfacePtr<IMasterSpreadNaming> naming(db, master);
         InterfacePtr<ISpread> spread(db, master);
         if (!naming || !spread)
             return kScriptMissingObjectError;
-        naming->SetPrefix(VokString(std::string(1, char('A' + count % 26))));
+        naming->SetPrefix(NextFreeMasterPrefix(db));
         naming->SetBaseName(name);
         masters->InsertMasterSpread(master, -1);
         if (ErrorCode e = RunCommand(

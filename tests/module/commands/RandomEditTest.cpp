@@ -342,6 +342,11 @@ struct Model {
                     held.erase(held.begin() + std::ptrdiff_t(j + 1));
             }
             out[r].scale = held[j].scale;
+            // A spread then takes again the scale its first page showed at before.
+            for (std::size_t k = std::size_t(from); k < spreads.size() && !out[r].pages.empty(); ++k)
+                if (std::find(spreads[k].pages.begin(), spreads[k].pages.end(), out[r].pages.front())
+                    != spreads[k].pages.end())
+                    out[r].scale = spreads[k].scale;
         }
         spreads = out;
     }

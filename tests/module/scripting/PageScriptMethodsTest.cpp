@@ -155,6 +155,64 @@ TEST_F(PageScriptMethodsTest, PagesAreDeletedButNotTheLastSpread)
     )");
 }
 
+TEST_F(PageScriptMethodsTest, AMasterEmptiedByAMoveGoesAndItsPagesShowNone)
+{
+    // Master B of one page, which page a shows, and master C of two pages.
+    ExpectRuns(R"(
+        B = doc.masters:add{name = "B", page_count = 1}
+        C = doc.masters:add{name = "C", page_count = 2}
+        B.pages[1].label = "x"
+        C.pages[1].label = "y"
+        C.pages[2].label = "z"
+        doc.pages[1].master = B
+        function masters()
+            local s = ""
+            for _, m in ipairs(doc.masters) do
+                s = s .. m.name .. "["
+                for _, p in ipairs(m.pages) do s = s .. named(p) end
+                s = s .. "]"
+            end
+            return s .. (doc.pages[1].master and doc.pages[1].master.name or "-")
+        end
+    )");
+    UndoHistory::Clear();
+    const char* const statements[][2] = {
+        {"B.pages[1]:move{at = 'after', reference = C.pages[2]}", "B-C[yzx]-"},
+        {"B.pages[1]:move{at = 'before', reference = C.pages[1]}", "B-C[xyz]-"},
+        {"doc.pages:move({C.pages[1], C.pages[2]}, {at = 'after', reference = B.pages[1]})", "A-B[xyz]A-B"},
+    };
+    for (const auto& [statement, after] : statements)
+        ExpectOneStep(statement, std::string("masters() == '") + after + "'", "masters()",
+            "masters() == 'A-B[x]B-C[yz]A-B'");
+}
+
+TEST_F(PageScriptMethodsTest, PagesSharedOutAgainKeepTheResolutionTheyShowAt)
+{
+    // b and c show at 36 in their spread, the others at 72; pages of the two resolutions never
+    // pair, and none takes the resolution of the spread the sharing out moves it into.
+    ExpectRuns(R"(
+        doc.pages[2].resolution = 36
+        function shown()
+            local s = ""
+            for _, spread in ipairs(doc.spreads) do
+                s = s .. "["
+                for _, p in ipairs(spread.pages) do s = s .. named(p) .. string.format("%g", p.resolution) end
+                s = s .. "]"
+            end
+            return s
+        end
+    )");
+    UndoHistory::Clear();
+    const char* const statements[][2] = {
+        {"doc.pages[4]:move{at = 'after', reference = doc.pages[1], binding = 'left'}",
+            "[a72][d72][b36c36][e72]"},
+        {"doc.pages[1]:move{at = 'after', reference = doc.pages[3]}", "[b36][c36][a72d72][e72]"},
+    };
+    for (const auto& [statement, after] : statements)
+        ExpectOneStep(statement, std::string("shown() == '") + after + "'", "shown()",
+            "shown() == '[a72][b36c36][d72e72]'");
+}
+
 TEST_F(PageScriptMethodsTest, RefusedRequestsChangeNothing)
 {
     struct Refusal {

@@ -139,18 +139,33 @@ TEST_F(SpreadScriptMethodsTest, MastersMoveDuplicateAndDeleteAmongTheMasters)
     ExpectEach({
         {"B:move{at = 'beginning'}", "masters() == 'BA' and result == B"},
         {"A:move{at = 'after', reference = B}", "masters() == 'BA'"},
-        {"A:duplicate{}", "masters() == 'ABA' and result == doc.masters[3]"},
-        {"B:duplicate{at = 'before', reference = A}", "masters() == 'BAB'"},
+        // A copy in the same document, and a spread made a master, take the next free letter.
+        {"A:duplicate{}",
+            "masters() == 'ABC' and result == doc.masters[3] and result.name == 'C-A' and "
+            "doc.masters['C-A'] == result and doc.masters['A-A'] == A"},
+        {"B:duplicate{at = 'before', reference = A}", "masters() == 'CAB'"},
         {"A:duplicate{at = 'end', reference = other}", "masters(other) == 'A' and masters() == 'AB'"},
         {"A:move{at = 'end', reference = other}", "masters(other) == 'A' and masters() == 'B'"},
         {"A:delete()", "masters() == 'B' and spreads() == '1[a]2[bc]3[de]'"},
         {"doc.spreads[2]:duplicate{at = 'before', reference = B}",
             "masters() == 'ACB' and result == doc.masters[2] and result.name == 'C-Master' and #result.pages "
             "== 2"},
-        {"A:duplicate{at = 'after', reference = B}", "masters() == 'ABA' and result == doc.masters[3]"},
+        {"A:duplicate{at = 'after', reference = B}", "masters() == 'ABC' and result == doc.masters[3]"},
         {"doc.spreads[1]:duplicate{at = 'after', reference = B}",
             "masters() == 'ABC' and result == doc.masters[3]"},
     });
+    // A letter a deleted master left is free again; a copy into a document that has a master of
+    // the same name takes the next free letter there.
+    ExpectRuns(R"(
+        A:duplicate{at = 'end', reference = other}
+        local copy = A:duplicate{at = 'end', reference = other}
+        assert(masters(other) == 'AB' and copy.name == 'B-A', masters(other))
+        A:delete()
+        assert(doc.spreads[1]:duplicate{at = 'after', reference = B}.name == 'A-Master')
+        assert(doc.masters:add{name = 'N'}.name == 'C-N' and masters() == 'BAC', masters())
+        for _ = 1, 5 do app:undo() end
+        assert(masters() == 'AB' and masters(other) == '', masters() .. masters(other))
+    )");
     // Moved to where it stands already, a spread or master stays and comes back.
     ExpectRuns(R"(
         assert(A:move{at = 'beginning'} == A and B:move{at = 'after', reference = A} == B)

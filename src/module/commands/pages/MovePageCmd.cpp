@@ -20,6 +20,7 @@
 #include "host/items/IItemLockData.h"
 #include "host/items/ISpreadBindingLocation.h"
 #include "host/masters/IMasterSpreadNaming.h"
+#include "host/masters/MasterCommandIDs.h"
 #include "host/prefs/Preferences.h"
 #include "host/subject/IModelChangeUtils.h"
 #include "host/subject/ISubject.h"
@@ -253,7 +254,12 @@ public:
             if (db->GetClass(fSourceSpread.GetUID()) != kInvalidClass)
                 Recentre(fSourceSpread, locations.source, !same);
         }
-        if (lone) {
+        // A master emptied of its pages goes as a master does, leaving the pages that showed it
+        // without one; the spread delete keeps to document spreads.
+        if (lone && isMaster) {
+            ErrorUtils::KeepFirstError(RunCommand(
+                kDeleteMasterSpreadCmdBoss, [&](ICommand& cmd) { cmd.SetItemList(UIDList(sourceRef)); }));
+        } else if (lone) {
             ErrorUtils::KeepFirstError(RunCommand(kDeleteSpreadCmdBoss, [&](ICommand& cmd) {
                 cmd.SetItemList(UIDList(sourceRef));
                 CmdUtils::DataOf<IBoolData>(&cmd)->Set(kFalse);

@@ -8,6 +8,7 @@
 #include "host/items/IIslandSpreadData.h"
 #include "host/items/ISpreadChangeHook.h"
 #include "host/items/geometry/IGeometry.h"
+#include "host/items/geometry/IPageTransformUtils.h"
 #include "host/locale/WLocaleSetting.h"
 #include "host/masters/IPageMasterInfo.h"
 #include "host/subject/ISubject.h"
@@ -25,6 +26,10 @@
 #include "module/interfaces/ids/ShuffleCommandIDs.h"
 #include "module/interfaces/ids/SpreadCommandIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -108,12 +113,14 @@ public:
             return;
 
         InterfacePtr<ISpreadList> spreads(fPlan.document, ISpreadList::kIID);
+        const std::map<UID, VokReal> scales = PageScales(spreads.get());
         int32 index = fPlan.startIndex;
         for (const SpreadPlacement& placement : fPlan.placements) {
             if (!Apply(spreads.get(), index, placement))
                 return;
             ++index;
         }
+        RestoreScales(spreads.get(), scales);
     }
 
     void DoNotify() override
@@ -193,6 +200,52 @@ private:
             return false;
         CentreMasterOverlays(spread.get());
         return true;
+    }
+
+    /// The scale of the spread each page of the range lies on, by page.
+    std::map<UID, VokReal> PageScales(const ISpreadList* spreads) const
+    {
+        std::map<UID, VokReal> out;
+        InterfacePtr<IPageTransformUtils> transforms = QueryUtils<IPageTransformUtils>();
+        for (int32 i = std::max(fPlan.startIndex, 0); transforms && i < spreads->CountSpreads(); ++i) {
+            InterfacePtr<ISpread> spread = SpreadAt(spreads, i);
+            if (const VokReal scale = ScaleOf(*transforms, spread.get()); spread && scale > 0)
+                for (int32 p = 0; p < spread->CountPages(); ++p)
+                    out[spread->GetPageUIDAt(p)] = scale;
+        }
+        return out;
+    }
+
+    /// Pages pair only with pages that show at their size, but a page moved into another spread
+    /// takes that spread's scale: each spread of the range takes again the scale its first page
+    /// had, so that no page changes the size it shows at.
+    void RestoreScales(const ISpreadList* spreads, const std::map<UID, VokReal>& scales) const
+    {
+        InterfacePtr<IPageTransformUtils> transforms = QueryUtils<IPageTransformUtils>();
+        for (int32 i = std::max(fPlan.startIndex, 0); transforms && i < spreads->CountSpreads(); ++i) {
+            InterfacePtr<ISpread> spread = SpreadAt(spreads, i);
+            if (!spread || spread->CountPages() == 0)
+                continue;
+            const auto was = scales.find(spread->GetPageUIDAt(0));
+            const VokReal now = ScaleOf(*transforms, spread.get());
+            if (was == scales.end() || !(now > 0) || RealEqual(was->second, now))
+                continue;
+            const VokReal factor = was->second / now;
+            Transform::TransformOrigin origin;
+            origin.space = Transform::PasteboardCoordinates();
+            if (!Succeeded(transforms->TransformItems(UIDList(GetUIDRef(spread.get())),
+                    Transform::PasteboardCoordinates(), origin, factor, factor)))
+                return;
+        }
+    }
+
+    static VokReal ScaleOf(IPageTransformUtils& transforms, const ISpread* spread)
+    {
+        if (!spread)
+            return 0;
+        std::vector<std::pair<VokReal, VokReal>> scales;
+        transforms.GetItemScales(UIDList(GetUIDRef(spread)), scales, Transform::PasteboardCoordinates());
+        return scales.empty() ? 0 : scales.front().first;
     }
 
     /// Makes one empty spread at index + 1 through the new-spread command.
