@@ -151,7 +151,11 @@ public:
     int32 GetBinding() const override { return fBinding; }
     void SetBindingOption(bool16 option) override { Store(fBindingOption, option); }
     bool16 GetBindingOption() const override { return fBindingOption; }
-    void SetBleed(const VokRect& bleed) override { Store(fBleed, bleed); }
+    void SetBleed(const VokRect& bleed) override
+    {
+        if (IsBleedBox(bleed))
+            Store(fBleed, bleed);
+    }
     VokRect GetBleed() const override { return fBleed; }
     void SetUniformBleed(bool16 uniform) override
     {
@@ -159,7 +163,11 @@ public:
         fUniformBleed = uniform;
     }
     bool16 GetUniformBleed() const override { return fUniformBleed; }
-    void SetSlug(const VokRect& slug) override { Store(fSlug, slug); }
+    void SetSlug(const VokRect& slug) override
+    {
+        if (IsBleedBox(slug))
+            Store(fSlug, slug);
+    }
     VokRect GetSlug() const override { return fSlug; }
     void SetUniformSlug(bool16 uniform) override
     {
@@ -185,6 +193,9 @@ public:
         s->XferBool16(fUniformSlug);
         s->XferInt32(fStartPageNumber);
         s->XferInt32(fIntent);
+        // A file gives only the bleed and slug that the setters keep.
+        if (s->IsReading() && (!IsBleedBox(fBleed) || !IsBleedBox(fSlug)))
+            s->Fail();
         NoteStreamed(s);
     }
 
@@ -602,6 +613,11 @@ public:
         fOldValues = ReadValues(*prefs);
         fNewValues = fOldValues;
         ApplyValues(*data, fNewValues);
+        // A bleed or slug that the preferences would not keep is refused, not dropped.
+        if (!IsBleedBox(fNewValues.bleed) || !IsBleedBox(fNewValues.slug)) {
+            ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
+            return;
+        }
         if (!WithinSpreadPageLimit(fNewValues.pagesPerSpread))
             return;
         if (fTargetIsPrefsObject)

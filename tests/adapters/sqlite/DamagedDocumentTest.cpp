@@ -506,4 +506,44 @@ TEST_F(DamagedDocumentTest, NumbersOutOfRangeMakeNoHugeWork)
     }
 }
 
+TEST_F(DamagedDocumentTest, BleedAndSlugBeyondWhatTheirSettersKeepAreRefused)
+{
+    // The page set-up's stream holds 66 bytes before the bleed: the page size and the pixel
+    // scales (six reals), two bool16s, three int32s and a bool16 between them. The bleed's
+    // four reals follow, a bool16, then the slug's four reals.
+    constexpr std::size_t kBleedAt = 66;
+    constexpr std::size_t kSlugAt = kBleedAt + 4 * 8 + 2;
+    const Rows rows = ReadRows(Sound());
+    const Rows::Stream* setup = nullptr;
+    for (const Rows::Stream& s : rows.streams)
+        if (s.impl == kDocPageSetupPrefsImpl.Get())
+            setup = &s;
+    ASSERT_TRUE(setup);
+    ASSERT_EQ(setup->data.size(), kSlugAt + 4 * 8 + 2 + 8);
+    const struct {
+        const char* what;
+        std::size_t at;
+        double value;
+    } cases[] = {
+        {"a bleed top of 1e300", kBleedAt + 8, 1e300},
+        {"a bleed left below 0", kBleedAt, -1},
+        {"a slug right just beyond the widest side", kSlugAt + 16, 15552.5},
+        {"a slug bottom of the largest real", kSlugAt + 24, 1.7976931348623157e308},
+    };
+    for (const auto& c : cases) {
+        std::vector<uint8> data = setup->data;
+        std::memcpy(data.data() + c.at, &c.value, sizeof c.value);
+        const Damage damage(c.what, "UPDATE streams SET data = ?" + Where(*setup), {data});
+        SCOPED_TRACE(damage.what);
+        EXPECT_FALSE(Try(damage).opened);
+    }
+    // The widest side the setters keep opens into a document that works.
+    std::vector<uint8> data = setup->data;
+    const double widest = 15552;
+    std::memcpy(data.data() + kSlugAt + 16, &widest, sizeof widest);
+    EXPECT_TRUE(
+        Try(Damage("a slug right of the widest side", "UPDATE streams SET data = ?" + Where(*setup), {data}))
+            .opened);
+}
+
 } // namespace
