@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -208,6 +210,31 @@ TEST_F(SafeDocumentScriptTest, APathWithANulByteIsRefusedEverywhereAScriptGivesO
         files.push_back(entry.path().filename().string());
     std::sort(files.begin(), files.end());
     EXPECT_EQ(files, (std::vector<std::string>{"victim.png", "victim.quire"}));
+}
+
+TEST_F(SafeDocumentScriptTest, ASaveOrPictureNeverTakesThePlaceOfASpecialFile)
+{
+    // A pipe stands for every special file, devices among them: a save or a picture would
+    // rename its new file over it.
+    for (const char* name : {"pipe.quire", "pipe.png", "pipe.pdf"})
+        ASSERT_EQ(::mkfifo((fFolder / name).c_str(), 0600), 0);
+    ExpectRuns(R"(
+        doc = app.documents:add{}
+        local uses = {
+            {function() doc:save(folder .. "/pipe.quire") end, "document.save failed: cannot save "
+                .. folder .. "/pipe.quire: it is a device or other special file: give the path of a document file."},
+            {function() doc.spreads[1]:draw(folder .. "/pipe.png") end, "spread.draw failed: Cannot write \""
+                .. folder .. "/pipe.png\": it is a device or other special file; give the path of a file."},
+            {function() doc:draw(folder .. "/pipe.pdf") end, "document.draw failed: Cannot write \""
+                .. folder .. "/pipe.pdf\": it is a device or other special file; give the path of a file."},
+        }
+        for i, use in ipairs(uses) do
+            local ok, e = pcall(use[1])
+            assert(not ok and e.message == use[2], i .. ": " .. tostring(ok and "taken" or e.message))
+        end
+    )");
+    for (const char* name : {"pipe.quire", "pipe.png", "pipe.pdf"})
+        EXPECT_TRUE(fs::is_fifo(fFolder / name)) << name;
 }
 
 TEST_F(SafeDocumentScriptTest, ASaveRemovesWhatKilledSavesOfItsFileLeftBehind)
