@@ -43,6 +43,7 @@
 #include <iostream>
 #include <map>
 #include <random>
+#include <tuple>
 #include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -506,7 +507,7 @@ TEST_F(DamagedDocumentTest, NumbersOutOfRangeMakeNoHugeWork)
     }
 }
 
-TEST_F(DamagedDocumentTest, BleedAndSlugBeyondWhatTheirSettersKeepAreRefused)
+TEST_F(DamagedDocumentTest, BleedSlugAndPasteboardBeyondWhatTheirSettersKeepAreRefused)
 {
     // The page set-up's stream holds 66 bytes before the bleed: the page size and the pixel
     // scales (six reals), two bool16s, three int32s and a bool16 between them. The bleed's
@@ -537,6 +538,16 @@ TEST_F(DamagedDocumentTest, BleedAndSlugBeyondWhatTheirSettersKeepAreRefused)
         SCOPED_TRACE(damage.what);
         EXPECT_FALSE(Try(damage).opened);
     }
+    // The pasteboard's stream starts with its horizontal and vertical margins.
+    for (const Rows::Stream& s : rows.streams)
+        if (s.impl == kDocPasteboardPrefsImpl.Get())
+            for (const auto& [what, at, value] : {std::tuple{"a vertical pasteboard margin of 1e9", 8, 1e9},
+                     std::tuple{"a horizontal pasteboard margin of 1e300", 0, 1e300}}) {
+                std::vector<uint8> data = s.data;
+                std::memcpy(data.data() + at, &value, sizeof value);
+                SCOPED_TRACE(what);
+                EXPECT_FALSE(Try(Damage(what, "UPDATE streams SET data = ?" + Where(s), {data})).opened);
+            }
     // The widest side the setters keep opens into a document that works.
     std::vector<uint8> data = setup->data;
     const double widest = 15552;

@@ -212,6 +212,39 @@ TEST_F(SafeDocumentScriptTest, APathWithANulByteIsRefusedEverywhereAScriptGivesO
     EXPECT_EQ(files, (std::vector<std::string>{"victim.png", "victim.quire"}));
 }
 
+TEST_F(SafeDocumentScriptTest, PasteboardMarginsStopAtTheWidestPageSoThatSpreadsKeepApart)
+{
+    // Margins of 1e9 pt and more were taken, after which a new spread took the first one's place.
+    ExpectRuns(R"(
+        local doc = app.documents:add{page_count = 5, facing_pages = true}
+        for _, prefs in ipairs({doc.pasteboard_prefs, app.pasteboard_prefs}) do
+            local before = prefs.margins
+            for _, set in ipairs({
+                {function() prefs.margins = {1e9, 10} end, "margins", 1e9},
+                {function() prefs.margins = {10, 1e300} end, "margins", 1e300},
+                {function() prefs.vertical_margin = 15553 end, "vertical_margin", 15553},
+            }) do
+                local ok, e = pcall(set[1])
+                assert(not ok and e.code == 0x7711, set[2] .. " taken")
+                local said = string.format("pasteboard_prefs.%s got a value out of range: %g pt is beyond the widest margin, 15552 pt (216 in); give ", set[2], set[3])
+                assert(e.message:sub(1, #said) == said, e.message)
+                assert(prefs.margins[1] == before[1] and prefs.margins[2] == before[2], set[2] .. " changed")
+            end
+        end
+        doc.pasteboard_prefs.margins = {15552, 15552}
+        doc.pages:add{at = "end"}
+        doc.pages:add{at = "end"}
+        local seen = {}
+        for i, s in ipairs(doc.spreads) do
+            local at = s.transform[6]
+            assert(not seen[at], "spread " .. i .. " lies on spread " .. tostring(seen[at]))
+            seen[at] = i
+        end
+        doc:save(folder .. "/widest.quire")
+        assert(app:open(folder .. "/widest.quire").pasteboard_prefs.margins[2] == 15552)
+    )");
+}
+
 TEST_F(SafeDocumentScriptTest, ASaveOrPictureNeverTakesThePlaceOfASpecialFile)
 {
     // A pipe stands for every special file, devices among them: a save or a picture would
