@@ -193,13 +193,32 @@ public:
         s->XferBool16(fUniformSlug);
         s->XferInt32(fStartPageNumber);
         s->XferInt32(fIntent);
-        // A file gives only the bleed and slug that the setters keep.
-        if (s->IsReading() && (!IsBleedBox(fBleed) || !IsBleedBox(fSlug)))
+        // A file gives only the values that the set-up command keeps: bleed and slug, a page
+        // size (or a named kind) within the page limits, pixel scales above 0 and pages per
+        // spread within the spread's limit.
+        if (s->IsReading() && !IsReadable())
             s->Fail();
         NoteStreamed(s);
     }
 
 protected:
+    bool IsReadable() const
+    {
+        if (!IsBleedBox(fBleed) || !IsBleedBox(fSlug) || !(fHorizontalPixelScale > 0)
+            || !(fVerticalPixelScale > 0) || fPagesPerSpread < 1)
+            return false;
+        InterfacePtr<IPageStructureUtils> limits = QueryUtils<IPageStructureUtils>();
+        if (!limits)
+            return true;
+        const auto within = [](VokReal v, VokReal least, VokReal most) {
+            return v >= least - kRealTolerance && v <= most + kRealTolerance;
+        };
+        return fPagesPerSpread <= limits->GetSpreadPageLimit()
+            && (fPageSize.kind != PageSizeKind::kReal
+                || (within(fPageSize.width, limits->GetMinPageWidth(), limits->GetMaxPageWidth())
+                    && within(fPageSize.height, limits->GetMinPageHeight(), limits->GetMaxPageHeight())));
+    }
+
     /// The values a new application object, or a document without one to copy, starts with.
     void AssignDefaults(const VokPageSize& size, int32 binding)
     {

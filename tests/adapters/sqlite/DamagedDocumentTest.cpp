@@ -507,7 +507,7 @@ TEST_F(DamagedDocumentTest, NumbersOutOfRangeMakeNoHugeWork)
     }
 }
 
-TEST_F(DamagedDocumentTest, BleedSlugAndPasteboardBeyondWhatTheirSettersKeepAreRefused)
+TEST_F(DamagedDocumentTest, SetUpMarginAndPasteboardValuesBeyondWhatTheirSettersKeepAreRefused)
 {
     // The page set-up's stream holds 66 bytes before the bleed: the page size and the pixel
     // scales (six reals), two bool16s, three int32s and a bool16 between them. The bleed's
@@ -538,6 +538,30 @@ TEST_F(DamagedDocumentTest, BleedSlugAndPasteboardBeyondWhatTheirSettersKeepAreR
         SCOPED_TRACE(damage.what);
         EXPECT_FALSE(Try(damage).opened);
     }
+    // The page size comes first (width, height), the pages per spread at byte 54; the margin
+    // preferences start with their four widths.
+    {
+        std::vector<uint8> high = setup->data;
+        const double huge = 1e300;
+        std::memcpy(high.data() + 8, &huge, sizeof huge);
+        std::vector<uint8> wide = setup->data;
+        SetWord(wide, 54, 1000000000);
+        for (const auto& [what, data] : {std::pair{"a set-up page height of 1e300", high},
+                 std::pair{"a billion pages per spread", wide}}) {
+            SCOPED_TRACE(what);
+            EXPECT_FALSE(Try(Damage(what, "UPDATE streams SET data = ?" + Where(*setup), {data})).opened);
+        }
+    }
+    for (const Rows::Stream& s : rows.streams)
+        if (s.impl == kDocMarginPrefsImpl.Get()) {
+            std::vector<uint8> data = s.data;
+            const double huge = 1e300;
+            std::memcpy(data.data() + 8, &huge, sizeof huge);
+            SCOPED_TRACE("a document top margin of 1e300");
+            EXPECT_FALSE(Try(
+                Damage("a document top margin of 1e300", "UPDATE streams SET data = ?" + Where(s), {data}))
+                             .opened);
+        }
     // The pasteboard's stream starts with its horizontal and vertical margins.
     for (const Rows::Stream& s : rows.streams)
         if (s.impl == kDocPasteboardPrefsImpl.Get())
