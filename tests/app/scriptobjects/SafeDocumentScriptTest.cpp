@@ -245,6 +245,24 @@ TEST_F(SafeDocumentScriptTest, PasteboardMarginsStopAtTheWidestPageSoThatSpreads
     )");
 }
 
+TEST_F(SafeDocumentScriptTest, AGuideBeyondWhatItsGeometryHoldsIsRefusedNotMoved)
+{
+    // Such a guide was made at the page's middle instead, with no word.
+    ExpectRuns(R"(
+        local page = app.documents:add{}.pages[1]
+        for _, at in ipairs({1e308, -1e308, 2e9, 0/0}) do
+            for _, orientation in ipairs({"horizontal", "vertical"}) do
+                local ok, e = pcall(function() page.guides:add{orientation = orientation, position = at} end)
+                assert(not ok and e.code == 0x7711, orientation .. " guide at " .. at .. " taken")
+            end
+        end
+        local ok, e = pcall(function() page.guides:add{orientation = "vertical", position = 2e9} end)
+        assert(e.message == "guide.position got a value out of range: a guide must lie within 1,000,000,000 points of 0; give a position nearer the page.", e.message)
+        assert(#page.guides == 0)
+        assert(page.guides:add{orientation = "horizontal", position = 9e8}.position == 9e8)
+    )");
+}
+
 TEST_F(SafeDocumentScriptTest, ASaveOrPictureNeverTakesThePlaceOfASpecialFile)
 {
     // A pipe stands for every special file, devices among them: a save or a picture would
