@@ -40,6 +40,8 @@ local refused = {
     { { page_height = 60 }, "setup", "page_height", 60, "page_height" },
     { { bleed_outside = -2 }, "setup", "bleed_outside", -2, "bleed_outside" },
     { { slug_bottom = -2 }, "setup", "slug_bottom", -2, "slug_bottom" },
+    { { bleed_top = 1e300 }, "setup", "bleed_top", 1e300, "bleed_top" },
+    { { slug_inside = 15553 }, "setup", "slug_inside", 15553, "slug_inside" },
 }
 local before = #app.documents
 for _, row in ipairs(refused) do
@@ -128,6 +130,35 @@ for i, row in ipairs(made) do
     local again = app:open(path)
     check(again, expected, "opened " .. i)
     again:close()
+end
+
+-- A bleed or slug side is at most 15552 pt (216 in), as wide as the largest page. A wider one,
+-- set on the application, a document or a preset, is refused with the value and the widths to
+-- give, and changes nothing; a document at the limit saves, opens again and draws.
+do
+    local d = app.documents:add{ page_size = "A5" }
+    local preset = app.presets:add{ name = "Widest bleed" }
+    for _, owner in ipairs({ app, d, preset }) do
+        local setup = owner == preset and preset or owner.setup
+        local prefix = owner == preset and "preset." or "setup."
+        for _, name in ipairs({ "bleed_top", "bleed_outside", "slug_bottom", "slug_inside" }) do
+            local before = setup[name]
+            local e = refusal(function() setup[name] = 1e300 end)
+            assert(e.code == 0x7711 and e.message == prefix .. name .. " got a value out of range: 1e+300 pt is "
+                .. "beyond the widest side, 15552 pt; give a length from 0 to 15552 pt (216 in).", tostring(e))
+            assert(setup[name] == before, name .. " changed")
+        end
+    end
+    d.setup:set{ bleed_uniform = true, bleed_top = 15552 }
+    d.setup:set{ slug_uniform = false, slug_top = 15552, slug_outside = "216in" }
+    local path = folder .. "/widest-bleed.quire"
+    d:save(path)
+    d:close()
+    local again = app:open(path)
+    assert(near(again.setup.bleed_inside, 15552) and near(again.setup.slug_outside, 15552))
+    again.spreads[1]:draw(folder .. "/widest-bleed.png", { mode = "slug", zoom = 0.05 })
+    again:close()
+    preset:delete()
 end
 
 -- Web and digital documents work in screen colours: the six standard colours are renamed for

@@ -126,11 +126,17 @@ std::string TooLarge(const VokRect& area, VokReal pixelsPerPoint)
         + std::to_string(kMaxPictureSide) + " on a side): use a lower zoom.";
 }
 
-/// Why no file can be written at the path because of its folder; empty when the folder is there.
+/// Why no file can be written at the path because of its folder, or because the path names a
+/// device or another special file, which the picture would take the place of; empty when the
+/// picture can be written there.
 std::string FolderError(const fs::path& path)
 {
     const fs::path folder = path.parent_path();
     std::error_code ec;
+    if (const fs::file_status status = fs::status(path, ec);
+        fs::exists(status) && !fs::is_regular_file(status) && !fs::is_directory(status))
+        return "Cannot write \"" + path.string()
+            + "\": it is a device or other special file; give the path of a file.";
     if (folder.empty() || fs::is_directory(folder, ec))
         return {};
     const char* what = fs::exists(folder, ec) ? "\" is not a folder." : "\" does not exist.";

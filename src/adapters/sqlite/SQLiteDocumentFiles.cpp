@@ -334,6 +334,11 @@ public:
                 + (fs::exists(folder, error) ? " is not a folder" : " does not exist")};
         if (fs::is_directory(path, error))
             return {prefix + "it is a folder: give the path of a file in it"};
+        // The saved file takes the place of what the path names: never a device or another
+        // special file, which the program may not own.
+        if (const fs::file_status status = fs::status(path, error);
+            fs::exists(status) && !fs::is_regular_file(status))
+            return {prefix + "it is a device or other special file: give the path of a document file"};
         StoredDocument stored;
         if (DocumentFileResult captured = CaptureDocument(db, fFormat, stored); !captured)
             return {prefix + captured.error};

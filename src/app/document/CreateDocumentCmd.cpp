@@ -170,12 +170,10 @@ std::optional<NewDocSetting> RefusedNewDocSetting(const NewDocOptionValues& o)
         return S::kColumnGutter;
     if (o.columnDirection != kColumnsAcross && o.columnDirection != kColumnsDown)
         return S::kColumnDirection;
-    for (VokReal side : {o.bleed.left, o.bleed.top, o.bleed.right, o.bleed.bottom})
-        if (!IsLength(side))
-            return S::kBleed;
-    for (VokReal side : {o.slug.left, o.slug.top, o.slug.right, o.slug.bottom})
-        if (!IsLength(side))
-            return S::kSlug;
+    if (!IsBleedBox(o.bleed))
+        return S::kBleed;
+    if (!IsBleedBox(o.slug))
+        return S::kSlug;
     return std::nullopt;
 }
 

@@ -365,13 +365,13 @@ ErrorCode ReportRefusal(IScriptRequestData* request, const NewDocOptionValues& v
         return report ? report->ReportBadValue(request, code, rejected)
                       : Fail(request, kScriptBadValueError, code);
     };
-    const auto side = [](const VokRect& r, std::array<ScriptID, 4> codes) {
+    const auto side = [&](const VokRect& r, std::array<ScriptID, 4> codes) {
         // top, bottom, inside (left), outside (right)
         const VokReal sides[] = {r.top, r.bottom, r.left, r.right};
         for (int i = 0; i < 4; ++i)
-            if (!std::isfinite(sides[i]) || sides[i] < 0)
-                return codes[i];
-        return codes[0];
+            if (!IsBleedSide(sides[i]))
+                return Fail(request, kScriptBadValueError, codes[i], BleedSideRefusal(sides[i]));
+        return Fail(request, kScriptBadValueError, codes[0]);
     };
     const bool vertical = *refused == NewDocSetting::kMarginTop || *refused == NewDocSetting::kMarginBottom;
     switch (*refused) {
@@ -410,11 +410,9 @@ ErrorCode ReportRefusal(IScriptRequestData* request, const NewDocOptionValues& v
     case NewDocSetting::kColumnDirection:
         return Fail(request, kScriptBadValueError, Code::kColumnDirection);
     case NewDocSetting::kBleed:
-        return Fail(request, kScriptBadValueError,
-            side(v.bleed, {Code::kBleedTop, Code::kBleedBottom, Code::kBleedInside, Code::kBleedOutside}));
+        return side(v.bleed, {Code::kBleedTop, Code::kBleedBottom, Code::kBleedInside, Code::kBleedOutside});
     case NewDocSetting::kSlug:
-        return Fail(request, kScriptBadValueError,
-            side(v.slug, {Code::kSlugTop, Code::kSlugBottom, Code::kSlugInside, Code::kSlugOutside}));
+        return side(v.slug, {Code::kSlugTop, Code::kSlugBottom, Code::kSlugInside, Code::kSlugOutside});
     }
     return Fail(request, kScriptBadValueError, ScriptMethod::kCreate);
 }

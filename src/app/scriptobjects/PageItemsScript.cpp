@@ -522,6 +522,10 @@ private:
                    horizontal ? ScriptData::kVerticalUnit : ScriptData::kHorizontalUnit)
                 != kNoError)
             return Fail(request, kScriptBadParameterError, Code::kGuidePosition);
+        // The guide's line is stored as its geometry, which holds no side beyond the limit.
+        if (!VokRect{position, position, position, position}.IsStorable())
+            return Fail(request, kScriptBadValueError, Code::kGuidePosition,
+                "a guide must lie within 1,000,000,000 points of 0; give a position nearer the page");
         const UID page = ::GetUID(target);
         VokRect p;
         const UID guide = NewOnPage(request, db, page, kGuideItemBoss, true, p);
@@ -538,9 +542,12 @@ private:
         InterfacePtr<IGuidePrefs> prefs = QueryPreferences<IGuidePrefs>(document.get());
         if (InterfacePtr<ISwatchPaint> color(prefs ? prefs->GetColor() : UIDRef()); color)
             data->SetColor(color->GetRGB());
-        geometry->SetPathBoundingBox(horizontal
-                ? VokRect{p.left, p.top + position, p.right, p.top + position}
-                : VokRect{p.left + position, p.top, p.left + position, p.bottom});
+        const VokRect line = horizontal ? VokRect{p.left, p.top + position, p.right, p.top + position}
+                                        : VokRect{p.left + position, p.top, p.left + position, p.bottom};
+        if (!line.IsStorable())
+            return Fail(request, kScriptBadValueError, Code::kGuidePosition,
+                "a guide must lie within 1,000,000,000 points of 0; give a position nearer the page");
+        geometry->SetPathBoundingBox(line);
         made = ObjectOf(db, guide);
         return kNoError;
     }

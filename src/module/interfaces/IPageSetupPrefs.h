@@ -5,7 +5,32 @@
 #include "host/base/Geometry.h"
 #include "host/om/IVokUnknown.h"
 
+#include <sstream>
+#include <string>
 #include <utility>
+
+/// The widest side of a bleed or slug, in points: as wide as the largest page. A wider one
+/// leaves a spread too large to draw at any zoom.
+inline constexpr VokReal kMaxBleedSide = 15552.0;
+
+/// Whether a bleed or slug side is one a document keeps: 0 to kMaxBleedSide (a rounding error
+/// beyond either end included); never a value that is not a number.
+inline bool IsBleedSide(VokReal side)
+{
+    return side >= -kRealTolerance && side <= kMaxBleedSide + kRealTolerance;
+}
+inline bool IsBleedBox(const VokRect& box)
+{
+    return IsBleedSide(box.left) && IsBleedSide(box.top) && IsBleedSide(box.right) && IsBleedSide(box.bottom);
+}
+/// Why a side is refused, for a script: the value given and the widths to give.
+inline std::string BleedSideRefusal(VokReal side)
+{
+    std::ostringstream text;
+    text << side << " pt is " << (side < 0 ? "below 0" : "beyond the widest side, 15552 pt")
+         << "; give a length from 0 to 15552 pt (216 in)";
+    return text.str();
+}
 
 class IPageSetupPrefs : public IVokUnknown {
 public:
@@ -44,6 +69,7 @@ public:
     virtual void SetBindingOption(bool16 option) = 0;
     virtual bool16 GetBindingOption() const = 0;
     /// Distances beyond the page edges: left (inside in facing spreads), top, right, bottom.
+    /// A bleed or slug with a side that IsBleedSide refuses is not stored.
     virtual void SetBleed(const VokRect& bleed) = 0;
     virtual VokRect GetBleed() const = 0;
     virtual void SetUniformBleed(bool16 uniform) = 0;

@@ -76,6 +76,10 @@ protected:
         s->XferInt32(fColor.index);
         Prefs::XferColor(s, fColor.swatch, encoding);
         s->XferBool16(fShown);
+        // A file gives only the widths that the setter keeps: 0 to kMaxMarginWidth.
+        for (VokReal m : {fMargins.left, fMargins.top, fMargins.right, fMargins.bottom})
+            if (s->IsReading() && !(m >= -kRealTolerance && m <= kMaxMarginWidth))
+                s->Fail();
         NoteStreamed(s);
     }
 

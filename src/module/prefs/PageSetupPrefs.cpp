@@ -151,7 +151,11 @@ public:
     int32 GetBinding() const override { return fBinding; }
     void SetBindingOption(bool16 option) override { Store(fBindingOption, option); }
     bool16 GetBindingOption() const override { return fBindingOption; }
-    void SetBleed(const VokRect& bleed) override { Store(fBleed, bleed); }
+    void SetBleed(const VokRect& bleed) override
+    {
+        if (IsBleedBox(bleed))
+            Store(fBleed, bleed);
+    }
     VokRect GetBleed() const override { return fBleed; }
     void SetUniformBleed(bool16 uniform) override
     {
@@ -159,7 +163,11 @@ public:
         fUniformBleed = uniform;
     }
     bool16 GetUniformBleed() const override { return fUniformBleed; }
-    void SetSlug(const VokRect& slug) override { Store(fSlug, slug); }
+    void SetSlug(const VokRect& slug) override
+    {
+        if (IsBleedBox(slug))
+            Store(fSlug, slug);
+    }
     VokRect GetSlug() const override { return fSlug; }
     void SetUniformSlug(bool16 uniform) override
     {
@@ -185,10 +193,32 @@ public:
         s->XferBool16(fUniformSlug);
         s->XferInt32(fStartPageNumber);
         s->XferInt32(fIntent);
+        // A file gives only the values that the set-up command keeps: bleed and slug, a page
+        // size (or a named kind) within the page limits, pixel scales above 0 and pages per
+        // spread within the spread's limit.
+        if (s->IsReading() && !IsReadable())
+            s->Fail();
         NoteStreamed(s);
     }
 
 protected:
+    bool IsReadable() const
+    {
+        if (!IsBleedBox(fBleed) || !IsBleedBox(fSlug) || !(fHorizontalPixelScale > 0)
+            || !(fVerticalPixelScale > 0) || fPagesPerSpread < 1)
+            return false;
+        InterfacePtr<IPageStructureUtils> limits = QueryUtils<IPageStructureUtils>();
+        if (!limits)
+            return true;
+        const auto within = [](VokReal v, VokReal least, VokReal most) {
+            return v >= least - kRealTolerance && v <= most + kRealTolerance;
+        };
+        return fPagesPerSpread <= limits->GetSpreadPageLimit()
+            && (fPageSize.kind != PageSizeKind::kReal
+                || (within(fPageSize.width, limits->GetMinPageWidth(), limits->GetMaxPageWidth())
+                    && within(fPageSize.height, limits->GetMinPageHeight(), limits->GetMaxPageHeight())));
+    }
+
     /// The values a new application object, or a document without one to copy, starts with.
     void AssignDefaults(const VokPageSize& size, int32 binding)
     {
@@ -602,6 +632,11 @@ public:
         fOldValues = ReadValues(*prefs);
         fNewValues = fOldValues;
         ApplyValues(*data, fNewValues);
+        // A bleed or slug that the preferences would not keep is refused, not dropped.
+        if (!IsBleedBox(fNewValues.bleed) || !IsBleedBox(fNewValues.slug)) {
+            ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
+            return;
+        }
         if (!WithinSpreadPageLimit(fNewValues.pagesPerSpread))
             return;
         if (fTargetIsPrefsObject)

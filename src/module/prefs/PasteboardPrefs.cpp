@@ -6,6 +6,7 @@
 // pasteboard, bleed, slug and background colours (UID references; not the interface order),
 // the flag (bool16).
 
+#include "host/base/ErrorUtils.h"
 #include "host/cmd/CmdUtils.h"
 #include "host/cmd/Command.h"
 #include "host/data/IPointValueData.h"
@@ -47,7 +48,8 @@ public:
 
     void SetPasteboardMargins(const VokReal& horizontal, const VokReal& vertical) override
     {
-        Store(fMargins, VokPoint{horizontal, vertical});
+        if (IsPasteboardMargins(horizontal, vertical))
+            Store(fMargins, VokPoint{horizontal, vertical});
     }
     void GetPasteboardMargins(VokReal* horizontal, VokReal* vertical) const override
     {
@@ -87,6 +89,9 @@ public:
         for (UID* color : {&fPasteboard, &fBleed, &fSlug, &fBackground})
             s->XferReference(*color);
         s->XferBool16(fFlag);
+        // A file gives only the margins that the setter keeps.
+        if (s->IsReading() && !IsPasteboardMargins(fMargins.x, fMargins.y))
+            s->Fail();
         NoteStreamed(s);
     }
 
@@ -181,6 +186,11 @@ public:
         if (!prefs || !colors || !margins)
             return;
 
+        // Margins that the preferences would not keep are refused, not dropped.
+        if (!IsPasteboardMargins(margins->Get().x, margins->Get().y)) {
+            ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
+            return;
+        }
         VokPoint before;
         prefs->GetPasteboardMargins(&before.x, &before.y);
         prefs->SetPasteboardMargins(margins->Get().x, margins->Get().y);

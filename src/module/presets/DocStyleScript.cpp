@@ -480,8 +480,10 @@ private:
             VokReal amount = 0;
             if (ErrorCode e = value.GetUnit(amount, context, target, UnitOf(p)); e != kNoError)
                 return e;
-            if (amount < -kRealTolerance)
+            if (!IsBleedSide(amount)) {
+                request->ReportError(kScriptBadValueError, p, BleedSideRefusal(amount));
                 return kScriptBadValueError;
+            }
             VokRect& box = IsBleed(p) ? bleed : slug;
             SideOf(box, p) = amount;
             const bool uniform = IsBleed(p) ? uniformBleed : uniformSlug;

@@ -675,8 +675,10 @@ private:
                 IsVerticalSide(property) ? ScriptData::kVerticalUnit : ScriptData::kHorizontalUnit);
             e != kNoError)
             return e;
-        if (side < -kRealTolerance)
+        if (!IsBleedSide(side)) {
+            request->ReportError(kScriptBadValueError, property, BleedSideRefusal(side));
             return kScriptBadValueError;
+        }
         // A rounding error below zero is zero.
         side = std::max(side, VokReal(0));
         return kNoError;

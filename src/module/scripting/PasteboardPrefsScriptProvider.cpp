@@ -162,8 +162,11 @@ private:
                                   .GetUnit(margins.y, context, target, ScriptData::kVerticalUnit);
             error != kNoError)
             return error;
-        if (margins.y < -kRealTolerance)
+        if (margins.y < -kRealTolerance || !IsPasteboardMargins(margins.x, margins.y)) {
+            request->ReportError(kScriptBadValueError, kVerticalMargin,
+                PasteboardMarginRefusal(margins.y) + "; give a length from 0 to 15552 pt");
             return kScriptBadValueError;
+        }
         margins.y = std::max(margins.y, VokReal(0));
         return ProcessMargins(*prefs, margins);
     }
@@ -206,8 +209,12 @@ private:
             // One length is the vertical margin; the horizontal one then follows the page.
             margins.x = -1.0;
         }
-        if (margins.y < -kRealTolerance)
-            return ReportBadValue(request, kMargins, margins.y);
+        if (margins.y < -kRealTolerance || !IsPasteboardMargins(margins.x, margins.y)) {
+            const bool horizontal = !IsPasteboardMargins(margins.x, 0);
+            request->ReportError(
+                kScriptBadValueError, kMargins, PasteboardMarginRefusal(horizontal ? margins.x : margins.y));
+            return kScriptBadValueError;
+        }
         margins.y = std::max(margins.y, VokReal(0));
         return ProcessMargins(*prefs, margins);
     }

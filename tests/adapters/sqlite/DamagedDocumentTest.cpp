@@ -43,6 +43,7 @@
 #include <iostream>
 #include <map>
 #include <random>
+#include <tuple>
 #include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -504,6 +505,80 @@ TEST_F(DamagedDocumentTest, NumbersOutOfRangeMakeNoHugeWork)
         Try(damage);
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
     }
+}
+
+TEST_F(DamagedDocumentTest, SetUpMarginAndPasteboardValuesBeyondWhatTheirSettersKeepAreRefused)
+{
+    // The page set-up's stream holds 66 bytes before the bleed: the page size and the pixel
+    // scales (six reals), two bool16s, three int32s and a bool16 between them. The bleed's
+    // four reals follow, a bool16, then the slug's four reals.
+    constexpr std::size_t kBleedAt = 66;
+    constexpr std::size_t kSlugAt = kBleedAt + 4 * 8 + 2;
+    const Rows rows = ReadRows(Sound());
+    const Rows::Stream* setup = nullptr;
+    for (const Rows::Stream& s : rows.streams)
+        if (s.impl == kDocPageSetupPrefsImpl.Get())
+            setup = &s;
+    ASSERT_TRUE(setup);
+    ASSERT_EQ(setup->data.size(), kSlugAt + 4 * 8 + 2 + 8);
+    const struct {
+        const char* what;
+        std::size_t at;
+        double value;
+    } cases[] = {
+        {"a bleed top of 1e300", kBleedAt + 8, 1e300},
+        {"a bleed left below 0", kBleedAt, -1},
+        {"a slug right just beyond the widest side", kSlugAt + 16, 15552.5},
+        {"a slug bottom of the largest real", kSlugAt + 24, 1.7976931348623157e308},
+    };
+    for (const auto& c : cases) {
+        std::vector<uint8> data = setup->data;
+        std::memcpy(data.data() + c.at, &c.value, sizeof c.value);
+        const Damage damage(c.what, "UPDATE streams SET data = ?" + Where(*setup), {data});
+        SCOPED_TRACE(damage.what);
+        EXPECT_FALSE(Try(damage).opened);
+    }
+    // The page size comes first (width, height), the pages per spread at byte 54; the margin
+    // preferences start with their four widths.
+    {
+        std::vector<uint8> high = setup->data;
+        const double huge = 1e300;
+        std::memcpy(high.data() + 8, &huge, sizeof huge);
+        std::vector<uint8> wide = setup->data;
+        SetWord(wide, 54, 1000000000);
+        for (const auto& [what, data] : {std::pair{"a set-up page height of 1e300", high},
+                 std::pair{"a billion pages per spread", wide}}) {
+            SCOPED_TRACE(what);
+            EXPECT_FALSE(Try(Damage(what, "UPDATE streams SET data = ?" + Where(*setup), {data})).opened);
+        }
+    }
+    for (const Rows::Stream& s : rows.streams)
+        if (s.impl == kDocMarginPrefsImpl.Get()) {
+            std::vector<uint8> data = s.data;
+            const double huge = 1e300;
+            std::memcpy(data.data() + 8, &huge, sizeof huge);
+            SCOPED_TRACE("a document top margin of 1e300");
+            EXPECT_FALSE(Try(
+                Damage("a document top margin of 1e300", "UPDATE streams SET data = ?" + Where(s), {data}))
+                             .opened);
+        }
+    // The pasteboard's stream starts with its horizontal and vertical margins.
+    for (const Rows::Stream& s : rows.streams)
+        if (s.impl == kDocPasteboardPrefsImpl.Get())
+            for (const auto& [what, at, value] : {std::tuple{"a vertical pasteboard margin of 1e9", 8, 1e9},
+                     std::tuple{"a horizontal pasteboard margin of 1e300", 0, 1e300}}) {
+                std::vector<uint8> data = s.data;
+                std::memcpy(data.data() + at, &value, sizeof value);
+                SCOPED_TRACE(what);
+                EXPECT_FALSE(Try(Damage(what, "UPDATE streams SET data = ?" + Where(s), {data})).opened);
+            }
+    // The widest side the setters keep opens into a document that works.
+    std::vector<uint8> data = setup->data;
+    const double widest = 15552;
+    std::memcpy(data.data() + kSlugAt + 16, &widest, sizeof widest);
+    EXPECT_TRUE(
+        Try(Damage("a slug right of the widest side", "UPDATE streams SET data = ?" + Where(*setup), {data}))
+            .opened);
 }
 
 } // namespace

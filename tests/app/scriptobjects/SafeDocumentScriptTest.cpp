@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -208,6 +210,82 @@ TEST_F(SafeDocumentScriptTest, APathWithANulByteIsRefusedEverywhereAScriptGivesO
         files.push_back(entry.path().filename().string());
     std::sort(files.begin(), files.end());
     EXPECT_EQ(files, (std::vector<std::string>{"victim.png", "victim.quire"}));
+}
+
+TEST_F(SafeDocumentScriptTest, PasteboardMarginsStopAtTheWidestPageSoThatSpreadsKeepApart)
+{
+    // Margins of 1e9 pt and more were taken, after which a new spread took the first one's place.
+    ExpectRuns(R"(
+        local doc = app.documents:add{page_count = 5, facing_pages = true}
+        for _, prefs in ipairs({doc.pasteboard_prefs, app.pasteboard_prefs}) do
+            local before = prefs.margins
+            for _, set in ipairs({
+                {function() prefs.margins = {1e9, 10} end, "margins", 1e9},
+                {function() prefs.margins = {10, 1e300} end, "margins", 1e300},
+                {function() prefs.vertical_margin = 15553 end, "vertical_margin", 15553},
+            }) do
+                local ok, e = pcall(set[1])
+                assert(not ok and e.code == 0x7711, set[2] .. " taken")
+                local said = string.format("pasteboard_prefs.%s got a value out of range: %g pt is beyond the widest margin, 15552 pt (216 in); give ", set[2], set[3])
+                assert(e.message:sub(1, #said) == said, e.message)
+                assert(prefs.margins[1] == before[1] and prefs.margins[2] == before[2], set[2] .. " changed")
+            end
+        end
+        doc.pasteboard_prefs.margins = {15552, 15552}
+        doc.pages:add{at = "end"}
+        doc.pages:add{at = "end"}
+        local seen = {}
+        for i, s in ipairs(doc.spreads) do
+            local at = s.transform[6]
+            assert(not seen[at], "spread " .. i .. " lies on spread " .. tostring(seen[at]))
+            seen[at] = i
+        end
+        doc:save(folder .. "/widest.quire")
+        assert(app:open(folder .. "/widest.quire").pasteboard_prefs.margins[2] == 15552)
+    )");
+}
+
+TEST_F(SafeDocumentScriptTest, AGuideBeyondWhatItsGeometryHoldsIsRefusedNotMoved)
+{
+    // Such a guide was made at the page's middle instead, with no word.
+    ExpectRuns(R"(
+        local page = app.documents:add{}.pages[1]
+        for _, at in ipairs({1e308, -1e308, 2e9, 0/0}) do
+            for _, orientation in ipairs({"horizontal", "vertical"}) do
+                local ok, e = pcall(function() page.guides:add{orientation = orientation, position = at} end)
+                assert(not ok and e.code == 0x7711, orientation .. " guide at " .. at .. " taken")
+            end
+        end
+        local ok, e = pcall(function() page.guides:add{orientation = "vertical", position = 2e9} end)
+        assert(e.message == "guide.position got a value out of range: a guide must lie within 1,000,000,000 points of 0; give a position nearer the page.", e.message)
+        assert(#page.guides == 0)
+        assert(page.guides:add{orientation = "horizontal", position = 9e8}.position == 9e8)
+    )");
+}
+
+TEST_F(SafeDocumentScriptTest, ASaveOrPictureNeverTakesThePlaceOfASpecialFile)
+{
+    // A pipe stands for every special file, devices among them: a save or a picture would
+    // rename its new file over it.
+    for (const char* name : {"pipe.quire", "pipe.png", "pipe.pdf"})
+        ASSERT_EQ(::mkfifo((fFolder / name).c_str(), 0600), 0);
+    ExpectRuns(R"(
+        doc = app.documents:add{}
+        local uses = {
+            {function() doc:save(folder .. "/pipe.quire") end, "document.save failed: cannot save "
+                .. folder .. "/pipe.quire: it is a device or other special file: give the path of a document file."},
+            {function() doc.spreads[1]:draw(folder .. "/pipe.png") end, "spread.draw failed: Cannot write \""
+                .. folder .. "/pipe.png\": it is a device or other special file; give the path of a file."},
+            {function() doc:draw(folder .. "/pipe.pdf") end, "document.draw failed: Cannot write \""
+                .. folder .. "/pipe.pdf\": it is a device or other special file; give the path of a file."},
+        }
+        for i, use in ipairs(uses) do
+            local ok, e = pcall(use[1])
+            assert(not ok and e.message == use[2], i .. ": " .. tostring(ok and "taken" or e.message))
+        end
+    )");
+    for (const char* name : {"pipe.quire", "pipe.png", "pipe.pdf"})
+        EXPECT_TRUE(fs::is_fifo(fFolder / name)) << name;
 }
 
 TEST_F(SafeDocumentScriptTest, ASaveRemovesWhatKilledSavesOfItsFileLeftBehind)
