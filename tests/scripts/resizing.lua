@@ -383,3 +383,33 @@ do
 end
 
 print("resizing: every road under every policy")
+
+-- A spread scaled on its own keeps its scale through a change of the document's size: its
+-- pages still read resolution 36 (a scale of two) and take the new size, the other spreads
+-- read 72. The second spread's pages of 400 x 600 span x -400..0 and 0..400; at 500 wide,
+-- x -500..0 and 0..500, on every road that changes the size.
+do
+    local roads = {
+        one = function(doc) doc.setup.page_width = 500 end,
+        two = function(doc) doc.setup:set{ page_width = 500, page_height = 700 } end,
+        named = function(doc) doc.setup.page_size = "Fire/Nook" end, -- 600 x 1024
+    }
+    local sizes = { one = { 500, 600 }, two = { 500, 700 }, named = { 600, 1024 } }
+    for _, road in ipairs{ "one", "two", "named" } do
+        local doc = app.documents:add{ page_width = 400, page_height = 600, page_count = 3, facing_pages = true }
+        local spread = doc.spreads[2]
+        spread.pages[1].resolution = 36
+        roads[road](doc)
+        local w, h = sizes[road][1], sizes[road][2]
+        for i, page in ipairs(spread.pages) do
+            assert(near(page.resolution, 36), road .. ": page " .. i .. " of the scaled spread reads " .. page.resolution)
+            check(road .. ": page " .. i .. " of the scaled spread", page.geometric_bounds,
+                { -h / 2, i == 1 and -w or 0, h / 2, i == 1 and 0 or w })
+        end
+        assert(near(doc.pages[1].resolution, 72), road .. ": the first spread reads " .. doc.pages[1].resolution)
+        app:undo()
+        assert(near(spread.pages[2].resolution, 36), road .. ": after undo " .. spread.pages[2].resolution)
+        check(road .. ": the page after undo", spread.pages[2].geometric_bounds, { -300, 0, 300, 400 })
+        doc:close()
+    end
+end

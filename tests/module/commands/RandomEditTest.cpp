@@ -1143,8 +1143,8 @@ std::string SizeText(const VokPageSize& size)
 Outcome ResizePages(Edits& e)
 {
     // A new document size does not yet lay the pages of a size of their own out beside the
-    // others, but lets them overlap, nor keep the scale of a scaled spread.
-    if (!e.fModel.ownSizes.empty() || e.fModel.Scaled())
+    // others, but lets them overlap.
+    if (!e.fModel.ownSizes.empty())
         return {};
     const VokPageSize size = PickSize(e);
     Outcome o{"page size " + SizeText(size)};
@@ -1167,7 +1167,7 @@ Outcome ResizePages(Edits& e)
 
 Outcome SetupSize(Edits& e)
 {
-    if (!e.fModel.ownSizes.empty() || e.fModel.Scaled())
+    if (!e.fModel.ownSizes.empty())
         return {};
     const VokPageSize size = PickSize(e);
     const std::vector<UID> scaling = e.ScalingFrames();
