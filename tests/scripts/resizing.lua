@@ -192,10 +192,17 @@ do
         { "the page size, beside a page of another size", function(doc, spread)
             doc.setup.page_width = 500
         end, { -300, 500, 300, 800 }, function(spread) spread.pages[3].geometric_bounds = { -300, 0, 300, 300 } end },
+        -- Unsided pages, the spread's origin at its centre: x -600..-200, -200..200, 200..600.
+        -- The middle page grows about the origin to -250..250, over both neighbours; abutting
+        -- again, it goes to -200..300 and the third to 300..700, and the spread, x -600..700,
+        -- is centred again by -50: the first page spans -650..-250, the third 250..650.
+        { "an unsided middle page's bounds", function(doc, spread)
+            spread.pages[2].geometric_bounds = { -300, -250, 300, 250 }
+        end, { -300, 250, 300, 650 }, nil, { first = { -300, -650, 300, -250 } } },
     }
     for _, row in ipairs(rows) do
-        local label, change, third, before = row[1], row[2], row[3], row[4]
-        local doc = app.documents:add{ page_width = 400, page_height = 600, page_count = 3, facing_pages = true }
+        local label, change, third, before, single = row[1], row[2], row[3], row[4], row[5]
+        local doc = app.documents:add{ page_width = 400, page_height = 600, page_count = 3, facing_pages = not single }
         local spread = doc.spreads[2]
         spread.page_count = 3
         for _, page in ipairs(spread.pages) do page.layout_policy = "off" end
@@ -203,6 +210,7 @@ do
         local frame = spread.pages[3].frames:add{ bounds = { 100, 10, 200, 60 } }
         change(doc, spread)
         check(label .. ": the third page", spread.pages[3].geometric_bounds, third)
+        if single then check(label .. ": the first page", spread.pages[1].geometric_bounds, single.first) end
         assert(frame.page == spread.pages[3], label .. ": the frame stayed behind on another page")
         check(label .. ": the frame", frame.bounds, { 100, 10, 200, 60 })
         doc:close()

@@ -1184,10 +1184,6 @@ Outcome SetupSize(Edits& e)
 /// geometric_bounds sets it; its spread then holds pages of mixed sizes.
 Outcome ResizeOnePage(Edits& e)
 {
-    // Only with facing pages: a spread of several unsided pages does not yet lay a page of
-    // its own size out beside the others, but lets it overlap them.
-    if (e.fModel.pagesPerSpread == 1)
-        return {};
     const std::vector<UID> order = e.fModel.Order();
     const UID page = order[std::size_t(e.Pick(0, int32(order.size()) - 1))];
     const VokPageSize size = PickSize(e);
