@@ -199,6 +199,12 @@ do
         { "an unsided middle page's bounds", function(doc, spread)
             spread.pages[2].geometric_bounds = { -300, -250, 300, 250 }
         end, { -300, 250, 300, 650 }, nil, { first = { -300, -650, 300, -250 } } },
+        -- The third page 300 wide first; the pages of 400 grow to 500. Side by side again, the
+        -- pages of 500, 500 and 300 span 1300 about the origin: -650..-150, -150..350, 350..650.
+        { "unsided pages: the page size, beside a page of another size", function(doc, spread)
+            doc.setup.page_width = 500
+        end, { -300, 350, 300, 650 }, function(spread) spread.pages[3].geometric_bounds = { -300, 0, 300, 300 } end,
+            { first = { -300, -650, 300, -150 } } },
     }
     for _, row in ipairs(rows) do
         local label, change, third, before, single = row[1], row[2], row[3], row[4], row[5]

@@ -1142,10 +1142,7 @@ std::string SizeText(const VokPageSize& size)
 /// The page size command: the pages of the document's size take the new one.
 Outcome ResizePages(Edits& e)
 {
-    // A new document size does not yet lay the pages of a size of their own out beside the
-    // others, but lets them overlap.
-    if (!e.fModel.ownSizes.empty())
-        return {};
+
     const VokPageSize size = PickSize(e);
     Outcome o{"page size " + SizeText(size)};
     const std::vector<UID> scaling = e.ScalingFrames();
@@ -1167,8 +1164,6 @@ Outcome ResizePages(Edits& e)
 
 Outcome SetupSize(Edits& e)
 {
-    if (!e.fModel.ownSizes.empty())
-        return {};
     const VokPageSize size = PickSize(e);
     const std::vector<UID> scaling = e.ScalingFrames();
     Outcome o
