@@ -192,10 +192,23 @@ do
         { "the page size, beside a page of another size", function(doc, spread)
             doc.setup.page_width = 500
         end, { -300, 500, 300, 800 }, function(spread) spread.pages[3].geometric_bounds = { -300, 0, 300, 300 } end },
+        -- Unsided pages, the spread's origin at its centre: x -600..-200, -200..200, 200..600.
+        -- The middle page grows about the origin to -250..250, over both neighbours; abutting
+        -- again, it goes to -200..300 and the third to 300..700, and the spread, x -600..700,
+        -- is centred again by -50: the first page spans -650..-250, the third 250..650.
+        { "an unsided middle page's bounds", function(doc, spread)
+            spread.pages[2].geometric_bounds = { -300, -250, 300, 250 }
+        end, { -300, 250, 300, 650 }, nil, { first = { -300, -650, 300, -250 } } },
+        -- The third page 300 wide first; the pages of 400 grow to 500. Side by side again, the
+        -- pages of 500, 500 and 300 span 1300 about the origin: -650..-150, -150..350, 350..650.
+        { "unsided pages: the page size, beside a page of another size", function(doc, spread)
+            doc.setup.page_width = 500
+        end, { -300, 350, 300, 650 }, function(spread) spread.pages[3].geometric_bounds = { -300, 0, 300, 300 } end,
+            { first = { -300, -650, 300, -150 } } },
     }
     for _, row in ipairs(rows) do
-        local label, change, third, before = row[1], row[2], row[3], row[4]
-        local doc = app.documents:add{ page_width = 400, page_height = 600, page_count = 3, facing_pages = true }
+        local label, change, third, before, single = row[1], row[2], row[3], row[4], row[5]
+        local doc = app.documents:add{ page_width = 400, page_height = 600, page_count = 3, facing_pages = not single }
         local spread = doc.spreads[2]
         spread.page_count = 3
         for _, page in ipairs(spread.pages) do page.layout_policy = "off" end
@@ -203,6 +216,7 @@ do
         local frame = spread.pages[3].frames:add{ bounds = { 100, 10, 200, 60 } }
         change(doc, spread)
         check(label .. ": the third page", spread.pages[3].geometric_bounds, third)
+        if single then check(label .. ": the first page", spread.pages[1].geometric_bounds, single.first) end
         assert(frame.page == spread.pages[3], label .. ": the frame stayed behind on another page")
         check(label .. ": the frame", frame.bounds, { 100, 10, 200, 60 })
         doc:close()
@@ -383,3 +397,33 @@ do
 end
 
 print("resizing: every road under every policy")
+
+-- A spread scaled on its own keeps its scale through a change of the document's size: its
+-- pages still read resolution 36 (a scale of two) and take the new size, the other spreads
+-- read 72. The second spread's pages of 400 x 600 span x -400..0 and 0..400; at 500 wide,
+-- x -500..0 and 0..500, on every road that changes the size.
+do
+    local roads = {
+        one = function(doc) doc.setup.page_width = 500 end,
+        two = function(doc) doc.setup:set{ page_width = 500, page_height = 700 } end,
+        named = function(doc) doc.setup.page_size = "Fire/Nook" end, -- 600 x 1024
+    }
+    local sizes = { one = { 500, 600 }, two = { 500, 700 }, named = { 600, 1024 } }
+    for _, road in ipairs{ "one", "two", "named" } do
+        local doc = app.documents:add{ page_width = 400, page_height = 600, page_count = 3, facing_pages = true }
+        local spread = doc.spreads[2]
+        spread.pages[1].resolution = 36
+        roads[road](doc)
+        local w, h = sizes[road][1], sizes[road][2]
+        for i, page in ipairs(spread.pages) do
+            assert(near(page.resolution, 36), road .. ": page " .. i .. " of the scaled spread reads " .. page.resolution)
+            check(road .. ": page " .. i .. " of the scaled spread", page.geometric_bounds,
+                { -h / 2, i == 1 and -w or 0, h / 2, i == 1 and 0 or w })
+        end
+        assert(near(doc.pages[1].resolution, 72), road .. ": the first spread reads " .. doc.pages[1].resolution)
+        app:undo()
+        assert(near(spread.pages[2].resolution, 36), road .. ": after undo " .. spread.pages[2].resolution)
+        check(road .. ": the page after undo", spread.pages[2].geometric_bounds, { -300, 0, 300, 400 })
+        doc:close()
+    end
+end

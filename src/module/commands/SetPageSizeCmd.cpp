@@ -11,6 +11,7 @@
 #include "host/items/IHierarchy.h"
 #include "host/items/IItemBoundsUtils.h"
 #include "host/items/geometry/IGeometry.h"
+#include "host/items/geometry/IPageTransformUtils.h"
 #include "host/items/geometry/ITransform.h"
 #include "host/masters/IDocMasterSpreads.h"
 #include "host/om/Boss.h"
@@ -263,7 +264,12 @@ public:
             const UID spread = spreads->GetSpreadUIDAt(i);
             if (!ResizePages(db, spread, oldSize, newSize, *bounds, notifier.get()))
                 return;
-            TakePixelScale(db, spread, data->GetHorizontalPixelScale(), data->GetVerticalPixelScale());
+            if (const ErrorCode error
+                = TakePixelScale(db, spread, data->GetHorizontalPixelScale(), data->GetVerticalPixelScale());
+                error != kNoError) {
+                ErrorUtils::VokSetGlobalErrorCode(error);
+                return;
+            }
         }
 
         setup->SetWideOrientation(newSize.OutputIsWide());
@@ -442,20 +448,21 @@ private:
         return true;
     }
 
-    // The spread's matrix takes the document's pixel scale in place of its own.
-    static void TakePixelScale(IDataBase* db, UID spreadUID, VokReal h, VokReal v)
+    // The spread is scaled by the document's pixel scale about its origin, on top of the scale
+    // it has: a spread scaled on its own (as a page's resolution sets it) keeps that scale.
+    // A pixel scale of one leaves it as it is.
+    static ErrorCode TakePixelScale(IDataBase* db, UID spreadUID, VokReal h, VokReal v)
     {
-        InterfacePtr<ITransform> transform(db, spreadUID);
-        if (!transform || !std::isfinite(h) || !std::isfinite(v) || h <= 0 || v <= 0)
-            return;
-        VokMatrix m = transform->GetInnerToParentMatrix();
-        if (RealEqual(m.a, h) && RealEqual(m.d, v) && RealEqual(m.b, 0) && RealEqual(m.c, 0))
-            return;
-        m.a = h;
-        m.b = 0;
-        m.c = 0;
-        m.d = v;
-        transform->SetInnerToParentMatrix(m);
+        if (!std::isfinite(h) || !std::isfinite(v) || h <= 0 || v <= 0
+            || (RealEqual(h, 1) && RealEqual(v, 1)))
+            return kNoError;
+        InterfacePtr<IPageTransformUtils> utils = QueryUtils<IPageTransformUtils>();
+        if (!utils)
+            return kNoError;
+        Transform::TransformOrigin origin;
+        origin.space = Transform::InnerCoordinates();
+        return utils->TransformItems(
+            UIDList(db, {spreadUID}), Transform::PasteboardCoordinates(), origin, h, v);
     }
 };
 

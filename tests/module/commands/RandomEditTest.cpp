@@ -1147,10 +1147,7 @@ std::string SizeText(const VokPageSize& size)
 /// The page size command: the pages of the document's size take the new one.
 Outcome ResizePages(Edits& e)
 {
-    // A new document size does not yet lay the pages of a size of their own out beside the
-    // others, but lets them overlap, nor keep the scale of a scaled spread.
-    if (!e.fModel.ownSizes.empty() || e.fModel.Scaled())
-        return {};
+
     const VokPageSize size = PickSize(e);
     Outcome o{"page size " + SizeText(size)};
     const std::vector<UID> scaling = e.ScalingFrames();
@@ -1172,8 +1169,6 @@ Outcome ResizePages(Edits& e)
 
 Outcome SetupSize(Edits& e)
 {
-    if (!e.fModel.ownSizes.empty() || e.fModel.Scaled())
-        return {};
     const VokPageSize size = PickSize(e);
     const std::vector<UID> scaling = e.ScalingFrames();
     Outcome o
@@ -1189,10 +1184,6 @@ Outcome SetupSize(Edits& e)
 /// geometric_bounds sets it; its spread then holds pages of mixed sizes.
 Outcome ResizeOnePage(Edits& e)
 {
-    // Only with facing pages: a spread of several unsided pages does not yet lay a page of
-    // its own size out beside the others, but lets it overlap them.
-    if (e.fModel.pagesPerSpread == 1)
-        return {};
     const std::vector<UID> order = e.fModel.Order();
     const UID page = order[std::size_t(e.Pick(0, int32(order.size()) - 1))];
     const VokPageSize size = PickSize(e);

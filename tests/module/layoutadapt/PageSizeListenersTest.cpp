@@ -808,9 +808,10 @@ TEST_F(MasterFollowersTest, MasterItemsAreRefreshedWhenASpineMovesOrAMasterGains
     }
 }
 
-// How a spread lays out its pages after one of them changed size: only facing pages are put
-// side by side, in the direction of the binding; every spread is then moved so that its pages
-// are centred on its origin, or, for facing pages, so that the spine is on it.
+// How a spread lays out its pages after one of them changed size: its pages are put side by
+// side, in the direction of the binding, so that none overlaps another; every spread is then
+// moved so that its pages are centred on its origin, or, for facing pages, so that the spine
+// is on it.
 TEST_F(ListenerPartsTest, ASpreadArrangesItsPagesByItsBindingAndCentresThem)
 {
     struct Case {
@@ -825,9 +826,11 @@ TEST_F(ListenerPartsTest, ASpreadArrangesItsPagesByItsBindingAndCentresThem)
     const Case cases[] = {
         {"one page a spread: centred, nothing pushed", 1, kLeftToRightBinding, {{0, 0, 612, 792}}, 0,
             {0, 0, 700, 792}, {{-350, -396, 350, 396}}},
-        {"three pages a spread: the grown page overlaps its neighbour", 3, kLeftToRightBinding,
+        // The grown page, -306..406, pushes the next one by 100 to 406..1018; the pages,
+        // -306..1018, are then centred by -356.
+        {"three pages a spread: the grown page pushes its neighbour", 3, kLeftToRightBinding,
             {{-306, -396, 306, 396}, {306, -396, 918, 396}}, 0, {-306, -396, 406, 396},
-            {{-612, -396, 100, 396}, {0, -396, 612, 396}}},
+            {{-662, -396, 50, 396}, {50, -396, 662, 396}}},
         {"facing pages, right to left: the page after goes to the left", 2, kRightToLeftBinding,
             {{0, -396, 612, 396}, {-612, -396, 0, 396}}, 0, {-100, -396, 612, 396},
             {{0, -396, 712, 396}, {-612, -396, 0, 396}}},

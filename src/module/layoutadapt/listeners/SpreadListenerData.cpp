@@ -144,14 +144,14 @@ ErrorCode ListenerArrangePagesData::Process()
 
     InterfacePtr<IPageSetupPrefs> setup = QueryPreferences<IPageSetupPrefs>(document.get());
     const int32 pagesPerSpread = setup ? setup->GetPagesPerSpread() : 1;
-    const bool arranging = pagesPerSpread == IPageSetupPrefs::kFacingPagesPerSpread;
+    const bool facing = pagesPerSpread == IPageSetupPrefs::kFacingPagesPerSpread;
     InterfacePtr<IPageStructureUtils> structure = QueryUtils<IPageStructureUtils>();
     const bool rightToLeft = structure && structure->GetDocumentBinding(db) == kRightToLeftBinding;
 
     auto sideOf
         = [&](int32 i) { return pageList ? pageList->GetPageSide(spread->GetPageUIDAt(i)) : kUnsidedPage; };
     InterfacePtr<IMasterSpreadNaming> master(fSpread);
-    bool onBindingPoint = !master && sideOf(0) != kUnsidedPage && arranging;
+    bool onBindingPoint = !master && sideOf(0) != kUnsidedPage && facing;
 
     const std::vector<UIDList> perPage = ItemsPerPage(*spread, kTrue, n, kTrue);
 
@@ -163,8 +163,10 @@ ErrorCode ListenerArrangePagesData::Process()
         if (sideOf(i) == kUnsidedPage)
             onBindingPoint = false;
         VokRect r = PageBounds(db, spread->GetPageUIDAt(i));
-        if (arranging) {
-            // Each page abuts the one before it; only the horizontal part of the gap closes.
+        // Each page abuts the one before it; only the horizontal part of the gap closes. The
+        // pages of a spread of several unsided pages are side by side too, so that a page
+        // that changes size there does not come to overlap its neighbours.
+        {
             const VokPoint delta = rightToLeft ? anchor - r.RightBottom() : anchor - LeftBottom(r);
             anchor = (rightToLeft ? LeftBottom(r) : r.RightBottom()) + delta;
             if (std::abs(delta.x) >= kRealTolerance) {
