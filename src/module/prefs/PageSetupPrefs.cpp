@@ -58,6 +58,7 @@
 #include "module/prefs/PrefsFamily.h"
 #include "module/spread/ScopedPagePlacements.h"
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -836,10 +837,15 @@ private:
         });
     }
 
-    /// The pages of the old size take the new one, and the spreads the pixel scale.
+    /// The pages of the old size take the new one, and the spreads the change of the pixel
+    /// scale on top of their own scale: an unchanged pixel scale scales no spread.
     void ResizePages(const UIDRef& document) const
     {
         const PageSetupValues& v = fNewValues;
+        const PageSetupValues& o = fOldValues;
+        auto change = [](VokReal now, VokReal before) {
+            return std::isfinite(now / before) && now / before > 0 ? now / before : 1.0;
+        };
         RunCommand(kSetPageSizeCmdBoss, [&](ICommand& cmd) {
             auto* size = CmdUtils::DataOf<IDocSetupCmdData>(&cmd);
             if (!size)
@@ -850,7 +856,8 @@ private:
             size->SetUniformBleed(v.uniformBleed);
             size->SetSlug(v.slug);
             size->SetUniformSlug(v.uniformSlug);
-            size->SetPixelScale({v.horizontalPixelScale, v.verticalPixelScale});
+            size->SetPixelScale({change(v.horizontalPixelScale, o.horizontalPixelScale),
+                change(v.verticalPixelScale, o.verticalPixelScale)});
         });
     }
 

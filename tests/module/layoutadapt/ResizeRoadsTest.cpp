@@ -2,9 +2,13 @@
 // does on the other roads: the layout of tests/scripts/resizing.lua, made by a script.
 
 #include "app/scriptobjects/OpenDocuments.h"
+#include "app/session/AppServices.h"
 #include "host/cmd/CmdUtils.h"
 #include "host/masters/IPageMasterInfo.h"
+#include "host/session/ISession.h"
+#include "host/styles/IGenStlEdtListMgr.h"
 #include "module/interfaces/IPageList.h"
+#include "module/interfaces/IPageSetupPrefs.h"
 #include "module/interfaces/cmddata/IDocSetupCmdData.h"
 #include "module/interfaces/ids/PageAttributeCmdIDs.h"
 #include "tests/support/ScriptFixture.h"
@@ -102,3 +106,27 @@ TEST_F(ResizeRoadsTest, TheOverlayStaysWhereTheMasterPageChangedAlike)
 }
 
 } // namespace
+
+// A document made at a resolution of 144 (a pixel scale of one half) keeps it through a change
+// of its page size: the spreads already have the pixel scale, and one scaled on its own to 36
+// keeps its own scale too.
+TEST_F(ResizeRoadsTest, ASizeChangeKeepsTheResolutionOfEverySpread)
+{
+    ExpectRuns(R"(
+        half = app.presets:add{}
+        half.name = "Half"
+    )");
+    InterfacePtr<IGenStlEdtListMgr> list(GetExecutionContextSession()->GetWorkspaceRef());
+    const UIDRef preset = list->GetNthStyleRef(list->GetStyleIndexByName(VokString("Half")));
+    InterfacePtr<IPageSetupPrefs>(preset)->SetPixelScale({0.5, 0.5});
+    ExpectRuns(R"(
+        local doc = app.documents:add{ preset = "Half", page_width = 400, page_height = 600, page_count = 3,
+            facing_pages = true }
+        assert(doc.pages[1].resolution == 144, "made at " .. doc.pages[1].resolution)
+        doc.pages[2].resolution = 36
+        doc.setup.page_width = 500
+        assert(math.abs(doc.pages[1].resolution - 144) < 1e-9, "the first spread reads " .. doc.pages[1].resolution)
+        assert(math.abs(doc.pages[3].resolution - 36) < 1e-9, "the scaled spread reads " .. doc.pages[3].resolution)
+        assert(doc.pages[3].geometric_bounds[4] == 500, "the page is " .. doc.pages[3].geometric_bounds[4] .. " wide")
+    )");
+}
