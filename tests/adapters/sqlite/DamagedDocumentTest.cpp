@@ -74,6 +74,16 @@ constexpr const char* kUseDocument = R"(
         if not ok and not (type(e) == "table" and e.code == 0x7797) then problems[#problems + 1] = what .. ": " .. tostring(type(e) == "table" and e.message or e) end
     end
     local function try(f) pcall(f) end
+    -- A spread too tall or wide for a picture at the smallest zoom a picture takes is refused
+    -- with what to do; a PDF, which holds any size, must then draw it.
+    local function draw(s)
+        local ok, e = pcall(function() s:draw(folder .. "/spread.png", {zoom = 0.05}) end)
+        if not ok and type(e) == "table" and tostring(e.message):find("is too large to make", 1, true) then
+            s:draw(folder .. "/spread.pdf")
+        elseif not ok then
+            error(e)
+        end
+    end
     local names = {
         page = {"index", "document_index", "name", "side", "bounds", "geometric_bounds", "transform",
                 "resolution", "color_label", "optional", "layout_policy", "snapshot_blending", "numbering",
@@ -106,7 +116,7 @@ constexpr const char* kUseDocument = R"(
                 read(p, "page", "page " .. k .. " of spread " .. i)
                 read(p.margins, "margins", "the margins of page " .. k .. " of spread " .. i)
             end
-            must("drawing spread " .. i, function() s:draw(folder .. "/spread.png", {zoom = 0.05}) end)
+            must("drawing spread " .. i, function() draw(s) end)
         end
     end
     must("adding a page", function() d.pages:add{at = "beginning"} end)
@@ -117,7 +127,7 @@ constexpr const char* kUseDocument = R"(
     try(function() d.setup.page_width = 430 end)
     try(function() d.pages[1].optional = true end)
     try(function() d.pages[1].layout_policy = "scale" end)
-    must("drawing the first spread after the edits", function() d.spreads[1]:draw(folder .. "/spread.png", {zoom = 0.05}) end)
+    must("drawing the first spread after the edits", function() draw(d.spreads[1]) end)
     for _, p in ipairs(d.pages) do try(function() return p.name, p.section, p.master end) end
     try(function() d:page_range(d.pages) end)
     try(function() d:pages_in(range) end)
@@ -294,7 +304,7 @@ protected:
         EXPECT_EQ(Contents(file), before) << damage.what;
         if (std::getenv("QUIRE_DAMAGE_KEEP"))
             return outcome;
-        for (const char* made : {"again.quire", "spread.png", "master.png"})
+        for (const char* made : {"again.quire", "spread.png", "spread.pdf", "master.png"})
             fs::remove(Work() / made);
         EXPECT_EQ(Listing(Work()), listing) << "nothing is left beside the file";
         return outcome;
