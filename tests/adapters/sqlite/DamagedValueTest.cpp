@@ -18,6 +18,7 @@
 #include "module/interfaces/ids/SpreadIDs.h"
 #include "tests/support/FileDamage.h"
 #include "tests/support/FileRows.h"
+#include "tests/support/FileScriptFixture.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/ScriptFixture.h"
 
@@ -44,27 +45,12 @@ std::vector<uint8> RealBytes(VokReal v)
     return out;
 }
 
-class DamagedValueTest : public ScriptTest {
+class DamagedValueTest : public FileScriptTest {
 protected:
-    void SetUp() override
+    DamagedValueTest()
+        : FileScriptTest("quire-values")
     {
-        ScriptTest::SetUp();
-        fFiles = CreateSQLiteDocumentFiles();
-        fDrawing = MakeCairoFileDrawing();
-        AppServices::SetDocumentFiles(fFiles.get());
-        AppServices::SetFileDrawing(fDrawing.get());
-        ExpectRuns("folder = " + Quoted(fFolder.Path().string()));
     }
-    void TearDown() override
-    {
-        ScriptTest::TearDown();
-        AppServices::SetDocumentFiles(nullptr);
-        AppServices::SetFileDrawing(nullptr);
-    }
-
-    ScratchFolder fFolder{"quire-values"};
-    std::unique_ptr<IDocumentFiles> fFiles;
-    std::unique_ptr<IFileDrawing> fDrawing;
 };
 
 // Opens the file named by path; one that opens is read, drawn, edited (every page but the last

@@ -9,6 +9,7 @@
 #include "app/views/FileDrawing.h"
 #include "host/cmd/FailureInjection.h"
 #include "tests/support/FileRows.h"
+#include "tests/support/FileScriptFixture.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/ScriptFixture.h"
 
@@ -35,27 +36,12 @@ std::vector<std::string> ObjectRows(const fs::path& file)
     return rows;
 }
 
-class SafeDocumentScriptTest : public ScriptTest {
+class SafeDocumentScriptTest : public FileScriptTest {
 protected:
-    void SetUp() override
+    SafeDocumentScriptTest()
+        : FileScriptTest("quire-safe")
     {
-        ScriptTest::SetUp();
-        fFiles = CreateSQLiteDocumentFiles();
-        fDrawing = MakeCairoFileDrawing();
-        AppServices::SetDocumentFiles(fFiles.get());
-        AppServices::SetFileDrawing(fDrawing.get());
-        ExpectRuns("folder = " + Quoted(fFolder.Path().string()));
     }
-    void TearDown() override
-    {
-        ScriptTest::TearDown();
-        AppServices::SetDocumentFiles(nullptr);
-        AppServices::SetFileDrawing(nullptr);
-    }
-
-    ScratchFolder fFolder{"quire-safe"};
-    std::unique_ptr<IDocumentFiles> fFiles;
-    std::unique_ptr<IFileDrawing> fDrawing;
 };
 
 TEST_F(SafeDocumentScriptTest, UndoAndRedoStayExactForTheDocumentsLeftOpenWhenOneCloses)
