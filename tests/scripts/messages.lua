@@ -171,3 +171,11 @@ assert(not ok and e.code == 0x506, tostring(e))
 assert(e.message == "setup.page_height failed: The margins of page 1 take 72 points across and 600 down, "
     .. "more than a page of 612 x 500 points holds: make them smaller first.", e.message)
 assert(doc.setup.page_height == 792)
+
+-- A frame made locked is locked, and a lock that is no boolean is refused with nothing made.
+local framesBefore = #page.frames
+local locked = page.frames:add{ bounds = { 10, 10, 20, 20 }, locked = true }
+assert(locked.locked == true and page.frames:add{ bounds = { 30, 30, 40, 40 } }.locked == false, "locked")
+ok, e = pcall(function() page.frames:add{ bounds = { 10, 10, 20, 20 }, locked = 3 } end)
+assert(not ok and tostring(e):find("locked", 1, true), tostring(e))
+assert(#page.frames == framesBefore + 2, "a refused frame was made")

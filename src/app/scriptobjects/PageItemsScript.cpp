@@ -436,6 +436,10 @@ private:
         VokString label;
         if (Given(request, ScriptProperty::kLabel, labelValue) && labelValue.GetString(label) != kNoError)
             return Fail(request, kScriptBadParameterError, ScriptProperty::kLabel);
+        ScriptData lockedValue;
+        bool16 locked = kFalse;
+        if (Given(request, Code::kFrameLocked, lockedValue) && lockedValue.GetBoolean(locked) != kNoError)
+            return Fail(request, kScriptBadParameterError, Code::kFrameLocked);
         std::array<std::optional<uint8>, 2> constraints;
         for (std::size_t i = 0; i < constraints.size(); ++i) {
             const ScriptID name = i == 0 ? Code::kHorizontalConstraint : Code::kVerticalConstraint;
@@ -465,6 +469,14 @@ private:
             if (constraints[i])
                 if (ErrorCode e = SetConstraint(UIDRef(db, frame), i == 1, *constraints[i]); e != kNoError)
                     return Fail(request, e, i == 0 ? Code::kHorizontalConstraint : Code::kVerticalConstraint);
+        if (locked)
+            if (ErrorCode e = RunCommand(kLockItemsCmdBoss,
+                    [&](ICommand& cmd) {
+                        cmd.SetItemList(UIDList(UIDRef(db, frame)));
+                        CmdUtils::DataOf<IInt32ValueData>(&cmd)->Set(kLockItems);
+                    });
+                e != kNoError)
+                return Fail(request, e, Code::kFrameLocked);
         made = object;
         return kNoError;
     }
