@@ -216,6 +216,15 @@ TEST_F(OlderFormatsTest, DataOutsideAStepOrEmptyPassesUntouched)
     }
 }
 
+/// Runs one SQL statement on a file the test changes by hand.
+void Exec(sqlite3* sql, const std::string& statement)
+{
+    char* message = nullptr;
+    EXPECT_EQ(sqlite3_exec(sql, statement.c_str(), nullptr, nullptr, &message), SQLITE_OK)
+        << (message ? message : "");
+    sqlite3_free(message);
+}
+
 class OlderFilesTest : public AppTest {
 protected:
     void SetUp() override
@@ -255,14 +264,6 @@ protected:
             Exec(sql, workspaceSql + " AND uid = " + workspace);
         sqlite3_close(sql);
         return file;
-    }
-
-    static void Exec(sqlite3* sql, const std::string& statement)
-    {
-        char* message = nullptr;
-        EXPECT_EQ(sqlite3_exec(sql, statement.c_str(), nullptr, nullptr, &message), SQLITE_OK)
-            << (message ? message : "");
-        sqlite3_free(message);
     }
 
     ScratchFolder fFolder{"quire-older"};
@@ -493,14 +494,6 @@ protected:
                     + HexDigits(data) + "' FROM objects WHERE class = " + std::to_string(cls.Get()));
         sqlite3_close(sql);
         return file;
-    }
-
-    static void Exec(sqlite3* sql, const std::string& statement)
-    {
-        char* message = nullptr;
-        EXPECT_EQ(sqlite3_exec(sql, statement.c_str(), nullptr, nullptr, &message), SQLITE_OK)
-            << (message ? message : "");
-        sqlite3_free(message);
     }
 
     static Bytes Labels(std::vector<std::pair<std::string, std::string>> labels)
