@@ -66,12 +66,12 @@ local function fixture()
 end
 
 -- What comes back, written as the objects it is after the call: "D3" the third page of D, "D3^"
--- the spread that holds it, "M2" the second page of D's first master, "m2" D's second master,
--- "o1" O's first master; several are separated by commas.
+-- the spread that holds it, "M2" the second page of D's first master, "P2" of its second, "m2"
+-- D's second master, "o1" O's first master; several are separated by commas.
 local function expected(word, D, O)
-    local doc, k, holder = word:match("^([DOM])(%d+)(%^?)$")
+    local doc, k, holder = word:match("^([DOMP])(%d+)(%^?)$")
     if doc then
-        local pages = doc == "D" and D.pages or doc == "O" and O.pages or D.masters[1].pages
+        local pages = doc == "D" and D.pages or doc == "O" and O.pages or D.masters[doc == "M" and 1 or 2].pages
         local page = pages[tonumber(k)]
         return holder == "^" and page.parent or page
     end
@@ -153,6 +153,13 @@ local cases = {
     -- A master's page is not copied: its copy is a new page that shows the master.
     { "copy of a master's page to the end", function(D, O, M) return M.pages[2]:duplicate{} end,
         "[a][bc][d-]", nil, nil, nil, "D5" },
+    { "copy of a master's page to another master", function(D, O, M, P) return M.pages[1]:duplicate{ at = "end", reference = P } end,
+        nil, nil, "[mn][p-]", nil, "P2" },
+    -- A master's page moves among the masters.
+    { "master's page to the end of another master", function(D, O, M, P) return M.pages[1]:move{ at = "end", reference = P } end,
+        nil, nil, "[n][pm]", nil, "P2" },
+    { "master's only page before a master's page", function(D, O, M, P) return P.pages[1]:move{ at = "before", reference = M.pages[2] } end,
+        nil, nil, "[mpn]", nil, "M2" },
     { "copy to the other's end", function(D, O) return D.pages[2]:duplicate{ at = "end", reference = O } end,
         nil, "[x][yb]", nil, nil, "O3" },
     { "copy before the other's page", function(D, O) return D.pages[2]:duplicate{ at = "before", reference = O.pages[1] } end,
@@ -315,7 +322,7 @@ local cases = {
     { "master deleted", function(D, O, M, P) P:delete() end, nil, nil, "[mn]" },
 }
 
--- Requests that are refused and change nothing: { case, call, code }.
+-- Requests that are refused and change nothing: { case, call, code, set-up before the call }.
 local refusals = {
     { "page before a master", function(D, O, M) D.pages[2]:move{ at = "before", reference = M } end, v5(badParameter, failed) },
     { "page after the document", function(D) D.pages[2]:move{ at = "after", reference = D } end, v5(badParameter, failed) },
@@ -339,6 +346,29 @@ local refusals = {
     { "master's pages copied to the other's page", function(D, O, M)
         M.pages:duplicate({ M.pages[1], M.pages[2] }, { at = "after", reference = O.pages[1] })
     end, badParameter },
+    -- A master's page set down among the document's pages would show no master, and a master
+    -- of one page would go with it.
+    { "master's page to the end", function(D, O, M) M.pages[1]:move{} end, badParameter },
+    { "master's only page to the document's beginning", function(D, O, M, P) P.pages[1]:move{ at = "beginning", reference = D } end,
+        badParameter },
+    { "master's only page before a page", function(D, O, M, P) P.pages[1]:move{ at = "before", reference = D.pages[3] } end,
+        badParameter },
+    { "master's page after a spread", function(D, O, M) M.pages[2]:move{ at = "after", reference = D.spreads[1] } end, badParameter },
+    { "master's pages to the end of a spread", function(D, O, M)
+        M.pages:move({ M.pages[1], M.pages[2] }, { at = "end", reference = D.spreads[2] })
+    end, badParameter },
+    { "a page and a master's page to the end", function(D, O, M) D.pages:move({ D.pages[1], M.pages[1] }, {}) end, badParameter },
+    -- No master shows itself through a page set down on it; a copy in the other document shows
+    -- the master of the same name there.
+    { "page into the master it shows", function(D, O, M) D.pages[2]:move{ at = "end", reference = M } end, badParameter,
+        function(D, O, M) D.pages[2].master = M end },
+    { "copy of a master's page into that master", function(D, O, M) M.pages[1]:duplicate{ at = "end", reference = M } end,
+        badParameter },
+    { "page into a master that its master shows", function(D, O, M, P) D.pages[2]:move{ at = "end", reference = P } end,
+        badParameter, function(D, O, M, P) M.pages[1].master = P; D.pages[2].master = M end },
+    { "copy into the other's master of its master's name", function(D, O, M)
+        D.pages[2]:duplicate{ at = "end", reference = O.masters[1] }
+    end, badParameter, function(D, O, M) D.pages[2].master = M; O.masters:add{ name = "M", page_count = 1 } end },
 }
 
 local function state(D, O)
@@ -379,6 +409,9 @@ end
 for _, case in ipairs(refusals) do
     local label = "version " .. version .. ", refused: " .. case[1]
     local D, O, M, P = fixture()
+    if case[4] then
+        case[4](D, O, M, P)
+    end
     local before = describe(state(D, O))
     local ok, e = pcall(case[2], D, O, M, P)
     assert(not ok and type(e) == "table" and e.code == case[3],

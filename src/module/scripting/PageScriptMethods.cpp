@@ -10,6 +10,8 @@
 #include "host/items/IIslandSpreadData.h"
 #include "host/items/IPageItemListUtils.h"
 #include "host/masters/IDocMasterSpreads.h"
+#include "host/masters/IMasterSpreadNaming.h"
+#include "host/masters/IMasterSpreadUtils.h"
 #include "host/masters/IPageMasterInfo.h"
 #include "host/masters/MasterCommandIDs.h"
 #include "host/om/Boss.h"
@@ -104,6 +106,49 @@ bool IsMasterPage(const UIDRef& page)
 {
     InterfacePtr<IPageStructureUtils> structure = QueryUtils<IPageStructureUtils>();
     return structure && !structure->IsInDocumentSpread(page.GetUID(), page.GetDataBase());
+}
+
+/// The master that the page, or its copy, shows once it lies on another spread: a copy of a
+/// master's page is a page that shows that master, anything else keeps the master it has.
+UID MasterShownAfter(const UIDRef& page, bool copied)
+{
+    if (copied && IsMasterPage(page)) {
+        InterfacePtr<IHierarchy> node(page);
+        return node ? node->GetOwningSpreadUID() : kInvalidUID;
+    }
+    InterfacePtr<IPageMasterInfo> info(page);
+    return info ? info->GetMasterSpreadUID() : kInvalidUID;
+}
+
+/// The masters that a page showing master shows in turn, master first; none for kInvalidUID.
+UIDList MasterChain(IDataBase* db, UID master)
+{
+    InterfacePtr<IMasterSpreadUtils> utils = QueryUtils<IMasterSpreadUtils>();
+    InterfacePtr<IDocMasterSpreads> masters(db, db->GetRootUID());
+    UIDList chain(db);
+    if (utils && masters && master != kInvalidUID)
+        utils->CollectMasterSpreads(masters.get(), master, &chain);
+    return chain;
+}
+
+/// Whether a page of source that shows master would make the master spread into show itself
+/// once it, or its copy, lies there. A copy in another document shows the masters there of the
+/// same names, where there are such.
+bool WouldShowItself(IDataBase* source, UID master, const UIDRef& into)
+{
+    IDataBase* db = into.GetDataBase();
+    if (source == db)
+        return MasterChain(db, master).Contains(into.GetUID());
+    InterfacePtr<IDocMasterSpreads> masters(db, db->GetRootUID());
+    for (UID m : MasterChain(source, master)) {
+        InterfacePtr<IMasterSpreadNaming> naming(source, m);
+        const UID there = naming && masters
+            ? masters->FindMasterByName(naming->GetPrefix(), naming->GetBaseName())
+            : kInvalidUID;
+        if (there != kInvalidUID && MasterChain(db, there).Contains(into.GetUID()))
+            return true;
+    }
+    return false;
 }
 
 UIDList UIDsOf(const ScriptList& targets, IDataBase* db)
@@ -357,6 +402,28 @@ ErrorCode MoveOrDuplicatePages(IScriptRequestData* request, const ScriptList& ta
                     "into the other document");
                 return kScriptBadParameterError;
             }
+
+    // A master's page stays among the masters: set down on a document spread it would be a
+    // page that shows no master, and a master of one page would go with it. A page set down on
+    // a master must not make that master show itself.
+    const bool intoMaster
+        = bool(InterfacePtr<IMasterSpreadNaming>(landing.spread.get(), IMasterSpreadNaming::kIID));
+    for (int32 i = 0; i < pages.Length(); ++i) {
+        if (!copies && !intoMaster && IsMasterPage(pages.GetRef(i))) {
+            request->ReportError(kScriptBadParameterError, method,
+                "a master's page moves only among the masters: give a master or a master's page as the "
+                "reference, or duplicate the page for a page that shows its master");
+            return kScriptBadParameterError;
+        }
+        if (intoMaster
+            && WouldShowItself(
+                db, MasterShownAfter(pages.GetRef(i), copies), ::GetUIDRef(landing.spread.get()))) {
+            request->ReportError(kScriptBadParameterError, method,
+                "it would make the master show itself: give a master that the page's master does not "
+                "show, or take the page's master off first");
+            return kScriptBadParameterError;
+        }
+    }
 
     InterfacePtr<ISpreadUtils> spreadUtils = QueryUtils<ISpreadUtils>();
     InterfacePtr<ISpreadList> destinationSpreads(destination, destination->GetRootUID());
