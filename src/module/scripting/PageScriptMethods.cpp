@@ -446,16 +446,19 @@ ErrorCode MoveOrDuplicatePages(IScriptRequestData* request, const ScriptList& ta
         }
         if (moved.Length() != pages.Length())
             return kGenericFailure;
+        // The first spread whose pages can move.
+        int32 from = destinationSpreads ? destinationSpreads->FindSpreadIndexOf(landing.spread.get()) : 0;
+        for (int32 i = 0; destinationSpreads && i < moved.Length(); ++i)
+            if (InterfacePtr<ISpread> spread = QuerySpreadOfPage(moved.GetRef(i)))
+                if (const int32 index = destinationSpreads->FindSpreadIndexOf(spread.get()); index >= 0)
+                    from = std::min(from, index);
+        from = std::max(from, int32(0));
         // One record of every page that may change sides, taken once: the move commands
         // below leave the items where they are, so that nothing is shifted twice.
-        if (recordsPlacements && spreadUtils && destinationSpreads) {
-            int32 from = destinationSpreads->FindSpreadIndexOf(landing.spread.get());
-            for (int32 i = 0; i < moved.Length(); ++i)
-                if (InterfacePtr<ISpread> spread = QuerySpreadOfPage(moved.GetRef(i)))
-                    if (const int32 index = destinationSpreads->FindSpreadIndexOf(spread.get()); index >= 0)
-                        from = std::min(from, index);
-            spreadUtils->RecordPagePlacements(std::max(from, int32(0)), destinationSpreads.get(), records);
-        }
+        if (recordsPlacements && spreadUtils && destinationSpreads)
+            spreadUtils->RecordPagePlacements(from, destinationSpreads.get(), records);
+        // The items that reach past their pages' edges go where their pages go.
+        const std::vector<ItemPastPageEdge> pastEdges = RecordItemsPastPageEdges(destination, from);
         // Every page goes to the same position: before a reference or at the beginning the last
         // page goes first, so that the pages keep their order there; elsewhere the first goes
         // first. A page taken from before the position within the same spread leaves a gap there.
@@ -485,6 +488,8 @@ ErrorCode MoveOrDuplicatePages(IScriptRequestData* request, const ScriptList& ta
         }
         // The destination's spreads take their shape again around the moved pages.
         if (ErrorCode error = ReshuffleDocumentPages(destination, kInvalidUIDRef); error != kNoError)
+            return error;
+        if (ErrorCode error = ReturnItemsToTheirPages(destination, pastEdges); error != kNoError)
             return error;
         if (method == ScriptMethod::kMove && !sameDocument)
             if (ErrorCode error = DeletePages(request, targets); error != kNoError)

@@ -70,6 +70,97 @@ TEST_F(PageLandingTest, FramesPastAnOuterEdgeStayWithTheirPage)
     }
 }
 
+/// `make(facing, count, vertical)` makes `d` as above, with the two frames reaching 280 points
+/// past the first page's left and the last page's right edge, or, vertical, past the first
+/// page's top and the last page's bottom edge; each frame is labelled with its page's letter.
+/// `layout()` writes each spread's pages, each followed by where the frames of its letter in its
+/// spread start, measured from the page's left (top) edge, wherever the frames lie.
+constexpr const char* kFramesOfTheirLetter = R"(
+    function make(facing, count, vertical)
+        d = app.documents:add{page_size = 'A5', page_count = count, facing_pages = facing}
+        for i, p in ipairs(d.pages) do p.label = string.char(96 + i) end
+        axis = vertical and 1 or 2
+        local first, last = {100, -280, 200, 70}, {100, 350, 200, 700}
+        if vertical then first, last = {-280, 100, 70, 200}, {525, 100, 875, 200} end
+        d.pages[1].frames:add{bounds = first, label = 'a'}
+        d.pages[count].frames:add{bounds = last, label = d.pages[count].label}
+    end
+    function layout()
+        local s = ""
+        for _, spread in ipairs(d.spreads) do
+            s = s .. "["
+            for _, p in ipairs(spread.pages) do
+                s = s .. p.label
+                for _, q in ipairs(spread.pages) do
+                    for _, f in ipairs(q.frames) do
+                        if f.label == p.label then
+                            s = s .. string.format("%.0f", f.bounds[axis] + q.bounds[axis] - p.bounds[axis])
+                        end
+                    end
+                end
+            end
+            s = s .. "]"
+        end
+        return s
+    end
+    function widen(page)
+        local g = page.geometric_bounds
+        page.geometric_bounds = {g[1], g[2], g[1] + 700, g[2] + 500}
+    end
+)";
+
+TEST_F(PageLandingTest, FramesPastAnEdgeGoWithTheirPageIntoTheMiddleOfASpreadAndToASideOfTheSpine)
+{
+    struct Case {
+        bool facing;
+        int pages;
+        bool vertical;
+        const char* setup;
+        const char* statement;
+        const char* layout;
+    };
+    // Worked out by hand: facing [a][bc][de] and single [a][b][c]; the pages are shared out as
+    // the document's pages per spread, island spreads and pages of mixed sizes allow, and each
+    // frame keeps its place on its own page.
+    const Case cases[] = {
+        {true, 5, false, "", "d.pages[5]:move{at = 'after', reference = d.pages[2]}", "[a-280][be350][cd]"},
+        {true, 5, false, "", "d.pages[1]:move{at = 'before', reference = d.pages[3], binding = 'left'}",
+            "[b][a-280c][de350]"},
+        {true, 5, false, "", "d.pages[1]:move{binding = 'left'}", "[b][cd][e350a-280]"},
+        {true, 5, false, "", "d.pages[5]:move{at = 'beginning', binding = 'left'}", "[e350][a-280b][cd]"},
+        {true, 5, false, "", "d.pages[5]:duplicate{at = 'after', reference = d.pages[2]}",
+            "[a-280][be350][cd][e350]"},
+        {false, 3, false, "", "d.pages[1]:move{binding = 'left'}", "[b][c350][a-280]"},
+        {false, 3, false, "",
+            "d.pages[3]:duplicate{at = 'before', reference = d.pages[2], binding = 'right'}",
+            "[a-280][c350][b][c350]"},
+        // Past the top and bottom edges.
+        {true, 5, true, "", "d.pages[5]:move{at = 'after', reference = d.pages[2]}", "[a-280][be525][cd]"},
+        // An island, or a spread of mixed sizes, keeps its pages; after it an odd page stands
+        // alone.
+        {true, 5, false, "d.spreads[2].island = true",
+            "d.pages[1]:move{at = 'after', reference = d.pages[4]}", "[bc][d][a-280e350]"},
+        {true, 5, false, "d.spreads[2].island = true",
+            "d.pages[5]:move{at = 'end', reference = d.spreads[2], binding = 'left'}", "[a-280][bce350][d]"},
+        {true, 5, false, "widen(d.pages[2])", "d.pages[1]:move{at = 'after', reference = d.pages[4]}",
+            "[bc][d][a-280e350]"},
+        {true, 5, false, "widen(d.pages[2])",
+            "d.pages[5]:duplicate{at = 'end', reference = d.spreads[2], binding = 'right'}",
+            "[a-280][bce350][d][e350]"},
+    };
+    for (FormatID version : {ScriptInfo::kTov3ScriptVersion, ScriptInfo::kTov5ScriptVersion}) {
+        MakeEngine(version);
+        ExpectRuns(kFramesOfTheirLetter);
+        for (const Case& c : cases) {
+            ExpectRuns(std::string("make(") + (c.facing ? "true" : "false") + ", " + std::to_string(c.pages)
+                + ", " + (c.vertical ? "true" : "false") + ")\n" + c.setup + "\nbefore = layout()");
+            UndoHistory::Clear();
+            ExpectOneStep(
+                c.statement, std::string("layout() == '") + c.layout + "'", "layout()", "layout() == before");
+        }
+    }
+}
+
 } // namespace
 
 TEST_F(PageLandingTest, ACopyAtTheEndKeepsItsSpreadWhereTheLastSpreadCannotTakeIt)

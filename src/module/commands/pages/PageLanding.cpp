@@ -4,13 +4,22 @@
 #include "host/cmd/CmdUtils.h"
 #include "host/data/IBindingSideData.h"
 #include "host/data/IBoolData.h"
+#include "host/data/IBoolListData.h"
+#include "host/data/IPointValueData.h"
+#include "host/data/ISourceSpreadData.h"
 #include "host/data/ITargetRefData.h"
+#include "host/data/IUIDListData.h"
 #include "host/db/IDataBase.h"
 #include "host/document/IDocumentNode.h"
+#include "host/items/IGuideItemData.h"
 #include "host/items/IHierarchy.h"
+#include "host/items/IItemBoundsUtils.h"
+#include "host/items/IItemLockData.h"
+#include "host/items/geometry/ITransform.h"
 #include "host/prefs/Preferences.h"
 #include "host/utils/IPageStructureUtils.h"
 #include "host/utils/UtilsBoss.h"
+#include "module/commands/ItemShifting.h"
 #include "module/interfaces/IPageLayoutPrefs.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
@@ -21,6 +30,7 @@
 #include "module/interfaces/ids/SpreadCommandIDs.h"
 #include "module/spread/SpreadUniformity.h"
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -91,6 +101,45 @@ ErrorCode LandAlone(const UIDRef& page, UID own, const ISpreadList& spreads, int
     return MovePage(page, made, 0, kAnySide, kFalse);
 }
 
+VokRect BoundsInSpread(const UIDRef& item, Geometry::BoundsKind kind)
+{
+    InterfacePtr<IItemBoundsUtils> utils = QueryUtils<IItemBoundsUtils>();
+    return utils ? utils->GetItemBounds(item, Transform::SpreadCoordinates(), kind) : VokRect{};
+}
+
+VokMatrix PageToSpread(IDataBase* db, UID page)
+{
+    InterfacePtr<ITransform> transform(db, page);
+    return transform ? transform->GetInnerToSpreadMatrix() : VokMatrix{};
+}
+
+bool Exists(IDataBase* db, UID uid)
+{
+    return uid != kInvalidUID && db->GetClass(uid) != kInvalidClass;
+}
+
+/// Takes the item out of its spread and puts it onto the matching layer of spread, moved by
+/// delta.
+ErrorCode CarryItem(const UIDRef& item, const UIDRef& from, const UIDRef& spread, const VokPoint& delta)
+{
+    InterfacePtr<ICommand> remove(CmdUtils::CreateCommand(kPrivateRemoveItemsFromSpreadCmdBoss));
+    if (!remove)
+        return kCommandNotCreatedError;
+    remove->SetItemList(UIDList(item));
+    if (ErrorCode error = CmdUtils::ProcessCommand(remove.get()); error != kNoError)
+        return error;
+    const UIDList layers = CmdUtils::DataOf<IUIDListData>(remove.get())->GetList();
+    const std::vector<bool16> guideFlags = CmdUtils::DataOf<IBoolListData>(remove.get())->Get();
+    return RunCommand(kPrivateAddItemsToSpreadCmdBoss, [&](ICommand& cmd) {
+        cmd.SetItemList(UIDList(item));
+        CmdUtils::DataOf<IPointValueData>(&cmd)->Set(delta);
+        CmdUtils::DataOf<ISourceSpreadData>(&cmd)->Set(from);
+        CmdUtils::DataOf<ITargetRefData>(&cmd)->Set(spread);
+        CmdUtils::DataOf<IUIDListData>(&cmd)->Set(layers);
+        CmdUtils::DataOf<IBoolListData>(&cmd)->Set(guideFlags);
+    });
+}
+
 /// Shares the document's pages out over its spreads again; answers the error.
 ErrorCode Reshuffle(IDataBase* db)
 {
@@ -147,4 +196,65 @@ ErrorCode LandPage(
     if (utils)
         utils->ReleasePagePlacements(records);
     return result;
+}
+
+std::vector<ItemPastPageEdge> RecordItemsPastPageEdges(IDataBase* db, int32 firstSpread)
+{
+    std::vector<ItemPastPageEdge> out;
+    InterfacePtr<ISpreadList> spreads(db, db ? db->GetRootUID() : kInvalidUID);
+    for (int32 s = std::max(firstSpread, int32(0)); spreads && s < spreads->CountSpreads(); ++s) {
+        InterfacePtr<ISpread> spread(db, spreads->GetSpreadUIDAt(s));
+        const int32 n = spread ? spread->CountPages() : 0;
+        if (n == 0)
+            continue;
+        std::vector<UIDList> lists(std::size_t(n), UIDList{db});
+        CollectItemsByPage(
+            *spread, [&](int32 i) { return i < n ? &lists[std::size_t(i)] : nullptr; }, kFalse, n, kTrue);
+        for (int32 i = 0; i < n; ++i) {
+            const UID page = spread->GetPageUIDAt(i);
+            const VokRect pageBounds = BoundsInSpread({db, page}, Geometry::BoundsKind::kPath);
+            const VokMatrix toPage = PageToSpread(db, page).Inverse();
+            for (UID item : lists[std::size_t(i)]) {
+                if (InterfacePtr<IGuideItemData>(db, item))
+                    continue;
+                const VokRect b = BoundsInSpread({db, item}, Geometry::BoundsKind::kStroke);
+                const bool within = b.left >= pageBounds.left - kRealTolerance
+                    && b.right <= pageBounds.right + kRealTolerance
+                    && b.top >= pageBounds.top - kRealTolerance
+                    && b.bottom <= pageBounds.bottom + kRealTolerance;
+                if (!within)
+                    out.push_back({page, item, toPage.Transform(b.Center())});
+            }
+        }
+    }
+    return out;
+}
+
+ErrorCode ReturnItemsToTheirPages(IDataBase* db, const std::vector<ItemPastPageEdge>& items)
+{
+    for (const ItemPastPageEdge& record : items) {
+        if (!Exists(db, record.page) || !Exists(db, record.item))
+            continue;
+        InterfacePtr<IHierarchy> page(db, record.page);
+        InterfacePtr<IHierarchy> item(db, record.item);
+        if (!page || !item)
+            continue;
+        const UIDRef pageSpread(db, page->GetOwningSpreadUID());
+        const UIDRef itemSpread(db, item->GetOwningSpreadUID());
+        const VokPoint target = PageToSpread(db, record.page).Transform(record.centre);
+        const VokPoint now = BoundsInSpread({db, record.item}, Geometry::BoundsKind::kStroke).Center();
+        const VokPoint delta{target.x - now.x, target.y - now.y};
+        ErrorCode error = kNoError;
+        if (pageSpread.GetUID() != itemSpread.GetUID())
+            error = CarryItem({db, record.item}, itemSpread, pageSpread, delta);
+        else if (std::abs(delta.x) >= kRealTolerance || std::abs(delta.y) >= kRealTolerance) {
+            const UIDList one(db, {record.item});
+            InterfacePtr<IItemLockData> lock(db, record.item);
+            MoveItemsWithPages(one, lock && lock->IsLocked() ? one : UIDList(db), delta);
+            error = ErrorUtils::VokGetGlobalErrorCode();
+        }
+        if (error != kNoError)
+            return error;
+    }
+    return kNoError;
 }
