@@ -61,6 +61,13 @@ constexpr ImplementationID kTestValueImpl{0x7fff0001};
 constexpr ImplementationID kTestSetCmdImpl{0x7fff0002};
 constexpr ClassID kTestObjectBoss{0x7fff0001};
 constexpr ClassID kTestSetCmdBoss{0x7fff0002};
+// A boss with more slots than a word has bits, each one a value under an interface of its own.
+constexpr ClassID kWideTestBoss{0x7fff0003};
+constexpr int32 kWideSlots = 70;
+constexpr VokIID WideIID(int32 slot)
+{
+    return VokIID{0x7fff1000u + uint32(slot)};
+}
 
 class TransactionTest : public AppTest {
 protected:
@@ -76,6 +83,10 @@ protected:
         model.AddClass(kTestObjectBoss, kInvalidClass, object);
         const BossEntry command[] = {{ICommand::kIID, kTestSetCmdImpl}};
         model.AddClass(kTestSetCmdBoss, kInvalidClass, command);
+        std::vector<BossEntry> wide;
+        for (int32 slot = 0; slot < kWideSlots; ++slot)
+            wide.push_back({WideIID(slot), kTestValueImpl});
+        model.AddClass(kWideTestBoss, kInvalidClass, wide);
     }
 
     void SetUp() override
@@ -96,6 +107,15 @@ protected:
         return value ? value->Get() : -1;
     }
     void Set(UID uid, int32 v) const { InterfacePtr<ITestValue>(fDataBase.get(), uid)->Set(v); }
+    int32 WideValueOf(UID uid, int32 slot) const
+    {
+        InterfacePtr<ITestValue> value(fDataBase.get(), uid, WideIID(slot));
+        return value ? value->Get() : -1;
+    }
+    void SetWide(UID uid, int32 slot, int32 v) const
+    {
+        InterfacePtr<ITestValue>(fDataBase.get(), uid, WideIID(slot))->Set(v);
+    }
 
     ErrorCode RunSet(UID uid, int32 v, ErrorCode fail = kNoError, int32* notified = nullptr)
     {
@@ -144,6 +164,65 @@ TEST_F(TransactionTest, UndoAndRedoRestoreChangedCreatedAndDeletedObjects)
     EXPECT_FALSE(UndoHistory::CanRedo());
     // UIDs are never reused.
     EXPECT_GT(fDataBase->NewObject(kTestObjectBoss).Get(), born.Get());
+}
+
+// An object made in a step is taken out by its undo as it stands; every later step that
+// changes it, and a rollback, still records what it had.
+TEST_F(TransactionTest, AnObjectMadeInOneStepIsRecordedByTheStepsThatChangeItLater)
+{
+    UID born;
+    {
+        TransactionScope step("Make", UndoMode::kRegular);
+        born = fDataBase->NewObject(kTestObjectBoss);
+        Set(born, 3);
+        Set(born, 4);
+    }
+    EXPECT_EQ(RunSet(born, 5), kNoError);
+    {
+        TransactionScope joined("Join", UndoMode::kWithPrevious);
+        Set(born, 6);
+    }
+    EXPECT_EQ(RunSet(born, 9, kGenericFailure), kGenericFailure);
+    ErrorUtils::VokClearGlobalErrorCode();
+    EXPECT_EQ(ValueOf(born), 6);
+    EXPECT_EQ(UndoHistory::CountUndoSteps(), 2);
+
+    ASSERT_TRUE(UndoHistory::Undo());
+    EXPECT_EQ(ValueOf(born), 4);
+    ASSERT_TRUE(UndoHistory::Undo());
+    EXPECT_FALSE(fDataBase->IsValidUID(born));
+    ASSERT_TRUE(UndoHistory::Redo());
+    EXPECT_EQ(ValueOf(born), 4);
+    ASSERT_TRUE(UndoHistory::Redo());
+    EXPECT_EQ(ValueOf(born), 6);
+}
+
+TEST_F(TransactionTest, EverySlotOfABossIsRecordedOncePerStep)
+{
+    const UID uid = fDataBase->NewObject(kWideTestBoss);
+    const int32 slots[] = {0, 1, 63, 64, 69};
+    {
+        TransactionScope step("Edit", UndoMode::kRegular);
+        for (int32 slot : slots) {
+            SetWide(uid, slot, 100 + slot);
+            SetWide(uid, slot, 200 + slot);
+        }
+    }
+    {
+        TransactionScope step("Edit again", UndoMode::kRegular);
+        for (int32 slot : slots)
+            SetWide(uid, slot, 300 + slot);
+    }
+    ASSERT_TRUE(UndoHistory::Undo());
+    for (int32 slot : slots)
+        EXPECT_EQ(WideValueOf(uid, slot), 200 + slot) << "slot " << slot;
+    ASSERT_TRUE(UndoHistory::Undo());
+    for (int32 slot = 0; slot < kWideSlots; ++slot)
+        EXPECT_EQ(WideValueOf(uid, slot), 7) << "slot " << slot;
+    ASSERT_TRUE(UndoHistory::Redo());
+    ASSERT_TRUE(UndoHistory::Redo());
+    for (int32 slot : slots)
+        EXPECT_EQ(WideValueOf(uid, slot), 300 + slot) << "slot " << slot;
 }
 
 TEST_F(TransactionTest, AFailedCommandRollsEverythingBackAndAddsNoStep)

@@ -10,9 +10,9 @@
 #include "host/om/InterfacePtr.h"
 
 #include <algorithm>
-#include <map>
+#include <cstdint>
+#include <deque>
 #include <memory>
-#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -30,6 +30,75 @@ void CM2MMessageListener::myPrivateData::SnapshotWrite(IVokStream* stream)
 namespace {
 
 using PrivateDataPtr = std::unique_ptr<CM2MMessageListener::myPrivateData>;
+
+// Open addressing in a power-of-two table at most half full, for the lookups that every
+// message makes: a tree's comparisons or a hash map's nodes cost more than the probes here.
+template <class Key, class Value, class Hash> class FlatMap {
+public:
+    Value* Find(const Key& key)
+    {
+        Cell& cell = Probe(fCells, key);
+        return cell.used ? &cell.value : nullptr;
+    }
+
+    /// The value under key, made with Value{} when there is none.
+    Value& operator[](const Key& key)
+    {
+        if ((fCount + 1) * 2 > fCells.size())
+            Grow();
+        Cell& cell = Probe(fCells, key);
+        if (!cell.used) {
+            cell.used = true;
+            cell.key = key;
+            ++fCount;
+        }
+        return cell.value;
+    }
+
+    // A table that grew far beyond what is left in it starts small again, so that clearing it
+    // costs about what filling it did.
+    void Clear()
+    {
+        if (fCount == 0)
+            return;
+        if (fCells.size() > kSmall && fCount * 8 < fCells.size())
+            fCells = std::vector<Cell>(kSmall);
+        else
+            std::fill(fCells.begin(), fCells.end(), Cell{});
+        fCount = 0;
+    }
+
+private:
+    static constexpr std::size_t kSmall = 16;
+
+    struct Cell {
+        Key key{};
+        Value value{};
+        bool used = false;
+    };
+
+    static Cell& Probe(std::vector<Cell>& cells, const Key& key)
+    {
+        const std::size_t mask = cells.size() - 1;
+        const uint64 hash = Hash{}(key);
+        std::size_t i = std::size_t(hash * 0x9E3779B97F4A7C15ull >> 32) & mask;
+        while (cells[i].used && !(cells[i].key == key))
+            i = (i + 1) & mask;
+        return cells[i];
+    }
+
+    void Grow()
+    {
+        std::vector<Cell> cells(fCells.size() * 2);
+        for (Cell& c : fCells)
+            if (c.used)
+                Probe(cells, c.key) = std::move(c);
+        fCells = std::move(cells);
+    }
+
+    std::vector<Cell> fCells = std::vector<Cell>(kSmall);
+    std::size_t fCount = 0;
+};
 
 class ClassInfo final : public IClassInfo {
 public:
@@ -66,6 +135,34 @@ struct Pending {
     PrivateDataPtr data;
 };
 
+// One object's data for one sub-listener.
+struct DataKey {
+    const IDataBase* db = nullptr;
+    uint32 uid = 0;
+    int32 sub = 0;
+    bool operator==(const DataKey&) const = default;
+};
+struct DataKeyHash {
+    uint64 operator()(const DataKey& k) const
+    {
+        return (uint64(std::uintptr_t(k.db)) >> 4) ^ (uint64(k.uid) << 8) ^ uint64(uint32(k.sub)) << 40;
+    }
+};
+
+// A message about a class through one list.
+struct RouteKey {
+    uint32 cls = 0;
+    uint32 id = 0;
+    int32 list = 0;
+    bool operator==(const RouteKey&) const = default;
+};
+struct RouteKeyHash {
+    uint64 operator()(const RouteKey& k) const
+    {
+        return (uint64(k.cls) << 32 | k.id) ^ uint64(uint32(k.list)) << 29;
+    }
+};
+
 class Dispatcher {
 public:
     void AddListener(const IVokUnknown* obj)
@@ -87,7 +184,7 @@ public:
                     sub.lists[l].assign(lists[l], lists[l] + counts[l]);
             fSubs.push_back(std::move(sub));
         }
-        fAccepting.clear();
+        Reroute();
     }
 
     // The listener's sub-listeners go, with what they collected; the others keep theirs.
@@ -114,21 +211,19 @@ public:
         }
         fPending = std::move(pending);
         fBatch = nullptr;
-        fIndex.clear();
+        fIndex.Clear();
         for (std::size_t i = 0; i < fPending.size(); ++i)
-            fIndex.emplace(std::make_tuple(fPending[i].object.GetDataBase(),
-                               fPending[i].object.GetUID().Get(), fPending[i].sub),
-                i);
-        fAccepting.clear();
+            fIndex[KeyOf(fPending[i].object, fPending[i].sub)] = i;
+        Reroute();
     }
 
     void RemoveAll()
     {
         fBatch = nullptr;
         fPending.clear();
-        fIndex.clear();
-        fAccepting.clear();
+        fIndex.Clear();
         fSubs.clear();
+        Reroute();
     }
 
     void SetRank(std::function<int32(ClassID)> rank) { fRank = std::move(rank); }
@@ -137,23 +232,34 @@ public:
     {
         const UIDRef ref = object.GetRef();
         DeliverToList(ref, object.GetClass(), kAboutSelf, {ref, kM2MSelf, id});
+        // The hierarchy is walked only for a message that some sub-listener hears from there.
+        const bool up = AnyWants(kAboutDescendant, id);
+        const bool down = AnyWants(kAboutAncestor, id);
+        if (!up && !down)
+            return;
         InterfacePtr<IHierarchy> node(&object, IHierarchy::kIID);
         if (!node)
             return;
-        SendToAncestors(object, id);
-        if (AnyWants(kAboutAncestor, id))
+        if (up)
+            DeliverToAncestors(*node, ref, id);
+        if (down)
             DeliverToDescendants(*node, ref, id, 0);
     }
 
     // Ancestors hear of a child (kind 1) or a deeper descendant (kind 2).
     void SendToAncestors(const Boss& object, M2MMessageID id)
     {
-        const UIDRef ref = object.GetRef();
-        InterfacePtr<IHierarchy> node(&object, IHierarchy::kIID);
-        if (!node)
+        if (!AnyWants(kAboutDescendant, id))
             return;
+        InterfacePtr<IHierarchy> node(&object, IHierarchy::kIID);
+        if (node)
+            DeliverToAncestors(*node, object.GetRef(), id);
+    }
+
+    void DeliverToAncestors(const IHierarchy& node, const UIDRef& ref, M2MMessageID id)
+    {
         int32 depth = 1;
-        for (UID parent = node->GetParentUID(); parent != kInvalidUID && depth < kMaxDepth; ++depth) {
+        for (UID parent = node.GetParentUID(); parent != kInvalidUID && depth < kMaxDepth; ++depth) {
             Boss* boss = ref.GetDataBase()->FindBoss(parent);
             if (!boss)
                 break;
@@ -184,13 +290,10 @@ public:
         Boss* boss = target.GetDataBase() ? target.GetDataBase()->FindBoss(target.GetUID()) : nullptr;
         if (!boss)
             return false;
-        const ListIndex list = PostedList(kind);
         bool heard = false;
-        for (int32 sub : Accepting(boss->GetClass())) {
-            if (!fSubs[std::size_t(sub)].Wants(list, id))
-                continue;
-            const auto key = std::make_tuple(target.GetDataBase(), target.GetUID().Get(), sub);
-            if (!fIndex.count(key) && !LaterInBatch(key))
+        for (int32 sub : Route(boss->GetClass(), PostedList(kind), id)) {
+            const DataKey key = KeyOf(target, sub);
+            if (!fIndex.Find(key) && !LaterInBatch(key))
                 return false;
             heard = true;
         }
@@ -210,11 +313,11 @@ public:
             }
             std::vector<Pending> batch = std::move(fPending);
             fPending.clear();
-            fIndex.clear();
+            fIndex.Clear();
             std::stable_sort(batch.begin(), batch.end(),
                 [this](const Pending& a, const Pending& b) { return Rank(a.cls) < Rank(b.cls); });
             fBatch = &batch;
-            fBatchFound.clear();
+            fBatchFound.Clear();
             for (std::size_t i = 0; i < batch.size(); ++i) {
                 fBatchNext = i + 1;
                 if (batch[i].object.ExistsInDB())
@@ -257,24 +360,25 @@ private:
         bool fPosted;
     };
 
-    using Key = std::tuple<IDataBase*, uint32, int32>;
+    static DataKey KeyOf(const UIDRef& object, int32 sub)
+    {
+        return {object.GetDataBase(), object.GetUID().Get(), sub};
+    }
 
     // Whether the round under way holds data for key that it has yet to process. A key is
     // looked for in the round once, at its first question: a round is asked about few.
-    bool LaterInBatch(const Key& key)
+    bool LaterInBatch(const DataKey& key)
     {
         if (!fBatch)
             return false;
-        auto it = fBatchFound.find(key);
-        if (it == fBatchFound.end()) {
-            const auto at = std::find_if(fBatch->begin(), fBatch->end(), [&](const Pending& p) {
-                return p.sub == std::get<2>(key) && p.object.GetUID().Get() == std::get<1>(key)
-                    && p.object.GetDataBase() == std::get<0>(key);
-            });
-            const std::size_t position = at == fBatch->end() ? kNowhere : std::size_t(at - fBatch->begin());
-            it = fBatchFound.emplace(key, position).first;
+        std::size_t* found = fBatchFound.Find(key);
+        if (!found) {
+            const auto at = std::find_if(fBatch->begin(), fBatch->end(),
+                [&](const Pending& p) { return KeyOf(p.object, p.sub) == key; });
+            found = &fBatchFound[key];
+            *found = at == fBatch->end() ? kNowhere : std::size_t(at - fBatch->begin());
         }
-        return it->second != kNowhere && it->second >= fBatchNext;
+        return *found != kNowhere && *found >= fBatchNext;
     }
 
     static constexpr std::size_t kNowhere = ~std::size_t(0);
@@ -288,8 +392,39 @@ private:
 
     bool AnyWants(ListIndex list, M2MMessageID id) const
     {
-        return std::any_of(
-            fSubs.begin(), fSubs.end(), [&](const SubListener& s) { return s.Wants(list, id); });
+        const auto& ids = fWanted[list];
+        return std::binary_search(ids.begin(), ids.end(), id);
+    }
+
+    // After the sub-listeners change: what each list asks for, and no route worked out before.
+    void Reroute()
+    {
+        for (int32 l = 0; l < kListCount; ++l) {
+            auto& ids = fWanted[l];
+            ids.clear();
+            for (const SubListener& sub : fSubs)
+                ids.insert(ids.end(), sub.lists[l].begin(), sub.lists[l].end());
+            std::sort(ids.begin(), ids.end());
+            ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+        }
+        fAccepting.clear();
+        fRoutes.Clear();
+        fRouteLists.clear();
+    }
+
+    // The sub-listeners, in order, that accept cls and ask for id in list. The answer stays
+    // where it is while routes are added, since delivering a message may post another.
+    const std::vector<int32>& Route(ClassID cls, ListIndex list, M2MMessageID id)
+    {
+        const RouteKey key{cls.Get(), id.Get(), list};
+        if (const std::vector<int32>** found = fRoutes.Find(key))
+            return **found;
+        std::vector<int32>& subs = fRouteLists.emplace_back();
+        for (int32 sub : Accepting(cls))
+            if (fSubs[std::size_t(sub)].Wants(list, id))
+                subs.push_back(sub);
+        fRoutes[key] = &subs;
+        return subs;
     }
 
     const std::vector<int32>& Accepting(ClassID cls)
@@ -308,9 +443,8 @@ private:
     void DeliverToList(
         const UIDRef& object, ClassID cls, ListIndex list, const IM2MMessageListener::Message& m)
     {
-        for (int32 sub : Accepting(cls))
-            if (fSubs[std::size_t(sub)].Wants(list, m.id))
-                Deliver(object, cls, sub, m);
+        for (int32 sub : Route(cls, list, m.id))
+            Deliver(object, cls, sub, m);
     }
 
     void DeliverToDescendants(const IHierarchy& node, const UIDRef& about, M2MMessageID id, int32 depth)
@@ -331,9 +465,9 @@ private:
     void Deliver(const UIDRef& object, ClassID cls, int32 sub, const IM2MMessageListener::Message& m)
     {
         Helper helper(*this, object, cls, m);
-        const auto key = std::make_tuple(object.GetDataBase(), object.GetUID().Get(), sub);
-        if (auto it = fIndex.find(key); it != fIndex.end()) {
-            fPending[it->second].data->HandleMessage(helper);
+        const DataKey key = KeyOf(object, sub);
+        if (const std::size_t* at = fIndex.Find(key)) {
+            fPending[*at].data->HandleMessage(helper);
             return;
         }
         IM2MMessageListener::PrivateData* made = fSubs[std::size_t(sub)].create(helper);
@@ -341,7 +475,7 @@ private:
             return;
         PrivateDataPtr data(static_cast<CM2MMessageListener::myPrivateData*>(made));
         auto* raw = data.get();
-        fIndex.emplace(key, fPending.size());
+        fIndex[key] = fPending.size();
         fPending.push_back({object, cls, sub, std::move(data)});
         raw->HandleMessage(helper);
     }
@@ -349,17 +483,21 @@ private:
     void Drop()
     {
         fPending.clear();
-        fIndex.clear();
+        fIndex.Clear();
     }
 
     std::vector<SubListener> fSubs;
+    // Each list's message IDs that some sub-listener asks for, sorted.
+    std::vector<M2MMessageID> fWanted[kListCount];
     std::unordered_map<ClassID, std::vector<int32>> fAccepting;
+    FlatMap<RouteKey, const std::vector<int32>*, RouteKeyHash> fRoutes;
+    std::deque<std::vector<int32>> fRouteLists;
     std::vector<Pending> fPending;
-    std::map<std::tuple<IDataBase*, uint32, int32>, std::size_t> fIndex;
+    FlatMap<DataKey, std::size_t, DataKeyHash> fIndex;
     // The round being processed (none when none is), where the keys asked about lie in it, and
     // the position after the data being processed.
     std::vector<Pending>* fBatch = nullptr;
-    std::map<Key, std::size_t> fBatchFound;
+    FlatMap<DataKey, std::size_t, DataKeyHash> fBatchFound;
     std::size_t fBatchNext = 0;
     std::function<int32(ClassID)> fRank;
     bool fPosting = false;

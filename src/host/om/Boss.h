@@ -13,7 +13,13 @@ class Boss final : public IVokUnknown {
 public:
     IVokUnknown* QueryInterface(VokIID iid) const override;
     void AddRef() const override { ++fRefCount; }
-    void Release() const override;
+    // Inline, so that the implementations' Release and InterfacePtr drop a reference without
+    // a call; only the last one goes out to Destroy.
+    void Release() const override
+    {
+        if (--fRefCount <= 0)
+            Destroy();
+    }
 
     ClassID GetClass() const;
     /// kInvalidUID for objects outside any database (commands, signals).
@@ -44,6 +50,8 @@ private:
     }
     ~Boss() override = default;
     IVokUnknown** Slots() const;
+    /// Takes the implementations down and frees the boss.
+    void Destroy() const;
 
     const BossLayout& fLayout;
     IDataBase* fDataBase;

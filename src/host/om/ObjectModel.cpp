@@ -274,10 +274,8 @@ IVokUnknown** Boss::Slots() const
         reinterpret_cast<char*>(const_cast<Boss*>(this)) + fLayout.slotsOffset);
 }
 
-void Boss::Release() const
+void Boss::Destroy() const
 {
-    if (--fRefCount > 0)
-        return;
     // Hold the boss while its implementations go, so that their destructors may query it.
     fRefCount = 1;
     IVokUnknown** slots = Slots();
