@@ -3,16 +3,42 @@
 #include "host/items/geometry/IGeometry.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <vector>
 
 namespace {
-using Polygon = std::vector<VokPoint>;
+/// A convex polygon held in place: these run for every item against every page whenever items
+/// are sorted onto pages, and a vector's allocations cost more than the clipping itself.
+/// Clipping a polygon of n corners at a line keeps at most 3n / 2 of them (each crossing lies
+/// next to a kept corner), so the rectangle's four corners clipped at four lines stay within
+/// 4, 6, 9, 13, 19.
+class Polygon {
+public:
+    static constexpr std::size_t kCapacity = 20;
+
+    void push_back(const VokPoint& p)
+    {
+        if (fSize < kCapacity)
+            fPoints[fSize++] = p;
+    }
+    std::size_t size() const { return fSize; }
+    const VokPoint& operator[](std::size_t i) const { return fPoints[i]; }
+    const VokPoint* begin() const { return fPoints.data(); }
+    const VokPoint* end() const { return fPoints.data() + fSize; }
+
+private:
+    std::array<VokPoint, kCapacity> fPoints;
+    std::size_t fSize = 0;
+};
 
 Polygon Corners(const VokRect& r, const VokMatrix& m)
 {
-    return {m.Transform(VokPoint{r.left, r.top}), m.Transform(VokPoint{r.right, r.top}),
-        m.Transform(VokPoint{r.right, r.bottom}), m.Transform(VokPoint{r.left, r.bottom})};
+    Polygon p;
+    p.push_back(m.Transform(VokPoint{r.left, r.top}));
+    p.push_back(m.Transform(VokPoint{r.right, r.top}));
+    p.push_back(m.Transform(VokPoint{r.right, r.bottom}));
+    p.push_back(m.Transform(VokPoint{r.left, r.bottom}));
+    return p;
 }
 
 // Clips the polygon to one side of an axis-parallel line: keep(p) tells the inside, cut(a, b)
