@@ -42,20 +42,24 @@ Polygon Corners(const VokRect& r, const VokMatrix& m)
 }
 
 // Clips the polygon to one side of an axis-parallel line: keep(p) tells the inside, cut(a, b)
-// the crossing point of the edge a-b with the line.
-template <class Keep, class Cut> Polygon ClipSide(const Polygon& in, Keep keep, Cut cut)
+// the crossing point of the edge a-b with the line. A polygon wholly inside stays as it is.
+template <class Keep, class Cut> void ClipSide(Polygon& p, Keep keep, Cut cut)
 {
+    std::array<bool, Polygon::kCapacity> kept;
+    std::size_t inside = 0;
+    for (std::size_t i = 0; i < p.size(); ++i)
+        inside += (kept[i] = keep(p[i])) ? 1 : 0;
+    if (inside == p.size())
+        return;
     Polygon out;
-    for (std::size_t i = 0; i < in.size(); ++i) {
-        const VokPoint& a = in[i];
-        const VokPoint& b = in[(i + 1) % in.size()];
-        const bool ka = keep(a), kb = keep(b);
-        if (ka)
-            out.push_back(a);
-        if (ka != kb)
-            out.push_back(cut(a, b));
+    for (std::size_t i = 0; inside > 0 && i < p.size(); ++i) {
+        const std::size_t next = (i + 1) % p.size();
+        if (kept[i])
+            out.push_back(p[i]);
+        if (kept[i] != kept[next])
+            out.push_back(cut(p[i], p[next]));
     }
-    return out;
+    p = out;
 }
 
 Polygon Clip(Polygon p, const VokRect& r)
@@ -72,13 +76,13 @@ Polygon Clip(Polygon p, const VokRect& r)
             return VokPoint{a.x + t * (b.x - a.x), y};
         };
     };
-    p = ClipSide(
+    ClipSide(
         p, [&](const VokPoint& q) { return q.x >= r.left; }, atX(r.left));
-    p = ClipSide(
+    ClipSide(
         p, [&](const VokPoint& q) { return q.x <= r.right; }, atX(r.right));
-    p = ClipSide(
+    ClipSide(
         p, [&](const VokPoint& q) { return q.y >= r.top; }, atY(r.top));
-    p = ClipSide(
+    ClipSide(
         p, [&](const VokPoint& q) { return q.y <= r.bottom; }, atY(r.bottom));
     return p;
 }
