@@ -249,6 +249,9 @@ public:
 
     void InvalidatePagesFrom(int32 spreadIndex) override
     {
+        // Already stale from there on, with nothing read since: nothing changes.
+        if (fPagesStale && fRestartPending && fFirstStaleSpread <= std::max(int32(0), spreadIndex))
+            return;
         const UndoGuard guard = Guard();
         fPagesStale = kTrue;
         fRestartPending = true;
@@ -297,6 +300,8 @@ private:
 
     void Invalidate(OwnerGeneration& owners)
     {
+        if (owners.stale)
+            return;
         const UndoGuard guard = Guard();
         owners.stale = kTrue;
     }
