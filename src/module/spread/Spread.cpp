@@ -151,7 +151,10 @@ public:
         if (extendPages && n >= 1) {
             InterfacePtr<IPageStructureUtils> structure = QueryUtils<IPageStructureUtils>();
             for (int32 i = 0; structure && i < n; ++i) {
-                const VokRect page = PageBounds(i, Transform::SpreadCoordinates(), BoundsKind::kStroke);
+                // Each page's rectangle, worked out above unless the spread's is the one rectangle.
+                const VokRect page = wholeSpread
+                    ? PageBounds(i, Transform::SpreadCoordinates(), BoundsKind::kStroke)
+                    : rects[std::size_t(i)];
                 const int32 side = structure->GetPageSide({fBoss->GetDataBase(), GetPageUIDAt(i)});
                 VokRect& into = rects[std::size_t(wholeSpread ? 0 : i)];
                 into = Union(ExtendVertically(*structure, page, i, n, side), into);
