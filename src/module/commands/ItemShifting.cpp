@@ -21,6 +21,7 @@
 #include "host/prefs/Preferences.h"
 #include "host/utils/IPageStructureUtils.h"
 #include "host/utils/UtilsBoss.h"
+#include "module/interfaces/IPageList.h"
 #include "module/interfaces/IPageSetupPrefs.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadUtils.h"
@@ -420,54 +421,99 @@ VokRect ShiftItemsForInsertedPages(ISpread* spread, int32 p, const VokPoint& siz
     return region;
 }
 
-VokPoint GetSpreadBindingPoint(const ISpread* spread)
+namespace {
+
+/// A page of a spread as the reference point and the spine are worked out from it.
+struct PageInSpread {
+    UID uid = kInvalidUID;
+    InterfacePtr<IGeometry> geometry;
+    InterfacePtr<ITransform> transform;
+    /// The page's inner-to-spread matrix; the identity without a transform.
+    VokMatrix toSpread;
+};
+
+/// The spread's pages, each asked for its matrix into the spread once: that matrix is a walk up
+/// the hierarchy, and the reference point needs it of each page once for its bounds and once
+/// more for the spine.
+std::vector<PageInSpread> PagesInSpread(const ISpread& spread)
 {
-    const int32 n = spread ? spread->CountPages() : 0;
+    IDataBase* db = GetDataBase(&spread);
+    InterfacePtr<IHierarchy> container(spread.QueryPageContainer());
+    const int32 n = container ? container->GetChildCount() : 0;
+    std::vector<PageInSpread> pages(std::size_t(std::max(n, int32(0))));
+    for (int32 i = 0; i < n; ++i) {
+        PageInSpread& page = pages[std::size_t(i)];
+        page.uid = container->GetChildUID(i);
+        page.geometry = InterfacePtr<IGeometry>(db, page.uid);
+        page.transform = InterfacePtr<ITransform>(db, page.uid);
+        if (page.transform)
+            page.toSpread = page.transform->GetInnerToSpreadMatrix();
+    }
+    return pages;
+}
+
+/// The page's path bounds mapped by m, as the item bounds utility answers them.
+VokRect PathBounds(const PageInSpread& page, const VokMatrix& m)
+{
+    if (!page.geometry)
+        return kZeroRect;
+    return Geometry::ResolvePreferredBounds(BoundsKind::kPath) == BoundsKind::kPath
+        ? page.geometry->GetPathBoundingBox(m)
+        : page.geometry->GetStrokeBoundingBox(m);
+}
+
+VokPoint BindingPointOf(const ISpread& spread, const std::vector<PageInSpread>& pages)
+{
+    const int32 n = int32(pages.size());
     if (n < 1)
         return {0, 0};
-    IDataBase* db = GetDataBase(spread);
+    IDataBase* db = GetDataBase(&spread);
     const int32 binding = BindingOf(db);
-    InterfacePtr<ISpreadBindingLocation> stored(spread, ISpreadBindingLocation::kIID);
+    InterfacePtr<ISpreadBindingLocation> stored(&spread, ISpreadBindingLocation::kIID);
     int32 location = stored ? stored->Get() : kBindingLocationUnset;
     if (location < 0) {
         InterfacePtr<ISpreadUtils> utils = QueryUtils<ISpreadUtils>();
-        location = utils ? utils->ComputeBindingLocation(spread) : 0;
+        location = utils ? utils->ComputeBindingLocation(&spread) : 0;
     }
     location = std::clamp(location, int32(0), n);
 
     // The spine lies before the page at the binding location, or after the last page; which
     // edge of that page it is depends on the direction the pages run in.
     const bool atEnd = location == n;
-    const int32 page = atEnd ? n - 1 : location;
+    const PageInSpread& page = pages[std::size_t(atEnd ? n - 1 : location)];
     const bool leftEdge = (binding == kRightToLeftBinding) == atEnd;
-    InterfacePtr<IItemBoundsUtils> bounds = QueryUtils<IItemBoundsUtils>();
-    const UIDRef ref{db, spread->GetPageUIDAt(page)};
-    if (!bounds)
-        return {0, 0};
-    const VokRect r = bounds->GetItemBounds(ref, Transform::InnerCoordinates(), BoundsKind::kPath);
+    const VokRect r = PathBounds(page, VokMatrix{} * Transform::InnerCoordinates().matrix);
     const VokPoint edge = r.GetPoint(leftEdge ? kLeftTopPoint : kRightTopPoint);
-    InterfacePtr<ITransform> transform(ref);
-    return transform ? transform->GetInnerToSpreadMatrix().Transform(edge) : edge;
+    return page.transform ? page.toSpread.Transform(edge) : edge;
+}
+
+} // namespace
+
+VokPoint GetSpreadBindingPoint(const ISpread* spread)
+{
+    return spread ? BindingPointOf(*spread, PagesInSpread(*spread)) : VokPoint{0, 0};
 }
 
 VokPoint GetSpreadReferencePoint(const ISpread* spread)
 {
-    const int32 n = spread ? spread->CountPages() : 0;
+    if (!spread)
+        return {0, 0};
+    const std::vector<PageInSpread> pages = PagesInSpread(*spread);
+    const int32 n = int32(pages.size());
     if (n < 1)
         return {0, 0};
     IDataBase* db = GetDataBase(spread);
     InterfacePtr<IDocumentNode> document(QueryDocumentNode(db));
     InterfacePtr<IPageSetupPrefs> setup
         = document ? QueryPreferences<IPageSetupPrefs>(document.get()) : InterfacePtr<IPageSetupPrefs>{};
-    InterfacePtr<IPageStructureUtils> structure = QueryUtils<IPageStructureUtils>();
-    InterfacePtr<IItemBoundsUtils> bounds = QueryUtils<IItemBoundsUtils>();
+    InterfacePtr<IPageList> pageList(db, db->GetRootUID());
     auto sideOf = [&](int32 i) {
-        return structure ? structure->GetPageSide({db, spread->GetPageUIDAt(i)}) : int32(kUnsidedPage);
+        return pageList ? pageList->GetPageSide(pages[std::size_t(i)].uid) : int32(kUnsidedPage);
     };
+    const VokMatrix inSpread = Transform::SpreadCoordinates().matrix;
     auto boundsOf = [&](int32 i) {
-        return bounds ? bounds->GetItemBounds(
-                   {db, spread->GetPageUIDAt(i)}, Transform::SpreadCoordinates(), BoundsKind::kPath)
-                      : kZeroRect;
+        const PageInSpread& page = pages[std::size_t(i)];
+        return PathBounds(page, page.toSpread * inSpread);
     };
 
     // Facing pages lay a spread out about its spine; anything else about its pages' centre.
@@ -482,6 +528,6 @@ VokPoint GetSpreadReferencePoint(const ISpread* spread)
         all = Union(all, boundsOf(i));
     }
     if (useBinding)
-        return {GetSpreadBindingPoint(spread).x, all.Center().y};
+        return {BindingPointOf(*spread, pages).x, all.Center().y};
     return all.Center();
 }

@@ -1,6 +1,9 @@
 #include "module/commands/PasteboardBounds.h"
 
+#include "host/db/IDataBase.h"
 #include "host/document/IDocumentNode.h"
+#include "host/items/IHierarchy.h"
+#include "host/items/ISpreadLayerLink.h"
 #include "host/items/geometry/IGeometry.h"
 #include "host/items/geometry/ITransform.h"
 #include "host/om/Boss.h"
@@ -34,9 +37,8 @@ VokRect PageOutset(const VokRect& bleed, const VokRect& slug)
         Larger(bleed.bottom, slug.bottom)};
 }
 
-VokRect PageBounds(const ISpread& spread, int32 index)
+VokRect PageBounds(const IGeometry* page)
 {
-    InterfacePtr<IGeometry> page(spread.QueryPageAt(index));
     if (!page)
         return kZeroRect;
     switch (Geometry::ResolvePreferredBounds(BoundsKind::kPath)) {
@@ -48,12 +50,35 @@ VokRect PageBounds(const ISpread& spread, int32 index)
     return kZeroRect;
 }
 
-VokMatrix InnerToParent(const ISpread& spread, int32 index)
+VokMatrix InnerToParent(const IGeometry* page)
 {
-    InterfacePtr<IGeometry> page(spread.QueryPageAt(index));
-    InterfacePtr<ITransform> transform(page.get(), ITransform::kIID);
+    InterfacePtr<ITransform> transform(page, ITransform::kIID);
     return transform ? transform->GetInnerToParentMatrix() : VokMatrix{};
 }
+
+/// Keeps the layer that holds the spread's pages out of the walk over its layers, as
+/// LocalPagesLayerMask does; the pages layer is found once for the walk, not for each layer.
+class SpreadPagesLayerMask final : public LayerMask {
+public:
+    explicit SpreadPagesLayerMask(const ISpread& spread)
+    {
+        // A layer names the spread by its hierarchy's root, which is the spread's root too.
+        InterfacePtr<IHierarchy> node(&spread, IHierarchy::kIID);
+        InterfacePtr<ISpread> root(GetDataBase(&spread), node ? node->GetRootUID() : kInvalidUID);
+        InterfacePtr<IHierarchy> pages(root ? root->QueryPageContainer() : nullptr);
+        fPages = pages ? GetUID(pages.get()) : kInvalidUID;
+    }
+    bool16 IsMasked(const IHierarchy* spreadLayer) const override
+    {
+        if (!spreadLayer || fPages == kInvalidUID)
+            return kFalse;
+        InterfacePtr<IVokUnknown> link(spreadLayer, ISpreadLayerLink::kIID);
+        return link && GetUID(spreadLayer) == fPages ? kTrue : kFalse;
+    }
+
+private:
+    UID fPages = kInvalidUID;
+};
 
 /// Items may widen result beyond the pasteboard p by twenty times p's size on each side; one
 /// farther out cuts that side back to five times the size.
@@ -110,11 +135,16 @@ VokRect CalcSpreadPasteboardBounds(const ISpread* spread, VokPoint* reference)
     }
 
     const VokRect outset = PageOutset(bleed, slug);
-    for (int32 i = 0; i < spread->CountPages(); ++i) {
-        VokRect page = PageBounds(*spread, i);
+    InterfacePtr<IHierarchy> pages(spread->QueryPageContainer());
+    const int32 n = pages ? pages->GetChildCount() : 0;
+    for (int32 i = 0; i < n; ++i) {
+        const UID uid = pages->GetChildUID(i);
+        InterfacePtr<IGeometry> geometry(
+            uid == kInvalidUID ? nullptr : static_cast<IGeometry*>(db->Instantiate(uid, IGeometry::kIID)));
+        VokRect page = PageBounds(geometry.get());
         page = {page.left - outset.left, page.top - outset.top, page.right + outset.right,
             page.bottom + outset.bottom};
-        result = Union(result, InnerToParent(*spread, i).Transform(page));
+        result = Union(result, InnerToParent(geometry.get()).Transform(page));
     }
 
     h = h < -kRealTolerance ? 0.0 : h;
@@ -124,7 +154,7 @@ VokRect CalcSpreadPasteboardBounds(const ISpread* spread, VokPoint* reference)
     // The items on the pasteboard widen it, within the cap.
     const VokRect p = result;
     MyPageItemCollector collector(GetUIDRef(spread), &result);
-    LocalPagesLayerMask pagesLayer;
+    SpreadPagesLayerMask pagesLayer(*spread);
     spread->VisitSpreadItems(collector, &pagesLayer);
     CapItemReach(result, p);
     return result;

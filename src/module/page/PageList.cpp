@@ -175,15 +175,18 @@ public:
 
     int32 GetPageSide(UID page) override
     {
-        const PageRecord* record = FindRecord(page);
+        PageRecord* record = FindRecord(page);
         if (!record)
             return kUnsidedPage;
         if (record->side != kSideNotComputed)
             return record->side;
-        // Working out the side may ask the page list again, which may move the records.
+        // Working out the side may ask the page list again, which may move the records; the
+        // record is looked up again only then.
         const PageRecord facts = *record;
+        const uint32 stamp = fRecordsStamp;
         const int32 side = SideOf(page, facts);
-        if (PageRecord* again = FindRecord(page); again && again->SamePlace(facts))
+        PageRecord* again = stamp == fRecordsStamp ? record : FindRecord(page);
+        if (again && again->SamePlace(facts))
             again->side = side;
         return side;
     }
@@ -246,6 +249,9 @@ public:
 
     void InvalidatePagesFrom(int32 spreadIndex) override
     {
+        // Already stale from there on, with nothing read since: nothing changes.
+        if (fPagesStale && fRestartPending && fFirstStaleSpread <= std::max(int32(0), spreadIndex))
+            return;
         const UndoGuard guard = Guard();
         fPagesStale = kTrue;
         fRestartPending = true;
@@ -294,6 +300,8 @@ private:
 
     void Invalidate(OwnerGeneration& owners)
     {
+        if (owners.stale)
+            return;
         const UndoGuard guard = Guard();
         owners.stale = kTrue;
     }
@@ -317,10 +325,12 @@ private:
         if (!fPagesStale || (!fRestartPending && Reached(goal)))
             return;
         const UndoGuard guard = Guard();
+        ++fRecordsStamp;
         IDataBase* db = ::GetDataBase(this);
         InterfacePtr<ISpreadList> spreads(db, db->GetRootUID());
         if (fRestartPending) {
-            ReadMasters(db);
+            // Master pages are recorded afresh as they are asked about.
+            fMasterRecords.clear();
             if (!spreads) {
                 // Without a spread list there are no pages, and the list stays stale.
                 fOrder.clear();
@@ -401,25 +411,6 @@ private:
         fSpreads.push_back({spreadUID, int32(fOrder.size())});
     }
 
-    void ReadMasters(IDataBase* db)
-    {
-        fMasterRecords.clear();
-        InterfacePtr<IDocMasterSpreads> masters(db, db->GetRootUID());
-        if (!masters)
-            return;
-        std::vector<std::pair<UID, PageRecord>> found;
-        for (int32 m = 0; m < masters->CountMasterSpreads(); ++m) {
-            const UID spreadUID = masters->GetMasterSpreadUIDAt(m);
-            InterfacePtr<IHierarchy> pages = PageContainerOf(db, spreadUID);
-            for (int32 i = 0; pages && i < pages->GetChildCount(); ++i)
-                if (const UID page = pages->GetChildUID(i); page != kInvalidUID)
-                    found.emplace_back(page,
-                        PageRecord{kMasterPageIndex, i, kSideNotComputed, spreadUID, {}, {},
-                            pages->GetChildCount()});
-        }
-        fMasterRecords.insert(found.begin(), found.end());
-    }
-
     bool IsCurrent(UID page, const PageRecord& record) const
     {
         return record.documentIndex >= 0 && record.documentIndex < int32(fOrder.size())
@@ -446,18 +437,24 @@ private:
     }
 
     // A page that the order does not hold yet may lie in a spread not read again: read up to
-    // the spread that holds it now, and to the end when that does not find it.
+    // the spread that holds it now, and to the end when that does not find it. The reading a
+    // question needs is one change of the page list.
     PageRecord* FindRecord(UID page)
     {
         if (page == kInvalidUID)
             return nullptr;
+        const UndoGuard guard = fPagesStale && fRestartPending ? Guard() : UndoGuard();
         Read({});
         if (PageRecord* record = CurrentRecord(page))
             return record;
-        if (PageRecord* record = FindMasterRecord(page))
+        IDataBase* db = ::GetDataBase(this);
+        InterfacePtr<IHierarchy> node(db, page);
+        const UID owner = node ? node->GetOwningSpreadUID() : kInvalidUID;
+        if (PageRecord* record = FindMasterRecord(page, owner))
             return record;
         if (fPagesStale) {
-            if (const int32 spread = SpreadIndexHolding(page); spread >= 0) {
+            const UndoGuard reading = Guard();
+            if (const int32 spread = SpreadIndexHolding(page, owner); spread >= 0) {
                 Read({spread + 1, 0});
                 if (PageRecord* record = CurrentRecord(page))
                     return record;
@@ -473,11 +470,9 @@ private:
     // master spread is built page by page), so a master page's record holds only while the page
     // stands where it did among as many pages; otherwise it is made afresh, its side and owners
     // to be worked out again.
-    PageRecord* FindMasterRecord(UID page)
+    PageRecord* FindMasterRecord(UID page, UID spreadUID)
     {
         IDataBase* db = ::GetDataBase(this);
-        InterfacePtr<IHierarchy> node(db, page);
-        const UID spreadUID = node ? node->GetOwningSpreadUID() : kInvalidUID;
         InterfacePtr<IDocMasterSpreads> masters(db, db->GetRootUID());
         if (!masters || spreadUID == kInvalidUID || masters->FindMasterSpreadIndex(spreadUID) < 0)
             return nullptr;
@@ -491,20 +486,20 @@ private:
             && it->second.pagesInSpread == count)
             return &it->second;
         const UndoGuard guard = Guard();
+        ++fRecordsStamp;
         PageRecord& record = fMasterRecords[page];
         record = PageRecord{kMasterPageIndex, index, kSideNotComputed, spreadUID, {}, {}};
         record.pagesInSpread = count;
         return &record;
     }
 
-    int32 SpreadIndexHolding(UID page)
+    /// spread: the spread the page's hierarchy says holds it, if any.
+    int32 SpreadIndexHolding(UID page, UID spread)
     {
         IDataBase* db = ::GetDataBase(this);
         InterfacePtr<ISpreadList> spreads(db, db->GetRootUID());
         if (!spreads)
             return -1;
-        InterfacePtr<IHierarchy> node(db, page);
-        UID spread = node ? node->GetOwningSpreadUID() : kInvalidUID;
         if (spread == kInvalidUID)
             if (auto it = fRecords.find(page); it != fRecords.end())
                 spread = it->second.spread;
@@ -539,7 +534,7 @@ private:
     template <class QueryOwner>
     UID OwnerOf(UID page, OwnerGeneration& owners, CachedOwner PageRecord::*slot, QueryOwner query)
     {
-        const PageRecord* record = FindRecord(page);
+        PageRecord* record = FindRecord(page);
         if (!record)
             return kInvalidUID;
         ForgetOwners(owners);
@@ -548,13 +543,15 @@ private:
             return cached.page;
         // The host's owner rules may ask the page list for sides, which may move the records.
         const PageRecord facts = *record;
+        const uint32 stamp = fRecordsStamp;
         IDataBase* db = ::GetDataBase(this);
         InterfacePtr<ISpread> spread(db, facts.spread);
         InterfacePtr<IPageStructureUtils> utils = QueryUtils<IPageStructureUtils>();
         InterfacePtr<IVokUnknown> found
             = utils ? query(*utils, facts.indexInSpread, spread.get()) : InterfacePtr<IVokUnknown>();
         const UID owner = found ? ::GetUID(found.get()) : kInvalidUID;
-        if (PageRecord* again = FindRecord(page); again && again->SamePlace(facts))
+        if (PageRecord* again = stamp == fRecordsStamp ? record : FindRecord(page);
+            again && again->SamePlace(facts))
             again->*slot = {owner, owners.current};
         return owner;
     }
@@ -573,9 +570,11 @@ private:
     std::vector<UID> fOrder;
     std::vector<SpreadSpan> fSpreads;
     int32 fFirstStaleSpread = 0;
+    /// Moves on whenever records may have been made, moved or read again.
+    uint32 fRecordsStamp = 0;
     VokString fLastSectionPrefix;
     bool16 fPagesStale = kTrue;
-    /// Since the last invalidation the masters have not been read again, nor the spreads
+    /// Since the last invalidation the master records have not been dropped, nor the spreads
     /// before the first stale one checked.
     bool fRestartPending = true;
     OwnerGeneration fMarginsGeneration;

@@ -151,7 +151,10 @@ public:
         if (extendPages && n >= 1) {
             InterfacePtr<IPageStructureUtils> structure = QueryUtils<IPageStructureUtils>();
             for (int32 i = 0; structure && i < n; ++i) {
-                const VokRect page = PageBounds(i, Transform::SpreadCoordinates(), BoundsKind::kStroke);
+                // Each page's rectangle, worked out above unless the spread's is the one rectangle.
+                const VokRect page = wholeSpread
+                    ? PageBounds(i, Transform::SpreadCoordinates(), BoundsKind::kStroke)
+                    : rects[std::size_t(i)];
                 const int32 side = structure->GetPageSide({fBoss->GetDataBase(), GetPageUIDAt(i)});
                 VokRect& into = rects[std::size_t(wholeSpread ? 0 : i)];
                 into = Union(ExtendVertically(*structure, page, i, n, side), into);
@@ -177,22 +180,30 @@ public:
     void CollectItemsPerPage(
         UIDList** lists, bool16 includePages, int32 defaultIndex, bool16 extendPages) const override
     {
-        const int32 n = CountPages();
+        // The page container is asked for once: asking the spread for each page goes through it.
+        IDataBase* db = fBoss->GetDataBase();
+        InterfacePtr<IHierarchy> container(QueryPageContainer());
+        const int32 n = container ? container->GetChildCount() : 0;
+        std::vector<UID> pages(std::size_t(n), kInvalidUID);
         std::vector<VokRect> rects;
         std::vector<VokMatrix> matrices;
+        rects.reserve(std::size_t(n));
+        matrices.reserve(std::size_t(n));
         for (int32 i = 0; i < n; ++i) {
-            const UID page = GetPageUIDAt(i);
-            rects.push_back(PageBounds(i, Transform::InnerCoordinates(), BoundsKind::kPath));
-            InterfacePtr<ITransform> transform(fBoss->GetDataBase(), page);
+            const UID page = pages[std::size_t(i)] = container->GetChildUID(i);
+            rects.push_back(page == kInvalidUID
+                    ? kZeroRect
+                    : BoundsOf({db, page}, Transform::InnerCoordinates(), BoundsKind::kPath));
+            InterfacePtr<ITransform> transform(db, page);
             matrices.push_back(transform ? transform->GetInnerToSpreadMatrix() : VokMatrix{});
             if (includePages && lists && lists[i])
                 lists[i]->Append(page);
         }
         if (extendPages) {
             InterfacePtr<IPageStructureUtils> structure = QueryUtils<IPageStructureUtils>();
-            InterfacePtr<IPageList> pageList(fBoss->GetDataBase(), fBoss->GetDataBase()->GetRootUID());
+            InterfacePtr<IPageList> pageList(db, db->GetRootUID());
             for (int32 i = 0; structure && i < n; ++i) {
-                const int32 side = pageList ? pageList->GetPageSide(GetPageUIDAt(i)) : kUnsidedPage;
+                const int32 side = pageList ? pageList->GetPageSide(pages[std::size_t(i)]) : kUnsidedPage;
                 const VokRect grown = ExtendVertically(*structure, rects[std::size_t(i)], i, n, side);
                 rects[std::size_t(i)].top = grown.top;
                 rects[std::size_t(i)].bottom = grown.bottom;

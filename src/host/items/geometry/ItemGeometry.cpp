@@ -3,33 +3,63 @@
 #include "host/items/geometry/IGeometry.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <vector>
 
 namespace {
-using Polygon = std::vector<VokPoint>;
+/// A convex polygon held in place: these run for every item against every page whenever items
+/// are sorted onto pages, and a vector's allocations cost more than the clipping itself.
+/// Clipping a polygon of n corners at a line keeps at most 3n / 2 of them (each crossing lies
+/// next to a kept corner), so the rectangle's four corners clipped at four lines stay within
+/// 4, 6, 9, 13, 19.
+class Polygon {
+public:
+    static constexpr std::size_t kCapacity = 20;
+
+    void push_back(const VokPoint& p)
+    {
+        if (fSize < kCapacity)
+            fPoints[fSize++] = p;
+    }
+    std::size_t size() const { return fSize; }
+    const VokPoint& operator[](std::size_t i) const { return fPoints[i]; }
+    const VokPoint* begin() const { return fPoints.data(); }
+    const VokPoint* end() const { return fPoints.data() + fSize; }
+
+private:
+    std::array<VokPoint, kCapacity> fPoints;
+    std::size_t fSize = 0;
+};
 
 Polygon Corners(const VokRect& r, const VokMatrix& m)
 {
-    return {m.Transform(VokPoint{r.left, r.top}), m.Transform(VokPoint{r.right, r.top}),
-        m.Transform(VokPoint{r.right, r.bottom}), m.Transform(VokPoint{r.left, r.bottom})};
+    Polygon p;
+    p.push_back(m.Transform(VokPoint{r.left, r.top}));
+    p.push_back(m.Transform(VokPoint{r.right, r.top}));
+    p.push_back(m.Transform(VokPoint{r.right, r.bottom}));
+    p.push_back(m.Transform(VokPoint{r.left, r.bottom}));
+    return p;
 }
 
 // Clips the polygon to one side of an axis-parallel line: keep(p) tells the inside, cut(a, b)
-// the crossing point of the edge a-b with the line.
-template <class Keep, class Cut> Polygon ClipSide(const Polygon& in, Keep keep, Cut cut)
+// the crossing point of the edge a-b with the line. A polygon wholly inside stays as it is.
+template <class Keep, class Cut> void ClipSide(Polygon& p, Keep keep, Cut cut)
 {
+    std::array<bool, Polygon::kCapacity> kept;
+    std::size_t inside = 0;
+    for (std::size_t i = 0; i < p.size(); ++i)
+        inside += (kept[i] = keep(p[i])) ? 1 : 0;
+    if (inside == p.size())
+        return;
     Polygon out;
-    for (std::size_t i = 0; i < in.size(); ++i) {
-        const VokPoint& a = in[i];
-        const VokPoint& b = in[(i + 1) % in.size()];
-        const bool ka = keep(a), kb = keep(b);
-        if (ka)
-            out.push_back(a);
-        if (ka != kb)
-            out.push_back(cut(a, b));
+    for (std::size_t i = 0; inside > 0 && i < p.size(); ++i) {
+        const std::size_t next = (i + 1) % p.size();
+        if (kept[i])
+            out.push_back(p[i]);
+        if (kept[i] != kept[next])
+            out.push_back(cut(p[i], p[next]));
     }
-    return out;
+    p = out;
 }
 
 Polygon Clip(Polygon p, const VokRect& r)
@@ -46,13 +76,13 @@ Polygon Clip(Polygon p, const VokRect& r)
             return VokPoint{a.x + t * (b.x - a.x), y};
         };
     };
-    p = ClipSide(
+    ClipSide(
         p, [&](const VokPoint& q) { return q.x >= r.left; }, atX(r.left));
-    p = ClipSide(
+    ClipSide(
         p, [&](const VokPoint& q) { return q.x <= r.right; }, atX(r.right));
-    p = ClipSide(
+    ClipSide(
         p, [&](const VokPoint& q) { return q.y >= r.top; }, atY(r.top));
-    p = ClipSide(
+    ClipSide(
         p, [&](const VokPoint& q) { return q.y <= r.bottom; }, atY(r.bottom));
     return p;
 }

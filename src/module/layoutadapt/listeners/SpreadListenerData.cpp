@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -153,7 +154,9 @@ ErrorCode ListenerArrangePagesData::Process()
     InterfacePtr<IMasterSpreadNaming> master(fSpread);
     bool onBindingPoint = !master && sideOf(0) != kUnsidedPage && facing;
 
-    const std::vector<UIDList> perPage = ItemsPerPage(*spread, kTrue, n, kTrue);
+    // The items as they lie now, sorted when the first page is to move: until then nothing
+    // here changes the spread, and most spreads have no page to move.
+    std::optional<std::vector<UIDList>> perPage;
 
     const VokRect first = PageBounds(db, spread->GetPageUIDAt(0));
     VokPoint anchor = rightToLeft ? LeftBottom(first) : first.RightBottom();
@@ -170,8 +173,10 @@ ErrorCode ListenerArrangePagesData::Process()
             const VokPoint delta = rightToLeft ? anchor - r.RightBottom() : anchor - LeftBottom(r);
             anchor = (rightToLeft ? LeftBottom(r) : r.RightBottom()) + delta;
             if (std::abs(delta.x) >= kRealTolerance) {
+                if (!perPage)
+                    perPage = ItemsPerPage(*spread, kTrue, n, kTrue);
                 WorkspaceFlagSuspender suspended(document.get());
-                if (const ErrorCode e = MovePageAcross(PageAndItems(i, perPage[std::size_t(i)]), delta.x))
+                if (const ErrorCode e = MovePageAcross(PageAndItems(i, (*perPage)[std::size_t(i)]), delta.x))
                     return e;
                 r.MoveBy({delta.x, 0});
                 moved = true;
