@@ -9,6 +9,7 @@
 #include "host/items/IHierarchy.h"
 #include "host/items/IPaperColorData.h"
 #include "host/items/IPersistUIDData.h"
+#include "host/items/ItemManipulator.h"
 #include "host/items/geometry/IGeometry.h"
 #include "host/items/geometry/ITransform.h"
 #include "host/items/geometry/Transform.h"
@@ -19,6 +20,7 @@
 #include "host/subject/ISubject.h"
 #include "host/subject/ListLazyNotificationData.h"
 #include "host/swatches/ISwatchColors.h"
+#include "host/utils/IPageStructureUtils.h"
 #include "host/utils/UtilsBoss.h"
 #include "module/commands/ItemShifting.h"
 #include "module/interfaces/IPageList.h"
@@ -33,6 +35,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -78,6 +81,62 @@ VokPoint PlaceIn(const VokRect& region, const ISpread& spread)
         centre.y = hasPages ? (pages.top + pages.bottom) / 2 : 0;
     return centre;
 }
+
+/// Stops a walk at the first item it meets.
+class AnyItem final : public ItemManipulator {
+public:
+    bool16 Manipulate(IHierarchy*) override
+    {
+        fFound = true;
+        return kFalse;
+    }
+    bool fFound = false;
+};
+
+/// A spread with neither pages nor items: one the new-spread command has just made.
+bool IsBare(const ISpread& spread)
+{
+    if (spread.CountPages() > 0)
+        return false;
+    AnyItem any;
+    spread.VisitSpreadItems(any, nullptr);
+    return !any.fFound;
+}
+
+/// Lays the pages of a spread that held nothing before them: each new page goes beside those
+/// already placed, in the direction the pages run, centred on them across it, the first about
+/// the spread's origin. These are the places that making room on the spread and placing each
+/// page in that room give, worked out from the pages alone, since nothing else lies there to
+/// move or to be measured.
+class BareSpreadLayout {
+public:
+    explicit BareSpreadLayout(bool rightToLeft)
+        : fRightToLeft(rightToLeft)
+    {
+    }
+
+    /// The translation that places a page of that rectangle next; the page is then counted.
+    VokMatrix Place(const VokRect& rect)
+    {
+        const VokPoint from = rect.Center();
+        VokPoint to{0, 0};
+        if (!fPlaced.IsZero()) {
+            // The room opens beyond the last edge the pages reach, as wide as the page.
+            const VokReal edge = fRightToLeft ? fPlaced.left : fPlaced.right;
+            const VokReal m = (edge + edge) / 2;
+            const VokReal dx = fRightToLeft ? -rect.Width() : rect.Width();
+            to.x = VokRect{m, 0, m + dx, 0}.Center().x;
+            to.y = (fPlaced.top + fPlaced.bottom) / 2;
+        }
+        const VokMatrix matrix = VokMatrix::Translation(to.x - from.x, to.y - from.y);
+        fPlaced = Union(fPlaced, matrix.Transform(rect));
+        return matrix;
+    }
+
+private:
+    bool fRightToLeft;
+    VokRect fPlaced = kZeroRect;
+};
 
 /// Mutes a subject while the pages of one spread go in: they are announced together.
 class ScopedMute {
@@ -150,6 +209,9 @@ public:
             ScopedMute mute(InterfacePtr<ISubject>(spread.get(), ISubject::kIID).get());
             const UID label = fIsMaster && spread->CountPages() > 0 ? ColorLabelOfMaster(*spread, fDataBase)
                                                                     : kFollowMasterColorLabel;
+            std::optional<BareSpreadLayout> bare;
+            if ((!transforms || transforms->empty()) && IsBare(*spread))
+                bare.emplace(RightToLeft());
             for (int32 j = 0; j < count; ++j) {
                 const UID page = fDataBase->NewObject(kPageObjectBoss);
                 if (InterfacePtr<IPaperColorData> paper(fDataBase, page); paper && paperSwatch != kInvalidUID)
@@ -165,6 +227,8 @@ public:
                 VokMatrix matrix;
                 if (transforms && std::size_t(j) < transforms->size()) {
                     matrix = (*transforms)[std::size_t(j)];
+                } else if (bare) {
+                    matrix = bare->Place(rect);
                 } else {
                     const VokRect region = ShiftItemsForInsertedPages(
                         spread.get(), position, VokPoint{rect.Width(), rect.Height()});
@@ -201,6 +265,12 @@ public:
     }
 
 private:
+    bool RightToLeft() const
+    {
+        InterfacePtr<IPageStructureUtils> structure = QueryUtils<IPageStructureUtils>();
+        return structure && structure->GetDocumentBinding(fDataBase) == kRightToLeftBinding;
+    }
+
     IDataBase* fDataBase = nullptr;
     UID fRoot = kInvalidUID;
     bool16 fIsMaster = kFalse;
