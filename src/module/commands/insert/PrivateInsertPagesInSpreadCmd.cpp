@@ -1,8 +1,11 @@
 // Makes the page objects of an insertion and hangs them into their spreads: the first listed
 // spread receives its pages from the given position on, every further one from its start.
-// The limits were checked by the command that plans the insertion.
+// The limits were checked by the command that plans the insertion. Its boolean data says that
+// the spreads are to be laid out about their spines next, with the binding location their
+// pages' sides give: a new spread of two facing pages then takes them in those places at once.
 
 #include "host/cmd/Command.h"
+#include "host/data/IBoolData.h"
 #include "host/data/IUIDListData.h"
 #include "host/db/IDataBase.h"
 #include "host/document/IDocumentNode.h"
@@ -30,12 +33,13 @@
 #include "module/interfaces/cmddata/IPageCmdData.h"
 #include "module/interfaces/ids/PageCommandIDs.h"
 #include "module/interfaces/ids/PageModelIDs.h"
+#include "module/interfaces/ids/ShuffleCommandIDs.h"
 #include "module/interfaces/ids/SpreadIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
+#include <vector>
 
 namespace {
 
@@ -118,6 +122,7 @@ public:
     /// The translation that places a page of that rectangle next; the page is then counted.
     VokMatrix Place(const VokRect& rect)
     {
+        fRects.push_back(rect);
         const VokPoint from = rect.Center();
         VokPoint to{0, 0};
         if (!fPlaced.IsZero()) {
@@ -130,12 +135,29 @@ public:
         }
         const VokMatrix matrix = VokMatrix::Translation(to.x - from.x, to.y - from.y);
         fPlaced = Union(fPlaced, matrix.Transform(rect));
+        fMatrices.push_back(matrix);
         return matrix;
+    }
+
+    /// The translation that lays two facing pages placed so far out about their spine, as the
+    /// binding-location command does: the spine lies where the second page meets the first,
+    /// the pages' middle across the spread at the origin.
+    VokMatrix AboutSpine() const
+    {
+        if (fRects.size() != 2)
+            return {};
+        const VokRect& second = fRects[1];
+        const VokPoint edge{fRightToLeft ? second.right : second.left, second.top};
+        const VokReal spine = fMatrices[1].Transform(edge).x;
+        const VokReal middle = fPlaced.Center().y;
+        return VokMatrix::Translation(-spine, -middle);
     }
 
 private:
     bool fRightToLeft;
     VokRect fPlaced = kZeroRect;
+    std::vector<VokRect> fRects;
+    std::vector<VokMatrix> fMatrices;
 };
 
 /// Mutes a subject while the pages of one spread go in: they are announced together.
@@ -193,6 +215,9 @@ public:
 
         InterfacePtr<IPageList> pageList(fDataBase, fRoot);
         InterfacePtr<ISpreadList> spreadList(fDataBase, fRoot);
+        InterfacePtr<IBoolData> recentre(fDataBase, fRoot, kRecentreSpreadsDataIID);
+        const bool aboutSpine = !fIsMaster && Data<IBoolData>().Get() && recentre && recentre->Get()
+            && PagesPerSpread() == IPageSetupPrefs::kFacingPagesPerSpread;
         int32 lowest = spreadList ? spreadList->CountSpreads() - 1 : 0;
 
         UIDList created(fDataBase);
@@ -209,9 +234,18 @@ public:
             ScopedMute mute(InterfacePtr<ISubject>(spread.get(), ISubject::kIID).get());
             const UID label = fIsMaster && spread->CountPages() > 0 ? ColorLabelOfMaster(*spread, fDataBase)
                                                                     : kFollowMasterColorLabel;
-            std::optional<BareSpreadLayout> bare;
-            if ((!transforms || transforms->empty()) && IsBare(*spread))
-                bare.emplace(RightToLeft());
+            // The places of the pages of a bare spread are known before the first goes in.
+            std::vector<VokMatrix> bareMatrices;
+            if ((!transforms || transforms->empty()) && IsBare(*spread)) {
+                BareSpreadLayout bare(RightToLeft());
+                for (int32 j = 0; j < count; ++j)
+                    bareMatrices.push_back(bare.Place(PageRect(bounds, j, frame)));
+                if (aboutSpine && count == 2) {
+                    const VokMatrix shift = bare.AboutSpine();
+                    for (VokMatrix& m : bareMatrices)
+                        m = m * shift;
+                }
+            }
             for (int32 j = 0; j < count; ++j) {
                 const UID page = fDataBase->NewObject(kPageObjectBoss);
                 if (InterfacePtr<IPaperColorData> paper(fDataBase, page); paper && paperSwatch != kInvalidUID)
@@ -219,16 +253,14 @@ public:
                 if (InterfacePtr<IPersistUIDData> pageLabel(fDataBase, page, IID_IPAGECOLORLABEL); pageLabel)
                     pageLabel->SetUID(label);
 
-                VokRect rect = bounds && std::size_t(j) < bounds->size() ? (*bounds)[std::size_t(j)] : frame;
-                if (rect.IsEmpty())
-                    rect = frame;
+                const VokRect rect = PageRect(bounds, j, frame);
                 InterfacePtr<IGeometry>(fDataBase, page)->SetPathBoundingBox(rect);
 
                 VokMatrix matrix;
                 if (transforms && std::size_t(j) < transforms->size()) {
                     matrix = (*transforms)[std::size_t(j)];
-                } else if (bare) {
-                    matrix = bare->Place(rect);
+                } else if (!bareMatrices.empty()) {
+                    matrix = bareMatrices[std::size_t(j)];
                 } else {
                     const VokRect region = ShiftItemsForInsertedPages(
                         spread.get(), position, VokPoint{rect.Width(), rect.Height()});
@@ -265,6 +297,19 @@ public:
     }
 
 private:
+    static VokRect PageRect(const std::vector<VokRect>* bounds, int32 j, const VokRect& frame)
+    {
+        const VokRect rect = bounds && std::size_t(j) < bounds->size() ? (*bounds)[std::size_t(j)] : frame;
+        return rect.IsEmpty() ? frame : rect;
+    }
+
+    int32 PagesPerSpread() const
+    {
+        InterfacePtr<IDocumentNode> document(QueryDocumentNode(fDataBase));
+        InterfacePtr<IPageSetupPrefs> setup = QueryPreferences<IPageSetupPrefs>(document.get());
+        return setup ? setup->GetPagesPerSpread() : 1;
+    }
+
     bool RightToLeft() const
     {
         InterfacePtr<IPageStructureUtils> structure = QueryUtils<IPageStructureUtils>();

@@ -366,8 +366,10 @@ private:
         return size;
     }
 
-    void InsertPages(
-        const UIDList& spreads, int32 count, int32 position, UIDList& created, bool leftSide) const
+    // aboutSpine: the spreads are given their binding location from their pages' sides next,
+    // which lays them out about their spines.
+    void InsertPages(const UIDList& spreads, int32 count, int32 position, UIDList& created, bool leftSide,
+        bool aboutSpine = false) const
     {
         InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kPrivateInsertPagesInSpreadCmdBoss));
         if (!cmd) {
@@ -379,6 +381,7 @@ private:
             data.GetPageTransforms(), ResolvedPageSize());
         CmdUtils::DataOf<IBindingSideData>(cmd.get())->Set(leftSide ? kBindingSideLeft : kBindingSideRight);
         CmdUtils::DataOf<IUIDListData>(cmd.get())->Set(spreads);
+        CmdUtils::DataOf<IBoolData>(cmd.get())->Set(aboutSpine ? kTrue : kFalse);
         CmdUtils::ProcessCommand(cmd.get());
         created.Append(cmd->GetItemList());
     }
@@ -483,7 +486,7 @@ private:
         if (CmdUtils::ProcessCommand(cmd.get()) != kNoError)
             return;
         const UIDList spreads = cmd->GetItemList();
-        InsertPages(spreads, pages, 0, created, false);
+        InsertPages(spreads, pages, 0, created, false, true);
         if (Failed())
             return;
         RunCommand(kSetBindingLocationCmdBoss, [&](ICommand& binding) {
