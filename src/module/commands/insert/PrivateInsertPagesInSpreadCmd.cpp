@@ -2,7 +2,8 @@
 // spread receives its pages from the given position on, every further one from its start.
 // The limits were checked by the command that plans the insertion. Its boolean data says that
 // the spreads are to be laid out about their spines next, with the binding location their
-// pages' sides give: a new spread of two facing pages then takes them in those places at once.
+// pages' sides give: a new spread of two facing pages then takes them in those places at once,
+// and the binding location they give, the spine where they meet.
 
 #include "host/cmd/Command.h"
 #include "host/data/IBoolData.h"
@@ -12,6 +13,7 @@
 #include "host/items/IHierarchy.h"
 #include "host/items/IPaperColorData.h"
 #include "host/items/IPersistUIDData.h"
+#include "host/items/ISpreadBindingLocation.h"
 #include "host/items/ItemManipulator.h"
 #include "host/items/geometry/IGeometry.h"
 #include "host/items/geometry/ITransform.h"
@@ -236,6 +238,7 @@ public:
                                                                     : kFollowMasterColorLabel;
             // The places of the pages of a bare spread are known before the first goes in.
             std::vector<VokMatrix> bareMatrices;
+            bool laidAboutSpine = false;
             if ((!transforms || transforms->empty()) && IsBare(*spread)) {
                 BareSpreadLayout bare(RightToLeft());
                 for (int32 j = 0; j < count; ++j)
@@ -244,6 +247,7 @@ public:
                     const VokMatrix shift = bare.AboutSpine();
                     for (VokMatrix& m : bareMatrices)
                         m = m * shift;
+                    laidAboutSpine = true;
                 }
             }
             for (int32 j = 0; j < count; ++j) {
@@ -277,6 +281,11 @@ public:
                     pageList->InvalidatePagesFrom(fIsMaster ? spreads.Length() - 1 : index);
                 ++position;
             }
+            // The first page is the leading one and the second the trailing one of the spread.
+            if (laidAboutSpine)
+                if (InterfacePtr<ISpreadBindingLocation> location(spread.get(), ISpreadBindingLocation::kIID);
+                    location)
+                    location->Set(1);
             position = 0;
         }
         SetItemList(created);

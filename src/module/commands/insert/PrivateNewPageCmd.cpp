@@ -489,8 +489,18 @@ private:
         InsertPages(spreads, pages, 0, created, false, true);
         if (Failed())
             return;
+        // A spread the insertion laid out about its spine holds its binding location already.
+        UIDList unbound(spreads.GetDataBase());
+        for (UID spread : spreads) {
+            InterfacePtr<ISpreadBindingLocation> location(
+                spreads.GetDataBase(), spread, ISpreadBindingLocation::kIID);
+            if (!location || location->Get() < 0)
+                unbound.Append(spread);
+        }
+        if (unbound.IsEmpty())
+            return;
         RunCommand(kSetBindingLocationCmdBoss, [&](ICommand& binding) {
-            binding.SetItemList(spreads);
+            binding.SetItemList(unbound);
             CmdUtils::DataOf<IInt32ValueData>(&binding)->Set(kComputedBindingLocation);
         });
     }
