@@ -92,3 +92,44 @@ app:undo()
 app:redo()
 expect("redone", doc.spreads[2], pair)
 doc:close()
+
+-- Pages added at the end fill the last spread up to what it takes and go on two to a spread;
+-- a right-hand page alone, the document's first or a section's first, keeps its spread to
+-- itself. Each row: the options, a section to start (page and number) or nil, the page count
+-- to set, and the sides of each spread's pages after it ("r" right, "l" left).
+local function sides(doc)
+    local out = {}
+    for _, spread in ipairs(doc.spreads) do
+        local s = {}
+        for _, page in ipairs(spread.pages) do
+            s[#s + 1] = page.side:sub(1, 1)
+        end
+        out[#out + 1] = table.concat(s)
+    end
+    return table.concat(out, " ")
+end
+local regrouped = {
+    { { page_count = 1 }, nil, 6, "r lr lr l" },
+    { { page_count = 2 }, nil, 5, "r lr lr" },
+    { { page_count = 1, start_page_number = 2 }, nil, 4, "lr lr" },
+    { { page_count = 2 }, { 2, 1 }, 5, "r r lr l" },
+    { { page_count = 2, binding = "right_to_left" }, { 2, 1 }, 5, "l l rl r" },
+}
+for i, row in ipairs(regrouped) do
+    local options, section, count, wanted = table.unpack(row)
+    options.facing_pages = true
+    local d = app.documents:add(options)
+    if section then
+        d.sections:add{ page = d.pages[section[1]], start_number = section[2] }
+    end
+    d.setup.page_count = count
+    assert(sides(d) == wanted, "regrouped " .. i .. ": " .. sides(d) .. ", wanted " .. wanted)
+    -- Each spread lies about its spine: its left pages (Letter) end at 0, its right ones start there.
+    for _, spread in ipairs(d.spreads) do
+        for _, page in ipairs(spread.pages) do
+            local x = page.transform[5]
+            assert(near(x, page.side == "left" and -lw or 0), "regrouped " .. i .. ": a page at " .. x)
+        end
+    end
+    d:close()
+end

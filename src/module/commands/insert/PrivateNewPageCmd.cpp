@@ -518,9 +518,15 @@ private:
             return;
         int32 start = fFirstShuffledSpread;
         if (target == fFirstShuffledSpread) {
-            InterfacePtr<ISpread> first(db, spreads->GetSpreadUIDAt(fFirstShuffledSpread));
+            // A target that holds as many pages as a spread there takes keeps them, as does an
+            // island: a right-hand page alone, such as a document's first, is as full as a pair.
+            const UIDRef firstRef(db, spreads->GetSpreadUIDAt(fFirstShuffledSpread));
+            InterfacePtr<ISpread> first(firstRef);
             InterfacePtr<IIslandSpreadData> island(first.get(), IIslandSpreadData::kIID);
-            if ((first && first->CountPages() == fPagesPerSpread) || (island && island->Get()))
+            InterfacePtr<IPageStructureUtils> structure = QueryUtils<IPageStructureUtils>();
+            const int32 pages = first ? first->CountPages() : -1;
+            if (pages == fPagesPerSpread || (structure && pages == structure->GetExpectedPageCount(firstRef))
+                || (island && island->Get()))
                 start = target + fFullNewSpreads;
         }
         if (start >= count)
