@@ -57,6 +57,7 @@ QUIRE_BOSS_TABLE("80-newpage",
                 {IPageCmdData::kIID, kPageCmdDataImpl},
                 {IBindingSideData::kIID, kBindingSideDataImpl},
                 {IUIDListData::kIID, kUIDListDataImpl},
+                {IBoolData::kIID, kBoolDataImpl},
             }},
         {kAssignMasterCmdBoss, kInvalidClass,
             {

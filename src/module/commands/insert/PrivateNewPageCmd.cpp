@@ -366,8 +366,10 @@ private:
         return size;
     }
 
-    void InsertPages(
-        const UIDList& spreads, int32 count, int32 position, UIDList& created, bool leftSide) const
+    // aboutSpine: the spreads are given their binding location from their pages' sides next,
+    // which lays them out about their spines.
+    void InsertPages(const UIDList& spreads, int32 count, int32 position, UIDList& created, bool leftSide,
+        bool aboutSpine = false) const
     {
         InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kPrivateInsertPagesInSpreadCmdBoss));
         if (!cmd) {
@@ -379,6 +381,7 @@ private:
             data.GetPageTransforms(), ResolvedPageSize());
         CmdUtils::DataOf<IBindingSideData>(cmd.get())->Set(leftSide ? kBindingSideLeft : kBindingSideRight);
         CmdUtils::DataOf<IUIDListData>(cmd.get())->Set(spreads);
+        CmdUtils::DataOf<IBoolData>(cmd.get())->Set(aboutSpine ? kTrue : kFalse);
         CmdUtils::ProcessCommand(cmd.get());
         created.Append(cmd->GetItemList());
     }
@@ -483,11 +486,21 @@ private:
         if (CmdUtils::ProcessCommand(cmd.get()) != kNoError)
             return;
         const UIDList spreads = cmd->GetItemList();
-        InsertPages(spreads, pages, 0, created, false);
+        InsertPages(spreads, pages, 0, created, false, true);
         if (Failed())
             return;
+        // A spread the insertion laid out about its spine holds its binding location already.
+        UIDList unbound(spreads.GetDataBase());
+        for (UID spread : spreads) {
+            InterfacePtr<ISpreadBindingLocation> location(
+                spreads.GetDataBase(), spread, ISpreadBindingLocation::kIID);
+            if (!location || location->Get() < 0)
+                unbound.Append(spread);
+        }
+        if (unbound.IsEmpty())
+            return;
         RunCommand(kSetBindingLocationCmdBoss, [&](ICommand& binding) {
-            binding.SetItemList(spreads);
+            binding.SetItemList(unbound);
             CmdUtils::DataOf<IInt32ValueData>(&binding)->Set(kComputedBindingLocation);
         });
     }
@@ -505,9 +518,15 @@ private:
             return;
         int32 start = fFirstShuffledSpread;
         if (target == fFirstShuffledSpread) {
-            InterfacePtr<ISpread> first(db, spreads->GetSpreadUIDAt(fFirstShuffledSpread));
+            // A target that holds as many pages as a spread there takes keeps them, as does an
+            // island: a right-hand page alone, such as a document's first, is as full as a pair.
+            const UIDRef firstRef(db, spreads->GetSpreadUIDAt(fFirstShuffledSpread));
+            InterfacePtr<ISpread> first(firstRef);
             InterfacePtr<IIslandSpreadData> island(first.get(), IIslandSpreadData::kIID);
-            if ((first && first->CountPages() == fPagesPerSpread) || (island && island->Get()))
+            InterfacePtr<IPageStructureUtils> structure = QueryUtils<IPageStructureUtils>();
+            const int32 pages = first ? first->CountPages() : -1;
+            if (pages == fPagesPerSpread || (structure && pages == structure->GetExpectedPageCount(firstRef))
+                || (island && island->Get()))
                 start = target + fFullNewSpreads;
         }
         if (start >= count)
