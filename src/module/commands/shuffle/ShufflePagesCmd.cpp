@@ -112,6 +112,11 @@ public:
         if (!planned)
             return;
 
+        // Where setting a spine recentres the spread, each spread of the range is recentred
+        // once, by its own location below, and the moves leave their spreads where they are.
+        InterfacePtr<IBoolData> recentre(fPlan.document, kRecentreSpreadsDataIID);
+        fMovesRecentre = !recentre || !recentre->Get();
+
         InterfacePtr<ISpreadList> spreads(fPlan.document, ISpreadList::kIID);
         const std::map<UID, VokReal> scales = PageScales(spreads.get());
         int32 index = fPlan.startIndex;
@@ -277,6 +282,7 @@ private:
             CmdUtils::DataOf<IMovePageData>(&cmd)->Set(target, position, kFalse, -1);
             CmdUtils::DataOf<IBoolData>(&cmd)->Set(kFalse);
             CmdUtils::DataOf<IMovePageOptionData>(&cmd)->Set(kMovePageLimitIslandsOnly);
+            CmdUtils::DataOf<IBoolData>(&cmd, kMovePageRecentresDataIID)->Set(fMovesRecentre);
             cmd.SetItemList(UIDList(page));
         }));
     }
@@ -294,6 +300,7 @@ private:
     }
 
     ShufflePlan fPlan;
+    bool16 fMovesRecentre = kTrue;
 };
 
 REGISTER_IMPLEMENTATION(ShufflePagesCmd, kShufflePagesCmdImpl);
