@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -180,7 +181,7 @@ private:
                 return false;
             while (have > want) {
                 --have;
-                if (!MovePage(UIDRef(db, spread->GetPageUIDAt(have)), target, 0))
+                if (!MovePage(UIDRef(db, spread->GetPageUIDAt(have)), spreadRef, target, 0))
                     return false;
             }
         }
@@ -192,11 +193,17 @@ private:
             InterfacePtr<ISpread> next = SpreadAt(spreads, index + 1);
             if (!next || next->CountPages() == 0)
                 break;
-            if (!MovePage(UIDRef(db, next->GetPageUIDAt(0)), spreadRef, -1))
+            if (!MovePage(UIDRef(db, next->GetPageUIDAt(0)), GetUIDRef(next.get()), spreadRef, -1))
                 return false;
             ++have;
         }
 
+        // A spread that kept its pages and stands as planned already takes no command.
+        if (!fChanged.contains(spreadRef.GetUID())
+            && StandsAsBound(*spread, placement.bindingLocation, !fMovesRecentre)) {
+            CentreMasterOverlays(spread.get());
+            return true;
+        }
         const ErrorCode bound = RunCommand(kSetBindingLocationCmdBoss, [&](ICommand& cmd) {
             CmdUtils::DataOf<IInt32ValueData>(&cmd)->Set(placement.bindingLocation);
             cmd.SetItemList(UIDList(spreadRef));
@@ -274,10 +281,12 @@ private:
         return true;
     }
 
-    /// Moves one page to position in target (-1: the end) without redistributing again and
-    /// without the spread limit, which the plan keeps.
-    bool MovePage(const UIDRef& page, const UIDRef& target, int32 position)
+    /// Moves one page of source to position in target (-1: the end) without redistributing
+    /// again and without the spread limit, which the plan keeps.
+    bool MovePage(const UIDRef& page, const UIDRef& source, const UIDRef& target, int32 position)
     {
+        fChanged.insert(source.GetUID());
+        fChanged.insert(target.GetUID());
         return Succeeded(RunCommand(kMovePageCmdBoss, [&](ICommand& cmd) {
             CmdUtils::DataOf<IMovePageData>(&cmd)->Set(target, position, kFalse, -1);
             CmdUtils::DataOf<IBoolData>(&cmd)->Set(kFalse);
@@ -301,6 +310,8 @@ private:
 
     ShufflePlan fPlan;
     bool16 fMovesRecentre = kTrue;
+    /// The spreads a page left or entered.
+    std::unordered_set<UID> fChanged;
 };
 
 REGISTER_IMPLEMENTATION(ShufflePagesCmd, kShufflePagesCmdImpl);
