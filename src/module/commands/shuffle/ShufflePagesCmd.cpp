@@ -287,11 +287,25 @@ private:
     {
         fChanged.insert(source.GetUID());
         fChanged.insert(target.GetUID());
+        if (!fMovesRecentre) {
+            // The page-move command adds to the private move only what the plan has settled:
+            // the binding side of a move that sets locations, a limit no planned spread passes,
+            // and the structure signal, which nothing takes. It names the end by its index.
+            InterfacePtr<ISpread> into(target);
+            const int32 count = into ? into->CountPages() : 0;
+            const int32 at = position < 0 || position > count ? count : position;
+            return Succeeded(RunCommand(kPrivateMovePageCmdBoss, [&](ICommand& cmd) {
+                CmdUtils::DataOf<IMovePageData>(&cmd)->Set(target, at, kFalse, -1);
+                CmdUtils::DataOf<IBoolData>(&cmd)->Set(kFalse);
+                CmdUtils::DataOf<IBoolData>(&cmd, kMovePageRecentresDataIID)->Set(kFalse);
+                cmd.SetItemList(UIDList(page));
+            }));
+        }
         return Succeeded(RunCommand(kMovePageCmdBoss, [&](ICommand& cmd) {
             CmdUtils::DataOf<IMovePageData>(&cmd)->Set(target, position, kFalse, -1);
             CmdUtils::DataOf<IBoolData>(&cmd)->Set(kFalse);
             CmdUtils::DataOf<IMovePageOptionData>(&cmd)->Set(kMovePageLimitIslandsOnly);
-            CmdUtils::DataOf<IBoolData>(&cmd, kMovePageRecentresDataIID)->Set(fMovesRecentre);
+            CmdUtils::DataOf<IBoolData>(&cmd, kMovePageRecentresDataIID)->Set(kTrue);
             cmd.SetItemList(UIDList(page));
         }));
     }
