@@ -44,4 +44,32 @@ TEST_F(ShuffleSwitchTest, FramesOfPagesThatChangeSidesFollowTheirMargins)
         "layout() == '[r][r30][l70]'");
 }
 
+TEST_F(ShuffleSwitchTest, ASpreadThatKeepsItsPagesTakesBackTheSpineOfItsShare)
+{
+    // Letter pages, 612 wide: [1][23][45][6]. Its spine put before page 4, the third spread
+    // lies about 4's left edge (4 at 0, 5 at 612). Switching shuffling on moves no page, but
+    // the pair takes its spine between its pages again, and the spread lies about it.
+    ExpectRuns(R"(
+        d = app.documents:add{page_count = 6, facing_pages = true, page_size = 'Letter'}
+        d.spreads[3].binding_location = 0
+        d.setup.allow_shuffle = false
+        function layout()
+            local s = ""
+            for _, spread in ipairs(d.spreads) do
+                s = s .. "[" .. spread.binding_location
+                for _, p in ipairs(spread.pages) do
+                    s = s .. " " .. p.name .. "@" .. string.format("%.0f", p.geometric_bounds[2])
+                end
+                s = s .. "]"
+            end
+            return s
+        end
+        assert(layout() == "[0 1@0][1 2@-612 3@0][0 4@0 5@612][1 6@-612]", layout())
+    )");
+    UndoHistory::Clear();
+    ExpectOneStep("(function() d.setup.allow_shuffle = true end)()",
+        "layout() == '[0 1@0][1 2@-612 3@0][1 4@-612 5@0][1 6@-612]'", "layout()",
+        "layout() == '[0 1@0][1 2@-612 3@0][0 4@0 5@612][1 6@-612]'");
+}
+
 } // namespace

@@ -146,6 +146,8 @@ public:
         const UIDRef targetRef = ::GetUIDRef(target.get());
         const ErrorCode moved = RunCommand(kPrivateMovePageCmdBoss, [&](ICommand& cmd) {
             CmdUtils::DataOf<IBoolData>(&cmd)->Set(Data<IBoolData>().Get());
+            CmdUtils::DataOf<IBoolData>(&cmd, kMovePageRecentresDataIID)
+                ->Set(Data<IBoolData>(kMovePageRecentresDataIID).Get());
             CmdUtils::DataOf<IBindingSideData>(&cmd)->Set(side);
             CmdUtils::DataOf<IMovePageData>(&cmd)->Set(targetRef, position, move.GetAnnounce(), -1);
             cmd.SetItemList(items);
@@ -203,7 +205,9 @@ public:
                            spreads->FindSpreadIndex(fTargetSpread.GetUID())),
                 0);
 
-        const BindingLocations locations = isMaster
+        // A caller that sets the locations and centres the spreads itself takes neither here.
+        const bool recentres = Data<IBoolData>(kMovePageRecentresDataIID).Get();
+        const BindingLocations locations = isMaster || !recentres
             ? BindingLocations{}
             : NewBindingLocations(*source, *target, s, p, same, Data<IBindingSideData>().Get());
         if (same && s == p) {
@@ -248,7 +252,7 @@ public:
             PushClear(target.get(), sideItems);
         pageList->InvalidatePagesFrom(firstSpread);
 
-        if (ErrorUtils::VokGetGlobalErrorCode() == kNoError) {
+        if (recentres && ErrorUtils::VokGetGlobalErrorCode() == kNoError) {
             if (db->GetClass(fTargetSpread.GetUID()) != kInvalidClass)
                 Recentre(fTargetSpread, locations.target, true);
             if (db->GetClass(fSourceSpread.GetUID()) != kInvalidClass)

@@ -7,6 +7,7 @@
 #include "host/subject/ListLazyNotificationData.h"
 #include "host/utils/UtilsBoss.h"
 #include "module/commands/ItemShifting.h"
+#include "module/commands/shuffle/ShufflePlan.h"
 #include "module/interfaces/IPageList.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
@@ -15,6 +16,30 @@
 #include "module/plugin/ImplementationRegistration.h"
 
 #include <algorithm>
+#include <cmath>
+
+int32 BindingLocationToStore(const ISpread& spread, int32 wanted)
+{
+    const int32 count = spread.CountPages();
+    if (wanted == kComputedBindingLocation) {
+        InterfacePtr<ISpreadUtils> utils = QueryUtils<ISpreadUtils>();
+        return utils ? utils->ComputeBindingLocation(&spread) : kBindingLocationUnset;
+    }
+    if (wanted == kBindingLocationAtEnd || wanted > count)
+        return count;
+    return wanted;
+}
+
+bool16 StandsAsBound(const ISpread& spread, int32 wanted, bool16 recentre)
+{
+    InterfacePtr<ISpreadBindingLocation> location(&spread, ISpreadBindingLocation::kIID);
+    if (location && BindingLocationToStore(spread, wanted) != location->Get())
+        return kFalse;
+    if (!recentre)
+        return kTrue;
+    const VokPoint reference = GetSpreadReferencePoint(&spread);
+    return std::abs(reference.x) < kRealTolerance && std::abs(reference.y) < kRealTolerance ? kTrue : kFalse;
+}
 
 /// Puts each listed spread's spine before the page at a given index, renumbers the pages
 /// from the lowest spread that changed, and, where the document asks for it, moves each
@@ -36,18 +61,13 @@ public:
         InterfacePtr<ISpreadList> list(db, db->GetRootUID());
         int32 lowest = list ? list->CountSpreads() : 0;
 
-        InterfacePtr<ISpreadUtils> utils = QueryUtils<ISpreadUtils>();
         for (UID uid : spreads) {
             InterfacePtr<ISpread> spread(db, uid);
             InterfacePtr<ISpreadBindingLocation> location(spread.get(), ISpreadBindingLocation::kIID);
             if (!location)
                 continue;
             const int32 count = spread->CountPages();
-            int32 value = wanted;
-            if (wanted == kComputedBindingLocation)
-                value = utils ? utils->ComputeBindingLocation(spread.get()) : kBindingLocationUnset;
-            else if (wanted == kBindingLocationAtEnd || wanted > count)
-                value = count;
+            const int32 value = BindingLocationToStore(*spread, wanted);
             if (value == location->Get())
                 continue;
             const int32 index = list ? list->FindSpreadIndex(uid) : -1;

@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -112,6 +113,11 @@ public:
         if (!planned)
             return;
 
+        // Where setting a spine recentres the spread, each spread of the range is recentred
+        // once, by its own location below, and the moves leave their spreads where they are.
+        InterfacePtr<IBoolData> recentre(fPlan.document, kRecentreSpreadsDataIID);
+        fMovesRecentre = !recentre || !recentre->Get();
+
         InterfacePtr<ISpreadList> spreads(fPlan.document, ISpreadList::kIID);
         const std::map<UID, VokReal> scales = PageScales(spreads.get());
         int32 index = fPlan.startIndex;
@@ -175,7 +181,7 @@ private:
                 return false;
             while (have > want) {
                 --have;
-                if (!MovePage(UIDRef(db, spread->GetPageUIDAt(have)), target, 0))
+                if (!MovePage(UIDRef(db, spread->GetPageUIDAt(have)), spreadRef, target, 0))
                     return false;
             }
         }
@@ -187,11 +193,17 @@ private:
             InterfacePtr<ISpread> next = SpreadAt(spreads, index + 1);
             if (!next || next->CountPages() == 0)
                 break;
-            if (!MovePage(UIDRef(db, next->GetPageUIDAt(0)), spreadRef, -1))
+            if (!MovePage(UIDRef(db, next->GetPageUIDAt(0)), GetUIDRef(next.get()), spreadRef, -1))
                 return false;
             ++have;
         }
 
+        // A spread that kept its pages and stands as planned already takes no command.
+        if (!fChanged.contains(spreadRef.GetUID())
+            && StandsAsBound(*spread, placement.bindingLocation, !fMovesRecentre)) {
+            CentreMasterOverlays(spread.get());
+            return true;
+        }
         const ErrorCode bound = RunCommand(kSetBindingLocationCmdBoss, [&](ICommand& cmd) {
             CmdUtils::DataOf<IInt32ValueData>(&cmd)->Set(placement.bindingLocation);
             cmd.SetItemList(UIDList(spreadRef));
@@ -269,14 +281,31 @@ private:
         return true;
     }
 
-    /// Moves one page to position in target (-1: the end) without redistributing again and
-    /// without the spread limit, which the plan keeps.
-    bool MovePage(const UIDRef& page, const UIDRef& target, int32 position)
+    /// Moves one page of source to position in target (-1: the end) without redistributing
+    /// again and without the spread limit, which the plan keeps.
+    bool MovePage(const UIDRef& page, const UIDRef& source, const UIDRef& target, int32 position)
     {
+        fChanged.insert(source.GetUID());
+        fChanged.insert(target.GetUID());
+        if (!fMovesRecentre) {
+            // The page-move command adds to the private move only what the plan has settled:
+            // the binding side of a move that sets locations, a limit no planned spread passes,
+            // and the structure signal, which nothing takes. It names the end by its index.
+            InterfacePtr<ISpread> into(target);
+            const int32 count = into ? into->CountPages() : 0;
+            const int32 at = position < 0 || position > count ? count : position;
+            return Succeeded(RunCommand(kPrivateMovePageCmdBoss, [&](ICommand& cmd) {
+                CmdUtils::DataOf<IMovePageData>(&cmd)->Set(target, at, kFalse, -1);
+                CmdUtils::DataOf<IBoolData>(&cmd)->Set(kFalse);
+                CmdUtils::DataOf<IBoolData>(&cmd, kMovePageRecentresDataIID)->Set(kFalse);
+                cmd.SetItemList(UIDList(page));
+            }));
+        }
         return Succeeded(RunCommand(kMovePageCmdBoss, [&](ICommand& cmd) {
             CmdUtils::DataOf<IMovePageData>(&cmd)->Set(target, position, kFalse, -1);
             CmdUtils::DataOf<IBoolData>(&cmd)->Set(kFalse);
             CmdUtils::DataOf<IMovePageOptionData>(&cmd)->Set(kMovePageLimitIslandsOnly);
+            CmdUtils::DataOf<IBoolData>(&cmd, kMovePageRecentresDataIID)->Set(kTrue);
             cmd.SetItemList(UIDList(page));
         }));
     }
@@ -294,6 +323,9 @@ private:
     }
 
     ShufflePlan fPlan;
+    bool16 fMovesRecentre = kTrue;
+    /// The spreads a page left or entered.
+    std::unordered_set<UID> fChanged;
 };
 
 REGISTER_IMPLEMENTATION(ShufflePagesCmd, kShufflePagesCmdImpl);

@@ -165,6 +165,18 @@ bool16 PlanPageShuffle(
     if (InterfacePtr<IPageLayoutPrefs> layout = QueryPreferences<IPageLayoutPrefs>(node.get()))
         allowShuffle = layout->GetAllowPageShuffle();
 
+    // A pair that runs across two spreads asks about the second, which holds the next record:
+    // each spread's answer is worked out once.
+    std::vector<int8> uniformity(std::size_t(spreads->CountSpreads()), -1);
+    auto nonUniformAt = [&](int32 index, const ISpread* spread) -> bool16 {
+        if (index < 0 || std::size_t(index) >= uniformity.size())
+            return IsSpreadNonUniform(spread);
+        int8& known = uniformity[std::size_t(index)];
+        if (known < 0)
+            known = IsSpreadNonUniform(spread) ? 1 : 0;
+        return known ? kTrue : kFalse;
+    };
+
     NextPageCursor cursor(spreads.get(), plan.startIndex);
     int32 number = sections->GetPageNumber(cursor.Page());
     bool16 previousNonUniform = kFalse;
@@ -178,7 +190,7 @@ bool16 PlanPageShuffle(
         const UID page = cursor.Page();
         const ISpread* holder = cursor.Spread();
         const int32 holderIndex = cursor.SpreadIndex();
-        const bool16 nonUniform = IsSpreadNonUniform(holder);
+        const bool16 nonUniform = nonUniformAt(holderIndex, holder);
         InterfacePtr<ISpreadBindingLocation> location(holder, ISpreadBindingLocation::kIID);
         const int32 stored = location ? location->Get() : kBindingLocationUnset;
         SpreadPlacement record{.firstPage = page, .nonUniform = nonUniform};
@@ -216,7 +228,7 @@ bool16 PlanPageShuffle(
                     number = starts.startNumbers[*nextOpens];
                 bool alone = next == kInvalidUID;
                 if (!alone && cursor.SpreadIndex() != holderIndex
-                    && (IsSpreadNonUniform(cursor.Spread()) || !ShowAlike(db, page, next)))
+                    && (nonUniformAt(cursor.SpreadIndex(), cursor.Spread()) || !ShowAlike(db, page, next)))
                     alone = true;
                 if (!alone && nextOpens && (!IsOdd(number) || starts.labelled[*nextOpens]))
                     alone = true;

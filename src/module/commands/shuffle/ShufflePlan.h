@@ -4,6 +4,8 @@
 
 #include "host/db/UIDRef.h"
 
+class ISpread;
+
 #include <boost/container/small_vector.hpp>
 
 /// One spread to be.
@@ -38,3 +40,12 @@ struct ShufflePlan {
 /// has no sections.
 bool16 PlanPageShuffle(
     const UIDRef& startSpread, const UIDRef& endSpread, int32 pagesPerSpread, ShufflePlan& plan);
+
+/// The location the binding-location command stores for the spread when given wanted: the
+/// location worked out from its pages for kComputedBindingLocation, its page count for
+/// kBindingLocationAtEnd or anything past its pages.
+int32 BindingLocationToStore(const ISpread& spread, int32 wanted);
+
+/// Whether the binding-location command, given wanted, would leave the spread as it is: its
+/// location stored already and, where recentre is set, its reference point at the origin.
+bool16 StandsAsBound(const ISpread& spread, int32 wanted, bool16 recentre);

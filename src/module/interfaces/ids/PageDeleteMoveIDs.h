@@ -18,3 +18,8 @@ inline constexpr ImplementationID kPagePageItemScrapImpl{0x51c};
 inline constexpr ImplementationID kPrivateAddItemsToSpreadCmdImpl{0x51f};
 inline constexpr ImplementationID kPrivateDeletePageCmdImpl{0x583};
 inline constexpr ImplementationID kPrivateMovePageCmdImpl{0x584};
+
+/// On the move commands: IBoolData, true until set. False leaves the binding locations and the
+/// centring of the spreads a move changes to the caller, which sets them once all its moves are
+/// made (the shuffle).
+inline constexpr VokIID kMovePageRecentresDataIID{0x54a};
