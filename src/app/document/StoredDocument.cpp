@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <exception>
 #include <map>
 #include <set>
@@ -39,6 +40,39 @@ std::string DataText(UID uid, ImplementationID impl)
 
 } // namespace
 
+void AppendStoredStream(std::vector<uint8>& records, ImplementationID impl, std::span<const uint8> data)
+{
+    const uint32 header[2] = {impl.Get(), uint32(data.size())};
+    const auto* bytes = reinterpret_cast<const uint8*>(header);
+    records.insert(records.end(), bytes, bytes + sizeof header);
+    records.insert(records.end(), data.begin(), data.end());
+}
+
+DocumentFileResult SplitStoredRecord(
+    UID uid, std::span<const uint8> record, std::vector<StoredStreamSpan>& out)
+{
+    out.clear();
+    constexpr std::size_t kHeader = 8;
+    for (std::size_t at = 0; at < record.size();) {
+        if (record.size() - at < kHeader)
+            return "the record of " + ObjectText(uid) + " ends within the ID and length of a stream";
+        uint32 header[2];
+        std::memcpy(header, record.data() + at, kHeader);
+        const ImplementationID impl{header[0]};
+        at += kHeader;
+        if (header[1] > record.size() - at)
+            return DataText(uid, impl) + " runs past the end of its object's record ("
+                + std::to_string(header[1]) + " bytes, " + std::to_string(record.size() - at) + " left)";
+        if (!out.empty() && impl <= out.back().impl)
+            return impl == out.back().impl ? DataText(uid, impl) + " is stored twice"
+                                           : "the record of " + ObjectText(uid)
+                    + " does not hold its streams in the order of their implementations";
+        out.push_back({impl, record.subspan(at, header[1])});
+        at += header[1];
+    }
+    return {};
+}
+
 DocumentFileResult CaptureDocument(const IDataBase& db, const DocumentFormat& format, StoredDocument& out)
 {
     out = {};
@@ -49,35 +83,56 @@ DocumentFileResult CaptureDocument(const IDataBase& db, const DocumentFormat& fo
     out.root = db.GetRootUID();
     out.next = db.GetNextUID();
 
+    // Every stream is written into the records in turn, its length filled in once all are.
+    struct Length {
+        std::size_t at;
+        std::size_t end;
+    };
+    std::vector<Length> lengths;
+    IVokStream stream = IVokStream::ForWriting(std::move(out.records));
+    std::vector<std::pair<ImplementationID, int32>> slots;
     std::set<PluginID> plugins;
+    PluginID lastPlugin = kInvalidPlugin;
     std::string error;
     db.ForEachObject([&](UID uid, Boss& boss) {
-        out.objects.push_back({uid, boss.GetClass()});
-        const std::size_t first = out.streams.size();
-        for (int32 slot = 0; slot < boss.CountImplementations(); ++slot) {
-            if (!boss.IsPersistentSlot(slot))
-                continue;
-            const ImplementationID impl = boss.GetImplementationIDAt(slot);
+        const std::size_t first = stream.GetBytes().size();
+        slots.clear();
+        for (int32 slot = 0; slot < boss.CountImplementations(); ++slot)
+            if (boss.IsPersistentSlot(slot))
+                slots.emplace_back(boss.GetImplementationIDAt(slot), slot);
+        std::sort(slots.begin(), slots.end());
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            const auto [impl, slot] = slots[i];
+            if (i > 0 && slots[i - 1].first == impl && error.empty())
+                error = ObjectText(uid) + " holds implementation " + HexID(impl.Get()) + " twice";
             const PluginID plugin = TheObjectModel().GetImplementationPlugin(impl);
-            if (!format.Find(plugin) && error.empty())
-                error = DataText(uid, impl) + " belongs to plug-in " + HexID(plugin.Get())
-                    + ", which has no file format";
-            IVokStream stream = IVokStream::ForWriting();
+            if (plugin != lastPlugin) {
+                if (!format.Find(plugin) && error.empty())
+                    error = DataText(uid, impl) + " belongs to plug-in " + HexID(plugin.Get())
+                        + ", which has no file format";
+                plugins.insert(plugin);
+                lastPlugin = plugin;
+            }
+            uint32 id = impl.Get();
+            uint32 length = 0;
+            stream.XferUInt32(id);
+            stream.XferUInt32(length);
+            const std::size_t at = stream.GetBytes().size();
+            const bool failed = stream.Failed();
             boss.ReadWriteSlot(slot, stream);
-            if (stream.Failed() && error.empty())
+            if (stream.Failed() && !failed && error.empty())
                 error = DataText(uid, impl) + " holds a number that is not finite, which no file can hold";
-            out.streams.push_back({uid, impl, stream.TakeBytes()});
-            plugins.insert(plugin);
+            lengths.push_back({at - sizeof length, stream.GetBytes().size()});
         }
-        auto mine = out.streams.begin() + std::ptrdiff_t(first);
-        std::sort(mine, out.streams.end(), [](const auto& a, const auto& b) { return a.impl < b.impl; });
-        auto twice = std::adjacent_find(
-            mine, out.streams.end(), [](const auto& a, const auto& b) { return a.impl == b.impl; });
-        if (twice != out.streams.end() && error.empty())
-            error = ObjectText(uid) + " holds implementation " + HexID(twice->impl.Get()) + " twice";
+        out.objects.push_back({uid, boss.GetClass(), first, stream.GetBytes().size() - first});
     });
+    out.records = stream.TakeBytes();
     if (!error.empty())
         return error;
+    for (const Length& l : lengths) {
+        const uint32 length = uint32(l.end - l.at - sizeof(uint32));
+        std::memcpy(out.records.data() + l.at, &length, sizeof length);
+    }
     for (PluginID plugin : plugins)
         out.formats.push_back(*format.Find(plugin));
     return {};
@@ -137,23 +192,29 @@ DocumentFileResult ConvertStreams(StoredDocument& stored, const DocumentFormat& 
     const std::unique_ptr<IDocumentConverter::FileConversion> conversion
         = format.converter ? format.converter->BeginFile() : nullptr;
 
-    for (StoredDocument::Stream& s : stored.streams) {
-        auto cls = classes.find(s.uid);
-        if (cls == classes.end())
-            return DataText(s.uid, s.impl) + " has no object";
-        StoredStream stream{s.uid, cls->second, s.impl, {}, std::move(s.data), stored.formats};
-        const PluginID plugin = TheObjectModel().GetImplementationPlugin(s.impl);
-        if (plugin != kInvalidPlugin) {
-            auto v = recorded.find(plugin);
-            if (v == recorded.end())
-                return DataText(s.uid, s.impl) + " has no recorded format";
-            stream.format = v->second;
+    std::vector<StoredStreamSpan> spans;
+    for (const StoredDocument::Object& o : stored.objects) {
+        if (DocumentFileResult split = SplitStoredRecord(o.uid, stored.Record(o), spans); !split)
+            return split;
+        if (spans.empty())
+            continue;
+        StoredObjectStreams& mine = out.emplace_hint(out.end(), o.uid, StoredObjectStreams())->second;
+        for (const StoredStreamSpan& s : spans) {
+            StoredStream stream{
+                o.uid, o.cls, s.impl, {}, std::vector<uint8>(s.data.begin(), s.data.end()), stored.formats};
+            const PluginID plugin = TheObjectModel().GetImplementationPlugin(s.impl);
+            if (plugin != kInvalidPlugin) {
+                auto v = recorded.find(plugin);
+                if (v == recorded.end())
+                    return DataText(o.uid, s.impl) + " has no recorded format";
+                stream.format = v->second;
+            }
+            std::string error;
+            if (conversion && !conversion->Convert(stream, error))
+                return DataText(o.uid, s.impl) + " cannot be converted: " + error;
+            if (!mine.emplace(stream.impl, std::move(stream.data)).second)
+                return DataText(o.uid, stream.impl) + " is stored twice";
         }
-        std::string error;
-        if (conversion && !conversion->Convert(stream, error))
-            return DataText(s.uid, s.impl) + " cannot be converted: " + error;
-        if (!out[s.uid].emplace(stream.impl, std::move(stream.data)).second)
-            return DataText(s.uid, stream.impl) + " is stored twice";
     }
     if (conversion)
         for (auto& [uid, streams] : out) {
