@@ -3,6 +3,7 @@
 // and changes to a copy of it, each made from a seed.
 
 #include "host/base/Types.h"
+#include "tests/support/FileLayout.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -18,15 +19,17 @@
 #include <string>
 #include <vector>
 
-/// The rows of a saved document as the file holds them.
+/// The rows of a saved document as the file holds them, each stream apart.
 struct Rows {
     struct Stream {
         uint32 uid;
         uint32 impl;
         std::vector<uint8> data;
     };
+    int64 layout = 1;
     std::map<std::string, int64> meta;
     std::map<uint32, uint32> classes;
+    /// Ascending by UID, then implementation.
     std::vector<Stream> streams;
 };
 
@@ -35,21 +38,32 @@ inline Rows ReadRows(const std::filesystem::path& file)
     Rows rows;
     sqlite3* db = nullptr;
     EXPECT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    rows.layout = FileLayout(db);
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db, "SELECT key, value FROM meta", -1, &st, nullptr);
     while (sqlite3_step(st) == SQLITE_ROW)
         rows.meta[reinterpret_cast<const char*>(sqlite3_column_text(st, 0))] = sqlite3_column_int64(st, 1);
     sqlite3_finalize(st);
+    if (rows.layout == 2) {
+        sqlite3_prepare_v2(db, "SELECT uid, class, streams FROM objects ORDER BY uid", -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            const auto uid = uint32(sqlite3_column_int64(st, 0));
+            rows.classes[uid] = uint32(sqlite3_column_int64(st, 1));
+            for (auto& [impl, data] : SplitRecord(ColumnBytes(st, 2)))
+                rows.streams.push_back({uid, impl, std::move(data)});
+        }
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        return rows;
+    }
     sqlite3_prepare_v2(db, "SELECT uid, class FROM objects ORDER BY uid", -1, &st, nullptr);
     while (sqlite3_step(st) == SQLITE_ROW)
         rows.classes[uint32(sqlite3_column_int64(st, 0))] = uint32(sqlite3_column_int64(st, 1));
     sqlite3_finalize(st);
     sqlite3_prepare_v2(db, "SELECT uid, impl, data FROM streams ORDER BY uid, impl", -1, &st, nullptr);
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        const auto* data = static_cast<const uint8*>(sqlite3_column_blob(st, 2));
-        rows.streams.push_back({uint32(sqlite3_column_int64(st, 0)), uint32(sqlite3_column_int64(st, 1)),
-            std::vector<uint8>(data, data + sqlite3_column_bytes(st, 2))});
-    }
+    while (sqlite3_step(st) == SQLITE_ROW)
+        rows.streams.push_back(
+            {uint32(sqlite3_column_int64(st, 0)), uint32(sqlite3_column_int64(st, 1)), ColumnBytes(st, 2)});
     sqlite3_finalize(st);
     sqlite3_close(db);
     return rows;
@@ -120,9 +134,69 @@ inline std::string HexDigits(const std::vector<uint8>& bytes)
     return out;
 }
 
-inline std::string Where(const Rows::Stream& s)
+/// The record of object uid with the streams of rows, each changed one taking its new bytes,
+/// or left out for none.
+inline std::vector<uint8> RecordOf(
+    const Rows& rows, uint32 uid, const std::map<uint32, std::optional<std::vector<uint8>>>& changed = {})
 {
-    return " WHERE uid = " + std::to_string(s.uid) + " AND impl = " + std::to_string(s.impl);
+    std::vector<RecordStream> streams;
+    for (const Rows::Stream& s : rows.streams) {
+        if (s.uid != uid)
+            continue;
+        const auto change = changed.find(s.impl);
+        if (change == changed.end())
+            streams.emplace_back(s.impl, s.data);
+        else if (change->second)
+            streams.emplace_back(s.impl, *change->second);
+    }
+    return MakeRecord(streams);
+}
+
+/// One change of a stream of the file: its new bytes, or none to leave it out.
+struct StreamChange {
+    const Rows::Stream* stream;
+    std::optional<std::vector<uint8>> data;
+};
+
+/// The damage that makes the changes to the streams, in the file's layout.
+inline Damage StreamDamage(const Rows& rows, std::string what, const std::vector<StreamChange>& changes)
+{
+    Damage damage(std::move(what), {});
+    if (rows.layout == 1) {
+        for (const StreamChange& c : changes) {
+            const std::string where = " WHERE uid = " + std::to_string(c.stream->uid)
+                + " AND impl = " + std::to_string(c.stream->impl) + ";";
+            if (!c.data) {
+                damage.sql += "DELETE FROM streams" + where;
+                continue;
+            }
+            damage.sql += "UPDATE streams SET data = ?" + where;
+            damage.blobs.push_back(*c.data);
+        }
+        return damage;
+    }
+    std::map<uint32, std::map<uint32, std::optional<std::vector<uint8>>>> byObject;
+    for (const StreamChange& c : changes)
+        byObject[c.stream->uid][c.stream->impl] = c.data;
+    for (const auto& [uid, changed] : byObject) {
+        damage.sql += "UPDATE objects SET streams = ? WHERE uid = " + std::to_string(uid) + ";";
+        damage.blobs.push_back(RecordOf(rows, uid, changed));
+    }
+    return damage;
+}
+
+/// The damage that gives the stream new bytes.
+inline Damage StreamDamage(const Rows& rows, std::string what, const Rows::Stream& s, std::vector<uint8> data)
+{
+    return StreamDamage(rows, std::move(what), {{&s, std::move(data)}});
+}
+
+/// SQL that leaves object uid out of the file; in layout 1 its streams stay unless withStreams.
+inline std::string ObjectLeftOut(const Rows& rows, uint32 uid, bool withStreams = true)
+{
+    const std::string u = std::to_string(uid);
+    return "DELETE FROM objects WHERE uid = " + u
+        + (rows.layout == 1 && withStreams ? "; DELETE FROM streams WHERE uid = " + u : std::string());
 }
 
 inline std::string Of(const Rows::Stream& s)
@@ -179,18 +253,21 @@ public:
         auto below = [&](std::size_t n) { return n == 0 ? 0 : std::size_t(random() % n); };
         const Rows::Stream& s = fRows.streams[below(fRows.streams.size())];
         std::vector<uint8> data = s.data;
-        const std::string update = "UPDATE streams SET data = ?" + Where(s);
-        switch (below(15)) {
+        const auto update = [&](std::string what, std::vector<uint8> bytes) {
+            return StreamDamage(fRows, std::move(what), s, std::move(bytes));
+        };
+        // Layout 2 has kinds of damage of its own: to the records that hold the streams.
+        switch (below(fRows.layout == 1 ? 15 : 19)) {
         case 0: {
             const std::size_t keep = below(data.size());
             data.resize(keep);
-            return {"the stream" + Of(s) + " cut to " + std::to_string(keep) + " bytes", update, {data}};
+            return update("the stream" + Of(s) + " cut to " + std::to_string(keep) + " bytes", data);
         }
         case 1: {
             const std::size_t more = 1 + below(8);
             for (std::size_t i = 0; i < more; ++i)
                 data.push_back(uint8(random()));
-            return {"the stream" + Of(s) + " with " + std::to_string(more) + " more bytes", update, {data}};
+            return update("the stream" + Of(s) + " with " + std::to_string(more) + " more bytes", data);
         }
         case 2: {
             if (data.empty())
@@ -198,8 +275,7 @@ public:
             const std::size_t flips = 1 + below(3);
             for (std::size_t i = 0; i < flips; ++i)
                 data[below(data.size())] ^= uint8(1u << below(8));
-            return {
-                "the stream" + Of(s) + " with " + std::to_string(flips) + " bits flipped", update, {data}};
+            return update("the stream" + Of(s) + " with " + std::to_string(flips) + " bits flipped", data);
         }
         case 3:
         case 4: {
@@ -208,8 +284,8 @@ public:
             const std::size_t at = below(data.size() - 3);
             const uint32 v = Number(random, s.uid);
             SetWord(data, at, v);
-            return {"the stream" + Of(s) + " holding " + Hex(v) + " at byte " + std::to_string(at), update,
-                {data}};
+            return update(
+                "the stream" + Of(s) + " holding " + Hex(v) + " at byte " + std::to_string(at), data);
         }
         case 5:
         case 6: {
@@ -220,20 +296,19 @@ public:
             const uint32 v = Reference(random, s.uid);
             const uint32 was = WordAt(data, at);
             SetWord(data, at, v);
-            return {"the stream" + Of(s) + " naming " + std::to_string(v) + " for " + std::to_string(was)
-                    + " at byte " + std::to_string(at),
-                update, {data}};
+            return update("the stream" + Of(s) + " naming " + std::to_string(v) + " for "
+                    + std::to_string(was) + " at byte " + std::to_string(at),
+                data);
         }
         case 7: {
             const uint32 uid = fUIDs[below(fUIDs.size())];
             const std::string u = std::to_string(uid);
             if (random() % 2 == 0)
-                return {"object " + u + " left out", "DELETE FROM objects WHERE uid = " + u, {}};
-            return {"object " + u + " left out with its streams",
-                "DELETE FROM objects WHERE uid = " + u + "; DELETE FROM streams WHERE uid = " + u, {}};
+                return {"object " + u + " left out", ObjectLeftOut(fRows, uid, false), {}};
+            return {"object " + u + " left out with its streams", ObjectLeftOut(fRows, uid), {}};
         }
         case 8:
-            return {"the stream" + Of(s) + " left out", "DELETE FROM streams" + Where(s), {}};
+            return StreamDamage(fRows, "the stream" + Of(s) + " left out", {{&s, std::nullopt}});
         case 9: {
             // Another stream of the same implementation where the file has one, else any.
             std::vector<const Rows::Stream*> same;
@@ -245,9 +320,8 @@ public:
                 : fRows.streams[below(fRows.streams.size())];
             if (&t == &s)
                 break;
-            return {"the streams" + Of(s) + " and" + Of(t) + " swapped",
-                "UPDATE streams SET data = ?" + Where(s) + "; UPDATE streams SET data = ?" + Where(t),
-                {t.data, s.data}};
+            return StreamDamage(
+                fRows, "the streams" + Of(s) + " and" + Of(t) + " swapped", {{&s, t.data}, {&t, s.data}});
         }
         case 10: {
             const std::size_t i = below(fUIDs.size());
@@ -290,9 +364,10 @@ public:
             } else {
                 value[at] = uint8(random());
             }
-            return {"the stream" + Of(t) + " holding a value" + (real ? " (a real)" : "") + " at byte "
+            return StreamDamage(fRows,
+                "the stream" + Of(t) + " holding a value" + (real ? " (a real)" : "") + " at byte "
                     + std::to_string(at),
-                "UPDATE streams SET data = ?" + Where(t), {value}};
+                t, value);
         }
         case 12: {
             std::string contents = fileContents;
@@ -304,6 +379,67 @@ public:
             for (std::size_t i = 0; i < flips; ++i)
                 contents[below(contents.size())] ^= char(1u << below(8));
             return {"the file with " + std::to_string(flips) + " bits flipped", {}, {}, contents};
+        }
+        case 15:
+        case 16:
+        case 17:
+        case 18: {
+            // The record of the stream's object: cut, a stream's length or implementation
+            // changed, two of its streams in the other order, or no blob at all.
+            const std::vector<uint8> record = RecordOf(fRows, s.uid);
+            std::vector<std::size_t> headers;
+            for (std::size_t at = 0; at < record.size(); at += 8 + WordAt(record, at + 4))
+                headers.push_back(at);
+            if (headers.empty())
+                break;
+            std::vector<uint8> damaged = record;
+            const std::string object = "the record of object " + std::to_string(s.uid);
+            const std::string where = " WHERE uid = " + std::to_string(s.uid);
+            const std::size_t header = headers[below(headers.size())];
+            switch (random() % 6) {
+            case 0:
+                damaged.resize(below(damaged.size()));
+                return {object + " cut to " + std::to_string(damaged.size()) + " bytes",
+                    "UPDATE objects SET streams = ?" + where, {damaged}};
+            case 1:
+            case 2: {
+                const uint32 v = random() % 2 == 0 ? Number(random, s.uid) : WordAt(record, header + 4) + 1;
+                SetWord(damaged, header + 4, v);
+                return {object + " giving its stream at byte " + std::to_string(header) + " the length "
+                        + std::to_string(v),
+                    "UPDATE objects SET streams = ?" + where, {damaged}};
+            }
+            case 3: {
+                const uint32 v = WordAt(record, headers[below(headers.size())]);
+                SetWord(damaged, header, random() % 2 == 0 ? v : Number(random, s.uid));
+                return {object + " naming its stream at byte " + std::to_string(header) + " "
+                        + Hex(WordAt(damaged, header)),
+                    "UPDATE objects SET streams = ?" + where, {damaged}};
+            }
+            case 4: {
+                if (headers.size() < 2)
+                    break;
+                const std::size_t i = below(headers.size() - 1);
+                const std::size_t a = headers[i], b = headers[i + 1];
+                const std::size_t end = i + 2 < headers.size() ? headers[i + 2] : record.size();
+                damaged.assign(record.begin(), record.begin() + std::ptrdiff_t(a));
+                damaged.insert(
+                    damaged.end(), record.begin() + std::ptrdiff_t(b), record.begin() + std::ptrdiff_t(end));
+                damaged.insert(
+                    damaged.end(), record.begin() + std::ptrdiff_t(a), record.begin() + std::ptrdiff_t(b));
+                damaged.insert(damaged.end(), record.begin() + std::ptrdiff_t(end), record.end());
+                return {object + " with its streams at bytes " + std::to_string(a) + " and "
+                        + std::to_string(b) + " in the other order",
+                    "UPDATE objects SET streams = ?" + where, {damaged}};
+            }
+            default: {
+                const char* value
+                    = std::initializer_list<const char*>{"NULL", "'text'", "7", "x''"}.begin()[random() % 4];
+                return {object + " set to " + value,
+                    "UPDATE objects SET streams = " + std::string(value) + where, {}};
+            }
+            }
+            break;
         }
         }
         return Make(seed + 0x9e3779b9u, fileContents);

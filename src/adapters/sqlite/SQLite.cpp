@@ -143,9 +143,9 @@ std::string SQLiteStatement::Text(int column) const
                 : std::string();
 }
 
-std::vector<uint8> SQLiteStatement::Blob(int column) const
+std::span<const uint8> SQLiteStatement::BlobSpan(int column) const
 {
     const auto* data = static_cast<const uint8*>(sqlite3_column_blob(fStatement, column));
     const auto size = std::size_t(sqlite3_column_bytes(fStatement, column));
-    return data ? std::vector<uint8>(data, data + size) : std::vector<uint8>();
+    return data ? std::span<const uint8>(data, size) : std::span<const uint8>();
 }

@@ -57,7 +57,8 @@ public:
     bool IsBlob(int column) const;
     int64 Integer(int column) const;
     std::string Text(int column) const;
-    std::vector<uint8> Blob(int column) const;
+    /// The blob's bytes where SQLite holds them, until the next Step() or Reset().
+    std::span<const uint8> BlobSpan(int column) const;
 
 private:
     SQLiteConnection& fConnection;

@@ -22,18 +22,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The layout the program writes. Layout 1, which files saved before it have, kept each stream
+// in a row of its own: streams(uid INTEGER, impl INTEGER, data BLOB, PRIMARY KEY (uid, impl)).
+constexpr int64 kLayout = 2;
 constexpr const char* kSchema = R"(
     CREATE TABLE meta(key TEXT PRIMARY KEY, value);
     CREATE TABLE formats(plugin INTEGER PRIMARY KEY, major, minor);
-    CREATE TABLE objects(uid INTEGER PRIMARY KEY, class INTEGER);
-    CREATE TABLE streams(uid INTEGER, impl INTEGER, data BLOB, PRIMARY KEY (uid, impl)) WITHOUT ROWID;
+    CREATE TABLE objects(uid INTEGER PRIMARY KEY, class INTEGER, streams BLOB);
 )";
-constexpr const char* kTables[] = {"meta", "formats", "objects", "streams"};
 constexpr const char* kRootKey = "root_uid";
 constexpr const char* kNextKey = "next_uid";
+constexpr const char* kLayoutKey = "layout";
 // How often a fresh name for the file being written is tried before giving up.
 constexpr int32 kTemporaryNameTries = 16;
-// Rows written by one insert statement (three parameters a stream row, far below SQLite's limit).
+// Rows written by one insert statement (three parameters a row, far below SQLite's limit).
 constexpr std::size_t kRowsPerInsert = 100;
 
 /// A row that does not hold what the document needs.
@@ -198,9 +200,11 @@ void WriteRows(const StoredDocument& stored, const fs::path& file)
     db.Execute("BEGIN");
     {
         SQLiteStatement meta(db, "INSERT INTO meta(key, value) VALUES (?, ?)");
-        for (auto [key, uid] : {std::pair{kNextKey, stored.next}, std::pair{kRootKey, stored.root}}) {
+        for (auto [key, value] :
+            {std::pair{kLayoutKey, kLayout}, std::pair{kNextKey, int64(stored.next.Get())},
+                std::pair{kRootKey, int64(stored.root.Get())}}) {
             meta.Bind(1, std::string(key));
-            meta.Bind(2, int64(uid.Get()));
+            meta.Bind(2, value);
             meta.Step();
             meta.Reset();
         }
@@ -212,54 +216,117 @@ void WriteRows(const StoredDocument& stored, const fs::path& file)
             formats.Step();
             formats.Reset();
         }
-        InsertRows(db, "objects(uid, class)", 2, stored.objects,
-            [](SQLiteStatement& insert, int at, const StoredDocument::Object& o) {
+        // The records are bound without copies: stored outlives every statement.
+        InsertRows(db, "objects(uid, class, streams)", 3, stored.objects,
+            [&](SQLiteStatement& insert, int at, const StoredDocument::Object& o) {
                 insert.Bind(at, int64(o.uid.Get()));
                 insert.Bind(at + 1, int64(o.cls.Get()));
-            });
-        // The rows are bound without copies: stored outlives every statement.
-        InsertRows(db, "streams(uid, impl, data)", 3, stored.streams,
-            [](SQLiteStatement& insert, int at, const StoredDocument::Stream& s) {
-                insert.Bind(at, int64(s.uid.Get()));
-                insert.Bind(at + 1, int64(s.impl.Get()));
-                insert.BindUncopied(at + 2, std::span<const uint8>(s.data));
+                insert.BindUncopied(at + 2, stored.Record(o));
             });
     }
     db.Execute("COMMIT");
     db.Close();
 }
 
-// An integer column that must hold a value from 0 to max.
-int64 Number(const SQLiteStatement& row, int column, int64 max, const std::string& what)
+// An integer column that must hold a value from 0 to max; what() names it in the message.
+template <typename What> int64 Number(const SQLiteStatement& row, int column, int64 max, const What& what)
 {
     if (!row.IsInteger(column) || row.Integer(column) < 0 || row.Integer(column) > max)
-        throw FileContentError(what + " is not a number from 0 to " + std::to_string(max));
+        throw FileContentError(std::string(what()) + " is not a number from 0 to " + std::to_string(max));
     return row.Integer(column);
 }
 
-uint32 ID(const SQLiteStatement& row, int column, const std::string& what)
+template <typename What> uint32 ID(const SQLiteStatement& row, int column, const What& what)
 {
     return uint32(Number(row, column, std::numeric_limits<uint32>::max(), what));
 }
 
-void CheckSchema(SQLiteConnection& db)
+// Whether the file has the plain table name, with the column if one is given. Views and
+// virtual tables could run arbitrary queries; only plain tables are read.
+bool HasTable(SQLiteConnection& db, const char* name, const char* column = nullptr)
+{
+    SQLiteStatement table(db,
+        "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ? AND sql NOT LIKE 'CREATE VIRTUAL%'");
+    table.Bind(1, std::string(name));
+    if (!table.Step())
+        return false;
+    if (!column)
+        return true;
+    SQLiteStatement columns(db, "SELECT 1 FROM pragma_table_info(?) WHERE name = ?");
+    columns.Bind(1, std::string(name));
+    columns.Bind(2, std::string(column));
+    return columns.Step();
+}
+
+// The layout of the file, once its tables are found to be those of that layout.
+int64 CheckSchema(SQLiteConnection& db)
 {
     // A damaged page anywhere in the file is found here, before any row is trusted.
     SQLiteStatement check(db, "PRAGMA quick_check");
     if (!check.Step() || check.Text(0) != "ok")
         throw FileContentError("the file is damaged (" + check.Text(0) + ")");
-    // Views and virtual tables could run arbitrary queries; only plain tables are read.
-    SQLiteStatement table(db,
-        "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ? AND sql NOT LIKE 'CREATE VIRTUAL%'");
-    for (const char* name : kTables) {
-        table.Bind(1, std::string(name));
-        if (!table.Step())
+    if (!HasTable(db, "meta"))
+        throw FileContentError("it has no table meta");
+    int64 layout = 1;
+    SQLiteStatement recorded(db, "SELECT value FROM meta WHERE key = ?");
+    recorded.Bind(1, std::string(kLayoutKey));
+    if (recorded.Step()) {
+        if (!recorded.IsInteger(0) || recorded.Integer(0) < 1)
+            throw FileContentError("its layout is not a whole number from 1");
+        layout = recorded.Integer(0);
+        if (recorded.Step())
+            throw FileContentError("layout is recorded twice");
+    }
+    if (layout > kLayout)
+        throw FileContentError("it was saved in file layout " + std::to_string(layout)
+            + " by a newer version of the program; this program reads layouts 1 to "
+            + std::to_string(kLayout));
+    for (const char* name : {"formats", "objects"})
+        if (!HasTable(db, name))
             throw FileContentError(std::string("it has no table ") + name);
-        table.Reset();
+    if (layout == 1 && !HasTable(db, "streams"))
+        throw FileContentError("it has no table streams");
+    if (layout == 2 && !HasTable(db, "objects", "streams"))
+        throw FileContentError("its table objects has no column streams");
+    return layout;
+}
+
+// The streams of layout 1, a row each, gathered into the records of their objects.
+void ReadStreamRows(SQLiteConnection& db, StoredDocument& stored)
+{
+    SQLiteStatement streams(db, "SELECT uid, impl, data FROM streams ORDER BY uid, impl");
+    auto object = stored.objects.begin();
+    ImplementationID last = kInvalidImpl;
+    while (streams.Step()) {
+        const UID uid{ID(streams, 0, [] { return "a UID of the streams"; })};
+        const ImplementationID impl{
+            ID(streams, 1, [&] { return "an implementation of object " + std::to_string(uid.Get()); })};
+        const auto what = [&] {
+            return "the data of implementation " + HexID(impl.Get()) + " of object "
+                + std::to_string(uid.Get());
+        };
+        if (!streams.IsBlob(2))
+            throw FileContentError(what() + " is not a blob");
+        if (object != stored.objects.end() && object->uid == uid && impl == last)
+            throw FileContentError(what() + " is stored twice");
+        // The objects are ascending by UID too; each stream goes at the end of its object's record.
+        if (object == stored.objects.end() || object->uid != uid) {
+            object = std::lower_bound(stored.objects.begin(), stored.objects.end(), uid,
+                [](const StoredDocument::Object& o, UID u) { return o.uid < u; });
+            if (object == stored.objects.end() || object->uid != uid)
+                throw FileContentError(what() + " has no object");
+            if (object->size != 0)
+                throw FileContentError(
+                    "the streams of object " + std::to_string(uid.Get()) + " are not in order");
+            object->at = stored.records.size();
+        }
+        last = impl;
+        AppendStoredStream(stored.records, impl, streams.BlobSpan(2));
+        object->size = stored.records.size() - object->at;
     }
 }
 
-StoredDocument ReadRows(SQLiteConnection& db)
+StoredDocument ReadRows(SQLiteConnection& db, int64 layout)
 {
     StoredDocument stored;
     bool haveRoot = false;
@@ -274,7 +341,7 @@ StoredDocument ReadRows(SQLiteConnection& db)
         if (seen)
             throw FileContentError(key + " is recorded twice");
         seen = true;
-        (root ? stored.root : stored.next) = UID{ID(meta, 1, key)};
+        (root ? stored.root : stored.next) = UID{ID(meta, 1, [&] { return key; })};
     }
     if (!haveRoot || !haveNext)
         throw FileContentError(std::string("it records no ") + (haveRoot ? kNextKey : kRootKey));
@@ -282,28 +349,31 @@ StoredDocument ReadRows(SQLiteConnection& db)
     constexpr int64 kMaxVersion = std::numeric_limits<int32>::max();
     SQLiteStatement formats(db, "SELECT plugin, major, minor FROM formats ORDER BY plugin");
     while (formats.Step()) {
-        const PluginID plugin{ID(formats, 0, "a plug-in of the formats")};
-        const std::string what = "the format of plug-in " + HexID(plugin.Get());
+        const PluginID plugin{ID(formats, 0, [] { return "a plug-in of the formats"; })};
+        const auto what = [&] { return "the format of plug-in " + HexID(plugin.Get()); };
         stored.formats.push_back({plugin, int32(Number(formats, 1, kMaxVersion, what)),
             int32(Number(formats, 2, kMaxVersion, what))});
     }
 
-    SQLiteStatement objects(db, "SELECT uid, class FROM objects ORDER BY uid");
-    while (objects.Step()) {
-        const UID uid{ID(objects, 0, "a UID of the objects")};
-        stored.objects.push_back(
-            {uid, ClassID{ID(objects, 1, "the class of object " + std::to_string(uid.Get()))}});
+    if (layout == 1) {
+        SQLiteStatement objects(db, "SELECT uid, class FROM objects ORDER BY uid");
+        while (objects.Step()) {
+            const UID uid{ID(objects, 0, [] { return "a UID of the objects"; })};
+            stored.objects.push_back({uid,
+                ClassID{ID(objects, 1, [&] { return "the class of object " + std::to_string(uid.Get()); })}});
+        }
+        ReadStreamRows(db, stored);
+        return stored;
     }
-
-    SQLiteStatement streams(db, "SELECT uid, impl, data FROM streams ORDER BY uid, impl");
-    while (streams.Step()) {
-        const UID uid{ID(streams, 0, "a UID of the streams")};
-        const ImplementationID impl{
-            ID(streams, 1, "an implementation of object " + std::to_string(uid.Get()))};
-        if (!streams.IsBlob(2))
-            throw FileContentError("the data of implementation " + HexID(impl.Get()) + " of object "
-                + std::to_string(uid.Get()) + " is not a blob");
-        stored.streams.push_back({uid, impl, streams.Blob(2)});
+    SQLiteStatement objects(db, "SELECT uid, class, streams FROM objects ORDER BY uid");
+    while (objects.Step()) {
+        const UID uid{ID(objects, 0, [] { return "a UID of the objects"; })};
+        const ClassID cls{ID(objects, 1, [&] { return "the class of object " + std::to_string(uid.Get()); })};
+        if (!objects.IsBlob(2))
+            throw FileContentError("the streams of object " + std::to_string(uid.Get()) + " are not a blob");
+        const std::span<const uint8> record = objects.BlobSpan(2);
+        stored.objects.push_back({uid, cls, stored.records.size(), record.size()});
+        stored.records.insert(stored.records.end(), record.begin(), record.end());
     }
     return stored;
 }
@@ -377,8 +447,7 @@ public:
         StoredDocument stored;
         try {
             SQLiteConnection db(fs::absolute(path).string(), SQLiteConnection::Mode::kReadOnly);
-            CheckSchema(db);
-            stored = ReadRows(db);
+            stored = ReadRows(db, CheckSchema(db));
         } catch (const FileContentError& e) {
             result = {prefix + e.what()};
             return nullptr;

@@ -34,6 +34,10 @@ public:
     class FileConversion {
     public:
         virtual ~FileConversion() = default;
+        /// Whether the streams of a file that records these formats may need converting; when
+        /// not, they are read as they are stored, without Convert and ConvertObject. By default
+        /// they may.
+        virtual bool Converts(std::span<const VersionID> /*documentFormats*/) { return true; }
         /// Runs over every stored stream of the file. It may rewrite the data and renumber the
         /// implementation; false, with a message for the user, when it cannot.
         virtual bool Convert(StoredStream& stream, std::string& error) = 0;

@@ -35,6 +35,7 @@ bool RewriteThroughProvider(IConversionProvider& provider, int32 step, StoredStr
 /// the first stream needs one of them.
 class ProviderFileConversion final : public IDocumentConverter::FileConversion {
 public:
+    bool Converts(std::span<const VersionID> documentFormats) override;
     bool Convert(StoredStream& stream, std::string& error) override;
     bool ConvertObject(ClassID cls, StoredObjectStreams& streams, std::span<const VersionID> documentFormats,
         std::string& error) override;
@@ -52,6 +53,20 @@ IConversionProvider* ProviderFileConversion::ProviderOf(PluginID plugin)
     auto it = std::find_if(fProviders->begin(), fProviders->end(),
         [&](const InterfacePtr<IConversionProvider>& p) { return p->GetPluginID() == plugin; });
     return it == fProviders->end() ? nullptr : it->get();
+}
+
+bool ProviderFileConversion::Converts(std::span<const VersionID> documentFormats)
+{
+    // The rows that Convert and ConvertObject would apply, as they test them.
+    for (const ConversionStepRule& rule : ConversionStepTable())
+        if (const VersionID* recorded = FindVersion(documentFormats, rule.plugin);
+            recorded && !rule.from.IsNewerThan(*recorded) && rule.before.IsNewerThan(*recorded))
+            return true;
+    for (const ConversionFoldRule& rule : ConversionFoldTable())
+        if (const VersionID* recorded = FindVersion(documentFormats, rule.plugin);
+            recorded && rule.before.IsNewerThan(*recorded))
+            return true;
+    return false;
 }
 
 bool ProviderFileConversion::Convert(StoredStream& stream, std::string& error)

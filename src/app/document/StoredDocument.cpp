@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <exception>
 #include <map>
 #include <set>
@@ -39,6 +40,39 @@ std::string DataText(UID uid, ImplementationID impl)
 
 } // namespace
 
+void AppendStoredStream(std::vector<uint8>& records, ImplementationID impl, std::span<const uint8> data)
+{
+    const uint32 header[2] = {impl.Get(), uint32(data.size())};
+    const auto* bytes = reinterpret_cast<const uint8*>(header);
+    records.insert(records.end(), bytes, bytes + sizeof header);
+    records.insert(records.end(), data.begin(), data.end());
+}
+
+DocumentFileResult SplitStoredRecord(
+    UID uid, std::span<const uint8> record, std::vector<StoredStreamSpan>& out)
+{
+    out.clear();
+    constexpr std::size_t kHeader = 8;
+    for (std::size_t at = 0; at < record.size();) {
+        if (record.size() - at < kHeader)
+            return "the record of " + ObjectText(uid) + " ends within the ID and length of a stream";
+        uint32 header[2];
+        std::memcpy(header, record.data() + at, kHeader);
+        const ImplementationID impl{header[0]};
+        at += kHeader;
+        if (header[1] > record.size() - at)
+            return DataText(uid, impl) + " runs past the end of its object's record ("
+                + std::to_string(header[1]) + " bytes, " + std::to_string(record.size() - at) + " left)";
+        if (!out.empty() && impl <= out.back().impl)
+            return impl == out.back().impl ? DataText(uid, impl) + " is stored twice"
+                                           : "the record of " + ObjectText(uid)
+                    + " does not hold its streams in the order of their implementations";
+        out.push_back({impl, record.subspan(at, header[1])});
+        at += header[1];
+    }
+    return {};
+}
+
 DocumentFileResult CaptureDocument(const IDataBase& db, const DocumentFormat& format, StoredDocument& out)
 {
     out = {};
@@ -49,35 +83,56 @@ DocumentFileResult CaptureDocument(const IDataBase& db, const DocumentFormat& fo
     out.root = db.GetRootUID();
     out.next = db.GetNextUID();
 
+    // Every stream is written into the records in turn, its length filled in once all are.
+    struct Length {
+        std::size_t at;
+        std::size_t end;
+    };
+    std::vector<Length> lengths;
+    IVokStream stream = IVokStream::ForWriting(std::move(out.records));
+    std::vector<std::pair<ImplementationID, int32>> slots;
     std::set<PluginID> plugins;
+    PluginID lastPlugin = kInvalidPlugin;
     std::string error;
     db.ForEachObject([&](UID uid, Boss& boss) {
-        out.objects.push_back({uid, boss.GetClass()});
-        const std::size_t first = out.streams.size();
-        for (int32 slot = 0; slot < boss.CountImplementations(); ++slot) {
-            if (!boss.IsPersistentSlot(slot))
-                continue;
-            const ImplementationID impl = boss.GetImplementationIDAt(slot);
+        const std::size_t first = stream.GetBytes().size();
+        slots.clear();
+        for (int32 slot = 0; slot < boss.CountImplementations(); ++slot)
+            if (boss.IsPersistentSlot(slot))
+                slots.emplace_back(boss.GetImplementationIDAt(slot), slot);
+        std::sort(slots.begin(), slots.end());
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            const auto [impl, slot] = slots[i];
+            if (i > 0 && slots[i - 1].first == impl && error.empty())
+                error = ObjectText(uid) + " holds implementation " + HexID(impl.Get()) + " twice";
             const PluginID plugin = TheObjectModel().GetImplementationPlugin(impl);
-            if (!format.Find(plugin) && error.empty())
-                error = DataText(uid, impl) + " belongs to plug-in " + HexID(plugin.Get())
-                    + ", which has no file format";
-            IVokStream stream = IVokStream::ForWriting();
+            if (plugin != lastPlugin) {
+                if (!format.Find(plugin) && error.empty())
+                    error = DataText(uid, impl) + " belongs to plug-in " + HexID(plugin.Get())
+                        + ", which has no file format";
+                plugins.insert(plugin);
+                lastPlugin = plugin;
+            }
+            uint32 id = impl.Get();
+            uint32 length = 0;
+            stream.XferUInt32(id);
+            stream.XferUInt32(length);
+            const std::size_t at = stream.GetBytes().size();
+            const bool failed = stream.Failed();
             boss.ReadWriteSlot(slot, stream);
-            if (stream.Failed() && error.empty())
+            if (stream.Failed() && !failed && error.empty())
                 error = DataText(uid, impl) + " holds a number that is not finite, which no file can hold";
-            out.streams.push_back({uid, impl, stream.TakeBytes()});
-            plugins.insert(plugin);
+            lengths.push_back({at - sizeof length, stream.GetBytes().size()});
         }
-        auto mine = out.streams.begin() + std::ptrdiff_t(first);
-        std::sort(mine, out.streams.end(), [](const auto& a, const auto& b) { return a.impl < b.impl; });
-        auto twice = std::adjacent_find(
-            mine, out.streams.end(), [](const auto& a, const auto& b) { return a.impl == b.impl; });
-        if (twice != out.streams.end() && error.empty())
-            error = ObjectText(uid) + " holds implementation " + HexID(twice->impl.Get()) + " twice";
+        out.objects.push_back({uid, boss.GetClass(), first, stream.GetBytes().size() - first});
     });
+    out.records = stream.TakeBytes();
     if (!error.empty())
         return error;
+    for (const Length& l : lengths) {
+        const uint32 length = uint32(l.end - l.at - sizeof(uint32));
+        std::memcpy(out.records.data() + l.at, &length, sizeof length);
+    }
     for (PluginID plugin : plugins)
         out.formats.push_back(*format.Find(plugin));
     return {};
@@ -123,69 +178,117 @@ DocumentFileResult CheckRows(const StoredDocument& stored, const DocumentFormat&
     return {};
 }
 
-// The streams of each object by implementation, after conversion.
-using ObjectStreams = std::map<UID, StoredObjectStreams>;
+// The streams of every object, ascending by implementation: those of stored.objects[i] are
+// spans[first[i]] up to spans[first[i + 1]]. They lie in the records, or in converted.
+struct GatheredStreams {
+    std::vector<StoredStreamSpan> spans;
+    std::vector<std::size_t> first;
+    std::map<UID, StoredObjectStreams> converted;
+};
 
-DocumentFileResult ConvertStreams(StoredDocument& stored, const DocumentFormat& format, ObjectStreams& out)
+DocumentFileResult GatherStreams(
+    const StoredDocument& stored, const DocumentFormat& format, GatheredStreams& out)
 {
-    std::unordered_map<UID, ClassID> classes;
-    for (const StoredDocument::Object& o : stored.objects)
-        classes.emplace(o.uid, o.cls);
     std::unordered_map<PluginID, VersionID> recorded;
     for (const VersionID& v : stored.formats)
         recorded.emplace(v.plugin, v);
-    const std::unique_ptr<IDocumentConverter::FileConversion> conversion
+    std::unique_ptr<IDocumentConverter::FileConversion> conversion
         = format.converter ? format.converter->BeginFile() : nullptr;
+    // Streams whose formats need no conversion are read where they lie.
+    if (conversion && !conversion->Converts(stored.formats))
+        conversion.reset();
 
-    for (StoredDocument::Stream& s : stored.streams) {
-        auto cls = classes.find(s.uid);
-        if (cls == classes.end())
-            return DataText(s.uid, s.impl) + " has no object";
-        StoredStream stream{s.uid, cls->second, s.impl, {}, std::move(s.data), stored.formats};
-        const PluginID plugin = TheObjectModel().GetImplementationPlugin(s.impl);
-        if (plugin != kInvalidPlugin) {
-            auto v = recorded.find(plugin);
-            if (v == recorded.end())
-                return DataText(s.uid, s.impl) + " has no recorded format";
-            stream.format = v->second;
-        }
-        std::string error;
-        if (conversion && !conversion->Convert(stream, error))
-            return DataText(s.uid, s.impl) + " cannot be converted: " + error;
-        if (!out[s.uid].emplace(stream.impl, std::move(stream.data)).second)
-            return DataText(s.uid, stream.impl) + " is stored twice";
-    }
-    if (conversion)
-        for (auto& [uid, streams] : out) {
+    std::vector<StoredStreamSpan> split;
+    PluginID lastPlugin = kInvalidPlugin;
+    VersionID lastFormat{};
+    out.first.reserve(stored.objects.size() + 1);
+    for (const StoredDocument::Object& o : stored.objects) {
+        out.first.push_back(out.spans.size());
+        if (DocumentFileResult splitted = SplitStoredRecord(o.uid, stored.Record(o), split); !splitted)
+            return splitted;
+        StoredObjectStreams* mine = nullptr;
+        if (conversion && !split.empty())
+            mine = &out.converted.emplace_hint(out.converted.end(), o.uid, StoredObjectStreams())->second;
+        for (const StoredStreamSpan& s : split) {
+            const PluginID plugin = TheObjectModel().GetImplementationPlugin(s.impl);
+            if (plugin != kInvalidPlugin && plugin != lastPlugin) {
+                auto v = recorded.find(plugin);
+                if (v == recorded.end())
+                    return DataText(o.uid, s.impl) + " has no recorded format";
+                lastPlugin = plugin;
+                lastFormat = v->second;
+            }
+            if (!conversion) {
+                out.spans.push_back(s);
+                continue;
+            }
+            StoredStream stream{
+                o.uid, o.cls, s.impl, {}, std::vector<uint8>(s.data.begin(), s.data.end()), stored.formats};
+            if (plugin != kInvalidPlugin)
+                stream.format = lastFormat;
             std::string error;
-            if (!conversion->ConvertObject(classes.at(uid), streams, stored.formats, error))
-                return ObjectText(uid) + " cannot be converted: " + error;
+            if (!conversion->Convert(stream, error))
+                return DataText(o.uid, s.impl) + " cannot be converted: " + error;
+            if (!mine->emplace(stream.impl, std::move(stream.data)).second)
+                return DataText(o.uid, stream.impl) + " is stored twice";
         }
+    }
+    out.first.push_back(out.spans.size());
+    if (!conversion)
+        return {};
+    out.spans.clear();
+    auto converted = out.converted.begin();
+    for (std::size_t i = 0; i < stored.objects.size(); ++i) {
+        const StoredDocument::Object& o = stored.objects[i];
+        out.first[i] = out.spans.size();
+        if (converted == out.converted.end() || converted->first != o.uid)
+            continue;
+        std::string error;
+        if (!conversion->ConvertObject(o.cls, converted->second, stored.formats, error))
+            return ObjectText(o.uid) + " cannot be converted: " + error;
+        for (const auto& [impl, data] : converted->second)
+            out.spans.push_back({impl, data});
+        ++converted;
+    }
+    out.first.back() = out.spans.size();
     return {};
 }
 
 // Reads every persistent implementation of every made object from exactly its stream.
-DocumentFileResult ReadObjects(IDataBase& db, ObjectStreams& streams, UID next)
+DocumentFileResult ReadObjects(IDataBase& db, const StoredDocument& stored, const GatheredStreams& streams)
 {
     DocumentFileResult result;
+    std::vector<uint8> buffer;
+    std::vector<bool> read;
     db.ForEachObject([&](UID uid, Boss& boss) {
         if (!result)
             return;
-        auto& mine = streams[uid];
+        const auto object = std::lower_bound(stored.objects.begin(), stored.objects.end(), uid,
+            [](const StoredDocument::Object& o, UID u) { return o.uid < u; });
+        std::span<const StoredStreamSpan> mine;
+        if (object != stored.objects.end() && object->uid == uid) {
+            const auto i = std::size_t(object - stored.objects.begin());
+            mine
+                = std::span(streams.spans).subspan(streams.first[i], streams.first[i + 1] - streams.first[i]);
+        }
+        read.assign(mine.size(), false);
         for (int32 slot = 0; slot < boss.CountImplementations() && result; ++slot) {
             if (!boss.IsPersistentSlot(slot))
                 continue;
             const ImplementationID impl = boss.GetImplementationIDAt(slot);
-            auto data = mine.find(impl);
-            if (data == mine.end()) {
+            const auto data = std::lower_bound(mine.begin(), mine.end(), impl,
+                [](const StoredStreamSpan& s, ImplementationID i) { return s.impl < i; });
+            const auto at = std::size_t(data - mine.begin());
+            if (data == mine.end() || data->impl != impl || read[at]) {
                 result = DataText(uid, impl) + " is missing";
                 return;
             }
-            IVokStream stream = IVokStream::ForReading(std::move(data->second));
-            mine.erase(data);
+            read[at] = true;
+            buffer.assign(data->data.begin(), data->data.end());
+            IVokStream stream = IVokStream::ForReading(std::move(buffer));
             UID outside = kInvalidUID;
             stream.SetUIDMap([&](UID ref) {
-                if (ref >= next && outside == kInvalidUID)
+                if (ref >= stored.next && outside == kInvalidUID)
                     outside = ref;
                 return ref;
             });
@@ -198,9 +301,14 @@ DocumentFileResult ReadObjects(IDataBase& db, ObjectStreams& streams, UID next)
             else if (outside != kInvalidUID)
                 result = DataText(uid, impl) + " refers to object " + std::to_string(outside.Get())
                     + ", beyond the document's UIDs";
+            // The buffer is used again for the next stream.
+            buffer = stream.TakeBytes();
         }
-        if (result && !mine.empty())
-            result = DataText(uid, mine.begin()->first) + " belongs to no implementation of its class";
+        if (!result)
+            return;
+        if (const auto unread = std::find(read.begin(), read.end(), false); unread != read.end())
+            result = DataText(uid, mine[std::size_t(unread - read.begin())].impl)
+                + " belongs to no implementation of its class";
     });
     return result;
 }
@@ -211,9 +319,9 @@ std::unique_ptr<IDataBase> RestoreDocument(
     StoredDocument stored, const DocumentFormat& format, std::string name, DocumentFileResult& result)
 {
     result = CheckRows(stored, format);
-    ObjectStreams streams;
+    GatheredStreams streams;
     if (result)
-        result = ConvertStreams(stored, format, streams);
+        result = GatherStreams(stored, format, streams);
     if (!result)
         return nullptr;
     std::vector<VersionID> older;
@@ -231,7 +339,7 @@ std::unique_ptr<IDataBase> RestoreDocument(
                 result = ObjectText(o.uid) + " cannot be made";
                 return nullptr;
             }
-        result = ReadObjects(*db, streams, stored.next);
+        result = ReadObjects(*db, stored, streams);
         db->SetRootUID(stored.root);
         if (result)
             result = CheckDocumentStructure(*db);

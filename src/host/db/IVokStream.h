@@ -17,6 +17,8 @@ public:
     using Bytes = std::vector<uint8>;
 
     static IVokStream ForWriting() { return IVokStream(Bytes{}, false); }
+    /// Writes after the bytes given, which TakeBytes() hands back with what was written.
+    static IVokStream ForWriting(Bytes after) { return IVokStream(std::move(after), false); }
     static IVokStream ForReading(Bytes bytes) { return IVokStream(std::move(bytes), true); }
 
     bool IsReading() const { return fReading; }

@@ -126,9 +126,9 @@ TEST_F(DamagedDefaultsTest, APresetListNamingOtherObjectsIsRefused)
             for (uint32 other : {s.uid, root}) {
                 std::vector<uint8> data = s.data;
                 SetWord(data, at, other);
-                cases.emplace_back(
-                    "the presets of object " + std::to_string(s.uid) + " naming " + std::to_string(other),
-                    "UPDATE streams SET data = ?" + Where(s), std::vector<std::vector<uint8>>{data});
+                cases.push_back(StreamDamage(rows,
+                    "the presets of object " + std::to_string(s.uid) + " naming " + std::to_string(other), s,
+                    data));
             }
         }
     ASSERT_FALSE(cases.empty());

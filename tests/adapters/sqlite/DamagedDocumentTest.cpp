@@ -8,8 +8,8 @@
 // the page size changed), saved, and opened again.
 //
 // QUIRE_DAMAGE_RUNS sets how many randomly damaged files the random test makes (the default
-// run is short); QUIRE_DAMAGE_SEED the seed of the first, the others following it; QUIRE_DAMAGE_KEEP
-// keeps the files of the last one.
+// run is short; half as many for the test of files of the first layout); QUIRE_DAMAGE_SEED the seed of the
+// first, the others following it; QUIRE_DAMAGE_KEEP keeps the files of the last one.
 
 #include "adapters/cairo/CairoFileDrawing.h"
 #include "adapters/lua/LuaEngine.h"
@@ -282,11 +282,11 @@ protected:
         std::string refusal;
     };
 
-    /// Damages a copy of the sound file and checks what opening it gives.
-    Outcome Try(const Damage& damage, const std::string& range = "1-3, 5")
+    /// Damages a copy of the sound file (or of sound) and checks what opening it gives.
+    Outcome Try(const Damage& damage, const std::string& range = "1-3, 5", const fs::path& sound = Sound())
     {
         const fs::path file = Work() / "damaged.quire";
-        fs::copy_file(Sound(), file, fs::copy_options::overwrite_existing);
+        fs::copy_file(sound, file, fs::copy_options::overwrite_existing);
         Apply(damage, file);
         const std::string before = Contents(file);
         const std::vector<std::string> listing = Listing(Work());
@@ -354,6 +354,8 @@ protected:
         return asked ? uint32(std::strtoul(asked, nullptr, 10)) : 1;
     }
 
+    void TryRandomDamage(const fs::path& sound, int32 runs);
+
     static std::unique_ptr<ScratchFolder> sFolder;
     std::unique_ptr<IDocumentFiles> fFiles;
     std::unique_ptr<IFileDrawing> fDrawing;
@@ -362,13 +364,14 @@ protected:
 
 std::unique_ptr<ScratchFolder> DamagedDocumentTest::sFolder;
 
-TEST_F(DamagedDocumentTest, RandomlyDamagedFilesAreRefusedOrOpenIntoDocumentsThatWork)
+/// Randomly damaged copies of sound, as many as runs: each refused with a message or opened
+/// into a document that works.
+void DamagedDocumentTest::TryRandomDamage(const fs::path& sound, int32 runs)
 {
-    const Rows rows = ReadRows(Sound());
+    const Rows rows = ReadRows(sound);
     ASSERT_GT(rows.streams.size(), 100u);
-    const std::string contents = Contents(Sound());
+    const std::string contents = Contents(sound);
     const Damager damager(rows);
-    const int32 runs = Runs();
     const uint32 first = FirstSeed();
     int32 opened = 0;
     int32 tried = 0;
@@ -382,7 +385,7 @@ TEST_F(DamagedDocumentTest, RandomlyDamagedFilesAreRefusedOrOpenIntoDocumentsTha
         fSeed = "seed " + std::to_string(seed) + ": ";
         const int faultsBefore
             = ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
-        const Outcome outcome = Try(damage, PageRangeText(seed));
+        const Outcome outcome = Try(damage, PageRangeText(seed), sound);
         if (outcome.opened)
             ++opened;
         else
@@ -405,6 +408,23 @@ TEST_F(DamagedDocumentTest, RandomlyDamagedFilesAreRefusedOrOpenIntoDocumentsTha
     EXPECT_LT(opened, runs) << "some damage is refused";
 }
 
+TEST_F(DamagedDocumentTest, RandomlyDamagedFilesAreRefusedOrOpenIntoDocumentsThatWork)
+{
+    TryRandomDamage(Sound(), Runs());
+}
+
+// Files saved before, with a row for each stream, are read as defensively.
+TEST_F(DamagedDocumentTest, RandomlyDamagedFilesOfTheFirstLayoutAreRefusedOrOpenIntoDocumentsThatWork)
+{
+    const fs::path first = Folder() / "sound-1.quire";
+    if (!fs::exists(first)) {
+        fs::copy_file(Sound(), first);
+        ToFirstLayout(first);
+    }
+    ASSERT_EQ(ReadRows(first).layout, 1);
+    TryRandomDamage(first, std::max(Runs() / 2, 1));
+}
+
 TEST_F(DamagedDocumentTest, EveryKindOfStreamOneByteShortOrLongIsRefused)
 {
     const Rows rows = ReadRows(Sound());
@@ -419,8 +439,7 @@ TEST_F(DamagedDocumentTest, EveryKindOfStreamOneByteShortOrLongIsRefused)
         longer.push_back(0);
         for (const auto& [what, data] :
             {std::pair{" one byte short", shorter}, std::pair{" one byte long", longer}}) {
-            const Damage damage(
-                "the stream" + Of(*s) + what, "UPDATE streams SET data = ?" + Where(*s), {data});
+            const Damage damage = StreamDamage(rows, "the stream" + Of(*s) + what, *s, data);
             SCOPED_TRACE(damage.what);
             EXPECT_FALSE(Try(damage).opened);
         }
@@ -451,7 +470,7 @@ TEST_F(DamagedDocumentTest, CirclesOfParentsAndMastersAndReferencesToTheWrongObj
 
     // Every word of the object's streams that holds from made to hold to.
     auto replace = [&](const char* what, uint32 uid, uint32 from, uint32 to) {
-        Damage damage{what, {}, {}, {}};
+        std::vector<StreamChange> changes;
         for (const Rows::Stream& s : rows.streams) {
             if (s.uid != uid)
                 continue;
@@ -459,18 +478,16 @@ TEST_F(DamagedDocumentTest, CirclesOfParentsAndMastersAndReferencesToTheWrongObj
             for (std::size_t at = 0; at + 4 <= data.size(); ++at)
                 if (WordAt(data, at) == from)
                     SetWord(data, at, to);
-            if (data != s.data) {
-                damage.sql += "UPDATE streams SET data = ?" + Where(s) + ";";
-                damage.blobs.push_back(std::move(data));
-            }
+            if (data != s.data)
+                changes.push_back({&s, std::move(data)});
         }
-        EXPECT_FALSE(damage.blobs.empty()) << what;
-        return damage;
+        EXPECT_FALSE(changes.empty()) << what;
+        return StreamDamage(rows, what, changes);
     };
     auto parent = [&](const char* what, uint32 uid, uint32 to) {
         std::vector<uint8> data = hierarchy(uid).data;
         SetWord(data, 0, to);
-        return Damage{what, "UPDATE streams SET data = ?" + Where(hierarchy(uid)), {data}, {}};
+        return StreamDamage(rows, what, hierarchy(uid), data);
     };
     const Damage cases[] = {
         replace("a master based on itself", bodyPage, a, b),
@@ -504,8 +521,8 @@ TEST_F(DamagedDocumentTest, NumbersOutOfRangeMakeNoHugeWork)
         for (uint32 count : {0u, 0xffffffffu, 0x7fffffffu, 100000u}) {
             std::vector<uint8> data = s.data;
             SetWord(data, 0, count);
-            cases.emplace_back("the document's column count set to " + std::to_string(int32(count)),
-                "UPDATE streams SET data = ?" + Where(s), std::vector<std::vector<uint8>>{data});
+            cases.push_back(StreamDamage(
+                rows, "the document's column count set to " + std::to_string(int32(count)), s, data));
         }
     }
     ASSERT_FALSE(cases.empty());
@@ -544,7 +561,7 @@ TEST_F(DamagedDocumentTest, SetUpMarginAndPasteboardValuesBeyondWhatTheirSetters
     for (const auto& c : cases) {
         std::vector<uint8> data = setup->data;
         std::memcpy(data.data() + c.at, &c.value, sizeof c.value);
-        const Damage damage(c.what, "UPDATE streams SET data = ?" + Where(*setup), {data});
+        const Damage damage = StreamDamage(rows, c.what, *setup, data);
         SCOPED_TRACE(damage.what);
         EXPECT_FALSE(Try(damage).opened);
     }
@@ -559,7 +576,7 @@ TEST_F(DamagedDocumentTest, SetUpMarginAndPasteboardValuesBeyondWhatTheirSetters
         for (const auto& [what, data] : {std::pair{"a set-up page height of 1e300", high},
                  std::pair{"a billion pages per spread", wide}}) {
             SCOPED_TRACE(what);
-            EXPECT_FALSE(Try(Damage(what, "UPDATE streams SET data = ?" + Where(*setup), {data})).opened);
+            EXPECT_FALSE(Try(StreamDamage(rows, what, *setup, data)).opened);
         }
     }
     for (const Rows::Stream& s : rows.streams)
@@ -568,9 +585,7 @@ TEST_F(DamagedDocumentTest, SetUpMarginAndPasteboardValuesBeyondWhatTheirSetters
             const double huge = 1e300;
             std::memcpy(data.data() + 8, &huge, sizeof huge);
             SCOPED_TRACE("a document top margin of 1e300");
-            EXPECT_FALSE(Try(
-                Damage("a document top margin of 1e300", "UPDATE streams SET data = ?" + Where(s), {data}))
-                             .opened);
+            EXPECT_FALSE(Try(StreamDamage(rows, "a document top margin of 1e300", s, data)).opened);
         }
     // The pasteboard's stream starts with its horizontal and vertical margins.
     for (const Rows::Stream& s : rows.streams)
@@ -580,15 +595,13 @@ TEST_F(DamagedDocumentTest, SetUpMarginAndPasteboardValuesBeyondWhatTheirSetters
                 std::vector<uint8> data = s.data;
                 std::memcpy(data.data() + at, &value, sizeof value);
                 SCOPED_TRACE(what);
-                EXPECT_FALSE(Try(Damage(what, "UPDATE streams SET data = ?" + Where(s), {data})).opened);
+                EXPECT_FALSE(Try(StreamDamage(rows, what, s, data)).opened);
             }
     // The widest side the setters keep opens into a document that works.
     std::vector<uint8> data = setup->data;
     const double widest = 15552;
     std::memcpy(data.data() + kSlugAt + 16, &widest, sizeof widest);
-    EXPECT_TRUE(
-        Try(Damage("a slug right of the widest side", "UPDATE streams SET data = ?" + Where(*setup), {data}))
-            .opened);
+    EXPECT_TRUE(Try(StreamDamage(rows, "a slug right of the widest side", *setup, data)).opened);
 }
 
 } // namespace

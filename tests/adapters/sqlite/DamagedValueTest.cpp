@@ -127,7 +127,7 @@ TEST_F(DamagedValueTest, AValueNoSetterGivesIsRefusedOrOpensIntoAUsableDocument)
         std::copy(c.bytes.begin(), c.bytes.end(), data.begin() + std::ptrdiff_t(c.at));
         const fs::path file = fFolder / "damaged.quire";
         fs::copy_file(fFolder / "sound.quire", file, fs::copy_options::overwrite_existing);
-        Apply(Damage(c.what, "UPDATE streams SET data = ?" + Where(*stream), {data}), file);
+        Apply(StreamDamage(rows, c.what, *stream, data), file);
         ExpectRuns("path = " + Quoted(file.string()) + "\nopens = " + (c.opens ? "true" : "false") + "\n"
             + kOpenAndUse);
     }
@@ -143,10 +143,7 @@ TEST_F(DamagedValueTest, AValueNoSetterGivesIsRefusedOrOpensIntoAUsableDocument)
     ASSERT_NE(swatch, 0u);
     const fs::path file = fFolder / "damaged.quire";
     fs::copy_file(fFolder / "sound.quire", file, fs::copy_options::overwrite_existing);
-    const std::string u = std::to_string(swatch);
-    Apply(Damage("a swatch left out",
-              "DELETE FROM objects WHERE uid = " + u + "; DELETE FROM streams WHERE uid = " + u),
-        file);
+    Apply(Damage("a swatch left out", ObjectLeftOut(rows, swatch)), file);
     ExpectRuns("path = " + Quoted(file.string()) + "\nopens = false\n" + kOpenAndUse);
 }
 
@@ -171,7 +168,7 @@ TEST_F(DamagedValueTest, ReadingAndDrawingAColourThatWasNeverFoundChangeNoStored
             if (s.impl == c.impl.Get()) {
                 std::vector<uint8> data = s.data;
                 SetWord(data, c.at, 0);
-                Apply(Damage("unset", "UPDATE streams SET data = ?" + Where(s), {data}), file);
+                Apply(StreamDamage(rows, "unset", s, data), file);
             }
     ExpectRuns(R"(
         local d = app:open(folder .. "/unset.quire")

@@ -171,6 +171,7 @@ TEST_F(DocumentFilesTest, SavingWhatWasOpenedGivesTheSameRows)
     ASSERT_TRUE(fFiles->Save(*db, second));
     EXPECT_EQ(FileRows(second), FileRows(first));
     const std::vector<std::string> expectedHead = {
+        "meta layout 2 ",
         "meta next_uid 6 ",
         "meta root_uid 2 ",
         "formats 32766 2 0 ",
@@ -186,7 +187,24 @@ TEST_F(DocumentFilesTest, SavingWhatWasOpenedGivesTheSameRows)
     ASSERT_GE(rows.size(), expectedHead.size());
     EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + std::ptrdiff_t(expectedHead.size())),
         expectedHead);
-    EXPECT_EQ(rows.size(), 12u);
+    EXPECT_EQ(rows.size(), 13u);
+    // Each object's streams are one record: the value's implementation, length and bytes, then
+    // the link's.
+    sqlite3* file = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(second.c_str(), &file, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(file, "SELECT hex(streams) FROM objects WHERE uid = 3", -1, &st, nullptr),
+        SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))),
+        "0100FE7F29000000"
+        "14000000"
+        "0100000061"
+        "000000000000F83F00000000000000C00000000000C072400000000000047940"
+        "0200FE7F04000000"
+        "02000000");
+    sqlite3_finalize(st);
+    sqlite3_close(file);
     EXPECT_EQ(Listing(fFolder), (std::vector<std::string>{"first.quire", "second.quire"}));
 }
 
@@ -221,12 +239,24 @@ TEST_F(DocumentFilesTest, EveryRowOfALargerDocumentComesBack)
     }
 }
 
-// Files saved before the streams table lost its row IDs open as they did, to the same objects.
-TEST_F(DocumentFilesTest, AFileWhoseStreamsHaveRowIDsOpensToTheSameDocument)
+// Files saved with a row for each stream open as they did, to the same objects, and so do those
+// saved before the streams table lost its row IDs.
+TEST_F(DocumentFilesTest, FilesOfTheFirstLayoutOpenToTheSameDocument)
 {
     const fs::path current = SavedDocument("current.quire");
+    const fs::path first = fFolder / "first.quire";
+    fs::copy_file(current, first);
+    ToFirstLayout(first);
+    {
+        DocumentFileResult opened;
+        auto db = fFiles->Open(first, opened);
+        ASSERT_TRUE(db) << opened.error;
+        const fs::path resaved = fFolder / "first-resaved.quire";
+        ASSERT_TRUE(fFiles->Save(*db, resaved));
+        EXPECT_EQ(FileRows(resaved), FileRows(current));
+    }
     const fs::path earlier = fFolder / "earlier.quire";
-    fs::copy_file(current, earlier);
+    fs::copy_file(first, earlier);
     Execute(earlier,
         "CREATE TABLE s2(uid INTEGER, impl INTEGER, data BLOB, PRIMARY KEY (uid, impl));"
         "INSERT INTO s2 SELECT * FROM streams; DROP TABLE streams; ALTER TABLE s2 RENAME TO streams;");
@@ -237,6 +267,30 @@ TEST_F(DocumentFilesTest, AFileWhoseStreamsHaveRowIDsOpensToTheSameDocument)
     const fs::path resaved = fFolder / "resaved.quire";
     ASSERT_TRUE(fFiles->Save(*db, resaved));
     EXPECT_EQ(FileRows(resaved), FileRows(current));
+}
+
+// A file that the build before layout 2 saved: every stream it held comes back in the records
+// of the file saved from it.
+TEST_F(DocumentFilesTest, AFileSavedInTheFirstLayoutKeepsEveryStreamInTheSecond)
+{
+    const fs::path older = fs::path(QUIRE_SOURCE_DIR) / "tests/scripts/files/layout-1.quire";
+    const std::string bytes = Contents(older);
+    DocumentFileResult opened;
+    auto db = fFiles->Open(older, opened);
+    ASSERT_TRUE(db) << opened.error;
+    EXPECT_TRUE(opened.olderFormats.empty());
+    const fs::path saved = fFolder / "saved.quire";
+    ASSERT_TRUE(fFiles->Save(*db, saved));
+    std::vector<std::string> rows = FileRows(saved);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front(), "meta layout 2 ");
+    rows.erase(rows.begin());
+    const std::vector<std::string> olderRows = FileRows(older);
+    EXPECT_GT(std::count_if(olderRows.begin(), olderRows.end(),
+                  [](const std::string& r) { return r.starts_with("streams "); }),
+        500);
+    EXPECT_EQ(rows, olderRows);
+    EXPECT_EQ(Contents(older), bytes);
 }
 
 TEST_F(DocumentFilesTest, TheModuleDataIsRecordedUnderItsFormatVersion)
@@ -261,6 +315,8 @@ struct DamageCase {
     std::string sql;
     std::optional<std::string> contents;
     const char* message;
+    /// Whether the document is rewritten in the first layout before the SQL is applied.
+    bool firstLayout = false;
 };
 
 TEST_F(DocumentFilesTest, DamagedFilesAreRefusedWithAReasonAndLeftAsTheyWere)
@@ -268,29 +324,70 @@ TEST_F(DocumentFilesTest, DamagedFilesAreRefusedWithAReasonAndLeftAsTheyWere)
     const fs::path good = SavedDocument("good.quire");
     const std::string link = Decimal(kNodeLinkImpl.Get());
     const std::string linkOf3 = " WHERE uid = 3 AND impl = " + link;
+    // The record of object 3 holds the value's stream, then the link's: its ID 0x7ffe0002,
+    // its length 4 and the UID 2, the last 12 bytes.
+    const std::string of3 = " WHERE uid = 3";
+    const std::string valueOf3 = "substr(streams, 1, length(streams) - 12)";
+    const std::string linkHeader = "x'0200fe7f'";
+    // SQL joins blobs into text: the record is made a blob again.
+    auto record = [&](const std::string& bytes) {
+        return "UPDATE objects SET streams = CAST(" + bytes + " AS BLOB)" + of3;
+    };
     const DamageCase kCases[] = {
-        {"truncated blob", "UPDATE streams SET data = x'020000'" + linkOf3, {}, "is damaged or ends early"},
-        {"extra bytes", "UPDATE streams SET data = x'0200000000'" + linkOf3, {}, "has 1 byte left over"},
-        {"reference beyond the UIDs", "UPDATE streams SET data = x'00010000'" + linkOf3, {},
+        {"truncated stream", record(valueOf3 + " || " + linkHeader + " || x'03000000020000'"), {},
+            "is damaged or ends early"},
+        {"extra bytes", record(valueOf3 + " || " + linkHeader + " || x'050000000200000000'"), {},
+            "has 1 byte left over"},
+        {"reference beyond the UIDs", record(valueOf3 + " || " + linkHeader + " || x'0400000000010000'"), {},
             "refers to object 256"},
-        {"data that is not a blob", "UPDATE streams SET data = 'text'" + linkOf3, {}, "is not a blob"},
-        {"missing stream", "DELETE FROM streams" + linkOf3, {}, "is missing"},
+        {"missing stream", record(valueOf3), {}, "of object 3 is missing"},
+        {"stream longer than its record", record(valueOf3 + " || " + linkHeader + " || x'0500000002000000'"),
+            {},
+            "implementation 0x7ffe0002 of object 3 runs past the end of its object's record (5 bytes, 4 "
+            "left)"},
+        {"record cut within a stream's ID", record(valueOf3 + " || x'0200fe'"), {},
+            "the record of object 3 ends within the ID and length of a stream"},
+        {"stream stored twice", record("streams || " + linkHeader + " || x'0400000002000000'"), {},
+            "implementation 0x7ffe0002 of object 3 is stored twice"},
+        {"streams out of order", record("substr(streams, length(streams) - 11) || " + valueOf3), {},
+            "the record of object 3 does not hold its streams in the order of their implementations"},
+        {"stream of no implementation of the class", record("streams || x'0900fe7f00000000'"), {},
+            "implementation 0x7ffe0009 of object 3 belongs to no implementation of its class"},
+        {"record that is not a blob", "UPDATE objects SET streams = 'text'" + of3, {},
+            "the streams of object 3 are not a blob"},
+        {"no record", "UPDATE objects SET streams = NULL" + of3, {},
+            "the streams of object 3 are not a blob"},
+        {"objects without records",
+            "CREATE TABLE o2 AS SELECT uid, class FROM objects; DROP TABLE objects; ALTER TABLE o2 RENAME TO "
+            "objects",
+            {}, "its table objects has no column streams"},
+        {"newer layout", "UPDATE meta SET value = 3 WHERE key = 'layout'", {},
+            "it was saved in file layout 3 by a newer version of the program; this program reads layouts 1 "
+            "to 2"},
+        {"layout that is not a number", "UPDATE meta SET value = 'two' WHERE key = 'layout'", {},
+            "its layout is not a whole number from 1"},
+        {"records under the first layout", "DELETE FROM meta WHERE key = 'layout'", {},
+            "it has no table streams"},
+        {"truncated blob of the first layout", "UPDATE streams SET data = x'020000'" + linkOf3, {},
+            "is damaged or ends early", true},
+        {"extra bytes in the first layout", "UPDATE streams SET data = x'0200000000'" + linkOf3, {},
+            "has 1 byte left over", true},
+        {"data that is not a blob", "UPDATE streams SET data = 'text'" + linkOf3, {}, "is not a blob", true},
+        {"missing stream row", "DELETE FROM streams" + linkOf3, {}, "is missing", true},
         {"stream of no object", "INSERT INTO streams VALUES (4, " + link + ", x'02000000')", {},
-            "has no object"},
+            "has no object", true},
+        {"UID that is not a number", "UPDATE streams SET uid = 'x'" + linkOf3, {},
+            "a UID of the streams is not a number", true},
         {"unknown class", "UPDATE objects SET class = 1234567 WHERE uid = 3", {},
             "which this program does not know"},
         {"duplicate UID",
             "CREATE TABLE o2 AS SELECT * FROM objects; DROP TABLE objects; ALTER TABLE o2 RENAME TO objects;"
             "INSERT INTO objects SELECT * FROM objects WHERE uid = 3",
             {}, "object 3 is stored twice"},
-        {"reserved UID", "UPDATE objects SET uid = 1 WHERE uid = 3; UPDATE streams SET uid = 1 WHERE uid = 3",
-            {}, "object 1 has a reserved UID"},
+        {"reserved UID", "UPDATE objects SET uid = 1 WHERE uid = 3", {}, "object 1 has a reserved UID"},
         {"UID not below the next", "UPDATE meta SET value = 5 WHERE key = 'next_uid'", {},
             "is not below the next UID 5"},
-        {"UID that is not a number", "UPDATE streams SET uid = 'x'" + linkOf3, {},
-            "a UID of the streams is not a number"},
-        {"missing root", "DELETE FROM objects WHERE uid = 2; DELETE FROM streams WHERE uid = 2", {},
-            "its root object 2 is missing"},
+        {"missing root", "DELETE FROM objects WHERE uid = 2", {}, "its root object 2 is missing"},
         {"no next UID", "DELETE FROM meta WHERE key = 'next_uid'", {}, "it records no next_uid"},
         {"newer format",
             "UPDATE formats SET minor = 1 WHERE plugin = " + std::to_string(kFileTestPlugin.Get()), {},
@@ -310,6 +407,8 @@ TEST_F(DocumentFilesTest, DamagedFilesAreRefusedWithAReasonAndLeftAsTheyWere)
             Write(file, *c.contents);
         } else {
             fs::copy_file(good, file);
+            if (c.firstLayout)
+                ToFirstLayout(file);
             Execute(file, c.sql);
         }
         const std::string before = Contents(file);
@@ -413,7 +512,9 @@ private:
 
 TEST_F(DocumentFilesTest, AConverterBringsOlderDataUpToDateBeforeItIsRead)
 {
+    // Data of an older format was saved in the first layout.
     const fs::path file = SavedDocument("old.quire");
+    ToFirstLayout(file);
     const std::string link = Decimal(kNodeLinkImpl.Get());
     Execute(file,
         "UPDATE formats SET major = 1 WHERE plugin = " + std::to_string(kFileTestPlugin.Get())

@@ -213,9 +213,8 @@ TEST_F(CopyItemsCmdTest, MasterLinksAndTheItemMapSurviveStoringTheDocument)
     ASSERT_TRUE(back) << result.error;
     StoredDocument again;
     ASSERT_TRUE(CaptureDocument(*back, ProgramDocumentFormat(), again));
-    ASSERT_EQ(again.streams.size(), stored.streams.size());
-    for (std::size_t i = 0; i < stored.streams.size(); ++i)
-        EXPECT_EQ(again.streams[i].data, stored.streams[i].data) << i;
+    ASSERT_EQ(again.objects.size(), stored.objects.size());
+    EXPECT_EQ(again.records, stored.records);
     EXPECT_EQ(MasterOf(back.get(), o.item), o.masterItem);
     MasterLinkList links;
     InterfacePtr<IMasterItemLink>(back.get(), o.item)->GetLinkList(links);

@@ -248,6 +248,8 @@ protected:
         InterfacePtr<IDocumentNode> node(QueryDocumentNode(db.get()));
         const std::string workspace = std::to_string(node->GetWorkspaceRef().GetUID().Get());
         EXPECT_TRUE(fFiles->Save(*db, file)) << "saving";
+        // Files of older formats were saved in the first file layout.
+        ToFirstLayout(file);
 
         sqlite3* sql = nullptr;
         EXPECT_EQ(sqlite3_open(file.c_str(), &sql), SQLITE_OK);
@@ -472,6 +474,7 @@ protected:
                    "for _, p in ipairs(d.pages) do p.master = m end\n"
                    "d:save("
             + Quoted(file.string()) + ")\nd:close()");
+        ToFirstLayout(file);
         sqlite3* sql = nullptr;
         EXPECT_EQ(sqlite3_open(file.c_str(), &sql), SQLITE_OK);
         Exec(sql,

@@ -35,11 +35,14 @@ protected:
         PresetTest::TearDown();
     }
 
-    /// The defaults saved now, with the preset editor's format recorded as major.minor.
+    /// The defaults saved now, with the preset editor's format recorded as major.minor, as a
+    /// build of that time wrote them.
     fs::path SavedAs(int32 major, int32 minor)
     {
         const fs::path file = fFolder / ("defaults-" + std::to_string(major) + "." + std::to_string(minor));
         EXPECT_TRUE(StoredDefaults::Save(*fFiles, *GetExecutionContextSession(), file));
+        // Defaults of an older preset format were saved in the first file layout.
+        ToFirstLayout(file);
         sqlite3* sql = nullptr;
         EXPECT_EQ(sqlite3_open(file.c_str(), &sql), SQLITE_OK);
         const std::string update = "UPDATE formats SET major = " + std::to_string(major) + ", minor = "
