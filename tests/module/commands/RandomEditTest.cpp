@@ -154,13 +154,6 @@ struct Model {
         return spreads[std::size_t(neighbour)].scale;
     }
 
-    /// The size the page shows at, on the spread at index.
-    std::pair<VokReal, VokReal> ShownSize(UID page, int32 spread) const
-    {
-        const auto [w, h] = SizeOf(page);
-        const VokReal k = spreads[std::size_t(spread)].scale;
-        return {w * k, h * k};
-    }
     static bool Alike(const std::pair<VokReal, VokReal>& a, const std::pair<VokReal, VokReal>& b)
     {
         return RealEqual(a.first, b.first) && RealEqual(a.second, b.second);
@@ -249,8 +242,10 @@ struct Model {
     /// The pages from the spread at from on, regrouped as the document's pages per spread and
     /// numbering ask (the sections as the model knows them): a facing page with an odd number starts
     /// a spread alone when it is the first page or follows an island; otherwise pages pair up
-    /// unless the next one lies on another island. Islands, and every spread while shuffling
-    /// is off, keep their pages.
+    /// unless the next one lies on another island, or on another spread and differs in size or
+    /// scale. Islands, spreads of mixed sizes, and every spread while shuffling is off, keep
+    /// their pages. Each spread then shows at the scale its first page showed at, so that no
+    /// page changes its resolution, over spreads of any scales and for a new layout too.
     void Regroup(int32 from)
     {
         from = std::max(from, int32(0));
@@ -308,12 +303,14 @@ struct Model {
                     const SectionStart* nextOpens = next ? opens[at + 1] : nullptr;
                     if (nextOpens)
                         n = numbers[at + 1];
-                    // Nor do pages of different sizes pair across spreads.
+                    // Nor do pages pair across spreads unless they have one size and one
+                    // scale: a spread of mixed sizes would keep them together from then on,
+                    // and every page keeps the resolution it shows at.
+                    const ModelSpread& nextHolder = next ? spreads[std::size_t(flat[i + 1].spread)] : holder;
                     if (next
                         && !(flat[i + 1].spread != flat[i].spread
-                            && (KeepsTogether(spreads[std::size_t(flat[i + 1].spread)])
-                                || !Alike(ShownSize(flat[i + 1].page, flat[i + 1].spread),
-                                    ShownSize(flat[i].page, flat[i].spread))))
+                            && (KeepsTogether(nextHolder) || nextHolder.scale != holder.scale
+                                || !Alike(SizeOf(flat[i + 1].page), SizeOf(flat[i].page))))
                         && !(nextOpens && (!odd(n) || nextOpens->labelled))) {
                         count = 2;
                         n += 1;
@@ -392,7 +389,8 @@ struct Model {
     }
 };
 
-/// The spreads with their pages by position, a section's first page marked with '§'.
+/// The spreads with their pages by position, a section's first page marked with '§', a page
+/// of a size of its own with a prime, a spread's scale after it where it is not 1.
 std::string Describe(const Model& m)
 {
     std::ostringstream out;
@@ -400,8 +398,12 @@ std::string Describe(const Model& m)
     for (const ModelSpread& s : m.spreads) {
         out << '[';
         for (std::size_t k = 0; k < s.pages.size(); ++k)
-            out << (k ? " " : "") << (m.sections.count(s.pages[k]) ? "§" : "") << n++;
-        out << ']' << (s.island ? "*" : "") << ' ';
+            out << (k ? " " : "") << (m.sections.count(s.pages[k]) ? "§" : "") << n++
+                << (m.ownSizes.count(s.pages[k]) ? "'" : "");
+        out << ']' << (s.island ? "*" : "");
+        if (s.scale != 1)
+            out << 'x' << s.scale;
+        out << ' ';
     }
     return out.str();
 }
@@ -902,6 +904,23 @@ Outcome InsertPages(Edits& e)
         loose.pages = made;
         loose.scale = m.NewSpreadScale(s + (at == 0 ? 0 : 1));
         m.spreads.insert(m.spreads.begin() + s + (at == 0 ? 0 : 1), loose);
+    } else if (at == 0 && s > 0) {
+        // In front of a spread the pages rather fill up the end of the one before; in front of
+        // an island or a spread of mixed sizes, they fill up the target to its pages per spread
+        // and the first of them go onto new spreads between the two, of the scale of the one
+        // before. Either way those pages show at that spread's scale.
+        ModelSpread& previous = m.spreads[std::size_t(s - 1)];
+        const int32 into = m.KeepsTogether(previous) ? std::clamp(m.pagesPerSpread - n, int32(0), count) : 0;
+        const std::ptrdiff_t ahead = std::ptrdiff_t(made.size()) - into;
+        pages.insert(pages.begin(), made.begin() + ahead, made.end());
+        if (!m.KeepsTogether(previous)) {
+            previous.pages.insert(previous.pages.end(), made.begin(), made.begin() + ahead);
+        } else if (ahead > 0) {
+            ModelSpread loose;
+            loose.pages.assign(made.begin(), made.begin() + ahead);
+            loose.scale = previous.scale;
+            m.spreads.insert(m.spreads.begin() + s, loose);
+        }
     } else {
         pages.insert(pages.begin() + at, made.begin(), made.end());
     }
@@ -1343,8 +1362,9 @@ struct Places {
     bool operator==(const Places&) const = default;
 };
 
-/// Where the items lie that the list's pages hold: an item goes to the page it overlaps most,
-/// an item on no page counts as such when allowed; the items of other pages are left out.
+/// Where the items lie that the list's pages hold: an item goes to the page it overlaps most.
+/// One that lies mostly beside its page (which another page may take) counts as on no page,
+/// and so does an item on no page where noPage allows; the items of other pages are left out.
 Places PlacesOn(const Edits& d, const std::vector<UID>& items, const std::vector<UID>& pages, bool noPage)
 {
     Places out;
@@ -1352,9 +1372,9 @@ Places PlacesOn(const Edits& d, const std::vector<UID>& items, const std::vector
     for (UID item : items) {
         const UID owner = d.OwnerOf(item);
         const auto it = std::find(pages.begin(), pages.end(), owner);
-        if (it != pages.end())
+        if (it != pages.end() && d.Holds(owner, item))
             out.onPage[std::size_t(it - pages.begin())].push_back(d.OffsetOf(item, owner));
-        else if (owner == kInvalidUID && noPage)
+        else if (it != pages.end() || (owner == kInvalidUID && noPage))
             ++out.onNone;
     }
     for (auto& places : out.onPage)
@@ -1414,8 +1434,21 @@ std::string FollowCopies(const Edits& from, UID sourceSpread, const std::vector<
                 same = false;
         extra += int32(left.size());
     }
-    if (!same || extra != expected.onNone)
-        return "copies on the pages by index: " + Describe(got) + " not " + Describe(expected) + "; ";
+    if (!same || extra != expected.onNone) {
+        std::ostringstream out;
+        out << "copies on the pages by index: " << Describe(got) << " not " << Describe(expected)
+            << "; pages";
+        auto pagesOf = [&](const Edits& d, const std::vector<UID>& pages) {
+            for (UID page : pages) {
+                const VokRect b = d.BoundsOf(page);
+                out << " " << b.left << "," << b.top << " to " << b.right << "," << b.bottom;
+            }
+        };
+        pagesOf(from, sourcePages);
+        out << " onto";
+        pagesOf(into, targetPages);
+        return out.str() + "; ";
+    }
     return {};
 }
 
