@@ -1,13 +1,16 @@
 // Seeded random sequences of the page and spread commands on documents of single and facing
 // pages in both bindings, and duplications within each document and between two of them.
 // After every command each document is compared with a plain model of its spreads and pages
-// kept beside it, and each frame must still lie on its page (copies on the page at the place
-// of their source's page); at the end everything is undone, which must give back the bytes
-// of the start of both documents, and redone, which must give back those of the end.
+// kept beside it, and each frame must still lie on its page, at its place there (copies on
+// the page of their source's index, at their source's place); at the end everything is
+// undone, which must give back the bytes of the start of both documents, and redone, which
+// must give back those of the end.
 //
-// Each page also has a frame that reaches far past its top edge, which must go with the page
-// as the other does. Pages of the first document show master B, which is based on master A:
-// a copy in the other document must show masters of the same names, based on each other.
+// Each page also has frames that reach past its edges: far past its top, and 30 points past
+// its left and its right edge, onto the pasteboard at the outer edge and onto the facing page
+// at the inside one. A frame lies on the page it overlaps most, and must go with that page.
+// Pages of the first document show master B, which is based on master A: a copy in the other
+// document must show masters of the same names, based on each other.
 //
 // Pages are also resized (the page size command, the page set-up's size, and one page at a
 // time through its bounds) under random layout policies; every page must then have the size
@@ -15,6 +18,8 @@
 // resolution is set, and must show the scale the model gives them.
 //
 // Some steps run with one of their sub-commands failing: they must fail and change nothing.
+// A long run (1000 steps or more) must have moved, duplicated and laid out again documents
+// holding island spreads, pages of several sizes and spreads of several scales.
 //
 // QUIRE_RANDOM_STEPS sets the number of steps for each document (the default run is short),
 // QUIRE_RANDOM_SEED shifts the seeds and QUIRE_RANDOM_FAILURES sets the percentage of steps
@@ -149,18 +154,6 @@ struct Model {
         return spreads[std::size_t(neighbour)].scale;
     }
 
-    bool Scaled() const
-    {
-        return std::any_of(spreads.begin(), spreads.end(), [](const ModelSpread& s) { return s.scale != 1; });
-    }
-
-    /// The size the page shows at, on the spread at index.
-    std::pair<VokReal, VokReal> ShownSize(UID page, int32 spread) const
-    {
-        const auto [w, h] = SizeOf(page);
-        const VokReal k = spreads[std::size_t(spread)].scale;
-        return {w * k, h * k};
-    }
     static bool Alike(const std::pair<VokReal, VokReal>& a, const std::pair<VokReal, VokReal>& b)
     {
         return RealEqual(a.first, b.first) && RealEqual(a.second, b.second);
@@ -203,6 +196,23 @@ struct Model {
         }
     }
 
+    /// Whether the sections after the first would start in the same order with the pages in
+    /// that order. The host numbers the pages by its list of sections, which keeps the order
+    /// they were made in: a move that puts one section's first page before another's, which the
+    /// list then holds in the wrong order, numbers the pages wrongly (a fault of the host's
+    /// sections, not of these commands), so the moves keep the sections' order.
+    bool KeepsSectionOrder(const std::vector<UID>& order) const
+    {
+        auto starts = [&](const std::vector<UID>& pages) {
+            std::vector<UID> out;
+            for (std::size_t i = 1; i < pages.size(); ++i)
+                if (sections.count(pages[i]))
+                    out.push_back(pages[i]);
+            return out;
+        };
+        return starts(order) == starts(Order());
+    }
+
     int32 PagesBefore(int32 spread) const
     {
         int32 n = 0;
@@ -232,8 +242,10 @@ struct Model {
     /// The pages from the spread at from on, regrouped as the document's pages per spread and
     /// numbering ask (the sections as the model knows them): a facing page with an odd number starts
     /// a spread alone when it is the first page or follows an island; otherwise pages pair up
-    /// unless the next one lies on another island. Islands, and every spread while shuffling
-    /// is off, keep their pages.
+    /// unless the next one lies on another island, or on another spread and differs in size or
+    /// scale. Islands, spreads of mixed sizes, and every spread while shuffling is off, keep
+    /// their pages. Each spread then shows at the scale its first page showed at, so that no
+    /// page changes its resolution, over spreads of any scales and for a new layout too.
     void Regroup(int32 from)
     {
         from = std::max(from, int32(0));
@@ -291,12 +303,14 @@ struct Model {
                     const SectionStart* nextOpens = next ? opens[at + 1] : nullptr;
                     if (nextOpens)
                         n = numbers[at + 1];
-                    // Nor do pages of different sizes pair across spreads.
+                    // Nor do pages pair across spreads unless they have one size and one
+                    // scale: a spread of mixed sizes would keep them together from then on,
+                    // and every page keeps the resolution it shows at.
+                    const ModelSpread& nextHolder = next ? spreads[std::size_t(flat[i + 1].spread)] : holder;
                     if (next
                         && !(flat[i + 1].spread != flat[i].spread
-                            && (KeepsTogether(spreads[std::size_t(flat[i + 1].spread)])
-                                || !Alike(ShownSize(flat[i + 1].page, flat[i + 1].spread),
-                                    ShownSize(flat[i].page, flat[i].spread))))
+                            && (KeepsTogether(nextHolder) || nextHolder.scale != holder.scale
+                                || !Alike(SizeOf(flat[i + 1].page), SizeOf(flat[i].page))))
                         && !(nextOpens && (!odd(n) || nextOpens->labelled))) {
                         count = 2;
                         n += 1;
@@ -375,7 +389,8 @@ struct Model {
     }
 };
 
-/// The spreads with their pages by position, a section's first page marked with '§'.
+/// The spreads with their pages by position, a section's first page marked with '§', a page
+/// of a size of its own with a prime, a spread's scale after it where it is not 1.
 std::string Describe(const Model& m)
 {
     std::ostringstream out;
@@ -383,10 +398,31 @@ std::string Describe(const Model& m)
     for (const ModelSpread& s : m.spreads) {
         out << '[';
         for (std::size_t k = 0; k < s.pages.size(); ++k)
-            out << (k ? " " : "") << (m.sections.count(s.pages[k]) ? "§" : "") << n++;
-        out << ']' << (s.island ? "*" : "") << ' ';
+            out << (k ? " " : "") << (m.sections.count(s.pages[k]) ? "§" : "") << n++
+                << (m.ownSizes.count(s.pages[k]) ? "'" : "");
+        out << ']' << (s.island ? "*" : "");
+        if (s.scale != 1)
+            out << 'x' << s.scale;
+        out << ' ';
     }
     return out.str();
+}
+
+/// What a document holds that the edits must carry: island spreads, pages of several sizes,
+/// spreads of several scales.
+struct Mix {
+    bool islands = false, sizes = false, scales = false;
+};
+
+Mix MixOf(const Model& m)
+{
+    Mix mix;
+    mix.sizes = !m.ownSizes.empty();
+    for (const ModelSpread& s : m.spreads) {
+        mix.islands = mix.islands || s.island;
+        mix.scales = mix.scales || s.scale != m.spreads.front().scale;
+    }
+    return mix;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -448,6 +484,18 @@ public:
                 InterfacePtr<ITransform>(DB(), reaching)
                     ->SetInnerToParentMatrix(VokMatrix::Translation(b.left + 70, b.top - 60));
                 fFrames.emplace_back(reaching, page);
+                // 50 points on the page and 30 past its left edge, and the same past its right
+                // edge: onto the pasteboard at the outer edge, onto the facing page at the inside.
+                for (const VokPoint at :
+                    {VokPoint{b.left - 30, b.top + 100}, VokPoint{b.right - 50, b.top + 160}}) {
+                    const UID side = DB()->NewObject(kFrameItemBoss);
+                    InterfacePtr<IHierarchy>(DB(), ::GetUID(content.get()))
+                        ->AddChild(InterfacePtr<IHierarchy>(DB(), side).get());
+                    InterfacePtr<IGeometry>(DB(), side)->SetPathBoundingBox({0, 0, 80, 40});
+                    InterfacePtr<ITransform>(DB(), side)
+                        ->SetInnerToParentMatrix(VokMatrix::Translation(at.x, at.y));
+                    fFrames.emplace_back(side, page);
+                }
             }
         NoteFrameOffsets();
     }
@@ -501,12 +549,45 @@ public:
         return out.empty() ? "-" : out;
     }
 
-    /// Whether the frame lies on the page: across within its width, and down at least partly
-    /// on it (a frame may reach past the page's top or bottom edge, where no other page lies).
-    static bool Within(const VokRect& f, const VokRect& b)
+    /// The page of the item's spread that the item overlaps most, the first of those that tie;
+    /// kInvalidUID where it overlaps none. An item lies on that page: it reaches past the page's
+    /// edges, onto the pasteboard or onto a facing page, only with its smaller part.
+    UID OwnerOf(UID item) const
     {
-        return f.left >= b.left - 1e-6 && f.right <= b.right + 1e-6 && f.bottom > b.top + 1e-6
-            && f.top < b.bottom - 1e-6;
+        InterfacePtr<ISpread> spread(DB(), InterfacePtr<IHierarchy>(DB(), item)->GetRootUID());
+        const VokRect f = BoundsOf(item);
+        UID owner = kInvalidUID;
+        VokReal most = 0;
+        for (int32 k = 0; spread && k < spread->CountPages(); ++k) {
+            const VokRect b = BoundsOf(spread->GetPageUIDAt(k));
+            const VokReal area = std::max(0.0, std::min(f.right, b.right) - std::max(f.left, b.left))
+                * std::max(0.0, std::min(f.bottom, b.bottom) - std::max(f.top, b.top));
+            if (area > most + 1e-6) {
+                most = area;
+                owner = spread->GetPageUIDAt(k);
+            }
+        }
+        return owner;
+    }
+
+    /// Whether the frame lies on the page so that no other page can take it: across within
+    /// the page's width (pages lie side by side), or with more than half of it on the page.
+    bool Holds(UID page, UID frame) const
+    {
+        if (OwnerOf(frame) != page)
+            return false;
+        const VokRect f = BoundsOf(frame), b = BoundsOf(page);
+        if (f.left >= b.left - 1e-6 && f.right <= b.right + 1e-6)
+            return true;
+        const VokReal on = (std::min(f.right, b.right) - std::max(f.left, b.left))
+            * (std::min(f.bottom, b.bottom) - std::max(f.top, b.top));
+        return on > f.Width() * f.Height() / 2 + 1e-6;
+    }
+
+    /// Where the item lies from its page's left-top corner.
+    VokPoint OffsetOf(UID item, UID page) const
+    {
+        return BoundsOf(item).LeftTop() - BoundsOf(page).LeftTop();
     }
 
     /// The pages of the frames whose places are checked.
@@ -537,7 +618,7 @@ public:
         for (UID frame : frames) {
             const auto it = std::find_if(
                 fFrames.begin(), fFrames.end(), [&](const auto& entry) { return entry.first == frame; });
-            EXPECT_TRUE(Within(BoundsOf(frame), BoundsOf(it->second)))
+            EXPECT_EQ(OwnerOf(frame), it->second)
                 << what << ": frame " << frame.Get() << " left its scaling page";
         }
     }
@@ -551,11 +632,10 @@ public:
             std::optional<VokPoint>& offset = fOffsets[frame];
             if (DB()->GetClass(page) == kInvalidClass || DB()->GetClass(frame) == kInvalidClass)
                 continue;
-            const VokRect f = BoundsOf(frame), b = BoundsOf(page);
-            if (Within(f, b)
-                && InterfacePtr<IHierarchy>(DB(), frame)->GetRootUID()
-                    == InterfacePtr<IHierarchy>(DB(), page)->GetRootUID())
-                offset = f.LeftTop() - b.LeftTop();
+            if (InterfacePtr<IHierarchy>(DB(), frame)->GetRootUID()
+                    == InterfacePtr<IHierarchy>(DB(), page)->GetRootUID()
+                && Holds(page, frame))
+                offset = OffsetOf(frame, page);
         }
     }
 
@@ -609,13 +689,6 @@ public:
                 info->ContinuesNumbering() != kFalse, info->GetStartNumber(), !prefix.IsEmpty()};
         }
         return std::nullopt;
-    }
-
-    /// How many of the frames followed lie on the page.
-    int32 FramesOn(UID page) const
-    {
-        return int32(std::count_if(fFrames.begin(), fFrames.end(),
-            [&](const auto& f) { return f.second == page && DB()->GetClass(f.first) != kInvalidClass; }));
     }
 
     VokRect BoundsOf(UID item) const
@@ -719,12 +792,13 @@ public:
             }
             const UID frameSpread = InterfacePtr<IHierarchy>(DB(), frame)->GetRootUID();
             const UID pageSpread = InterfacePtr<IHierarchy>(DB(), page)->GetRootUID();
-            const VokRect f = BoundsOf(frame);
-            const VokRect b = BoundsOf(page);
-            if (frameSpread != pageSpread || !Within(f, b))
-                diff << "frame " << frame.Get() << " left its page; ";
-            else if (const auto it = fOffsets.find(frame);
-                     it != fOffsets.end() && f.LeftTop() - b.LeftTop() != *it->second)
+            if (frameSpread != pageSpread || OwnerOf(frame) != page) {
+                const VokRect f = BoundsOf(frame), b = BoundsOf(page);
+                diff << "frame " << frame.Get() << " at " << f.left << "," << f.top << " to " << f.right
+                     << "," << f.bottom << " left its page " << page.Get() << " at " << b.left << "," << b.top
+                     << " to " << b.right << "," << b.bottom << " for " << OwnerOf(frame).Get() << "; ";
+            } else if (const auto it = fOffsets.find(frame);
+                       it != fOffsets.end() && OffsetOf(frame, page) != *it->second)
                 diff << "frame " << frame.Get() << " moved on its page; ";
         }
         std::vector<UID> order;
@@ -732,6 +806,17 @@ public:
             order.push_back(pageList->GetPageUIDAt(i));
         if (order != fModel.Order())
             diff << "page list order; ";
+        // The sections after the first start where the model has them, numbered as it says.
+        for (std::size_t i = 1; i < order.size() && order == fModel.Order(); ++i) {
+            const std::optional<SectionStart> on = SectionOn(order[i]);
+            const auto it = fModel.sections.find(order[i]);
+            const bool modelled = it != fModel.sections.end();
+            if (bool(on) != modelled
+                || (on
+                    && (on->continues != it->second.continues || on->labelled != it->second.labelled
+                        || (!on->continues && on->start != it->second.start))))
+                diff << "section on page " << i + 1 << (on ? "" : " missing") << "; ";
+        }
         if (!diff.str().empty()) {
             diff << "sections start on pages";
             for (std::size_t i = 0; i < order.size(); ++i)
@@ -747,10 +832,9 @@ public:
     Edits* fOther = nullptr;
     Model fModel;
     std::vector<std::pair<UID, UID>> fFrames; // frame, page
-    /// Where the frames noted at the start and after each resize lie on their pages, from the
-    /// page's left-top corner; nothing for a frame that a resize left off its page.
+    /// Where the frames noted at the start, after each resize and as copied lie on their pages,
+    /// from the page's left-top corner; nothing for a frame that a resize left off its page.
     std::map<UID, std::optional<VokPoint>> fOffsets;
-    bool fResized = false;
     std::mt19937 fRandom;
     int32 fSpreadLimit = 0;
 };
@@ -820,6 +904,23 @@ Outcome InsertPages(Edits& e)
         loose.pages = made;
         loose.scale = m.NewSpreadScale(s + (at == 0 ? 0 : 1));
         m.spreads.insert(m.spreads.begin() + s + (at == 0 ? 0 : 1), loose);
+    } else if (at == 0 && s > 0) {
+        // In front of a spread the pages rather fill up the end of the one before; in front of
+        // an island or a spread of mixed sizes, they fill up the target to its pages per spread
+        // and the first of them go onto new spreads between the two, of the scale of the one
+        // before. Either way those pages show at that spread's scale.
+        ModelSpread& previous = m.spreads[std::size_t(s - 1)];
+        const int32 into = m.KeepsTogether(previous) ? std::clamp(m.pagesPerSpread - n, int32(0), count) : 0;
+        const std::ptrdiff_t ahead = std::ptrdiff_t(made.size()) - into;
+        pages.insert(pages.begin(), made.begin() + ahead, made.end());
+        if (!m.KeepsTogether(previous)) {
+            previous.pages.insert(previous.pages.end(), made.begin(), made.begin() + ahead);
+        } else if (ahead > 0) {
+            ModelSpread loose;
+            loose.pages.assign(made.begin(), made.begin() + ahead);
+            loose.scale = previous.scale;
+            m.spreads.insert(m.spreads.begin() + s, loose);
+        }
     } else {
         pages.insert(pages.begin() + at, made.begin(), made.end());
     }
@@ -896,6 +997,17 @@ Outcome MovePage(Edits& e)
         position = n;
     if (s == t && position == n)
         position = n - 1;
+    {
+        std::vector<ModelSpread> spreads = m.spreads;
+        auto& from = spreads[std::size_t(s)].pages;
+        from.erase(from.begin() + k);
+        spreads[std::size_t(t)].pages.insert(spreads[std::size_t(t)].pages.begin() + position, page);
+        std::vector<UID> moved;
+        for (const ModelSpread& spread : spreads)
+            moved.insert(moved.end(), spread.pages.begin(), spread.pages.end());
+        if (!m.KeepsSectionOrder(moved))
+            return {};
+    }
     const int32 after = s == t ? n : n + 1;
     // A spread of mixed sizes keeps its pages, and so the limit, as an island does.
     ModelSpread landed = m.spreads[std::size_t(t)];
@@ -1041,6 +1153,11 @@ Outcome MoveSpreads(Edits& e)
     if (insertAt == -1)
         insertAt = int32(others.size());
     others.insert(others.begin() + insertAt, moved.begin(), moved.end());
+    std::vector<UID> pages;
+    for (const ModelSpread& spread : others)
+        pages.insert(pages.end(), spread.pages.begin(), spread.pages.end());
+    if (!m.KeepsSectionOrder(pages))
+        return {};
     m.spreads = others;
 
     o.answered = RunCommand(kMoveSpreadCmdBoss, [&](ICommand& cmd) {
@@ -1117,17 +1234,12 @@ Outcome ChangeSetup(Edits& e, int32 pagesPerSpread, int32 binding, const std::st
 
 Outcome PagesPerSpread(Edits& e)
 {
-    // The model does not follow a new layout's regrouping over spreads of several scales.
-    if (e.fModel.Scaled())
-        return {};
     const int32 now = e.fModel.pagesPerSpread == 1 ? 2 : 1;
     return ChangeSetup(e, now, e.fModel.binding, "pages per spread " + std::to_string(now));
 }
 
 Outcome Binding(Edits& e)
 {
-    if (e.fModel.Scaled())
-        return {};
     const int32 now = e.fModel.binding == kLeftToRightBinding ? kRightToLeftBinding : kLeftToRightBinding;
     return ChangeSetup(
         e, e.fModel.pagesPerSpread, now, now == kLeftToRightBinding ? "left to right" : "right to left");
@@ -1162,7 +1274,6 @@ Outcome ResizePages(Edits& e)
     });
     if (o.answered == kNoError)
         e.CheckScaledFrames(scaling, o.what);
-    e.fResized = true;
     e.NoteFrameOffsets();
     return o;
 }
@@ -1175,7 +1286,6 @@ Outcome SetupSize(Edits& e)
         = ChangeSetup(e, e.fModel.pagesPerSpread, e.fModel.binding, "set-up size " + SizeText(size), size);
     if (o.answered == kNoError)
         e.CheckScaledFrames(scaling, o.what);
-    e.fResized = true;
     e.NoteFrameOffsets();
     return o;
 }
@@ -1201,7 +1311,6 @@ Outcome ResizeOnePage(Edits& e)
         return o;
     e.fModel.SetSize(page, {size.width, size.height});
     e.CheckScaledFrames(scaling, o.what);
-    e.fResized = true;
     e.NoteFrameOffsets();
     return o;
 }
@@ -1246,45 +1355,99 @@ Outcome SetPolicy(Edits& e)
     return o;
 }
 
-/// Checks the items that are new on the target spread (those not in before): each must lie on
-/// a page, and each page as many as its source page holds frames: the page at the same place
-/// from the left, or with byIndex the page of the same index. Follows them as frames of the
-/// page they lie on. Answers what differs.
-std::string FollowCopies(const Edits& from, const std::vector<UID>& sourcePages, Edits& into, UID target,
-    const std::vector<UID>& before, bool byIndex)
+/// The places of items on the pages, each page's sorted, and the number of items on no page.
+struct Places {
+    std::vector<std::vector<VokPoint>> onPage;
+    int32 onNone = 0;
+    bool operator==(const Places&) const = default;
+};
+
+/// Where the items lie that the list's pages hold: an item goes to the page it overlaps most.
+/// One that lies mostly beside its page (which another page may take) counts as on no page,
+/// and so does an item on no page where noPage allows; the items of other pages are left out.
+Places PlacesOn(const Edits& d, const std::vector<UID>& items, const std::vector<UID>& pages, bool noPage)
 {
-    std::vector<UID> targetPages = into.PagesFromLeft(target);
-    if (byIndex) {
-        InterfacePtr<ISpread> spread(into.DB(), target);
-        targetPages.clear();
-        for (int32 k = 0; k < spread->CountPages(); ++k)
-            targetPages.push_back(spread->GetPageUIDAt(k));
+    Places out;
+    out.onPage.resize(pages.size());
+    for (UID item : items) {
+        const UID owner = d.OwnerOf(item);
+        const auto it = std::find(pages.begin(), pages.end(), owner);
+        if (it != pages.end() && d.Holds(owner, item))
+            out.onPage[std::size_t(it - pages.begin())].push_back(d.OffsetOf(item, owner));
+        else if (it != pages.end() || (owner == kInvalidUID && noPage))
+            ++out.onNone;
     }
-    std::vector<int32> expected(targetPages.size(), 0);
-    for (std::size_t k = 0; k < sourcePages.size() && k < expected.size(); ++k)
-        expected[k] = from.FramesOn(sourcePages[k]);
-    std::vector<int32> got(targetPages.size(), 0);
-    for (UID item : into.ItemsOn(target)) {
-        if (std::find(before.begin(), before.end(), item) != before.end())
-            continue;
-        const VokRect f = into.BoundsOf(item);
-        int32 on = -1;
-        for (std::size_t k = 0; k < targetPages.size(); ++k) {
-            const VokRect b = into.BoundsOf(targetPages[k]);
-            if (Edits::Within(f, b))
-                on = int32(k);
+    for (auto& places : out.onPage)
+        std::sort(places.begin(), places.end(), [](const VokPoint& a, const VokPoint& b) {
+            return a.x < b.x - 1e-6 || (a.x < b.x + 1e-6 && a.y < b.y - 1e-6);
+        });
+    return out;
+}
+
+std::string Describe(const Places& p)
+{
+    std::ostringstream out;
+    for (const auto& places : p.onPage) {
+        out << '[';
+        for (const VokPoint& at : places)
+            out << ' ' << at.x << ',' << at.y;
+        out << " ]";
+    }
+    out << " and " << p.onNone << " on no page";
+    return out.str();
+}
+
+/// Checks the items that are new on the target spread (those not in before) against the items
+/// of the source: the items on each source page lie on the target's page of the same index at
+/// the same place, items past a page's edges included; with wholeSpread the items on no page
+/// are copied too, else only the items on the source pages. Follows the copies that lie on a
+/// page as frames of that page. Answers what differs.
+std::string FollowCopies(const Edits& from, UID sourceSpread, const std::vector<UID>& sourcePages,
+    bool wholeSpread, Edits& into, UID target, const std::vector<UID>& before)
+{
+    std::vector<UID> targetPages;
+    InterfacePtr<ISpread> spread(into.DB(), target);
+    for (int32 k = 0; k < spread->CountPages(); ++k)
+        targetPages.push_back(spread->GetPageUIDAt(k));
+    std::vector<UID> copies;
+    for (UID item : into.ItemsOn(target))
+        if (std::find(before.begin(), before.end(), item) == before.end())
+            copies.push_back(item);
+    Places expected = PlacesOn(from, from.ItemsOn(sourceSpread), sourcePages, wholeSpread);
+    expected.onPage.resize(targetPages.size());
+    const Places got = PlacesOn(into, copies, targetPages, true);
+    for (UID item : copies)
+        if (const UID owner = into.OwnerOf(item); owner != kInvalidUID && into.Holds(owner, item)) {
+            into.fFrames.emplace_back(item, owner);
+            into.fOffsets[item] = into.OffsetOf(item, owner);
         }
-        if (on < 0)
-            return "a copy lies on no page of its spread";
-        ++got[std::size_t(on)];
-        into.fFrames.emplace_back(item, targetPages[std::size_t(on)]);
+    // Items on no page are copied too, but where they land beside pages laid out again is not
+    // the model's: they count, on a page or on none.
+    bool same = got.onPage.size() == expected.onPage.size();
+    int32 extra = got.onNone;
+    for (std::size_t k = 0; same && k < got.onPage.size(); ++k) {
+        std::vector<VokPoint> left = got.onPage[k];
+        for (const VokPoint& at : expected.onPage[k])
+            if (auto it = std::find(left.begin(), left.end(), at); it != left.end())
+                left.erase(it);
+            else
+                same = false;
+        extra += int32(left.size());
     }
-    if (got != expected) {
+    if (!same || extra != expected.onNone) {
         std::ostringstream out;
-        out << "copies on the pages from the left:";
-        for (std::size_t k = 0; k < got.size(); ++k)
-            out << " " << got[k] << " not " << expected[k];
-        return out.str();
+        out << "copies on the pages by index: " << Describe(got) << " not " << Describe(expected)
+            << "; pages";
+        auto pagesOf = [&](const Edits& d, const std::vector<UID>& pages) {
+            for (UID page : pages) {
+                const VokRect b = d.BoundsOf(page);
+                out << " " << b.left << "," << b.top << " to " << b.right << "," << b.bottom;
+            }
+        };
+        pagesOf(from, sourcePages);
+        out << " onto";
+        pagesOf(into, targetPages);
+        return out.str() + "; ";
     }
     return {};
 }
@@ -1321,18 +1484,10 @@ void CopySections(const Edits& from, const std::vector<UID>& sourcePages, Edits&
             into.fModel.sections[spread->GetPageUIDAt(int32(k))] = *section;
 }
 
-/// Copies are followed by page size and by the place of each frame on its page, which a resize
-/// no longer guarantees; so once either document has been resized, copies stay within their
-/// document (whose pages all have its size) and their frames are no longer followed.
-bool Resized(const Edits& e)
-{
-    return e.fResized || (e.fOther && e.fOther->fResized);
-}
-
 /// The document a duplication goes into: this one, or now and then the other one.
 Edits& PickTarget(Edits& e)
 {
-    return e.fOther && !Resized(e) && e.Chance(50) ? *e.fOther : e;
+    return e.fOther && e.Chance(50) ? *e.fOther : e;
 }
 
 int32 LocationOf(const Edits& e, UID spread)
@@ -1374,8 +1529,8 @@ Outcome DuplicateSpread(Edits& e)
     into.fModel.spreads.push_back(made);
     CopySections(e, source.pages, into, copy);
     // A copy into a document bound the other way is laid out that way, each page with its items.
-    if (o.problem.empty() && !Resized(e))
-        o.problem = FollowCopies(e, source.pages, into, copy, {}, true);
+    if (o.problem.empty())
+        o.problem = FollowCopies(e, spread, source.pages, true, into, copy, {});
     o.problem += CompareMasters(e, source.pages, into, copy);
     return o;
 }
@@ -1420,8 +1575,8 @@ Outcome DuplicatePage(Edits& e)
         into.fModel.SetSize(copied, e.fModel.SizeOf(page));
     into.fModel.spreads.push_back(made);
     CopySections(e, {page}, into, copy);
-    if (o.problem.empty() && !Resized(e))
-        o.problem = FollowCopies(e, {page}, into, copy, {}, true);
+    if (o.problem.empty())
+        o.problem = FollowCopies(e, e.SpreadAt(s), {page}, false, into, copy, {});
     o.problem += CompareMasters(e, {page}, into, copy);
     return o;
 }
@@ -1466,8 +1621,15 @@ Outcome DuplicateOntoSpread(Edits& e)
     if (placed)
         into.fModel.spreads[std::size_t(t)].scale = e.fModel.spreads[std::size_t(s)].scale;
     CopySections(e, e.fModel.spreads[std::size_t(s)].pages, into, target);
-    if (!Resized(e))
-        o.problem = FollowCopies(e, e.fModel.spreads[std::size_t(s)].pages, into, target, before, true);
+    // The copies keep their places on pages of the same sizes; on pages of other sizes they
+    // keep those in the spread, which the model does not follow.
+    const auto& sourcePages = e.fModel.spreads[std::size_t(s)].pages;
+    const auto& targetPages = into.fModel.spreads[std::size_t(t)].pages;
+    bool alike = true;
+    for (std::size_t k = 0; k < count; ++k)
+        alike = alike && Model::Alike(e.fModel.SizeOf(sourcePages[k]), into.fModel.SizeOf(targetPages[k]));
+    if (alike)
+        o.problem = FollowCopies(e, spread, sourcePages, true, into, target, before);
     o.problem += CompareMasters(e, e.fModel.spreads[std::size_t(s)].pages, into, target);
     return o;
 }
@@ -1576,6 +1738,12 @@ TEST_P(RandomEditTest, TheDocumentsFollowThePlainModelsAndUndoToTheirFirstBytes)
 
     std::vector<std::string> history;
     const int32 steps = StepsPerDocument();
+    // How often each kind of step ran, and how often on a document holding islands, pages of
+    // several sizes and spreads of several scales.
+    struct Tally {
+        int32 runs = 0, islands = 0, sizes = 0, scales = 0;
+    };
+    std::map<std::string, Tally> tallies;
     // The failures draw from their own numbers, so that the edits are those of a run without.
     std::mt19937 failures(start.seed + 2000 + SeedShift());
     const int32 failurePercent = FailurePercent();
@@ -1588,6 +1756,7 @@ TEST_P(RandomEditTest, TheDocumentsFollowThePlainModelsAndUndoToTheirFirstBytes)
         while (roll > chosen->weight)
             roll -= (chosen++)->weight;
         const Model before = e.fModel;
+        const Mix mix = MixOf(d.fModel);
         const Model otherBefore = other.fModel;
         const StoredDocument bytesBefore = StoredBytes(*e.DB());
         const StoredDocument otherBytesBefore = StoredBytes(*other.DB());
@@ -1640,6 +1809,15 @@ TEST_P(RandomEditTest, TheDocumentsFollowThePlainModelsAndUndoToTheirFirstBytes)
                 << "a refused " << what << " changed the other document";
             continue;
         }
+        {
+            const bool across = o.what.find("other document") != std::string::npos;
+            const std::string kind = std::string(chosen->name) + (across ? " into the other document" : "");
+            Tally& t = tallies[kind];
+            ++t.runs;
+            t.islands += mix.islands;
+            t.sizes += mix.sizes;
+            t.scales += mix.scales;
+        }
         const std::string diff = o.problem + e.Compare();
         const std::string otherDiff = other.Compare();
         if (!diff.empty() || !otherDiff.empty()) {
@@ -1655,6 +1833,22 @@ TEST_P(RandomEditTest, TheDocumentsFollowThePlainModelsAndUndoToTheirFirstBytes)
     }
 
     RecordProperty("failed_steps", failed);
+    std::ostringstream counts;
+    for (const auto& [kind, t] : tallies)
+        counts << kind << ": " << t.runs << " (islands " << t.islands << ", sizes " << t.sizes << ", scales "
+               << t.scales << "); ";
+    RecordProperty("steps_run", counts.str());
+    // A long run carries every kind of mix through the moves, the duplicates (also into the
+    // other document, of the other binding) and the new layouts.
+    if (steps >= 1000)
+        for (const char* kind : {"MovePage", "MoveSpreads", "DuplicateSpread", "DuplicatePage",
+                 "DuplicateOntoSpread", "DuplicateSpread into the other document",
+                 "DuplicatePage into the other document", "PagesPerSpread", "Binding", "ResizeOnePage"}) {
+            const Tally& t = tallies[kind];
+            EXPECT_TRUE(t.islands > 0 && t.sizes > 0 && t.scales > 0)
+                << kind << " ran " << t.runs << " times, with islands " << t.islands << ", sizes " << t.sizes
+                << ", scales " << t.scales;
+        }
     const StoredDocument last = StoredBytes(*e.DB());
     const StoredDocument otherLast = StoredBytes(*other.DB());
     const int32 done = UndoHistory::CountUndoSteps() - stepsBefore;

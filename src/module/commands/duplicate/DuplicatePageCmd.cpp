@@ -68,6 +68,10 @@ public:
 
         DocumentFillingMode filling(targetDb);
         const VokReal dx = PageLeftEdge(targetPage) - PageLeftEdge(page);
+        // The target spread places its page where it will, also higher or lower than the
+        // source page stands in its spread (a page alone is centred, one among pages of other
+        // sizes need not be): the copies follow the page down as well as across.
+        const VokReal dy = PageTopEdge(targetPage) - PageTopEdge(page);
         DuplicationScope duplication(page.GetDataBase(), targetDb);
 
         DuplicatePageLayerTracker tracker(target);
@@ -80,7 +84,7 @@ public:
             made.Append(copy->GetItemList());
         }
 
-        if (MoveCopiesOnto(target, made, dx) != kNoError)
+        if (MoveCopiesOnto(target, made, dx) != kNoError || MoveCopiesDown(made, dy) != kNoError)
             return;
         if (CopyPageMaster(page, targetPage) != kNoError)
             return;

@@ -10,6 +10,7 @@
 #include "host/items/ISpreadBindingLocation.h"
 #include "host/items/ItemMover.h"
 #include "host/items/geometry/IGeometry.h"
+#include "host/items/geometry/TransformCmds.h"
 #include "host/masters/IMasterSpreadNaming.h"
 #include "host/masters/IPageMasterInfo.h"
 #include "host/masters/MasterCommandIDs.h"
@@ -91,6 +92,28 @@ VokReal PageLeftEdge(const UIDRef& page)
     return bounds
         ? bounds->GetItemBounds(page, Transform::SpreadCoordinates(), Geometry::BoundsKind::kStroke).left
         : 0.0;
+}
+
+VokReal PageTopEdge(const UIDRef& page)
+{
+    InterfacePtr<IItemBoundsUtils> bounds = QueryUtils<IItemBoundsUtils>();
+    return bounds
+        ? bounds->GetItemBounds(page, Transform::SpreadCoordinates(), Geometry::BoundsKind::kStroke).top
+        : 0.0;
+}
+
+ErrorCode MoveCopiesDown(const UIDList& copies, VokReal dy)
+{
+    if (std::abs(dy) < kRealTolerance || copies.IsEmpty())
+        return kNoError;
+    return RunCommand(kTransformItemsCmdBoss, [&](ICommand& cmd) {
+        cmd.SetItemList(copies);
+        if (auto* matrix = CmdUtils::DataOf<ITransformMatrixData>(&cmd))
+            matrix->SetTransform(Transform::SpreadCoordinates(),
+                {0, Transform::InnerCoordinates(), 1, {}, {}, 1},
+                {Transform::TransformKind::kConcatenate, VokMatrix::Translation(0, dy), 0},
+                kTransformMovesLockedItems);
+    });
 }
 
 ErrorCode MoveCopiesOnto(const UIDRef& target, const UIDList& copies, VokReal dx)

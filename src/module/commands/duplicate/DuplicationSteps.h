@@ -34,6 +34,14 @@ InterfacePtr<ISpread> QuerySpreadOf(const UIDRef& spread);
 /// The left edge of the page in its spread's coordinates (stroke bounds).
 VokReal PageLeftEdge(const UIDRef& page);
 
+/// The top edge of the page in its spread's coordinates (stroke bounds).
+VokReal PageTopEdge(const UIDRef& page);
+
+/// Moves the copies down by dy, locked ones too: copies of the items of a page that stands
+/// higher or lower in its spread than the page that receives them then stand on that page as
+/// on the source. Nothing for |dy| below the tolerance. Answers the move's error.
+ErrorCode MoveCopiesDown(const UIDList& copies, VokReal dy);
+
 /// Moves the copies (items of the target spread, the pages' layer left out) by dx: copies made
 /// where the source page stood then stand on the target page. The target's own items stay
 /// where they are. Nothing for |dx| below the tolerance. Answers the global error.
