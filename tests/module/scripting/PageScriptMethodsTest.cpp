@@ -136,6 +136,19 @@ TEST_F(PageScriptMethodsTest, PagesGoToAnotherDocumentAsCopies)
     )");
 }
 
+TEST_F(PageScriptMethodsTest, AnOptionalPageStaysOptionalWhenMovedOrCopied)
+{
+    // Into the other document the move is a copy, so the flag goes only if the copy takes it.
+    ExpectRuns(R"(
+        doc.pages[2].optional = true
+        local copy = doc.pages[2]:duplicate{}
+        local there = doc.pages[2]:duplicate{at = 'after', reference = other.pages[1]}
+        local moved = doc.pages[2]:move{at = 'end', reference = other}
+        assert(copy.optional and there.optional and moved.optional, 'optional')
+        assert(not other.pages[1].optional and not doc.pages[1].optional, 'the others stay as they were')
+    )");
+}
+
 TEST_F(PageScriptMethodsTest, PagesAreDeletedButNotTheLastSpread)
 {
     ExpectEach({

@@ -23,6 +23,7 @@
 #include "module/interfaces/IDuplicateSpreadSignalData.h"
 #include "module/interfaces/ILayoutObject.h"
 #include "module/interfaces/IMargins.h"
+#include "module/interfaces/IOptionalPageData.h"
 #include "module/interfaces/IPageLayoutPrefs.h"
 #include "module/interfaces/IPageSetupPrefs.h"
 #include "module/interfaces/ISpread.h"
@@ -96,7 +97,7 @@ template <class Data, class Fill> ErrorCode RunOnPage(ClassID cls, const UIDRef&
     });
 }
 
-// Sections and layout policies.
+// Sections, layout policies and the optional flag.
 
 /// A prefix no section of the document uses yet: prefix, else "prefix 2" to "prefix 100";
 /// the last candidate when all are taken.
@@ -191,6 +192,18 @@ ErrorCode CopyLayoutPolicy(const UIDRef& page, const UIDRef& newPage)
         [&](ISetLayoutPolicyCmdData& data) { data.SetLayoutPolicy(layout->GetLayoutPolicy()); });
 }
 
+/// A copy of an optional page is optional too, so that a page moved into another document
+/// (copied there, then deleted here) keeps the flag.
+ErrorCode CopyOptionalFlag(const UIDRef& page, const UIDRef& newPage)
+{
+    InterfacePtr<IOptionalPageData> flag(page);
+    InterfacePtr<IOptionalPageData> newFlag(newPage);
+    if (!flag || !newFlag || flag->Get() == newFlag->Get())
+        return kNoError;
+    return RunOnPage<IOptionalPageData>(
+        kSetOptionalPageCmdBoss, newPage, [&](IOptionalPageData& data) { data.Set(flag->Get()); });
+}
+
 class DuplicateSpreadResponder final : public CResponder {
 public:
     explicit DuplicateSpreadResponder(Boss* boss)
@@ -211,6 +224,8 @@ public:
                 result = CopySection(sourcePages.GetRef(j), spread, j);
                 if (result == kNoError)
                     result = CopyLayoutPolicy(sourcePages.GetRef(j), newPages.GetRef(j));
+                if (result == kNoError)
+                    result = CopyOptionalFlag(sourcePages.GetRef(j), newPages.GetRef(j));
             }
         });
     }
