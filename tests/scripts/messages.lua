@@ -80,6 +80,18 @@ local cases = {
     { function() page.layout_policy = "Scale" end, 0x770d,
         'page.layout_policy got a value of the wrong kind: "Scale" is none of its names; give one of "off", '
             .. '"recenter", "object_based", "scale", "guide_based", "follow_master" or "keep".' },
+    -- A refusal that says why and what to give ends there, with no general advice after it.
+    { function() doc.masters:add{ name = "Plain" }.pages[1]:move{ at = "end", reference = doc } end, 0x770d,
+        "page.move got a value of the wrong kind: a master's page moves only among the masters: give a master "
+            .. "or a master's page as the reference, or duplicate the page for a page that shows its master." },
+    { function()
+        local base = doc.masters:add{ name = "Base" }
+        local child = doc.masters:add{ name = "Child" }
+        child.pages[1].master = base
+        child.pages[1]:duplicate{ at = "end", reference = base }
+    end, 0x770d,
+        "page.duplicate got a value of the wrong kind: it would make the master show itself: give a master "
+            .. "that the page's master does not show, or take the page's master off first." },
     { function() page:move{ at = "afterr" } end, 0x770d,
         'page.at got a value of the wrong kind: "afterr" is none of its names; give one of "beginning", "end", '
             .. '"before" or "after".' },

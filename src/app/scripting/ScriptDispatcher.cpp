@@ -237,6 +237,7 @@ ScriptOutcome ScriptDispatcher::Describe(ErrorCode error, ScriptID objectType, s
         if (given && !given->IsEmpty())
             what.clear();
     }
+    bool saysWhatToGive = false;
     if (!detail.empty()) {
         const std::string d = WithoutFinalStop(std::string(detail));
         if (d.starts_with("give "))
@@ -246,6 +247,8 @@ ScriptOutcome ScriptDispatcher::Describe(ErrorCode error, ScriptID objectType, s
             // A failure that says why says what to mend.
             if (error != kScriptBadParameterError && error != kScriptBadValueError)
                 what.clear();
+            // One that says what to give needs no general advice after it.
+            saysWhatToGive = d.find("give ") != std::string::npos;
         }
     }
     if (!own.empty())
@@ -259,7 +262,7 @@ ScriptOutcome ScriptDispatcher::Describe(ErrorCode error, ScriptID objectType, s
     if (error == kScriptBadParameterError || error == kScriptBadValueError || error == kGenericFailure)
         if (!what.empty())
             text += "; give " + what;
-    if (error == kScriptBadParameterError && what.empty())
+    if (error == kScriptBadParameterError && what.empty() && !saysWhatToGive)
         text += "; give one of the kind it takes";
     if (error == kScriptBadValueError && what.empty() && !limitsSaid)
         text += "; give a value within its limits";

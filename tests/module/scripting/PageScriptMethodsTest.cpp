@@ -136,6 +136,23 @@ TEST_F(PageScriptMethodsTest, PagesGoToAnotherDocumentAsCopies)
     )");
 }
 
+TEST_F(PageScriptMethodsTest, AMovedOrCopiedPageStaysOptionalAndBlendsAsBefore)
+{
+    // Into the other document the move is a copy, so what the page is goes only if the copy
+    // takes it.
+    ExpectRuns(R"(
+        doc.pages[2]:set{optional = true, snapshot_blending = 'linear'}
+        local copy = doc.pages[2]:duplicate{}
+        local there = doc.pages[2]:duplicate{at = 'after', reference = other.pages[1]}
+        local moved = doc.pages[2]:move{at = 'end', reference = other}
+        for _, p in ipairs({copy, there, moved}) do
+            assert(p.optional and p.snapshot_blending == 'linear', 'page ' .. p.document_index)
+        end
+        assert(not other.pages[1].optional and not doc.pages[1].optional, 'the others stay as they were')
+        assert(other.pages[1].snapshot_blending == doc.pages[1].snapshot_blending, 'blending')
+    )");
+}
+
 TEST_F(PageScriptMethodsTest, PagesAreDeletedButNotTheLastSpread)
 {
     ExpectEach({

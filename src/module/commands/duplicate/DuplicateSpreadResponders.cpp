@@ -22,11 +22,14 @@
 #include "module/interfaces/IColumns.h"
 #include "module/interfaces/IDuplicateSpreadSignalData.h"
 #include "module/interfaces/ILayoutObject.h"
+#include "module/interfaces/ILayoutSnapshotData.h"
 #include "module/interfaces/IMargins.h"
+#include "module/interfaces/IOptionalPageData.h"
 #include "module/interfaces/IPageLayoutPrefs.h"
 #include "module/interfaces/IPageSetupPrefs.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadFacade.h"
+#include "module/interfaces/cmddata/IEnableSnapshotBlendingCmdData.h"
 #include "module/interfaces/cmddata/IPageColumnsCmdData.h"
 #include "module/interfaces/cmddata/IPageMarginsCmdData.h"
 #include "module/interfaces/cmddata/ISetLayoutPolicyCmdData.h"
@@ -96,7 +99,7 @@ template <class Data, class Fill> ErrorCode RunOnPage(ClassID cls, const UIDRef&
     });
 }
 
-// Sections and layout policies.
+// Sections, layout policies, the optional flag and the blending of layout snapshots.
 
 /// A prefix no section of the document uses yet: prefix, else "prefix 2" to "prefix 100";
 /// the last candidate when all are taken.
@@ -191,6 +194,29 @@ ErrorCode CopyLayoutPolicy(const UIDRef& page, const UIDRef& newPage)
         [&](ISetLayoutPolicyCmdData& data) { data.SetLayoutPolicy(layout->GetLayoutPolicy()); });
 }
 
+/// A copy of an optional page is optional too, so that a page moved into another document
+/// (copied there, then deleted here) keeps the flag.
+ErrorCode CopyOptionalFlag(const UIDRef& page, const UIDRef& newPage)
+{
+    InterfacePtr<IOptionalPageData> flag(page);
+    InterfacePtr<IOptionalPageData> newFlag(newPage);
+    if (!flag || !newFlag || flag->Get() == newFlag->Get())
+        return kNoError;
+    return RunOnPage<IOptionalPageData>(
+        kSetOptionalPageCmdBoss, newPage, [&](IOptionalPageData& data) { data.Set(flag->Get()); });
+}
+
+/// How the copy blends its layout snapshots is how the page blends its own.
+ErrorCode CopySnapshotBlending(const UIDRef& page, const UIDRef& newPage)
+{
+    InterfacePtr<ILayoutSnapshotData> snapshots(page);
+    InterfacePtr<ILayoutSnapshotData> newSnapshots(newPage);
+    if (!snapshots || !newSnapshots || snapshots->GetBlendingMode() == newSnapshots->GetBlendingMode())
+        return kNoError;
+    return RunOnPage<IEnableSnapshotBlendingCmdData>(kEnableSnapshotBlendingCmdBoss, newPage,
+        [&](IEnableSnapshotBlendingCmdData& data) { data.SetBlendingMode(snapshots->GetBlendingMode()); });
+}
+
 class DuplicateSpreadResponder final : public CResponder {
 public:
     explicit DuplicateSpreadResponder(Boss* boss)
@@ -211,6 +237,10 @@ public:
                 result = CopySection(sourcePages.GetRef(j), spread, j);
                 if (result == kNoError)
                     result = CopyLayoutPolicy(sourcePages.GetRef(j), newPages.GetRef(j));
+                if (result == kNoError)
+                    result = CopyOptionalFlag(sourcePages.GetRef(j), newPages.GetRef(j));
+                if (result == kNoError)
+                    result = CopySnapshotBlending(sourcePages.GetRef(j), newPages.GetRef(j));
             }
         });
     }
