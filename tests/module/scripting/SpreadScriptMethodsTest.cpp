@@ -201,6 +201,16 @@ TEST_F(SpreadScriptMethodsTest, ADocumentKeepsItsLastSpreadAndRefusalsChangeNoth
         EXPECT_EQ(StoredBytes(*OpenDocuments::At(0)), before) << c.statement;
     }
     EXPECT_FALSE(UndoHistory::CanUndo());
+    // A reference that gives no place says what does, for a spread and for a master.
+    ExpectRuns(R"(
+        local function said(f) local ok, e = pcall(f) return e.message end
+        local m = said(function() doc.spreads[1]:duplicate{at = 'after', reference = doc.pages[2]} end)
+        assert(m == 'spread.reference failed; give a spread or a master to go before or after, or a '
+            .. 'spread, a master or a document to go to its beginning or end.', m)
+        m = said(function() A:move{at = 'before', reference = doc.pages[1]} end)
+        assert(m == 'master.reference failed; give a master to go before or after, or a master or a '
+            .. 'document to go to its beginning or end.', m)
+    )");
     // A refusal of the page module's own tells its message.
     ExpectRuns("local s = app.documents:add{page_size = 'A5', page_count = 1}\n"
                "local ok, e = pcall(function() s.spreads[1]:delete() end)\n"
