@@ -121,6 +121,24 @@ TEST_F(SpreadScriptMethodsTest, SpreadsGoToAnotherDocumentAsCopies)
     });
 }
 
+TEST_F(SpreadScriptMethodsTest, CopiesHideTheMasterItemsTheirSourcesHide)
+{
+    ExpectRuns("doc.spreads[2].show_master_items = false; A.show_master_items = false");
+    UndoHistory::Clear();
+    ExpectEach({
+        {"doc.spreads[2]:duplicate{}", "not result.show_master_items"},
+        // The copy keeps c; b is shared out onto the spread before it.
+        {"doc.spreads[2]:move{at = 'end', reference = other}",
+            "named(other.spreads[3]) == '2' and not other.spreads[3].show_master_items"},
+        {"doc.spreads[2]:duplicate{at = 'after', reference = A}",
+            "not result.show_master_items and result.name == 'C-Master'"},
+        {"doc.spreads[3]:duplicate{at = 'before', reference = A}", "result.show_master_items"},
+        {"A:duplicate{}", "not result.show_master_items and result.name == 'C-A'"},
+        {"A:duplicate{at = 'end', reference = other}",
+            "not result.show_master_items and other.masters[1] == result"},
+    });
+}
+
 TEST_F(SpreadScriptMethodsTest, SpreadsMovedTogetherTakeTheirPagesAlong)
 {
     // Both spreads go to the end before the pages are shared out: d e a b c. Each gets back
