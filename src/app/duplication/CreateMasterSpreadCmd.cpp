@@ -7,11 +7,13 @@
 #include "host/cmd/Command.h"
 #include "host/commands/CommandIDs.h"
 #include "host/commands/ICopyItemsCmdData.h"
+#include "host/data/IBoolData.h"
 #include "host/data/IObjectRefData.h"
 #include "host/db/IDataBase.h"
 #include "host/items/IDocumentLayer.h"
 #include "host/items/IHierarchy.h"
 #include "host/items/ISpreadLayerLink.h"
+#include "host/items/SpreadScriptCmds.h"
 #include "host/items/geometry/ITransform.h"
 #include "host/layers/ILayerList.h"
 #include "host/layers/ILayerUtils.h"
@@ -93,6 +95,11 @@ public:
         newNaming->SetPrefix(fPrefix);
         newNaming->SetBaseName(fBaseName);
         to->SetInnerToParentMatrix(from->GetInnerToParentMatrix());
+        // The copy hides its own masters' items where the source hides them.
+        if (InterfacePtr<IBoolData> shown(fSource, sourceMaster, IID_ISPREADMASTERFLAGDATA),
+            copyShown(fTarget, master, IID_ISPREADMASTERFLAGDATA);
+            shown && copyShown)
+            copyShown->Set(shown->Get());
         // The copy keeps its source's labels; its pages keep theirs as they are copied.
         if (InterfacePtr<IScript> fromScript(fSource, sourceMaster), toScript(fTarget, master);
             fromScript && toScript) {

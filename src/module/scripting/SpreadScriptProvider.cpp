@@ -593,8 +593,16 @@ private:
             return kGenericFailure;
         // Worked out before a copy is appended, so that "after the last" stays the end.
         const auto where = ComputeSpreadDestination(request, target, reference.get(), location);
-        if (!where)
+        if (!where) {
+            // A page, or an object that is no spread, master or document, gives no place.
+            request->ReportError(kGenericFailure, ScriptLocation::kReferenceParameter,
+                targetType == Code::kMasterSpreadType
+                    ? "give a master to go before or after, or a master or a document to go to its "
+                      "beginning or end"
+                    : "give a spread or a master to go before or after, or a spread, a master or a "
+                      "document to go to its beginning or end");
             return kGenericFailure;
+        }
         if (method == ScriptMethod::kDuplicate || !sameDocument) {
             UIDList items;
             if (ErrorCode error = GetSourceItems(request, target, items); error != kNoError)

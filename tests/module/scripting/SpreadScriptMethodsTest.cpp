@@ -121,6 +121,24 @@ TEST_F(SpreadScriptMethodsTest, SpreadsGoToAnotherDocumentAsCopies)
     });
 }
 
+TEST_F(SpreadScriptMethodsTest, CopiesHideTheMasterItemsTheirSourcesHide)
+{
+    ExpectRuns("doc.spreads[2].show_master_items = false; A.show_master_items = false");
+    UndoHistory::Clear();
+    ExpectEach({
+        {"doc.spreads[2]:duplicate{}", "not result.show_master_items"},
+        // The copy keeps c; b is shared out onto the spread before it.
+        {"doc.spreads[2]:move{at = 'end', reference = other}",
+            "named(other.spreads[3]) == '2' and not other.spreads[3].show_master_items"},
+        {"doc.spreads[2]:duplicate{at = 'after', reference = A}",
+            "not result.show_master_items and result.name == 'C-Master'"},
+        {"doc.spreads[3]:duplicate{at = 'before', reference = A}", "result.show_master_items"},
+        {"A:duplicate{}", "not result.show_master_items and result.name == 'C-A'"},
+        {"A:duplicate{at = 'end', reference = other}",
+            "not result.show_master_items and other.masters[1] == result"},
+    });
+}
+
 TEST_F(SpreadScriptMethodsTest, SpreadsMovedTogetherTakeTheirPagesAlong)
 {
     // Both spreads go to the end before the pages are shared out: d e a b c. Each gets back
@@ -201,6 +219,16 @@ TEST_F(SpreadScriptMethodsTest, ADocumentKeepsItsLastSpreadAndRefusalsChangeNoth
         EXPECT_EQ(StoredBytes(*OpenDocuments::At(0)), before) << c.statement;
     }
     EXPECT_FALSE(UndoHistory::CanUndo());
+    // A reference that gives no place says what does, for a spread and for a master.
+    ExpectRuns(R"(
+        local function said(f) local ok, e = pcall(f) return e.message end
+        local m = said(function() doc.spreads[1]:duplicate{at = 'after', reference = doc.pages[2]} end)
+        assert(m == 'spread.reference failed; give a spread or a master to go before or after, or a '
+            .. 'spread, a master or a document to go to its beginning or end.', m)
+        m = said(function() A:move{at = 'before', reference = doc.pages[1]} end)
+        assert(m == 'master.reference failed; give a master to go before or after, or a master or a '
+            .. 'document to go to its beginning or end.', m)
+    )");
     // A refusal of the page module's own tells its message.
     ExpectRuns("local s = app.documents:add{page_size = 'A5', page_count = 1}\n"
                "local ok, e = pcall(function() s.spreads[1]:delete() end)\n"

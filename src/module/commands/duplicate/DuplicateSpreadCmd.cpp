@@ -4,6 +4,7 @@
 #include "host/data/IBoolData.h"
 #include "host/db/IDataBase.h"
 #include "host/items/IHierarchy.h"
+#include "host/items/SpreadScriptCmds.h"
 #include "host/items/geometry/ITransform.h"
 #include "host/items/geometry/TransformCmds.h"
 #include "host/masters/IDuplicatedItemMap.h"
@@ -66,6 +67,19 @@ void CopySpreadAttributes(const UIDRef& source, const UIDRef& target)
     int32 second = kDefaultSecondAttribute;
     attributes->GetSpreadAttributes(source, cls, first, second);
     attributes->SetSpreadAttributes(UIDList(target.GetDataBase(), {target.GetUID()}), cls, first, second);
+}
+
+/// The copy hides its masters' items where the source hides them.
+ErrorCode CopyMasterItemsShown(const UIDRef& source, const UIDRef& target)
+{
+    InterfacePtr<IBoolData> from(source, IID_ISPREADMASTERFLAGDATA);
+    InterfacePtr<IBoolData> to(target, IID_ISPREADMASTERFLAGDATA);
+    if (!from || !to || (from->Get() != kFalse) == (to->Get() != kFalse))
+        return kNoError;
+    return RunCommand(kSetSpreadMasterFlagCmdBoss, [&](ICommand& cmd) {
+        cmd.SetItemList(UIDList(target.GetDataBase(), {target.GetUID()}));
+        CmdUtils::DataOf<IBoolData>(&cmd)->Set(from->Get());
+    });
 }
 
 int32 BindingOf(IDataBase* db)
@@ -210,6 +224,8 @@ public:
         if (CopySpreadTransform(source, target) != kNoError)
             return;
         CopySpreadAttributes(source, target);
+        if (CopyMasterItemsShown(source, target) != kNoError)
+            return;
         DocumentFillingMode filling(targetDb);
         if (from->CountPages() != to->CountPages()) {
             ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
