@@ -26,9 +26,6 @@
 #include "module/plugin/ImplementationRegistration.h"
 
 #include <boost/container/flat_map.hpp>
-#include <boost/make_shared.hpp>
-#include <boost/shared_ptr.hpp>
-#include <boost/weak_ptr.hpp>
 
 #include <algorithm>
 #include <limits>
@@ -284,18 +281,46 @@ public:
     }
 
 private:
-    using UndoGuard = boost::shared_ptr<CacheUndoGuard>;
-
     // Work on the cache is one undoable change of the page list, so that undo, redo and
-    // rollback read it back stale. Nested work shares the guard that is already held.
+    // rollback read it back stale. Nested work shares the guard that is already held; the
+    // last holder to let go ends it.
+    class UndoGuard {
+    public:
+        UndoGuard() = default;
+        explicit UndoGuard(PageList* list)
+            : fList(list)
+        {
+        }
+        UndoGuard(UndoGuard&& other) noexcept
+            : fList(std::exchange(other.fList, nullptr))
+        {
+        }
+        UndoGuard(const UndoGuard&) = delete;
+        UndoGuard& operator=(const UndoGuard&) = delete;
+        UndoGuard& operator=(UndoGuard&&) = delete;
+        ~UndoGuard() noexcept(false)
+        {
+            if (fList && --fList->fGuardHolders == 0)
+                fList->fGuard.reset();
+        }
+
+    private:
+        PageList* fList = nullptr;
+    };
+
     UndoGuard Guard()
     {
-        if (UndoGuard held = fGuard.lock())
-            return held;
-        auto guard = boost::make_shared<CacheUndoGuard>(::GetDataBase(this));
-        PreDirty(kInvalidImpl, false);
-        fGuard = guard;
-        return guard;
+        if (fGuardHolders == 0) {
+            fGuard.emplace(::GetDataBase(this));
+            try {
+                PreDirty(kInvalidImpl, false);
+            } catch (...) {
+                fGuard.reset();
+                throw;
+            }
+        }
+        ++fGuardHolders;
+        return UndoGuard(this);
     }
 
     void Invalidate(OwnerGeneration& owners)
@@ -580,7 +605,8 @@ private:
     OwnerGeneration fMarginsGeneration;
     OwnerGeneration fColumnsGeneration;
     ListedOrder fOrderView;
-    boost::weak_ptr<CacheUndoGuard> fGuard;
+    std::optional<CacheUndoGuard> fGuard;
+    int32 fGuardHolders = 0;
 };
 
 } // namespace

@@ -308,6 +308,11 @@ TEST_F(PageListTest, InvalidatingFromASpreadKeepsTheRecordsBeforeIt)
     fList->InvalidatePagesFrom(0);
     fList->InvalidatePagesFrom(1);
     EXPECT_EQ(Sides(), "[LL] [LLL]");
+    // Nor is a lower index lost after a higher one with nothing asked between them.
+    SetBindingLocation(SpreadAt(0), 1);
+    fList->InvalidatePagesFrom(1);
+    fList->InvalidatePagesFrom(0);
+    EXPECT_EQ(Sides(), "[LR] [LLL]");
 }
 
 TEST_F(PageListTest, ARebuildDoesNotTrustASpreadBeforeTheStaleOnesThatChanged)
