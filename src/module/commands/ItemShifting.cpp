@@ -420,18 +420,37 @@ VokRect ShiftItemsForInsertedPages(ISpread* spread, int32 p, const VokPoint& siz
     return region;
 }
 
-VokPoint GetSpreadBindingPoint(const ISpread* spread)
+namespace {
+
+/// What the spread's reference and binding points are worked out from, asked for once.
+struct SpreadPages {
+    IDataBase* db = nullptr;
+    int32 count = 0;
+    InterfacePtr<IHierarchy> pages;
+    InterfacePtr<IPageStructureUtils> structure;
+    InterfacePtr<IItemBoundsUtils> bounds;
+
+    explicit SpreadPages(const ISpread& spread)
+        : db(GetDataBase(&spread))
+        , count(spread.CountPages())
+        , pages(spread.QueryPageContainer())
+        , structure(QueryUtils<IPageStructureUtils>())
+        , bounds(QueryUtils<IItemBoundsUtils>())
+    {
+    }
+
+    UID PageAt(int32 i) const { return pages ? pages->GetChildUID(i) : kInvalidUID; }
+};
+
+VokPoint BindingPointOf(const ISpread& spread, const SpreadPages& in)
 {
-    const int32 n = spread ? spread->CountPages() : 0;
-    if (n < 1)
-        return {0, 0};
-    IDataBase* db = GetDataBase(spread);
-    const int32 binding = BindingOf(db);
-    InterfacePtr<ISpreadBindingLocation> stored(spread, ISpreadBindingLocation::kIID);
+    const int32 n = in.count;
+    const int32 binding = in.structure ? in.structure->GetDocumentBinding(in.db) : kLeftToRightBinding;
+    InterfacePtr<ISpreadBindingLocation> stored(&spread, ISpreadBindingLocation::kIID);
     int32 location = stored ? stored->Get() : kBindingLocationUnset;
     if (location < 0) {
         InterfacePtr<ISpreadUtils> utils = QueryUtils<ISpreadUtils>();
-        location = utils ? utils->ComputeBindingLocation(spread) : 0;
+        location = utils ? utils->ComputeBindingLocation(&spread) : 0;
     }
     location = std::clamp(location, int32(0), n);
 
@@ -440,48 +459,51 @@ VokPoint GetSpreadBindingPoint(const ISpread* spread)
     const bool atEnd = location == n;
     const int32 page = atEnd ? n - 1 : location;
     const bool leftEdge = (binding == kRightToLeftBinding) == atEnd;
-    InterfacePtr<IItemBoundsUtils> bounds = QueryUtils<IItemBoundsUtils>();
-    const UIDRef ref{db, spread->GetPageUIDAt(page)};
-    if (!bounds)
+    const UIDRef ref{in.db, in.PageAt(page)};
+    if (!in.bounds)
         return {0, 0};
-    const VokRect r = bounds->GetItemBounds(ref, Transform::InnerCoordinates(), BoundsKind::kPath);
+    const VokRect r = in.bounds->GetItemBounds(ref, Transform::InnerCoordinates(), BoundsKind::kPath);
     const VokPoint edge = r.GetPoint(leftEdge ? kLeftTopPoint : kRightTopPoint);
     InterfacePtr<ITransform> transform(ref);
     return transform ? transform->GetInnerToSpreadMatrix().Transform(edge) : edge;
 }
 
+} // namespace
+
+VokPoint GetSpreadBindingPoint(const ISpread* spread)
+{
+    if (!spread || spread->CountPages() < 1)
+        return {0, 0};
+    return BindingPointOf(*spread, SpreadPages(*spread));
+}
+
 VokPoint GetSpreadReferencePoint(const ISpread* spread)
 {
-    const int32 n = spread ? spread->CountPages() : 0;
-    if (n < 1)
+    if (!spread || spread->CountPages() < 1)
         return {0, 0};
-    IDataBase* db = GetDataBase(spread);
-    InterfacePtr<IDocumentNode> document(QueryDocumentNode(db));
+    const SpreadPages in(*spread);
+    const int32 n = in.count;
+    InterfacePtr<IDocumentNode> document(QueryDocumentNode(in.db));
     InterfacePtr<IPageSetupPrefs> setup
         = document ? QueryPreferences<IPageSetupPrefs>(document.get()) : InterfacePtr<IPageSetupPrefs>{};
-    InterfacePtr<IPageStructureUtils> structure = QueryUtils<IPageStructureUtils>();
-    InterfacePtr<IItemBoundsUtils> bounds = QueryUtils<IItemBoundsUtils>();
-    auto sideOf = [&](int32 i) {
-        return structure ? structure->GetPageSide({db, spread->GetPageUIDAt(i)}) : int32(kUnsidedPage);
-    };
     auto boundsOf = [&](int32 i) {
-        return bounds ? bounds->GetItemBounds(
-                   {db, spread->GetPageUIDAt(i)}, Transform::SpreadCoordinates(), BoundsKind::kPath)
-                      : kZeroRect;
+        return in.bounds ? in.bounds->GetItemBounds(
+                   {in.db, in.PageAt(i)}, Transform::SpreadCoordinates(), BoundsKind::kPath)
+                         : kZeroRect;
     };
 
     // Facing pages lay a spread out about its spine; anything else about its pages' centre.
+    // One unsided page is enough to say so: the sides of the others are not asked.
     bool useBinding = setup && setup->GetPagesPerSpread() == IPageSetupPrefs::kFacingPagesPerSpread;
-    InterfacePtr<IMasterSpreadNaming> master(spread, IMasterSpreadNaming::kIID);
-    if (sideOf(0) == kUnsidedPage || master)
+    if (InterfacePtr<IMasterSpreadNaming> master(spread, IMasterSpreadNaming::kIID); master)
         useBinding = false;
-    VokRect all = boundsOf(0);
-    for (int32 i = 1; i < n; ++i) {
-        if (sideOf(i) == kUnsidedPage)
+    for (int32 i = 0; useBinding && i < n; ++i)
+        if (!in.structure || in.structure->GetPageSide({in.db, in.PageAt(i)}) == kUnsidedPage)
             useBinding = false;
+    VokRect all = boundsOf(0);
+    for (int32 i = 1; i < n; ++i)
         all = Union(all, boundsOf(i));
-    }
     if (useBinding)
-        return {GetSpreadBindingPoint(spread).x, all.Center().y};
+        return {BindingPointOf(*spread, in).x, all.Center().y};
     return all.Center();
 }
