@@ -4,10 +4,36 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace {
-using Polygon = std::vector<VokPoint>;
+/// The corners of a rectangle's image, clipped by up to four sides. Each side keeps at most
+/// twice the corners it is given, so four sides of four corners leave 64 at the very most
+/// (eight for the parallelograms these are): held in place and left unset until written, since
+/// these run for every item and page a spread sorts.
+class Polygon {
+public:
+    Polygon() = default;
+    Polygon(std::initializer_list<VokPoint> points)
+    {
+        for (const VokPoint& p : points)
+            push_back(p);
+    }
+    void clear() { fSize = 0; }
+    void push_back(const VokPoint& p)
+    {
+        fX[fSize] = p.x;
+        fY[fSize] = p.y;
+        ++fSize;
+    }
+    std::size_t size() const { return fSize; }
+    VokPoint operator[](std::size_t i) const { return {fX[i], fY[i]}; }
+
+private:
+    static constexpr std::size_t kCapacity = 64;
+    VokReal fX[kCapacity];
+    VokReal fY[kCapacity];
+    std::size_t fSize = 0;
+};
 
 Polygon Corners(const VokRect& r, const VokMatrix& m)
 {
@@ -17,22 +43,21 @@ Polygon Corners(const VokRect& r, const VokMatrix& m)
 
 // Clips the polygon to one side of an axis-parallel line: keep(p) tells the inside, cut(a, b)
 // the crossing point of the edge a-b with the line.
-template <class Keep, class Cut> Polygon ClipSide(const Polygon& in, Keep keep, Cut cut)
+template <class Keep, class Cut> void ClipSide(const Polygon& in, Polygon& out, Keep keep, Cut cut)
 {
-    Polygon out;
+    out.clear();
     for (std::size_t i = 0; i < in.size(); ++i) {
-        const VokPoint& a = in[i];
-        const VokPoint& b = in[(i + 1) % in.size()];
+        const VokPoint a = in[i];
+        const VokPoint b = in[(i + 1) % in.size()];
         const bool ka = keep(a), kb = keep(b);
         if (ka)
             out.push_back(a);
         if (ka != kb)
             out.push_back(cut(a, b));
     }
-    return out;
 }
 
-Polygon Clip(Polygon p, const VokRect& r)
+void Clip(const Polygon& p, const VokRect& r, Polygon& b)
 {
     auto atX = [](VokReal x) {
         return [x](const VokPoint& a, const VokPoint& b) {
@@ -46,23 +71,23 @@ Polygon Clip(Polygon p, const VokRect& r)
             return VokPoint{a.x + t * (b.x - a.x), y};
         };
     };
-    p = ClipSide(
-        p, [&](const VokPoint& q) { return q.x >= r.left; }, atX(r.left));
-    p = ClipSide(
-        p, [&](const VokPoint& q) { return q.x <= r.right; }, atX(r.right));
-    p = ClipSide(
-        p, [&](const VokPoint& q) { return q.y >= r.top; }, atY(r.top));
-    p = ClipSide(
-        p, [&](const VokPoint& q) { return q.y <= r.bottom; }, atY(r.bottom));
-    return p;
+    Polygon a;
+    ClipSide(
+        p, a, [&](const VokPoint& q) { return q.x >= r.left; }, atX(r.left));
+    ClipSide(
+        a, b, [&](const VokPoint& q) { return q.x <= r.right; }, atX(r.right));
+    ClipSide(
+        b, a, [&](const VokPoint& q) { return q.y >= r.top; }, atY(r.top));
+    ClipSide(
+        a, b, [&](const VokPoint& q) { return q.y <= r.bottom; }, atY(r.bottom));
 }
 
 VokReal Area(const Polygon& p)
 {
     VokReal twice = 0;
     for (std::size_t i = 0; i < p.size(); ++i) {
-        const VokPoint& a = p[i];
-        const VokPoint& b = p[(i + 1) % p.size()];
+        const VokPoint a = p[i];
+        const VokPoint b = p[(i + 1) % p.size()];
         twice += a.x * b.y - b.x * a.y;
     }
     return std::abs(twice) / 2;
@@ -74,7 +99,8 @@ bool Separated(const Polygon& p, const Polygon& q, VokPoint axis)
 {
     auto project = [&](const Polygon& poly) {
         VokReal lo = axis.x * poly[0].x + axis.y * poly[0].y, hi = lo;
-        for (const VokPoint& v : poly) {
+        for (std::size_t i = 0; i < poly.size(); ++i) {
+            const VokPoint v = poly[i];
             const VokReal d = axis.x * v.x + axis.y * v.y;
             lo = std::min(lo, d);
             hi = std::max(hi, d);
@@ -105,7 +131,8 @@ bool IntersectOrAbut(const VokRect& rect, const VokMatrix& m, const VokRect& oth
 
 VokReal IntersectionArea(const VokRect& rect, const VokMatrix& m, const VokRect& other)
 {
-    const Polygon clipped = Clip(Corners(rect, m), other);
+    Polygon clipped;
+    Clip(Corners(rect, m), other, clipped);
     return clipped.size() < 3 ? 0.0 : Area(clipped);
 }
 
