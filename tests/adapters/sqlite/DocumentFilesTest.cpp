@@ -458,6 +458,14 @@ TEST_F(DocumentFilesTest, ASaveThatCannotBeWrittenFailsAndLeavesNoFileBehind)
         EXPECT_TRUE(fs::is_empty(fFolder / "folder"));
     }
 
+    // Data of a plug-in that the program gives no file format could not be read back.
+    const DocumentFileResult noFormat = CreateSQLiteDocumentFiles()->Save(*db, fFolder / "unknown.quire");
+    EXPECT_NE(noFormat.error.find("the data of implementation 0x7ffe0001 of object 2 belongs to plug-in "
+                                  "0x7ffe, which has no file format"),
+        std::string::npos)
+        << noFormat.error;
+    EXPECT_EQ(Listing(fFolder), listing);
+
     // A document with no root could not be opened again.
     db->SetRootUID(UID{4});
     const DocumentFileResult rootless = fFiles->Save(*db, fFolder / "rootless.quire");
