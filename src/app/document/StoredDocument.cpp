@@ -90,29 +90,32 @@ DocumentFileResult CaptureDocument(const IDataBase& db, const DocumentFormat& fo
     };
     std::vector<Length> lengths;
     IVokStream stream = IVokStream::ForWriting(std::move(out.records));
-    std::vector<std::pair<ImplementationID, int32>> slots;
+    // The persistent slots of each class, ascending by implementation, found at its first object.
+    using Slots = std::vector<std::pair<ImplementationID, int32>>;
+    std::unordered_map<ClassID, Slots> classSlots;
     std::set<PluginID> plugins;
-    PluginID lastPlugin = kInvalidPlugin;
     std::string error;
     db.ForEachObject([&](UID uid, Boss& boss) {
         const std::size_t first = stream.GetBytes().size();
-        slots.clear();
-        for (int32 slot = 0; slot < boss.CountImplementations(); ++slot)
-            if (boss.IsPersistentSlot(slot))
-                slots.emplace_back(boss.GetImplementationIDAt(slot), slot);
-        std::sort(slots.begin(), slots.end());
-        for (std::size_t i = 0; i < slots.size(); ++i) {
-            const auto [impl, slot] = slots[i];
-            if (i > 0 && slots[i - 1].first == impl && error.empty())
-                error = ObjectText(uid) + " holds implementation " + HexID(impl.Get()) + " twice";
-            const PluginID plugin = TheObjectModel().GetImplementationPlugin(impl);
-            if (plugin != lastPlugin) {
-                if (!format.Find(plugin) && error.empty())
+        const auto [known, isNew] = classSlots.try_emplace(boss.GetClass());
+        Slots& slots = known->second;
+        if (isNew) {
+            for (int32 slot = 0; slot < boss.CountImplementations(); ++slot)
+                if (boss.IsPersistentSlot(slot))
+                    slots.emplace_back(boss.GetImplementationIDAt(slot), slot);
+            std::sort(slots.begin(), slots.end());
+            for (std::size_t i = 0; i < slots.size() && error.empty(); ++i) {
+                const ImplementationID impl = slots[i].first;
+                const PluginID plugin = TheObjectModel().GetImplementationPlugin(impl);
+                if (i > 0 && slots[i - 1].first == impl)
+                    error = ObjectText(uid) + " holds implementation " + HexID(impl.Get()) + " twice";
+                else if (!format.Find(plugin))
                     error = DataText(uid, impl) + " belongs to plug-in " + HexID(plugin.Get())
                         + ", which has no file format";
                 plugins.insert(plugin);
-                lastPlugin = plugin;
             }
+        }
+        for (const auto& [impl, slot] : slots) {
             uint32 id = impl.Get();
             uint32 length = 0;
             stream.XferUInt32(id);

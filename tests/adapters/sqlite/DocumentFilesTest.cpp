@@ -392,6 +392,9 @@ TEST_F(DocumentFilesTest, DamagedFilesAreRefusedWithAReasonAndLeftAsTheyWere)
         {"newer format",
             "UPDATE formats SET minor = 1 WHERE plugin = " + std::to_string(kFileTestPlugin.Get()), {},
             "newer version of plug-in 0x7ffe (format 2.1; this program reads up to 2.0)"},
+        {"no format of a plug-in whose data it holds",
+            "DELETE FROM formats WHERE plugin = " + std::to_string(kFileTestPlugin.Get()), {},
+            "implementation 0x7ffe0001 of object 2 has no recorded format"},
         {"unknown plug-in", "INSERT INTO formats VALUES (77, 1, 0)", {},
             "plug-in 0x4d, which this program does not have"},
         {"a view for a table", "DROP TABLE meta; CREATE VIEW meta AS SELECT 'root_uid' AS key, 2 AS value",
@@ -454,6 +457,14 @@ TEST_F(DocumentFilesTest, ASaveThatCannotBeWrittenFailsAndLeavesNoFileBehind)
         EXPECT_EQ(Listing(fFolder), listing);
         EXPECT_TRUE(fs::is_empty(fFolder / "folder"));
     }
+
+    // Data of a plug-in that the program gives no file format could not be read back.
+    const DocumentFileResult noFormat = CreateSQLiteDocumentFiles()->Save(*db, fFolder / "unknown.quire");
+    EXPECT_NE(noFormat.error.find("the data of implementation 0x7ffe0001 of object 2 belongs to plug-in "
+                                  "0x7ffe, which has no file format"),
+        std::string::npos)
+        << noFormat.error;
+    EXPECT_EQ(Listing(fFolder), listing);
 
     // A document with no root could not be opened again.
     db->SetRootUID(UID{4});
