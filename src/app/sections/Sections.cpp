@@ -22,29 +22,58 @@ void XferText(IVokStream* s, VokString& text)
         text = VokString(bytes);
 }
 
+/// The page a section was given, as it is stored: for the first section, GetFirstPageUID answers
+/// the document's first page instead, which it works out from the section list.
+UID GivenFirstPage(const ISectionInfo* info);
+
 /// Where the sections of a document stand in its page order, worked out once per question.
+/// The list is stored in the order the sections were made (the first section first): pages
+/// move without telling their sections, so the order of their first pages is read here, every
+/// time, and every answer of the section list follows it.
 struct SectionLayout {
     DocumentPages pages;
-    /// Per section, the document index of its first page; -1 for a section whose page has gone.
+    /// The sections in page order: the first section, then the others by the document index of
+    /// their first pages (the order they were made where they start on the same page), then
+    /// those whose page has gone.
+    UIDList order;
+    /// Per section in that order, the document index of its first page; -1 for a section whose
+    /// page has gone.
     std::vector<int32> starts;
     std::vector<InterfacePtr<ISectionInfo>> sections;
 
-    SectionLayout(IDataBase* db, const UIDList& sectionUIDs)
+    SectionLayout(IDataBase* db, const UIDList& stored)
         : pages(db)
+        , order(db)
     {
-        for (int32 i = 0; i < sectionUIDs.Length(); ++i) {
-            InterfacePtr<ISectionInfo> info(db, sectionUIDs[i]);
+        struct Entry {
+            UID uid;
+            int32 start;
+            InterfacePtr<ISectionInfo> info;
+        };
+        std::vector<Entry> entries;
+        entries.reserve(std::size_t(stored.Length()));
+        for (int32 i = 0; i < stored.Length(); ++i) {
+            InterfacePtr<ISectionInfo> info(db, stored[i]);
             // The first section starts at whichever page is first.
-            starts.push_back(i == 0 ? 0 : info ? pages.Location(info->GetFirstPageUID()) : -1);
-            sections.push_back(info);
+            const int32 start = i == 0 ? 0 : info ? pages.Location(GivenFirstPage(info.get())) : -1;
+            entries.push_back({stored[i], start, std::move(info)});
+        }
+        if (entries.size() > 1)
+            std::stable_sort(entries.begin() + 1, entries.end(), [](const Entry& a, const Entry& b) {
+                return a.start >= 0 && (b.start < 0 || a.start < b.start);
+            });
+        for (Entry& entry : entries) {
+            order.Append(entry.uid);
+            starts.push_back(entry.start);
+            sections.push_back(std::move(entry.info));
         }
     }
 
     int32 SectionOfIndex(int32 p) const
     {
         int32 found = -1;
-        for (int32 i = 0; i < int32(starts.size()); ++i)
-            if (starts[std::size_t(i)] >= 0 && starts[std::size_t(i)] <= p)
+        for (int32 i = 0; i < int32(starts.size()) && starts[std::size_t(i)] <= p; ++i)
+            if (starts[std::size_t(i)] >= 0)
                 found = i;
         return found;
     }
@@ -98,18 +127,27 @@ public:
     int32 CountSections() const override { return fSections.Length(); }
     ISectionInfo* QuerySectionAt(int32 index) const override
     {
-        return InterfacePtr<ISectionInfo>(fSections.GetRef(index)).forget();
+        if (index < 0 || index >= fSections.Length())
+            return nullptr;
+        if (index == 0)
+            return InterfacePtr<ISectionInfo>(fSections.GetRef(0)).forget();
+        return InterfacePtr<ISectionInfo>(Layout().order.GetRef(index)).forget();
     }
-    int32 GetSectionIndex(UID section) const override { return fSections.Location(section); }
+    int32 GetSectionIndex(UID section) const override
+    {
+        if (section == kInvalidUID || !fSections.Contains(section))
+            return -1;
+        return IsFirst(section) ? 0 : Layout().order.Location(section);
+    }
     std::unique_ptr<UIDList> QuerySectionUIDs() const override
     {
-        return std::make_unique<UIDList>(fSections);
+        return std::make_unique<UIDList>(Layout().order);
     }
 
     UID AddSection(UID firstPage) override
     {
         IDataBase* db = ::GetDataBase(this);
-        const SectionLayout layout(db, fSections);
+        const SectionLayout layout = Layout();
         // The first section starts at whichever page is first, even before there are pages.
         const int32 at = fSections.IsEmpty() ? 0 : layout.pages.Location(firstPage);
         if (at < 0
@@ -121,11 +159,9 @@ public:
         if (!info)
             return kInvalidUID;
         info->SetFirstPageUID(firstPage);
-        int32 position = 0;
-        while (position < int32(layout.starts.size()) && layout.starts[std::size_t(position)] < at)
-            ++position;
+        // Where a section stands among the others is read from the pages, not from the list.
         PreDirty();
-        fSections.Insert(uid, position);
+        fSections.Append(uid);
         return uid;
     }
 
@@ -139,16 +175,19 @@ public:
         ::GetDataBase(this)->DeleteObject(section);
     }
 
+    /// Whether the section is the document's first, which starts at the first page.
+    bool IsFirst(UID section) const { return !fSections.IsEmpty() && fSections.First() == section; }
+
     int32 FindSectionIndexOfPage(UID page) const override
     {
-        const SectionLayout layout(::GetDataBase(this), fSections);
+        const SectionLayout layout = Layout();
         const int32 p = layout.pages.Location(page);
         return p < 0 ? -1 : layout.SectionOfIndex(p);
     }
 
     int32 GetPageNumber(UID page) const override
     {
-        const SectionLayout layout(::GetDataBase(this), fSections);
+        const SectionLayout layout = Layout();
         const int32 p = layout.pages.Location(page);
         return p < 0 ? 0 : layout.NumberOf(p);
     }
@@ -157,7 +196,7 @@ public:
         bool16 styled) const override
     {
         out = VokString();
-        const SectionLayout layout(::GetDataBase(this), fSections);
+        const SectionLayout layout = Layout();
         const int32 p = layout.pages.Location(page);
         if (p < 0)
             return;
@@ -186,7 +225,10 @@ public:
 
     void ReadWrite(IVokStream* s, ImplementationID id) { fSections.ReadWrite(s, id); }
 
+    SectionLayout Layout() const { return SectionLayout(::GetDataBase(this), fSections); }
+
 private:
+    /// In the order the sections were made, the first section first; see SectionLayout.
     PersistUIDList fSections;
 };
 
@@ -202,25 +244,29 @@ public:
     {
         IDataBase* db = ::GetDataBase(this);
         InterfacePtr<ISectionCollection> collection(db, db ? db->GetRootUID() : kInvalidUID);
-        if (collection && collection->GetSectionIndex(::GetUID(this)) == 0) {
-            if (const UID first = DocumentPages(db).At(0); first != kInvalidUID)
-                return first;
+        const auto* own = dynamic_cast<const SectionCollection*>(collection.get());
+        const bool first = own ? own->IsFirst(::GetUID(this))
+                               : collection && collection->GetSectionIndex(::GetUID(this)) == 0;
+        if (first) {
+            if (const UID page = DocumentPages(db).At(0); page != kInvalidUID)
+                return page;
         }
         return fFirstPage;
     }
     void SetFirstPageUID(UID page) override { Set(fFirstPage, page); }
+    UID GivenFirstPageUID() const { return fFirstPage; }
 
     int32 CountSectionPages(bool16 throughUnprefixed) const override
     {
         IDataBase* db = ::GetDataBase(this);
         InterfacePtr<ISectionCollection> collection(db, db ? db->GetRootUID() : kInvalidUID);
-        if (!collection)
+        const auto* own = dynamic_cast<const SectionCollection*>(collection.get());
+        if (!own)
             return 0;
-        const std::unique_ptr<UIDList> uids = collection->QuerySectionUIDs();
-        const int32 index = uids->Location(::GetUID(this));
+        const SectionLayout layout = own->Layout();
+        const int32 index = layout.order.Location(::GetUID(this));
         if (index < 0)
             return 0;
-        const SectionLayout layout(db, *uids);
         const int32 start = layout.starts[std::size_t(index)];
         return start < 0 ? 0 : layout.EndOf(index, throughUnprefixed) - start;
     }
@@ -291,6 +337,13 @@ private:
     bool16 fIncludePrefix = kFalse;
     NumberingStyle fStyle = NumberingStyle::kArabic;
 };
+
+UID GivenFirstPage(const ISectionInfo* info)
+{
+    if (const auto* own = dynamic_cast<const SectionInfo*>(info))
+        return own->GivenFirstPageUID();
+    return info ? info->GetFirstPageUID() : kInvalidUID;
+}
 
 } // namespace
 
