@@ -116,21 +116,20 @@ void RollBack(const Step& step)
 // also took away again.
 bool ChangesNothing(const Step& step)
 {
+    bool makes = false;
+    for (const Change& c : step.changes) {
+        if (c.kind == ChangeKind::kDirty && c.before != c.after)
+            return false;
+        makes = makes || c.kind != ChangeKind::kDirty;
+    }
+    if (!makes)
+        return true;
     std::set<std::pair<const IDataBase*, UID>> made;
     for (const Change& c : step.changes) {
-        switch (c.kind) {
-        case ChangeKind::kDirty:
-            if (c.before != c.after)
-                return false;
-            break;
-        case ChangeKind::kCreated:
+        if (c.kind == ChangeKind::kCreated)
             made.emplace(c.db, c.uid);
-            break;
-        case ChangeKind::kDeleted:
-            if (made.erase({c.db, c.uid}) == 0)
-                return false;
-            break;
-        }
+        else if (c.kind == ChangeKind::kDeleted && made.erase({c.db, c.uid}) == 0)
+            return false;
     }
     return made.empty();
 }
