@@ -25,7 +25,11 @@ public:
         : CVokUnknown<INote>(boss)
     {
     }
-    void Touch() override { PreDirty(); }
+    void Touch() override
+    {
+        PreDirty();
+        ++fValue;
+    }
     void ReadWrite(IVokStream* s, ImplementationID) { s->XferInt32(fValue); }
 
 private:

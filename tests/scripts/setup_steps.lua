@@ -1,7 +1,8 @@
 -- The document set-up, margins and columns of the application, a document and a preset, as
 -- their undo steps show them: a set that changes nothing makes no step, a side of a uniform
 -- bleed or slug sets every side, and pages added by raising the page count show the master of
--- the last page; a page given the master it shows already makes no step.
+-- the last page; a page given the master it shows already makes no step, nor does a move that
+-- leaves every page and spread where it stood.
 --
 --     quire run tests/scripts/setup_steps.lua
 
@@ -140,3 +141,32 @@ assert(app:undo() == "add")
 assert(app:undo() == "Set top")
 assert(app:undo() == "Set page_width")
 assert(app:redo() == "Set page_width" and doc.setup.page_width == 500)
+
+-- A page or a spread moved to where it stands makes no step: undo still answers the step before,
+-- in a facing and a single-sided document; a move that changes the order is one step.
+for _, facing in ipairs({ true, false }) do
+    local moved = app.documents:add{ page_count = 5, facing_pages = facing }
+    local pages, spreads = moved.pages, moved.spreads
+    local first, last = spreads[1], spreads[#spreads]
+    pages[2].frames:add{ bounds = { 10, 10, 50, 50 } }
+    local kind = facing and "facing: " or "single: "
+    for _, case in ipairs({
+        { "the last page to the end", function() pages[5]:move{ at = "end" } end },
+        { "the first page to the beginning", function() pages[1]:move{ at = "beginning" } end },
+        { "a page before the next", function() pages[2]:move{ at = "before", reference = pages[3] } end },
+        { "a page after the one before", function() pages[3]:move{ at = "after", reference = pages[2] } end },
+        { "a page after itself", function() pages[3]:move{ at = "after", reference = pages[3] } end },
+        { "the first spread to the beginning", function() first:move{ at = "beginning" } end },
+        { "the last spread to the end", function() last:move{ at = "end" } end },
+        { "a spread before the next", function() first:move{ at = "before", reference = spreads[2] } end },
+    }) do
+        local what, move = table.unpack(case)
+        move()
+        local step = app:undo()
+        assert(step == "add", kind .. what .. " made the step " .. tostring(step))
+        assert(app:redo() == "add" and #pages[2].frames == 1, kind .. what .. ": the frame came back")
+    end
+    pages[5]:move{ at = "beginning" }
+    assert(app:undo() == "move" and app:undo() == "add", kind .. "a move that changes the order is one step")
+    moved:close()
+end

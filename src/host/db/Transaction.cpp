@@ -91,10 +91,9 @@ void Revert(const Step& step)
     }
 }
 
-// Reverts a step that never became one, and hands its new UIDs out again.
-void RollBack(const Step& step)
+// Hands the UIDs of what the step made out again, once it is all gone.
+void HandOutAgain(const Step& step)
 {
-    Revert(step);
     std::map<IDataBase*, UID> first;
     for (const Change& c : step.changes)
         if (c.kind == ChangeKind::kCreated) {
@@ -104,6 +103,35 @@ void RollBack(const Step& step)
         }
     for (auto [db, uid] : first)
         db->RewindNextUID(uid);
+}
+
+// Reverts a step that never became one.
+void RollBack(const Step& step)
+{
+    Revert(step);
+    HandOutAgain(step);
+}
+
+// Whether every slot the step recorded holds the bytes it started with, and whatever it made it
+// also took away again.
+bool ChangesNothing(const Step& step)
+{
+    bool makes = false;
+    for (const Change& c : step.changes) {
+        if (c.kind == ChangeKind::kDirty && c.before != c.after)
+            return false;
+        makes = makes || c.kind != ChangeKind::kDirty;
+    }
+    if (!makes)
+        return true;
+    std::set<std::pair<const IDataBase*, UID>> made;
+    for (const Change& c : step.changes) {
+        if (c.kind == ChangeKind::kCreated)
+            made.emplace(c.db, c.uid);
+        else if (c.kind == ChangeKind::kDeleted && made.erase({c.db, c.uid}) == 0)
+            return false;
+    }
+    return made.empty();
 }
 
 void Reapply(const Step& step)
@@ -216,6 +244,13 @@ struct Manager {
         }
         if (current.changes.empty())
             return;
+        // A request that ends where it began (a page moved to where it stood) is no step, and
+        // leaves the documents unmodified. Nothing is read back, since every slot holds what it
+        // did; what the request made it took away again, and those UIDs are handed out again.
+        if (ChangesNothing(current)) {
+            HandOutAgain(current);
+            return;
+        }
         for (const Change& c : current.changes)
             c.db->SetModified(true);
         if (mode == UndoMode::kNoStep)

@@ -219,6 +219,12 @@ TEST_F(SpreadCommandsTest, MovingSpreadsKeepsTheirOrderRestacksAndUndoes)
         EXPECT_EQ(d.notation.Describe(), c.after);
         for (int32 i = 0; i < d.Spreads()->CountSpreads(); ++i)
             EXPECT_NEAR(d.Reference(d.Spreads()->GetSpreadUIDAt(i)).x, 0, kRealTolerance);
+        if (std::string(c.after) == c.before) {
+            // Spreads moved to where they stand: nothing changed, so there is no step.
+            EXPECT_EQ(StoredBytes(*d.db()), before);
+            EXPECT_NE(UndoHistory::GetUndoName().GetText(), "Move Spreads");
+            continue;
+        }
         d.ExpectUndoRedo(before, c.after, "Move Spreads");
     }
 }

@@ -64,11 +64,18 @@ TEST_F(PageMarginsTest, SettingKeepsUnchangedSidesAndZeroesImpossibleOnes)
     }
 }
 
-TEST_F(PageMarginsTest, SettingNothingStillRecordsAChange)
+// Setting nothing records the margins for the step, which then holds what it held before and so
+// is no step; a value set is one.
+TEST_F(PageMarginsTest, SettingNothingMakesNoStep)
 {
     {
         TransactionScope step("Margins", UndoMode::kRegular);
         fMargins->SetMarginValues(-1, -1, -1, -1);
+    }
+    EXPECT_FALSE(UndoHistory::CanUndo());
+    {
+        TransactionScope step("Margins", UndoMode::kRegular);
+        fMargins->SetMarginValues(12, -1, -1, -1);
     }
     EXPECT_TRUE(UndoHistory::CanUndo());
 }

@@ -76,7 +76,9 @@ TEST_F(AppTest, SettersMarkDirtyOnlyForAChange)
                 setup->SetPixelScale({1.0, 1.00000002});
             },
             true},
-        {"uniform bleed always marks", [&] { setup->SetUniformBleed(setup->GetUniformBleed()); }, true},
+        // Marks itself dirty all the same, but a step that changes no byte is none.
+        {"same uniform bleed", [&] { setup->SetUniformBleed(setup->GetUniformBleed()); }, false},
+        {"other uniform bleed", [&] { setup->SetUniformBleed(!setup->GetUniformBleed()); }, true},
         {"same page size", [&] { setup->SetPageSize(setup->GetPageSize()); }, false},
         {"pasteboard margins within 1e-8", [&] { pasteboard->SetPasteboardMargins(-1 + 1e-9, 72); }, false},
         {"new pasteboard margins", [&] { pasteboard->SetPasteboardMargins(-1, 80); }, true},
