@@ -24,9 +24,9 @@
 namespace {
 
 /// `make(from, to, facing, count)` makes `d`, pages of 400 x 600 bound `from` (three facing, or
-/// two), its master `m` of count pages, and `o`, one such page bound `to`. `dress(spread)` gives
-/// each page of the spread a frame and puts four off them, each of a size of its own: 104 below
-/// the last page, 80 above the first, 450 left of the leftmost and 450 right of the rightmost.
+/// two), its master `m` of count pages, and `o`, one such page bound `to`, with a master of its own.
+/// `dress(spread)` gives each page of the spread a frame and puts four off them, each of a size of its own:
+/// 104 below the last page, 80 above the first, 450 left of the leftmost and 450 right of the rightmost.
 constexpr const char* kOffPage = R"(
     function make(from, to, facing, count)
         d = app.documents:add{page_width = 400, page_height = 600, page_count = facing and 3 or 2,
@@ -34,6 +34,7 @@ constexpr const char* kOffPage = R"(
         o = app.documents:add{page_width = 400, page_height = 600, page_count = 1,
                               facing_pages = facing, binding = to}
         m = d.masters:add{name = "Off", page_count = count}
+        o.masters:add{name = "Own", page_count = 1}
     end
     function dress(spread)
         local pages = spread.pages
@@ -171,6 +172,8 @@ TEST_F(PasteboardCopyTest, AMastersItemsOnNoPageStayBesideTheirPagesCopy)
         int32 count;
         const char* statement;
         Places copy;
+        const char* dressed = "m";
+        int32 doc = 1; // where the copy lands: 0 d, 1 o
     };
     const Case cases[] = {
         {"left_to_right", "right_to_left", true, 2, "m:duplicate{at = 'end', reference = o}",
@@ -185,20 +188,29 @@ TEST_F(PasteboardCopyTest, AMastersItemsOnNoPageStayBesideTheirPagesCopy)
             {"(-190, 404) 50x40", "(-180, -410) 30x30", "(-670, -200) 20x20", "(650, -100) 10x10"}},
         {"left_to_right", "left_to_right", true, 3, "m:duplicate{at = 'end', reference = o}",
             {"(210, 404) 50x40", "(-580, -410) 30x30", "(-1070, -200) 20x20", "(1050, -100) 10x10"}},
+        {"left_to_right", "left_to_right", true, 3, "m:duplicate{}",
+            {"(210, 404) 50x40", "(-580, -410) 30x30", "(-1070, -200) 20x20", "(1050, -100) 10x10"}, "m", 0},
+        // A document spread copied next to a master becomes one.
+        {"left_to_right", "right_to_left", true, 1,
+            "d.spreads[2]:duplicate{at = 'after', reference = o.masters[1]}",
+            {"(-390, 404) 50x40", "(20, -410) 30x30", "(850, -200) 20x20", "(-860, -100) 10x10"},
+            "d.spreads[2]"},
     };
     ExpectRuns(std::string(kOffPage) + kOwnFrames);
     for (const Case& c : cases) {
         SCOPED_TRACE(
             std::string(c.from) + " to " + c.to + ", " + std::to_string(c.count) + " pages: " + c.statement);
         ExpectRuns(std::string("make('") + c.from + "', '" + c.to + "', " + (c.facing ? "true" : "false")
-            + ", " + std::to_string(c.count) + ")\ndress(m)\nmasters = #o.masters");
-        const Places source = OffPage(0, -1, true);
+            + ", " + std::to_string(c.count) + ")\ndress(" + c.dressed + ")\nmasters = #o.masters");
+        const bool fromSpread = std::string(c.dressed) != "m";
+        const Places source = OffPage(0, fromSpread ? 1 : -1, !fromSpread);
         UndoHistory::Clear();
-        ExpectRuns(std::string(c.statement) + "\nassert(own(o.masters[#o.masters]))");
-        EXPECT_EQ(OffPage(1, -1, true), Sorted(c.copy));
+        const std::string copy = c.doc == 0 ? "d.masters[#d.masters]" : "o.masters[#o.masters]";
+        ExpectRuns(std::string(c.statement) + "\nassert(own(" + copy + "))");
+        EXPECT_EQ(OffPage(c.doc, -1, true), Sorted(c.copy));
         ExpectRuns(
             "assert(app:undo() ~= nil and app:undo() == nil, 'one step')\nassert(#o.masters == masters)");
-        EXPECT_EQ(OffPage(0, -1, true), source);
+        EXPECT_EQ(OffPage(0, fromSpread ? 1 : -1, !fromSpread), source);
         UndoHistory::Clear();
         ExpectRuns("d:close(); o:close()");
     }
