@@ -115,6 +115,7 @@ TEST_F(PasteboardCopyTest, ASpreadsItemsOnNoPageStayBesideTheirPagesCopy)
         int32 doc; // where the copy lands: 0 d, 1 o
         Places source;
         Places copy;
+        const char* prepare = "";
     };
     const Places ltr{"(10, 404) 50x40", "(-380, -410) 30x30", "(-870, -200) 20x20", "(850, -100) 10x10"};
     // Right to left the first page lies right of the spine: the frames below the last page and
@@ -140,12 +141,18 @@ TEST_F(PasteboardCopyTest, ASpreadsItemsOnNoPageStayBesideTheirPagesCopy)
         // Within a document the copy lies as its source does.
         {"left_to_right", "left_to_right", true, "d.spreads[2]:duplicate{}", 0, ltr, ltr},
         {"right_to_left", "right_to_left", true, "d.spreads[2]:duplicate{}", 0, rtl, rtl},
+        // An island spread of three pages, 2 | 3 4 left to right, spans -400 to 800; right to
+        // left its copy runs 4 3 | 2 from -800 to 400.
+        {"left_to_right", "right_to_left", true, "d.spreads[2]:duplicate{at = 'end', reference = o}", 1,
+            {"(410, 404) 50x40", "(-380, -410) 30x30", "(-870, -200) 20x20", "(1250, -100) 10x10"},
+            {"(-790, 404) 50x40", "(20, -410) 30x30", "(850, -200) 20x20", "(-1260, -100) 10x10"},
+            "d.spreads[2].island = true\nd.spreads[2].page_count = 3\n"},
     };
     ExpectRuns(std::string(kOffPage) + kOwnFrames);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.from) + " to " + c.to + ": " + c.statement);
         ExpectRuns(std::string("make('") + c.from + "', '" + c.to + "', " + (c.facing ? "true" : "false")
-            + ", 1)\ndress(d.spreads[2])");
+            + ", 1)\n" + c.prepare + "spreads = #d.spreads\ndress(d.spreads[2])");
         EXPECT_EQ(OffPage(0, 1, false), Sorted(c.source));
         UndoHistory::Clear();
         ExpectRuns(std::string("copy = ") + c.statement + "\nassert(own(copy))");
@@ -154,7 +161,7 @@ TEST_F(PasteboardCopyTest, ASpreadsItemsOnNoPageStayBesideTheirPagesCopy)
         EXPECT_EQ(OffPage(0, 1, false),
             std::string(c.statement).find("move") != std::string::npos ? Places{} : Sorted(c.source));
         ExpectRuns("assert(app:undo() ~= nil and app:undo() == nil, 'one step')\n"
-                   "assert(#o.spreads == 1 and #d.spreads == 2)");
+                   "assert(#o.spreads == 1 and #d.spreads == spreads)");
         EXPECT_EQ(OffPage(0, 1, false), Sorted(c.source));
         EXPECT_EQ(OffPage(1, 0, false), Places{});
         UndoHistory::Clear();
