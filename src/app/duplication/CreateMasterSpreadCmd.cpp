@@ -12,9 +12,12 @@
 #include "host/db/IDataBase.h"
 #include "host/items/IDocumentLayer.h"
 #include "host/items/IHierarchy.h"
+#include "host/items/IItemBoundsUtils.h"
 #include "host/items/ISpreadLayerLink.h"
+#include "host/items/OffPagePlacement.h"
 #include "host/items/SpreadScriptCmds.h"
 #include "host/items/geometry/ITransform.h"
+#include "host/items/geometry/TransformCmds.h"
 #include "host/layers/ILayerList.h"
 #include "host/layers/ILayerUtils.h"
 #include "host/masters/IDocMasterSpreads.h"
@@ -136,6 +139,8 @@ public:
             if (!Copy(children, {fTarget, into}, &items))
                 return;
         }
+        if (fSource != fTarget && !TurnPagesAround(master))
+            return;
         TakeOverOverrides(items);
         RecordInItemMap(items);
         SetItemList(UIDList(fTarget, {master}));
@@ -146,6 +151,66 @@ public:
 private:
     VokString fPrefix;
     VokString fBaseName;
+
+    // Into a document bound the other way the copy's pages run the other way: each page, with
+    // its items, takes its mirror place about the pages' centre, and an item on no page goes
+    // with the page it lies nearest (to the page's other side when it lay beside it). The
+    // pages are then laid out as the target lays them out, so that laying them out again
+    // leaves every item where it is. False with the error set when a move failed.
+    bool TurnPagesAround(UID master) const
+    {
+        InterfacePtr<IPageStructureUtils> structure = QueryUtils<IPageStructureUtils>();
+        InterfacePtr<IItemBoundsUtils> bounds = QueryUtils<IItemBoundsUtils>();
+        InterfacePtr<ISpread> made(fTarget, master);
+        if (!structure || !bounds || !made || made->CountPages() < 2
+            || structure->GetDocumentBinding(fSource) == structure->GetDocumentBinding(fTarget))
+            return true;
+        auto boundsOf = [&](UID item) {
+            return bounds->GetItemBounds(
+                {fTarget, item}, Transform::SpreadCoordinates(), Geometry::BoundsKind::kStroke);
+        };
+        const int32 n = made->CountPages();
+        std::vector<VokRect> was;
+        VokRect all = boundsOf(made->GetPageUIDAt(0));
+        for (int32 i = 0; i < n; ++i) {
+            was.push_back(boundsOf(made->GetPageUIDAt(i)));
+            all = Union(all, was.back());
+        }
+        const VokReal middle = all.left + all.right;
+        std::vector<VokRect> now = was;
+        for (VokRect& page : now)
+            page.MoveBy({middle - page.right - page.left, 0});
+
+        const std::vector<UIDList> perPage = ItemsPerPage(*made, kTrue, n, kFalse);
+        for (int32 i = 0; i < n; ++i)
+            if (!MoveAcross(perPage[std::size_t(i)], now[std::size_t(i)].left - was[std::size_t(i)].left))
+                return false;
+        const UIDList& offPage = perPage[std::size_t(n)];
+        for (int32 j = 0; j < offPage.Length(); ++j) {
+            const VokRect box = boundsOf(offPage.At(j));
+            const int32 k = OffPagePlacement::NearestPage(was, box);
+            if (k >= 0
+                && !MoveAcross(UIDList(fTarget, {offPage.At(j)}),
+                    OffPagePlacement::ShiftAcross(was[std::size_t(k)], now[std::size_t(k)], box)))
+                return false;
+        }
+        return true;
+    }
+
+    // Moves the items across by dx, locked ones too. False with the error set when that failed.
+    bool MoveAcross(const UIDList& items, VokReal dx) const
+    {
+        if (items.IsEmpty() || std::abs(dx) < kRealTolerance)
+            return true;
+        return RunCommand(kTransformItemsCmdBoss, [&](ICommand& cmd) {
+            cmd.SetItemList(items);
+            if (auto* matrix = CmdUtils::DataOf<ITransformMatrixData>(&cmd))
+                matrix->SetTransform(Transform::SpreadCoordinates(),
+                    {0, Transform::InnerCoordinates(), 1, {}, {}, 1},
+                    {Transform::TransformKind::kConcatenate, VokMatrix::Translation(dx, 0), 0},
+                    kTransformMovesLockedItems);
+        }) == kNoError;
+    }
 
     // The boss of kCreateMasterFromSpreadCmdBoss takes a document spread as its source.
     bool IsSpreadSource() const { return ::GetClass(this) == kCreateMasterFromSpreadCmdBoss; }

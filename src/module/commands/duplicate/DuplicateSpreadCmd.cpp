@@ -4,6 +4,8 @@
 #include "host/data/IBoolData.h"
 #include "host/db/IDataBase.h"
 #include "host/items/IHierarchy.h"
+#include "host/items/IItemBoundsUtils.h"
+#include "host/items/OffPagePlacement.h"
 #include "host/items/SpreadScriptCmds.h"
 #include "host/items/geometry/ITransform.h"
 #include "host/items/geometry/TransformCmds.h"
@@ -145,13 +147,33 @@ bool CopiesPairUp(const UIDList& copies, const UIDList& sources)
     return !copies.IsEmpty() && copies.Length() == sources.Length();
 }
 
+VokRect SpreadBounds(const UIDRef& object)
+{
+    InterfacePtr<IItemBoundsUtils> bounds = QueryUtils<IItemBoundsUtils>();
+    return bounds
+        ? bounds->GetItemBounds(object, Transform::SpreadCoordinates(), Geometry::BoundsKind::kStroke)
+        : VokRect{};
+}
+
+std::vector<VokRect> PageBounds(const ISpread& spread, IDataBase* db)
+{
+    std::vector<VokRect> pages;
+    for (int32 k = 0; k < spread.CountPages(); ++k)
+        pages.push_back(SpreadBounds({db, spread.GetPageUIDAt(k)}));
+    return pages;
+}
+
 /// Moves each copy onto the target page of the index of its source's page, for spreads whose
-/// pages run opposite ways; copies of items on no page move by elsewhere.
+/// pages run opposite ways. The copy of an item on no page goes with the page its source lies
+/// nearest and keeps its distance from it, on the page's outer side when it lay beside it; one
+/// whose source cannot be told moves by elsewhere.
 ErrorCode MoveCopiesPageByPage(const ISpread& from, const ISpread& to, const UIDRef& target,
     IDataBase* sourceDb, const LayerCommands& copies, const std::vector<UIDList>& sources, VokReal elsewhere)
 {
     IDataBase* targetDb = target.GetDataBase();
     const int32 n = from.CountPages();
+    const std::vector<VokRect> fromPages = PageBounds(from, sourceDb);
+    const std::vector<VokRect> toPages = PageBounds(to, targetDb);
     std::vector<UIDList> perPage(std::size_t(n) + 1, UIDList(targetDb));
     for (std::size_t i = 0; i < copies.size(); ++i) {
         const UIDList& made = copies[i]->GetItemList();
@@ -160,15 +182,36 @@ ErrorCode MoveCopiesPageByPage(const ISpread& from, const ISpread& to, const UID
             continue;
         }
         for (int32 j = 0; j < made.Length(); ++j) {
-            const int32 k = from.FindPageIndex(ItemPage(sourceDb, sources[i].At(j)));
-            perPage[std::size_t(k >= 0 && k < n ? k : n)].Append(made.At(j));
+            const UIDRef source(sourceDb, sources[i].At(j));
+            const int32 k = from.FindPageIndex(ItemPage(sourceDb, source.GetUID()));
+            if (k >= 0 && k < n) {
+                perPage[std::size_t(k)].Append(made.At(j));
+                continue;
+            }
+            const VokRect box = SpreadBounds(source);
+            const int32 nearest = OffPagePlacement::NearestPage(fromPages, box);
+            if (nearest < 0 || std::size_t(nearest) >= toPages.size()) {
+                perPage[std::size_t(n)].Append(made.At(j));
+                continue;
+            }
+            const VokRect& was = fromPages[std::size_t(nearest)];
+            const VokRect& now = toPages[std::size_t(nearest)];
+            const UIDList copy(targetDb, {made.At(j)});
+            if (const ErrorCode moved
+                = MoveCopiesOnto(target, copy, OffPagePlacement::ShiftAcross(was, now, box));
+                moved != kNoError)
+                return moved;
+            if (const ErrorCode moved = MoveCopiesDown(copy, now.top - was.top); moved != kNoError)
+                return moved;
         }
     }
     for (int32 k = 0; k <= n; ++k) {
-        const VokReal dx = k < n
-            ? PageLeftEdge({targetDb, to.GetPageUIDAt(k)}) - PageLeftEdge({sourceDb, from.GetPageUIDAt(k)})
-            : elsewhere;
-        if (const ErrorCode moved = MoveCopiesOnto(target, perPage[std::size_t(k)], dx); moved != kNoError)
+        const UIDList& group = perPage[std::size_t(k)];
+        const VokReal dx = k < n ? toPages[std::size_t(k)].left - fromPages[std::size_t(k)].left : elsewhere;
+        const VokReal dy = k < n ? toPages[std::size_t(k)].top - fromPages[std::size_t(k)].top : 0;
+        if (const ErrorCode moved = MoveCopiesOnto(target, group, dx); moved != kNoError)
+            return moved;
+        if (const ErrorCode moved = MoveCopiesDown(group, dy); moved != kNoError)
             return moved;
     }
     return kNoError;
