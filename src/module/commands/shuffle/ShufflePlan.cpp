@@ -179,11 +179,16 @@ bool16 PlanPageShuffle(
 
     NextPageCursor cursor(spreads.get(), plan.startIndex);
     int32 number = sections->GetPageNumber(cursor.Page());
+    // A page that follows a spread kept as it is, or a page that could not pair with it for its
+    // size, starts afresh: an odd one stands alone on the right.
     bool16 previousNonUniform = kFalse;
     if (plan.startIndex > 0) {
         InterfacePtr<IGeometry> before(spreads->QuerySpreadAt(plan.startIndex - 1));
         InterfacePtr<ISpread> spread(before.get(), ISpread::kIID);
         previousNonUniform = IsSpreadNonUniform(spread.get());
+        if (!previousNonUniform && spread && spread->CountPages() > 0 && cursor.Page() != kInvalidUID)
+            previousNonUniform
+                = !ShowAlike(db, spread->GetPageUIDAt(spread->CountPages() - 1), cursor.Page());
     }
 
     while (cursor.Page() != kInvalidUID) {
@@ -194,6 +199,7 @@ bool16 PlanPageShuffle(
         InterfacePtr<ISpreadBindingLocation> location(holder, ISpreadBindingLocation::kIID);
         const int32 stored = location ? location->Get() : kBindingLocationUnset;
         SpreadPlacement record{.firstPage = page, .nonUniform = nonUniform};
+        bool unlikeNext = false;
 
         auto advance = [&] {
             cursor.Next();
@@ -227,9 +233,12 @@ bool16 PlanPageShuffle(
                 if (nextOpens)
                     number = starts.startNumbers[*nextOpens];
                 bool alone = next == kInvalidUID;
-                if (!alone && cursor.SpreadIndex() != holderIndex
-                    && (nonUniformAt(cursor.SpreadIndex(), cursor.Spread()) || !ShowAlike(db, page, next)))
-                    alone = true;
+                if (!alone && cursor.SpreadIndex() != holderIndex) {
+                    if (nonUniformAt(cursor.SpreadIndex(), cursor.Spread()))
+                        alone = true;
+                    else if (!ShowAlike(db, page, next))
+                        alone = unlikeNext = true;
+                }
                 if (!alone && nextOpens && (!IsOdd(number) || starts.labelled[*nextOpens]))
                     alone = true;
                 if (!alone) {
@@ -239,7 +248,7 @@ bool16 PlanPageShuffle(
             }
         }
         plan.placements.push_back(record);
-        previousNonUniform = nonUniform;
+        previousNonUniform = nonUniform || unlikeNext;
     }
     return kTrue;
 }
