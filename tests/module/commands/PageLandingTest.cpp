@@ -324,4 +324,23 @@ TEST_F(ShownSizeTest, AnOddPageAfterOneThatCannotPairForItsSizeStandsOnTheRight)
     });
 }
 
+TEST_F(ShownSizeTest, APageKeepsItsResolutionWherePagesOfOneShownSizeDifferInIt)
+{
+    // Worked out by hand from d = [a][b c][d36], d half the size at resolution 36: it shows at
+    // the size of the others but does not pair with them, and so keeps its resolution.
+    ExpectCases({
+        {"half", "", "d.pages[1]:delete()", "[br][cl][d36r] [xr][yl zr]", "[br][cl][d36r] [xr][yl zr]"},
+        {"half", "", "d.pages[1]:move{}", "[br][cl][d36r][al] [xr][yl zr]", "[br][cl][d36r][al] [xr][yl zr]"},
+        {"half", "", "d.pages:add{at = 'beginning'}", "[?r][al br][cl][d36r] [xr][yl zr]",
+            "[?r][al br][cl][d36r] [xr][yl zr]"},
+        {"half", "", "d.pages[4]:duplicate{at = 'after', reference = d.pages[1]}",
+            "[ar][d36l][br][cl][d36r] [xr][yl zr]", "[ar][d36l][br][cl][d36r] [xr][yl zr]"},
+        {"half", "", "d.pages[4]:move{at = 'after', reference = e.pages[1]}",
+            "[ar][bl cr] [xr][d36l][yr][zl]", "[ar][bl cr] [xr][d36l][yr][zl]"},
+        {"half", "d.pages[1]:delete()\nd.setup.facing_pages = false",
+            "(function() d.setup.facing_pages = true end)()", "[br][cl][d36r] [xr][yl zr]",
+            "[br][cl][d36r] [xr][yl zr]"},
+    });
+}
+
 } // namespace
