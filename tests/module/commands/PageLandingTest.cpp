@@ -205,3 +205,142 @@ TEST_F(PageLandingTest, ACopyAtTheEndKeepsItsSpreadWhereTheLastSpreadCannotTakeI
             "spreads() == before");
     }
 }
+
+namespace {
+
+/// `make(kind, binding)` makes `d`, four facing pages a to d, or five a to e, and `e`, three
+/// facing pages x, y, z of d's size, both of that binding. Kind "scaled": A5 pages
+/// [a][bc][de] whose second spread shows at resolution 36, so that b and c show at twice the
+/// size of the others. Kind "half": Letter pages [a][bc][d] whose d is half as wide and high
+/// and shows at resolution 36, so at the size of the others. `layout()` writes d's spreads and
+/// then e's, each page with its resolution where it is not 72 and its side as it would be in
+/// a left-to-right document (left and right exchanged under the other binding), an i after an
+/// island.
+constexpr const char* kShownSizes = R"(
+    function make(kind, binding)
+        local size = kind == "scaled" and "A5" or "Letter"
+        d = app.documents:add{page_size = size, page_count = kind == "scaled" and 5 or 4,
+                              facing_pages = true, binding = binding}
+        e = app.documents:add{page_size = size, page_count = 3, facing_pages = true, binding = binding}
+        for i, p in ipairs(d.pages) do p.label = string.char(96 + i) end
+        for i, p in ipairs(e.pages) do p.label = string.char(119 + i) end
+        if kind == "scaled" then
+            d.pages[2].resolution = 36
+        else
+            local p = d.pages[4]
+            local g = p.geometric_bounds
+            p.geometric_bounds = {g[1], g[2], g[1] + 396, g[2] + 306}
+            p.resolution = 36
+        end
+    end
+    local function spreads(doc)
+        local mirrored = doc.setup.binding == "right_to_left"
+        local s = ""
+        for _, spread in ipairs(doc.spreads) do
+            s = s .. "["
+            for k, p in ipairs(spread.pages) do
+                local side = p.side:sub(1, 1)
+                if mirrored then side = side == "l" and "r" or side == "r" and "l" or side end
+                s = s .. (k > 1 and " " or "") .. (p.label ~= "" and p.label or "?")
+                    .. (math.abs(p.resolution - 72) > 1e-9 and string.format("%g", p.resolution) or "") .. side
+            end
+            s = s .. "]" .. (spread.island and "i" or "")
+        end
+        return s
+    end
+    function layout() return spreads(d) .. " " .. spreads(e) end
+)";
+
+struct ShownSizeCase {
+    const char* kind;
+    const char* setup;
+    const char* statement;
+    /// The layout for scripts of version 3 and of version 5.
+    const char* v3;
+    const char* v5;
+};
+
+class ShownSizeTest : public ScriptTest {
+public:
+    /// Runs each case in both bindings under scripts of versions 3 and 5: the statement is
+    /// one step, gives the layout of its version, and its undo gives back the layout before.
+    void ExpectCases(std::initializer_list<ShownSizeCase> cases)
+    {
+        for (FormatID version : {ScriptInfo::kTov3ScriptVersion, ScriptInfo::kTov5ScriptVersion}) {
+            MakeEngine(version);
+            ExpectRuns(kShownSizes);
+            for (const char* binding : {"left_to_right", "right_to_left"})
+                for (const ShownSizeCase& c : cases) {
+                    SCOPED_TRACE(std::string(c.statement) + " in " + binding + ", version "
+                        + (version == ScriptInfo::kTov3ScriptVersion ? "3" : "5"));
+                    ExpectRuns(std::string("make('") + c.kind + "', '" + binding + "')\n" + c.setup
+                        + "\nbefore = layout()");
+                    UndoHistory::Clear();
+                    const char* wanted = version == ScriptInfo::kTov3ScriptVersion ? c.v3 : c.v5;
+                    ExpectOneStep(c.statement, std::string("layout() == '") + wanted + "'", "layout()",
+                        "layout() == before");
+                }
+        }
+    }
+};
+
+TEST_F(ShownSizeTest, AnOddPageAfterOneThatCannotPairForItsSizeStandsOnTheRight)
+{
+    // Worked out by hand from d = [a][b36 c36][d e]: pages pair across spreads only where they
+    // show at one size and resolution; a page left alone on the left for that reason is
+    // followed, as after an island, by an odd page standing alone on the right.
+    ExpectCases({
+        {"scaled", "", "d.spreads[2]:move{at = 'beginning'}", "[b36r][c36l][ar][dl er] [xr][yl zr]",
+            "[b36r][c36l][ar][dl er] [xr][yl zr]"},
+        {"scaled", "", "d.spreads[2]:duplicate{at = 'beginning'}",
+            "[b36r][c36l][ar][b36l c36r][dl er] [xr][yl zr]",
+            "[b36r][c36l][ar][b36l c36r][dl er] [xr][yl zr]"},
+        {"scaled", "", "d.spreads[2]:move{at = 'beginning', reference = e}",
+            "[ar][dl er] [b36r][c36l][xr][yl zr]", "[ar][dl er] [b36r][c36l][xr][yl zr]"},
+        {"scaled", "d.spreads[3].island = true", "d.spreads[2]:move{at = 'beginning'}",
+            "[b36r][c36l][ar][dl er]i [xr][yl zr]", "[b36r][c36l][ar][dl er]i [xr][yl zr]"},
+        {"scaled", "", "d.pages:add{at = 'beginning'}", "[?r][al][b36r][c36l][dr][el] [xr][yl zr]",
+            "[?r][al][b36r][c36l][dr][el] [xr][yl zr]"},
+        {"scaled", "", "d.pages[1]:delete()", "[b36r][c36l][dr][el] [xr][yl zr]",
+            "[b36r][c36l][dr][el] [xr][yl zr]"},
+        {"scaled", "", "d.pages[5]:move{at = 'beginning'}", "[er][al][b36r][c36l][dr] [xr][yl zr]",
+            "[er][al][b36r][c36l][dr] [xr][yl zr]"},
+        {"scaled", "", "d.pages[1]:move{}", "[b36r][c36l][dr][el ar] [xr][yl zr]",
+            "[b36r][c36l][dr][el ar] [xr][yl zr]"},
+        // Before version 5 the copies go one after the other and come out reversed.
+        {"scaled", "", "d.pages:duplicate({d.pages[2], d.pages[3]}, {at = 'beginning'})",
+            "[c36r][b36l][ar][b36l c36r][dl er] [xr][yl zr]",
+            "[b36r][c36l][ar][b36l c36r][dl er] [xr][yl zr]"},
+        // The page set-up shares the pages out by the same rule.
+        {"scaled", "d.spreads[2]:move{at = 'beginning'}\nd.setup.facing_pages = false",
+            "(function() d.setup.facing_pages = true end)()", "[b36r][c36l][ar][dl er] [xr][yl zr]",
+            "[b36r][c36l][ar][dl er] [xr][yl zr]"},
+        {"scaled", "d.spreads[2]:move{at = 'beginning'}", "(function() d.setup.page_count = 7 end)()",
+            "[b36r][c36l][ar][dl er][?l ?r] [xr][yl zr]", "[b36r][c36l][ar][dl er][?l ?r] [xr][yl zr]"},
+        {"scaled", "d.spreads[2]:move{at = 'beginning'}",
+            "(function() d.setup.binding = d.setup.binding == 'left_to_right' and 'right_to_left' or "
+            "'left_to_right' end)()",
+            "[b36r][c36l][ar][dl er] [xr][yl zr]", "[b36r][c36l][ar][dl er] [xr][yl zr]"},
+    });
+}
+
+TEST_F(ShownSizeTest, APageKeepsItsResolutionWherePagesOfOneShownSizeDifferInIt)
+{
+    // Worked out by hand from d = [a][b c][d36], d half the size at resolution 36: it shows at
+    // the size of the others but does not pair with them, and so keeps its resolution.
+    ExpectCases({
+        {"half", "", "d.pages[1]:delete()", "[br][cl][d36r] [xr][yl zr]", "[br][cl][d36r] [xr][yl zr]"},
+        {"half", "", "d.pages[1]:move{}", "[br][cl][d36r][al] [xr][yl zr]", "[br][cl][d36r][al] [xr][yl zr]"},
+        {"half", "", "d.pages:add{at = 'beginning'}", "[?r][al br][cl][d36r] [xr][yl zr]",
+            "[?r][al br][cl][d36r] [xr][yl zr]"},
+        {"half", "", "d.pages[4]:duplicate{at = 'after', reference = d.pages[1]}",
+            "[ar][d36l][br][cl][d36r] [xr][yl zr]", "[ar][d36l][br][cl][d36r] [xr][yl zr]"},
+        {"half", "", "d.pages[4]:move{at = 'after', reference = e.pages[1]}",
+            "[ar][bl cr] [xr][d36l][yr][zl]", "[ar][bl cr] [xr][d36l][yr][zl]"},
+        {"half", "d.pages[1]:delete()\nd.setup.facing_pages = false",
+            "(function() d.setup.facing_pages = true end)()", "[br][cl][d36r] [xr][yl zr]",
+            "[br][cl][d36r] [xr][yl zr]"},
+    });
+}
+
+} // namespace

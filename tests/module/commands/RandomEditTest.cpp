@@ -241,7 +241,8 @@ struct Model {
 
     /// The pages from the spread at from on, regrouped as the document's pages per spread and
     /// numbering ask (the sections as the model knows them): a facing page with an odd number starts
-    /// a spread alone when it is the first page or follows an island; otherwise pages pair up
+    /// a spread alone when it is the first page or follows an island or a page of another spread
+    /// that differs from it in size or scale; otherwise pages pair up
     /// unless the next one lies on another island, or on another spread and differs in size or
     /// scale. Islands, spreads of mixed sizes, and every spread while shuffling is off, keep
     /// their pages. Each spread then shows at the scale its first page showed at, so that no
@@ -263,7 +264,21 @@ struct Model {
         std::vector<int32> numbers;
         std::vector<const SectionStart*> opens;
         Number(numbers, opens);
-        bool previousIsland = from > 0 && KeepsTogether(spreads[std::size_t(from - 1)]);
+        // Pages pair across spreads only when they have one size and one scale: a spread of
+        // mixed sizes would keep them together from then on, and every page keeps the
+        // resolution it shows at.
+        auto unlike = [&](const ModelSpread& a, UID p, const ModelSpread& b, UID q) {
+            return a.scale != b.scale || !Alike(SizeOf(p), SizeOf(q));
+        };
+        // A page after an island, or after a page it could not pair with, starts afresh.
+        bool previousIsland = false;
+        if (from > 0) {
+            const ModelSpread& previous = spreads[std::size_t(from - 1)];
+            previousIsland = KeepsTogether(previous)
+                || (!previous.pages.empty() && !flat.empty()
+                    && unlike(
+                        previous, previous.pages.back(), spreads[std::size_t(from)], flat.front().page));
+        }
         std::vector<ModelSpread> out(spreads.begin(), spreads.begin() + from);
         // The number runs on from the first page's, page by page; only where pages are grouped
         // does a section's first page set it to its own.
@@ -276,6 +291,7 @@ struct Model {
             int32 count = 1;
             std::optional<int32> location;
             const bool together = KeepsTogether(holder);
+            bool unlikeNext = false;
             if (!allowShuffle || together) {
                 count = int32(holder.pages.size());
                 record.island = holder.island;
@@ -288,8 +304,9 @@ struct Model {
                 n += 1;
             } else {
                 // A section's odd first page stands alone on the right, and so does an odd page
-                // after an island; a page pairs with the next unless that one lies on another
-                // island or starts a section of an even number or with a prefix.
+                // after an island or after a page it could not pair with; a page pairs with the
+                // next unless that one lies on another island, or on another spread at another
+                // size or scale, or starts a section of an even number or with a prefix.
                 const std::size_t at = std::size_t(before) + i;
                 if (opens[at])
                     n = numbers[at];
@@ -303,14 +320,11 @@ struct Model {
                     const SectionStart* nextOpens = next ? opens[at + 1] : nullptr;
                     if (nextOpens)
                         n = numbers[at + 1];
-                    // Nor do pages pair across spreads unless they have one size and one
-                    // scale: a spread of mixed sizes would keep them together from then on,
-                    // and every page keeps the resolution it shows at.
                     const ModelSpread& nextHolder = next ? spreads[std::size_t(flat[i + 1].spread)] : holder;
-                    if (next
-                        && !(flat[i + 1].spread != flat[i].spread
-                            && (KeepsTogether(nextHolder) || nextHolder.scale != holder.scale
-                                || !Alike(SizeOf(flat[i + 1].page), SizeOf(flat[i].page))))
+                    const bool across = next && flat[i + 1].spread != flat[i].spread;
+                    unlikeNext = across && !KeepsTogether(nextHolder)
+                        && unlike(holder, flat[i].page, nextHolder, flat[i + 1].page);
+                    if (next && !(across && (KeepsTogether(nextHolder) || unlikeNext))
                         && !(nextOpens && (!odd(n) || nextOpens->labelled))) {
                         count = 2;
                         n += 1;
@@ -321,7 +335,7 @@ struct Model {
                 record.pages.push_back(flat[i + std::size_t(k)].page);
             record.binding = StoredLocation(location, count);
             i += std::size_t(count);
-            previousIsland = together;
+            previousIsland = together || unlikeNext;
             out.push_back(record);
         }
         // Each planned spread is the spread at its index while the pages move: surplus pages go

@@ -206,7 +206,8 @@ TEST_F(PageScriptMethodsTest, AMasterEmptiedByAMoveGoesAndItsPagesShowNone)
 TEST_F(PageScriptMethodsTest, PagesSharedOutAgainKeepTheResolutionTheyShowAt)
 {
     // b and c show at 36 in their spread, the others at 72; pages of the two resolutions never
-    // pair, and none takes the resolution of the spread the sharing out moves it into.
+    // pair, none takes the resolution of the spread the sharing out moves it into, and an odd
+    // page after a page left alone so stands alone on the right.
     ExpectRuns(R"(
         doc.pages[2].resolution = 36
         function shown()
@@ -222,8 +223,8 @@ TEST_F(PageScriptMethodsTest, PagesSharedOutAgainKeepTheResolutionTheyShowAt)
     UndoHistory::Clear();
     const char* const statements[][2] = {
         {"doc.pages[4]:move{at = 'after', reference = doc.pages[1], binding = 'left'}",
-            "[a72][d72][b36c36][e72]"},
-        {"doc.pages[1]:move{at = 'after', reference = doc.pages[3]}", "[b36][c36][a72d72][e72]"},
+            "[a72][d72][b36][c36][e72]"},
+        {"doc.pages[1]:move{at = 'after', reference = doc.pages[3]}", "[b36][c36][a72][d72e72]"},
     };
     for (const auto& [statement, after] : statements)
         ExpectOneStep(statement, std::string("shown() == '") + after + "'", "shown()",

@@ -7,6 +7,7 @@
 #include "host/items/IItemBoundsUtils.h"
 #include "host/items/ISpreadBindingLocation.h"
 #include "host/items/geometry/IGeometry.h"
+#include "host/items/geometry/IPageTransformUtils.h"
 #include "host/items/geometry/Transform.h"
 #include "host/om/Boss.h"
 #include "host/om/InterfacePtr.h"
@@ -27,10 +28,11 @@
 
 namespace {
 
-/// Whether two pages show at the same size on the pasteboard: their own sizes and the scales of
-/// their spreads alike. Pages that differ do not pair across spreads, since a spread of mixed
-/// pages is never regrouped again.
-bool ShowAlike(IDataBase* db, UID first, UID second)
+/// Whether two pages, each on its spread, show at the same size on the pasteboard and at the
+/// same resolution: their own sizes and the scales of their spreads alike. Pages that differ do
+/// not pair across spreads: a spread of mixed pages is never regrouped again, and a page that
+/// joined a spread of another scale would show at that scale.
+bool ShowAlike(IDataBase* db, UID first, const ISpread* firstSpread, UID second, const ISpread* secondSpread)
 {
     InterfacePtr<IItemBoundsUtils> utils = QueryUtils<IItemBoundsUtils>();
     if (!utils)
@@ -39,7 +41,16 @@ bool ShowAlike(IDataBase* db, UID first, UID second)
         = utils->GetItemBounds({db, first}, Transform::PasteboardCoordinates(), Geometry::BoundsKind::kPath);
     const VokRect b
         = utils->GetItemBounds({db, second}, Transform::PasteboardCoordinates(), Geometry::BoundsKind::kPath);
-    return RealEqual(a.Width(), b.Width()) && RealEqual(a.Height(), b.Height());
+    if (!RealEqual(a.Width(), b.Width()) || !RealEqual(a.Height(), b.Height()))
+        return false;
+    InterfacePtr<IPageTransformUtils> transforms = QueryUtils<IPageTransformUtils>();
+    if (!transforms || !firstSpread || !secondSpread)
+        return true;
+    std::vector<std::pair<VokReal, VokReal>> scales;
+    transforms->GetItemScales(
+        UIDList(db, {GetUIDRef(firstSpread).GetUID(), GetUIDRef(secondSpread).GetUID()}), scales,
+        Transform::PasteboardCoordinates());
+    return scales.size() < 2 || RealEqual(scales[0].first, scales[1].first);
 }
 
 bool IsOdd(int32 number)
@@ -179,11 +190,16 @@ bool16 PlanPageShuffle(
 
     NextPageCursor cursor(spreads.get(), plan.startIndex);
     int32 number = sections->GetPageNumber(cursor.Page());
+    // A page that follows a spread kept as it is, or a page that could not pair with it for its
+    // size or resolution, starts afresh: an odd one stands alone on the right.
     bool16 previousNonUniform = kFalse;
     if (plan.startIndex > 0) {
         InterfacePtr<IGeometry> before(spreads->QuerySpreadAt(plan.startIndex - 1));
         InterfacePtr<ISpread> spread(before.get(), ISpread::kIID);
         previousNonUniform = IsSpreadNonUniform(spread.get());
+        if (!previousNonUniform && spread && spread->CountPages() > 0 && cursor.Page() != kInvalidUID)
+            previousNonUniform = !ShowAlike(db, spread->GetPageUIDAt(spread->CountPages() - 1), spread.get(),
+                cursor.Page(), cursor.Spread());
     }
 
     while (cursor.Page() != kInvalidUID) {
@@ -194,6 +210,7 @@ bool16 PlanPageShuffle(
         InterfacePtr<ISpreadBindingLocation> location(holder, ISpreadBindingLocation::kIID);
         const int32 stored = location ? location->Get() : kBindingLocationUnset;
         SpreadPlacement record{.firstPage = page, .nonUniform = nonUniform};
+        bool unlikeNext = false;
 
         auto advance = [&] {
             cursor.Next();
@@ -227,9 +244,12 @@ bool16 PlanPageShuffle(
                 if (nextOpens)
                     number = starts.startNumbers[*nextOpens];
                 bool alone = next == kInvalidUID;
-                if (!alone && cursor.SpreadIndex() != holderIndex
-                    && (nonUniformAt(cursor.SpreadIndex(), cursor.Spread()) || !ShowAlike(db, page, next)))
-                    alone = true;
+                if (!alone && cursor.SpreadIndex() != holderIndex) {
+                    if (nonUniformAt(cursor.SpreadIndex(), cursor.Spread()))
+                        alone = true;
+                    else if (!ShowAlike(db, page, holder, next, cursor.Spread()))
+                        alone = unlikeNext = true;
+                }
                 if (!alone && nextOpens && (!IsOdd(number) || starts.labelled[*nextOpens]))
                     alone = true;
                 if (!alone) {
@@ -239,7 +259,7 @@ bool16 PlanPageShuffle(
             }
         }
         plan.placements.push_back(record);
-        previousNonUniform = nonUniform;
+        previousNonUniform = nonUniform || unlikeNext;
     }
     return kTrue;
 }
