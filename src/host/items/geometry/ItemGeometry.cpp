@@ -3,13 +3,40 @@
 #include "host/items/geometry/IGeometry.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <vector>
 
 namespace {
-using Polygon = std::vector<VokPoint>;
+using Quad = std::array<VokPoint, 4>;
 
-Polygon Corners(const VokRect& r, const VokMatrix& m)
+// A parallelogram as the clips leave it. Each clip adds at most one corner to a convex polygon
+// and at most doubles any other (one with corners that are not numbers), so 64 always suffice:
+// these overlap tests run for every item on every page that a change moves, and stay off the
+// heap.
+class Polygon {
+public:
+    explicit Polygon(const Quad& corners)
+    {
+        for (const VokPoint& p : corners)
+            push_back(p);
+    }
+    Polygon() = default;
+
+    std::size_t size() const { return fSize; }
+    VokPoint operator[](std::size_t i) const { return {fCorners[i].x, fCorners[i].y}; }
+    void push_back(const VokPoint& p) { fCorners[fSize++] = {p.x, p.y}; }
+    void clear() { fSize = 0; }
+
+private:
+    // Left unset: only the first fSize are read.
+    struct Corner {
+        VokReal x, y;
+    };
+    Corner fCorners[64];
+    std::size_t fSize = 0;
+};
+
+Quad Corners(const VokRect& r, const VokMatrix& m)
 {
     return {m.Transform(VokPoint{r.left, r.top}), m.Transform(VokPoint{r.right, r.top}),
         m.Transform(VokPoint{r.right, r.bottom}), m.Transform(VokPoint{r.left, r.bottom})};
@@ -17,22 +44,22 @@ Polygon Corners(const VokRect& r, const VokMatrix& m)
 
 // Clips the polygon to one side of an axis-parallel line: keep(p) tells the inside, cut(a, b)
 // the crossing point of the edge a-b with the line.
-template <class Keep, class Cut> Polygon ClipSide(const Polygon& in, Keep keep, Cut cut)
+template <class Keep, class Cut> void ClipSide(const Polygon& in, Polygon& out, Keep keep, Cut cut)
 {
-    Polygon out;
+    out.clear();
     for (std::size_t i = 0; i < in.size(); ++i) {
-        const VokPoint& a = in[i];
-        const VokPoint& b = in[(i + 1) % in.size()];
+        const VokPoint a = in[i];
+        const VokPoint b = in[(i + 1) % in.size()];
         const bool ka = keep(a), kb = keep(b);
         if (ka)
             out.push_back(a);
         if (ka != kb)
             out.push_back(cut(a, b));
     }
-    return out;
 }
 
-Polygon Clip(Polygon p, const VokRect& r)
+// Clips p to r; the answer is p again.
+Polygon& Clip(Polygon& p, const VokRect& r)
 {
     auto atX = [](VokReal x) {
         return [x](const VokPoint& a, const VokPoint& b) {
@@ -46,14 +73,15 @@ Polygon Clip(Polygon p, const VokRect& r)
             return VokPoint{a.x + t * (b.x - a.x), y};
         };
     };
-    p = ClipSide(
-        p, [&](const VokPoint& q) { return q.x >= r.left; }, atX(r.left));
-    p = ClipSide(
-        p, [&](const VokPoint& q) { return q.x <= r.right; }, atX(r.right));
-    p = ClipSide(
-        p, [&](const VokPoint& q) { return q.y >= r.top; }, atY(r.top));
-    p = ClipSide(
-        p, [&](const VokPoint& q) { return q.y <= r.bottom; }, atY(r.bottom));
+    Polygon other;
+    ClipSide(
+        p, other, [&](const VokPoint& q) { return q.x >= r.left; }, atX(r.left));
+    ClipSide(
+        other, p, [&](const VokPoint& q) { return q.x <= r.right; }, atX(r.right));
+    ClipSide(
+        p, other, [&](const VokPoint& q) { return q.y >= r.top; }, atY(r.top));
+    ClipSide(
+        other, p, [&](const VokPoint& q) { return q.y <= r.bottom; }, atY(r.bottom));
     return p;
 }
 
@@ -61,8 +89,8 @@ VokReal Area(const Polygon& p)
 {
     VokReal twice = 0;
     for (std::size_t i = 0; i < p.size(); ++i) {
-        const VokPoint& a = p[i];
-        const VokPoint& b = p[(i + 1) % p.size()];
+        const VokPoint a = p[i];
+        const VokPoint b = p[(i + 1) % p.size()];
         twice += a.x * b.y - b.x * a.y;
     }
     return std::abs(twice) / 2;
@@ -70,9 +98,9 @@ VokReal Area(const Polygon& p)
 
 // Separating axes of a parallelogram and a rectangle: the two axes of each. Touching
 // counts as meeting, within the tolerance.
-bool Separated(const Polygon& p, const Polygon& q, VokPoint axis)
+bool Separated(const Quad& p, const Quad& q, VokPoint axis)
 {
-    auto project = [&](const Polygon& poly) {
+    auto project = [&](const Quad& poly) {
         VokReal lo = axis.x * poly[0].x + axis.y * poly[0].y, hi = lo;
         for (const VokPoint& v : poly) {
             const VokReal d = axis.x * v.x + axis.y * v.y;
@@ -90,8 +118,8 @@ bool Separated(const Polygon& p, const Polygon& q, VokPoint axis)
 
 bool IntersectOrAbut(const VokRect& rect, const VokMatrix& m, const VokRect& other)
 {
-    const Polygon p = Corners(rect, m);
-    const Polygon q = Corners(other, VokMatrix{});
+    const Quad p = Corners(rect, m);
+    const Quad q = Corners(other, VokMatrix{});
     const VokPoint axes[]
         = {{1, 0}, {0, 1}, {-(p[1].y - p[0].y), p[1].x - p[0].x}, {-(p[3].y - p[0].y), p[3].x - p[0].x}};
     for (const VokPoint& axis : axes) {
@@ -105,7 +133,8 @@ bool IntersectOrAbut(const VokRect& rect, const VokMatrix& m, const VokRect& oth
 
 VokReal IntersectionArea(const VokRect& rect, const VokMatrix& m, const VokRect& other)
 {
-    const Polygon clipped = Clip(Corners(rect, m), other);
+    Polygon corners(Corners(rect, m));
+    const Polygon& clipped = Clip(corners, other);
     return clipped.size() < 3 ? 0.0 : Area(clipped);
 }
 
