@@ -292,6 +292,7 @@ TEST_F(TransactionTest, AnExceptionFromAnInnerCommandRollsBackLikeAnErrorAndEnds
     } catch (const CmdUtils::FailureInjection::InjectedFailure&) {
         ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
     }
+    EXPECT_TRUE(CmdUtils::FailureInjection::Disarm());
     EXPECT_EQ(CmdUtils::EndCommandSequence(outer), kGenericFailure);
     EXPECT_FALSE(Transaction::IsOpen());
     EXPECT_EQ(ValueOf(uid), 7);
