@@ -162,6 +162,13 @@ TEST_F(TransactionTest, UndoAndRedoRestoreChangedCreatedAndDeletedObjects)
     EXPECT_EQ(ValueOf(born), 3);
     EXPECT_FALSE(fDataBase->IsValidUID(doomed));
     EXPECT_FALSE(UndoHistory::CanRedo());
+    // The step keeps what it restores from: a second round gives the same.
+    ASSERT_TRUE(UndoHistory::Undo());
+    EXPECT_EQ(ValueOf(kept), 7);
+    EXPECT_EQ(ValueOf(doomed), 5);
+    ASSERT_TRUE(UndoHistory::Redo());
+    EXPECT_EQ(ValueOf(kept), 2);
+    EXPECT_EQ(ValueOf(born), 3);
     // UIDs are never reused.
     EXPECT_GT(fDataBase->NewObject(kTestObjectBoss).Get(), born.Get());
 }
@@ -292,6 +299,7 @@ TEST_F(TransactionTest, AnExceptionFromAnInnerCommandRollsBackLikeAnErrorAndEnds
     } catch (const CmdUtils::FailureInjection::InjectedFailure&) {
         ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
     }
+    EXPECT_TRUE(CmdUtils::FailureInjection::Disarm());
     EXPECT_EQ(CmdUtils::EndCommandSequence(outer), kGenericFailure);
     EXPECT_FALSE(Transaction::IsOpen());
     EXPECT_EQ(ValueOf(uid), 7);

@@ -68,13 +68,19 @@ void Unlink(const Change& c)
         boss->Release();
 }
 
-void Restore(const Change& c, const IVokStream::Bytes& bytes)
+// Reads the slot back from bytes, which the stream borrows for the time and gives back (even
+// when reading throws), so that undo and redo copy nothing.
+void Restore(const Change& c, IVokStream::Bytes& bytes)
 {
-    IVokStream in = IVokStream::ForReading(bytes);
-    (*c.boss).ReadWriteSlot(c.slot, in);
+    struct Lent {
+        IVokStream stream;
+        IVokStream::Bytes& owner;
+        ~Lent() { owner = stream.TakeBytes(); }
+    } in{IVokStream::ForReading(std::move(bytes)), bytes};
+    (*c.boss).ReadWriteSlot(c.slot, in.stream);
 }
 
-void Revert(const Step& step)
+void Revert(Step& step)
 {
     for (auto it = step.changes.rbegin(); it != step.changes.rend(); ++it) {
         switch (it->kind) {
@@ -106,7 +112,7 @@ void HandOutAgain(const Step& step)
 }
 
 // Reverts a step that never became one.
-void RollBack(const Step& step)
+void RollBack(Step& step)
 {
     Revert(step);
     HandOutAgain(step);
@@ -134,9 +140,9 @@ bool ChangesNothing(const Step& step)
     return made.empty();
 }
 
-void Reapply(const Step& step)
+void Reapply(Step& step)
 {
-    for (const Change& c : step.changes) {
+    for (Change& c : step.changes) {
         switch (c.kind) {
         case ChangeKind::kDirty:
             Restore(c, c.after);

@@ -9,9 +9,49 @@ class IDataBase;
 struct BossLayout;
 class IVokStream;
 
+/// The part of a boss class's layout that a query reads: where each interface's implementation
+/// lies, by open addressing in a power-of-two table at most half full. It is inline, since
+/// queries outnumber every other call of the object model.
+struct BossQueryTable {
+    struct Cell {
+        VokIID iid;
+        /// Where the implementation's pointer lies from the start of the boss; -1 in an empty cell.
+        int32 offset = -1;
+    };
+
+    /// The offset for iid, -1 for an interface the class does not have. The high bits of a
+    /// multiplicative hash pick the first cell to look at: interface IDs run in sequences.
+    int32 Find(VokIID iid) const
+    {
+        for (uint32 i = (iid.value * 0x9E3779B1u) >> shift;; i = (i + 1) & mask) {
+            const Cell& cell = cells[i];
+            if (cell.offset < 0 || cell.iid == iid)
+                return cell.offset;
+        }
+    }
+
+    const Cell* cells;
+    uint32 shift;
+    uint32 mask;
+};
+
 class Boss final : public IVokUnknown {
 public:
-    IVokUnknown* QueryInterface(VokIID iid) const override;
+    IVokUnknown* QueryInterface(VokIID iid) const override
+    {
+        if (iid == IID_ICONTROLLINGUNKNOWN) {
+            AddRef();
+            return const_cast<Boss*>(this);
+        }
+        const int32 offset = fTable.Find(iid);
+        if (offset < 0)
+            return nullptr;
+        IVokUnknown* impl
+            = *reinterpret_cast<IVokUnknown* const*>(reinterpret_cast<const char*>(this) + offset);
+        if (impl)
+            AddRef();
+        return impl;
+    }
     void AddRef() const override { ++fRefCount; }
     // Inline, so that the implementations' Release and InterfacePtr drop a reference without
     // a call; only the last one goes out to Destroy.
@@ -42,26 +82,52 @@ public:
     static Boss* Create(const BossLayout& layout, IDataBase* db, UID uid);
 
 private:
-    Boss(const BossLayout& layout, IDataBase* db, UID uid)
-        : fLayout(layout)
-        , fDataBase(db)
-        , fUID(uid)
-    {
-    }
+    Boss(const BossLayout& layout, IDataBase* db, UID uid);
     ~Boss() override = default;
     IVokUnknown** Slots() const;
     /// Takes the implementations down and frees the boss.
     void Destroy() const;
 
-    const BossLayout& fLayout;
+    const BossLayout& Layout() const;
+
+    // The boss's class layout, which begins with its query table.
+    const BossQueryTable& fTable;
     IDataBase* fDataBase;
     UID fUID;
     mutable int32 fRefCount = 1;
 };
 
 /// The boss of any implementation or interface, not counted; nullptr for nullptr.
-Boss* GetBoss(const IVokUnknown* obj);
-UID GetUID(const IVokUnknown* obj);
-IDataBase* GetDataBase(const IVokUnknown* obj);
-UIDRef GetUIDRef(const IVokUnknown* obj);
-ClassID GetClass(const IVokUnknown* obj);
+inline Boss* GetBoss(const IVokUnknown* obj)
+{
+    if (!obj)
+        return nullptr;
+    auto* boss = static_cast<Boss*>(obj->QueryInterface(IID_ICONTROLLINGUNKNOWN));
+    if (boss)
+        boss->Release();
+    return boss;
+}
+
+inline UID GetUID(const IVokUnknown* obj)
+{
+    Boss* boss = GetBoss(obj);
+    return boss ? boss->GetUID() : kInvalidUID;
+}
+
+inline IDataBase* GetDataBase(const IVokUnknown* obj)
+{
+    Boss* boss = GetBoss(obj);
+    return boss ? boss->GetDataBase() : nullptr;
+}
+
+inline UIDRef GetUIDRef(const IVokUnknown* obj)
+{
+    Boss* boss = GetBoss(obj);
+    return boss ? boss->GetRef() : UIDRef{};
+}
+
+inline ClassID GetClass(const IVokUnknown* obj)
+{
+    Boss* boss = GetBoss(obj);
+    return boss ? boss->GetClass() : kInvalidClass;
+}

@@ -25,56 +25,41 @@ struct BossSlot {
     std::size_t offset = 0;
 };
 
-/// Each interface's slot, by open addressing in a power-of-two table at most half full.
+/// A class's layout: the query table (Boss.h) first, then what only the object model reads.
 /// Bosses are asked for their interfaces more often than for anything else, and a hash map's
-/// division and bucket lists cost more than the few probes here.
-class InterfaceIndex {
-public:
-    void Build(const std::vector<BossSlot>& slots)
+/// division and bucket lists cost more than the few probes of the table.
+struct BossLayout : BossQueryTable {
+    BossLayout()
+        : BossQueryTable{nullptr, 30, 3}
+        , cellStore(4)
+    {
+        cells = cellStore.data();
+    }
+    BossLayout(const BossLayout&) = delete;
+    BossLayout& operator=(const BossLayout&) = delete;
+
+    // Each slot's interface, in a power-of-two table at most half full.
+    void BuildTable()
     {
         uint32 bits = 2;
         while ((std::size_t(1) << bits) < slots.size() * 2)
             ++bits;
-        fShift = 32 - bits;
-        fMask = (uint32(1) << bits) - 1;
-        fCells.assign(std::size_t(fMask) + 1, Cell{});
+        shift = 32 - bits;
+        mask = (uint32(1) << bits) - 1;
+        cellStore.assign(std::size_t(mask) + 1, Cell{});
         for (std::size_t s = 0; s < slots.size(); ++s) {
-            uint32 i = Home(slots[s].iid);
-            while (fCells[i].slot >= 0)
-                i = (i + 1) & fMask;
-            fCells[i] = {slots[s].iid, int32(s)};
+            uint32 i = (slots[s].iid.value * 0x9E3779B1u) >> shift;
+            while (cellStore[i].offset >= 0)
+                i = (i + 1) & mask;
+            cellStore[i] = {slots[s].iid, int32(slotsOffset + s * sizeof(IVokUnknown*))};
         }
+        cells = cellStore.data();
     }
 
-    /// -1 for an interface the boss does not have.
-    int32 Find(VokIID iid) const
-    {
-        for (uint32 i = Home(iid);; i = (i + 1) & fMask) {
-            const Cell& cell = fCells[i];
-            if (cell.slot < 0 || cell.iid == iid)
-                return cell.slot;
-        }
-    }
-
-private:
-    struct Cell {
-        VokIID iid;
-        int32 slot = -1;
-    };
-
-    // The high bits of a multiplicative hash: interface IDs run in sequences.
-    uint32 Home(VokIID iid) const { return (iid.value * 0x9E3779B1u) >> fShift; }
-
-    // Empty until built: four cells that answer -1.
-    std::vector<Cell> fCells = std::vector<Cell>(4);
-    uint32 fShift = 30;
-    uint32 fMask = 3;
-};
-
-struct BossLayout {
     ClassID cls;
     std::vector<BossSlot> slots;
-    InterfaceIndex index;
+    // Empty until built: four cells that answer -1.
+    std::vector<Cell> cellStore;
     std::size_t slotsOffset = 0;
     std::size_t totalSize = 0;
 };
@@ -143,7 +128,7 @@ public:
     bool ClassHasInterface(ClassID cls, VokIID iid) const override
     {
         const BossLayout* layout = Layout(cls);
-        return layout && layout->index.Find(iid) >= 0;
+        return layout && layout->Find(iid) >= 0;
     }
 
     std::vector<ImplementationID> GetConflicts() const override { return fConflicts; }
@@ -205,7 +190,7 @@ private:
             layout->slots.push_back(BossSlot{e.iid, e.impl, &rec->second, offset});
             offset += AlignUp(std::size_t(rec->second.size()));
         }
-        layout->index.Build(layout->slots);
+        layout->BuildTable();
         layout->totalSize = offset;
         return layout;
     }
@@ -271,7 +256,7 @@ Boss* Boss::Create(const BossLayout& layout, IDataBase* db, UID uid)
 IVokUnknown** Boss::Slots() const
 {
     return reinterpret_cast<IVokUnknown**>(
-        reinterpret_cast<char*>(const_cast<Boss*>(this)) + fLayout.slotsOffset);
+        reinterpret_cast<char*>(const_cast<Boss*>(this)) + Layout().slotsOffset);
 }
 
 void Boss::Destroy() const
@@ -279,60 +264,57 @@ void Boss::Destroy() const
     // Hold the boss while its implementations go, so that their destructors may query it.
     fRefCount = 1;
     IVokUnknown** slots = Slots();
-    for (std::size_t i = fLayout.slots.size(); i-- > 0;) {
+    for (std::size_t i = Layout().slots.size(); i-- > 0;) {
         IVokUnknown* impl = std::exchange(slots[i], nullptr);
         if (impl)
-            fLayout.slots[i].record->destroy(impl);
+            Layout().slots[i].record->destroy(impl);
     }
     Boss* self = const_cast<Boss*>(this);
     self->~Boss();
     ::operator delete(self, std::align_val_t(kAlign));
 }
 
-IVokUnknown* Boss::QueryInterface(VokIID iid) const
+Boss::Boss(const BossLayout& layout, IDataBase* db, UID uid)
+    : fTable(layout)
+    , fDataBase(db)
+    , fUID(uid)
 {
-    if (iid == IID_ICONTROLLINGUNKNOWN) {
-        AddRef();
-        return const_cast<Boss*>(this);
-    }
-    const int32 slot = fLayout.index.Find(iid);
-    if (slot < 0)
-        return nullptr;
-    IVokUnknown* impl = Slots()[slot];
-    if (impl)
-        AddRef();
-    return impl;
+}
+
+const BossLayout& Boss::Layout() const
+{
+    return static_cast<const BossLayout&>(fTable);
 }
 
 ClassID Boss::GetClass() const
 {
-    return fLayout.cls;
+    return Layout().cls;
 }
 
 int32 Boss::CountImplementations() const
 {
-    return int32(fLayout.slots.size());
+    return int32(Layout().slots.size());
 }
 
 ImplementationID Boss::GetImplementationIDAt(int32 slot) const
 {
-    return fLayout.slots.at(std::size_t(slot)).impl;
+    return Layout().slots.at(std::size_t(slot)).impl;
 }
 
 VokIID Boss::GetInterfaceIDAt(int32 slot) const
 {
-    return fLayout.slots.at(std::size_t(slot)).iid;
+    return Layout().slots.at(std::size_t(slot)).iid;
 }
 
 IVokUnknown* Boss::GetImplementationAt(int32 slot) const
 {
-    return slot >= 0 && std::size_t(slot) < fLayout.slots.size() ? Slots()[slot] : nullptr;
+    return slot >= 0 && std::size_t(slot) < Layout().slots.size() ? Slots()[slot] : nullptr;
 }
 
 int32 Boss::FindSlot(const IVokUnknown* impl) const
 {
     IVokUnknown** slots = Slots();
-    for (std::size_t i = 0; i < fLayout.slots.size(); ++i)
+    for (std::size_t i = 0; i < Layout().slots.size(); ++i)
         if (slots[i] == impl)
             return int32(i);
     return -1;
@@ -340,47 +322,13 @@ int32 Boss::FindSlot(const IVokUnknown* impl) const
 
 bool Boss::IsPersistentSlot(int32 slot) const
 {
-    return GetImplementationAt(slot) && fLayout.slots[std::size_t(slot)].record->readWrite;
+    return GetImplementationAt(slot) && Layout().slots[std::size_t(slot)].record->readWrite;
 }
 
 void Boss::ReadWriteSlot(int32 slot, IVokStream& stream) const
 {
     if (!IsPersistentSlot(slot))
         return;
-    const BossSlot& s = fLayout.slots[std::size_t(slot)];
+    const BossSlot& s = Layout().slots[std::size_t(slot)];
     s.record->readWrite(Slots()[slot], &stream, s.impl);
-}
-
-Boss* GetBoss(const IVokUnknown* obj)
-{
-    if (!obj)
-        return nullptr;
-    auto* boss = static_cast<Boss*>(obj->QueryInterface(IID_ICONTROLLINGUNKNOWN));
-    if (boss)
-        boss->Release();
-    return boss;
-}
-
-UID GetUID(const IVokUnknown* obj)
-{
-    Boss* boss = GetBoss(obj);
-    return boss ? boss->GetUID() : kInvalidUID;
-}
-
-IDataBase* GetDataBase(const IVokUnknown* obj)
-{
-    Boss* boss = GetBoss(obj);
-    return boss ? boss->GetDataBase() : nullptr;
-}
-
-UIDRef GetUIDRef(const IVokUnknown* obj)
-{
-    Boss* boss = GetBoss(obj);
-    return boss ? boss->GetRef() : UIDRef{};
-}
-
-ClassID GetClass(const IVokUnknown* obj)
-{
-    Boss* boss = GetBoss(obj);
-    return boss ? boss->GetClass() : kInvalidClass;
 }
