@@ -324,6 +324,18 @@ TEST_F(ShownSizeTest, AnOddPageAfterOneThatCannotPairForItsSizeStandsOnTheRight)
     });
 }
 
+TEST_F(ShownSizeTest, APageMovedToAnEndOfTheBookKeepsItsResolution)
+{
+    // Worked out by hand from d = [a][b36 c36][d e]: the page takes a spread of its own at the
+    // scale of the one it leaves, and the pages are shared out by the rule above.
+    ExpectCases({
+        {"scaled", "", "d.pages[2]:move{at = 'beginning'}", "[b36r][al][c36r][dl er] [xr][yl zr]",
+            "[b36r][al][c36r][dl er] [xr][yl zr]"},
+        {"scaled", "", "d.pages[3]:move{}", "[ar][b36l][dr][el][c36r] [xr][yl zr]",
+            "[ar][b36l][dr][el][c36r] [xr][yl zr]"},
+    });
+}
+
 TEST_F(ShownSizeTest, APageKeepsItsResolutionWherePagesOfOneShownSizeDifferInIt)
 {
     // Worked out by hand from d = [a][b c][d36], d half the size at resolution 36: it shows at

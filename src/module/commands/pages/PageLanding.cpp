@@ -15,6 +15,7 @@
 #include "host/items/IHierarchy.h"
 #include "host/items/IItemBoundsUtils.h"
 #include "host/items/IItemLockData.h"
+#include "host/items/geometry/IPageTransformUtils.h"
 #include "host/items/geometry/ITransform.h"
 #include "host/prefs/Preferences.h"
 #include "host/utils/IPageStructureUtils.h"
@@ -87,8 +88,27 @@ UIDRef NewEmptySpread(IDataBase* db, int32 index)
     return cmd->GetItemList().GetRef(0);
 }
 
+/// Scales the new spread as the page's own spread is scaled, so that the page shows at the
+/// resolution it showed at.
+ErrorCode TakeScaleOf(const UIDRef& made, const UIDRef& own)
+{
+    InterfacePtr<IPageTransformUtils> transforms = QueryUtils<IPageTransformUtils>();
+    if (!transforms || own.GetUID() == kInvalidUID)
+        return kNoError;
+    std::vector<std::pair<VokReal, VokReal>> scales;
+    transforms->GetItemScales(UIDList(own), scales, Transform::PasteboardCoordinates());
+    transforms->GetItemScales(UIDList(made), scales, Transform::PasteboardCoordinates());
+    if (scales.size() != 2 || !(scales[0].first > 0) || !(scales[0].second > 0) || !(scales[1].first > 0)
+        || !(scales[1].second > 0) || scales[0] == scales[1])
+        return kNoError;
+    Transform::TransformOrigin origin;
+    origin.space = Transform::PasteboardCoordinates();
+    return transforms->TransformItems(UIDList(made), Transform::PasteboardCoordinates(), origin,
+        scales[0].first / scales[1].first, scales[0].second / scales[1].second);
+}
+
 /// Puts the page into a spread of its own at index: the one it has when it is the only page of
-/// a document spread, else a new one.
+/// a document spread, else a new one at the scale of its own.
 ErrorCode LandAlone(const UIDRef& page, UID own, const ISpreadList& spreads, int32 index)
 {
     IDataBase* db = page.GetDataBase();
@@ -98,6 +118,8 @@ ErrorCode LandAlone(const UIDRef& page, UID own, const ISpreadList& spreads, int
     const UIDRef made = NewEmptySpread(db, index);
     if (made.GetUID() == kInvalidUID)
         return ErrorUtils::VokGetGlobalErrorCode();
+    if (ErrorCode error = TakeScaleOf(made, {db, ownSpread ? own : kInvalidUID}); error != kNoError)
+        return error;
     return MovePage(page, made, 0, kAnySide, kFalse);
 }
 
