@@ -28,8 +28,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -169,45 +169,6 @@ void MoveItemsWithPages(const UIDList& items, const UIDList& locked, const VokPo
         SetLocks(locked, kLockItems);
 }
 
-ItemShifter::ItemShifter(VokReal dx, VokReal dy, IDataBase* db)
-    : fDx(dx)
-    , fDy(dy)
-    , fLockedItems(db)
-    , fItems(db)
-    , fUncaught(std::uncaught_exceptions())
-{
-}
-
-ItemShifter::~ItemShifter()
-{
-    // Unwinding from an exception: the transaction fails, and nothing is to move.
-    if (std::uncaught_exceptions() > fUncaught)
-        return;
-    try {
-        Apply();
-    } catch (...) {
-        ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
-    }
-}
-
-void ItemShifter::Apply()
-{
-    const UIDList items = std::exchange(fItems, UIDList(fItems.GetDataBase()));
-    const UIDList locked = std::exchange(fLockedItems, UIDList(fLockedItems.GetDataBase()));
-    MoveItemsWithPages(items, locked, {fDx, fDy});
-}
-
-bool16 ItemShifter::Manipulate(IHierarchy* item)
-{
-    if (Tiny(fDx) && Tiny(fDy))
-        return kFalse;
-    const UIDRef ref = GetUIDRef(item);
-    if (IsLocked(ref))
-        fLockedItems.Append(ref.GetUID());
-    fItems.Append(ref.GetUID());
-    return kTrue;
-}
-
 bool16 MyPageItemCollector::Manipulate(IHierarchy* item)
 {
     if (!fBounds)
@@ -257,6 +218,43 @@ bool16 LocalPagesLayerMask::IsMasked(const IHierarchy* spreadLayer) const
     return pages && GetUID(pages.get()) == GetUID(spreadLayer) ? kTrue : kFalse;
 }
 
+namespace {
+
+/// Collects the transforms of the items a walk visits.
+class TransformCollector final : public ItemManipulator {
+public:
+    explicit TransformCollector(std::vector<InterfacePtr<ITransform>>& out)
+        : fOut(out)
+    {
+    }
+    bool16 Manipulate(IHierarchy* item) override
+    {
+        if (InterfacePtr<ITransform> transform(item, ITransform::kIID); transform)
+            fOut.push_back(std::move(transform));
+        return kTrue;
+    }
+
+private:
+    std::vector<InterfacePtr<ITransform>>& fOut;
+};
+
+/// The item's inner-to-parent matrix after a translation by delta in spread coordinates, to
+/// the last bit as the transform command works it out for a translation about the item's
+/// origin: in the spread's space, about the point the item's origin maps to there.
+std::optional<VokMatrix> TranslatedInSpread(const ITransform& item, const VokPoint& delta)
+{
+    const VokMatrix w = item.GetInnerToSpreadMatrix() * Transform::SpreadCoordinates().matrix;
+    const VokMatrix originToItem = VokMatrix{} * Transform::InnerCoordinates().matrix;
+    if (!w.IsInvertible() || !originToItem.IsInvertible())
+        return std::nullopt;
+    const VokPoint o = (originToItem.Inverse() * w).Transform(VokPoint{0 + 0.0, 0 + 0.0});
+    const VokMatrix about = VokMatrix::Translation(-o.x, -o.y) * VokMatrix::Translation(delta.x, delta.y)
+        * VokMatrix::Translation(o.x, o.y);
+    return (w * about) * w.Inverse() * item.GetInnerToParentMatrix();
+}
+
+} // namespace
+
 void ShiftSpreadItems(const UIDRef& spread, const VokPoint& delta)
 {
     if (Tiny(delta.x) && Tiny(delta.y))
@@ -264,9 +262,23 @@ void ShiftSpreadItems(const UIDRef& spread, const VokPoint& delta)
     InterfacePtr<ISpread> s(spread);
     if (!s)
         return;
-    ItemShifter shifter(delta.x, delta.y, spread.GetDataBase());
-    s->VisitSpreadItems(shifter, nullptr);
-    shifter.Apply();
+    // One offset for everything on the spread, locked items too: each item's new matrix is
+    // worked out before any is stored, and one that cannot be stored moves nothing.
+    std::vector<InterfacePtr<ITransform>> items;
+    TransformCollector collector(items);
+    s->VisitSpreadItems(collector, nullptr);
+    std::vector<VokMatrix> matrices;
+    matrices.reserve(items.size());
+    for (const InterfacePtr<ITransform>& item : items) {
+        const std::optional<VokMatrix> m = TranslatedInSpread(*item, delta);
+        if (!m || !m->IsStorable()) {
+            ErrorUtils::VokSetGlobalErrorCode(kUnstorableTransformError);
+            return;
+        }
+        matrices.push_back(*m);
+    }
+    for (std::size_t i = 0; i < items.size(); ++i)
+        items[i]->SetInnerToParentMatrix(matrices[i]);
 }
 
 void ShiftItemsForRemovedPage(ISpread* spread, int32 k, UIDList* removed)
