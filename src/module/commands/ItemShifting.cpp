@@ -253,20 +253,9 @@ std::optional<VokMatrix> TranslatedInSpread(const ITransform& item, const VokPoi
     return (w * about) * w.Inverse() * item.GetInnerToParentMatrix();
 }
 
-} // namespace
-
-void ShiftSpreadItems(const UIDRef& spread, const VokPoint& delta)
+/// Sets each item's matrix translated by delta, all worked out before any is stored.
+void Translate(const std::vector<InterfacePtr<ITransform>>& items, const VokPoint& delta)
 {
-    if (Tiny(delta.x) && Tiny(delta.y))
-        return;
-    InterfacePtr<ISpread> s(spread);
-    if (!s)
-        return;
-    // One offset for everything on the spread, locked items too: each item's new matrix is
-    // worked out before any is stored, and one that cannot be stored moves nothing.
-    std::vector<InterfacePtr<ITransform>> items;
-    TransformCollector collector(items);
-    s->VisitSpreadItems(collector, nullptr);
     std::vector<VokMatrix> matrices;
     matrices.reserve(items.size());
     for (const InterfacePtr<ITransform>& item : items) {
@@ -279,6 +268,31 @@ void ShiftSpreadItems(const UIDRef& spread, const VokPoint& delta)
     }
     for (std::size_t i = 0; i < items.size(); ++i)
         items[i]->SetInnerToParentMatrix(matrices[i]);
+}
+
+} // namespace
+
+void TranslateItems(const UIDList& items, const VokPoint& delta)
+{
+    std::vector<InterfacePtr<ITransform>> transforms;
+    transforms.reserve(std::size_t(items.Length()));
+    for (int32 i = 0; i < items.Length(); ++i)
+        if (InterfacePtr<ITransform> transform(items.GetRef(i)); transform)
+            transforms.push_back(std::move(transform));
+    Translate(transforms, delta);
+}
+
+void ShiftSpreadItems(const UIDRef& spread, const VokPoint& delta)
+{
+    if (Tiny(delta.x) && Tiny(delta.y))
+        return;
+    InterfacePtr<ISpread> s(spread);
+    if (!s)
+        return;
+    std::vector<InterfacePtr<ITransform>> items;
+    TransformCollector collector(items);
+    s->VisitSpreadItems(collector, nullptr);
+    Translate(items, delta);
 }
 
 void ShiftItemsForRemovedPage(ISpread* spread, int32 k, UIDList* removed)

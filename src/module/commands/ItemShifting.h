@@ -15,9 +15,13 @@ class ISpread;
 /// among them, end locked again. The commands' results are left to the global error code.
 void MoveItemsWithPages(const UIDList& items, const UIDList& locked, const VokPoint& delta);
 
-/// Moves everything on the spread, its pages and locked items included, by delta, setting each
-/// item's matrix as the transform command would; nothing for a delta whose components are both
-/// below the tolerance. A matrix that cannot be stored sets the global error and moves nothing.
+/// Translates each item by delta in spread coordinates, locked ones too, setting each matrix as
+/// the transform command sets it for such a move, all worked out before any is stored. A matrix
+/// that cannot be stored sets the command's error and moves nothing.
+void TranslateItems(const UIDList& items, const VokPoint& delta);
+
+/// Translates everything on the spread, its pages and locked items included, by delta as
+/// TranslateItems does; nothing for a delta whose components are both below the tolerance.
 void ShiftSpreadItems(const UIDRef& spread, const VokPoint& delta);
 
 /// Called while the page at pageIndex is still on the spread and about to leave it: the side
