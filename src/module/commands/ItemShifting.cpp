@@ -26,6 +26,8 @@
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadUtils.h"
 
+#include <boost/container/small_vector.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -458,15 +460,18 @@ struct PageInSpread {
     VokMatrix toSpread;
 };
 
+/// Most spreads hold one to three pages: room for four without an allocation.
+using PagesOfSpread = boost::container::small_vector<PageInSpread, 4>;
+
 /// The spread's pages, each asked for its matrix into the spread once: that matrix is a walk up
 /// the hierarchy, and the reference point needs it of each page once for its bounds and once
 /// more for the spine.
-std::vector<PageInSpread> PagesInSpread(const ISpread& spread)
+PagesOfSpread PagesInSpread(const ISpread& spread)
 {
     IDataBase* db = GetDataBase(&spread);
     InterfacePtr<IHierarchy> container(spread.QueryPageContainer());
     const int32 n = container ? container->GetChildCount() : 0;
-    std::vector<PageInSpread> pages(std::size_t(std::max(n, int32(0))));
+    PagesOfSpread pages(std::size_t(std::max(n, int32(0))));
     for (int32 i = 0; i < n; ++i) {
         PageInSpread& page = pages[std::size_t(i)];
         page.uid = container->GetChildUID(i);
@@ -488,7 +493,7 @@ VokRect PathBounds(const PageInSpread& page, const VokMatrix& m)
         : page.geometry->GetStrokeBoundingBox(m);
 }
 
-VokPoint BindingPointOf(const ISpread& spread, const std::vector<PageInSpread>& pages)
+VokPoint BindingPointOf(const ISpread& spread, const PagesOfSpread& pages)
 {
     const int32 n = int32(pages.size());
     if (n < 1)
@@ -524,7 +529,7 @@ VokPoint GetSpreadReferencePoint(const ISpread* spread)
 {
     if (!spread)
         return {0, 0};
-    const std::vector<PageInSpread> pages = PagesInSpread(*spread);
+    const PagesOfSpread pages = PagesInSpread(*spread);
     const int32 n = int32(pages.size());
     if (n < 1)
         return {0, 0};
