@@ -26,10 +26,12 @@
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadUtils.h"
 
+#include <boost/container/small_vector.hpp>
+
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -169,45 +171,6 @@ void MoveItemsWithPages(const UIDList& items, const UIDList& locked, const VokPo
         SetLocks(locked, kLockItems);
 }
 
-ItemShifter::ItemShifter(VokReal dx, VokReal dy, IDataBase* db)
-    : fDx(dx)
-    , fDy(dy)
-    , fLockedItems(db)
-    , fItems(db)
-    , fUncaught(std::uncaught_exceptions())
-{
-}
-
-ItemShifter::~ItemShifter()
-{
-    // Unwinding from an exception: the transaction fails, and nothing is to move.
-    if (std::uncaught_exceptions() > fUncaught)
-        return;
-    try {
-        Apply();
-    } catch (...) {
-        ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
-    }
-}
-
-void ItemShifter::Apply()
-{
-    const UIDList items = std::exchange(fItems, UIDList(fItems.GetDataBase()));
-    const UIDList locked = std::exchange(fLockedItems, UIDList(fLockedItems.GetDataBase()));
-    MoveItemsWithPages(items, locked, {fDx, fDy});
-}
-
-bool16 ItemShifter::Manipulate(IHierarchy* item)
-{
-    if (Tiny(fDx) && Tiny(fDy))
-        return kFalse;
-    const UIDRef ref = GetUIDRef(item);
-    if (IsLocked(ref))
-        fLockedItems.Append(ref.GetUID());
-    fItems.Append(ref.GetUID());
-    return kTrue;
-}
-
 bool16 MyPageItemCollector::Manipulate(IHierarchy* item)
 {
     if (!fBounds)
@@ -257,6 +220,70 @@ bool16 LocalPagesLayerMask::IsMasked(const IHierarchy* spreadLayer) const
     return pages && GetUID(pages.get()) == GetUID(spreadLayer) ? kTrue : kFalse;
 }
 
+namespace {
+
+/// Collects the transforms of the items a walk visits.
+class TransformCollector final : public ItemManipulator {
+public:
+    explicit TransformCollector(std::vector<InterfacePtr<ITransform>>& out)
+        : fOut(out)
+    {
+    }
+    bool16 Manipulate(IHierarchy* item) override
+    {
+        if (InterfacePtr<ITransform> transform(item, ITransform::kIID); transform)
+            fOut.push_back(std::move(transform));
+        return kTrue;
+    }
+
+private:
+    std::vector<InterfacePtr<ITransform>>& fOut;
+};
+
+/// The item's inner-to-parent matrix after a translation by delta in spread coordinates, to
+/// the last bit as the transform command works it out for a translation about the item's
+/// origin: in the spread's space, about the point the item's origin maps to there.
+std::optional<VokMatrix> TranslatedInSpread(const ITransform& item, const VokPoint& delta)
+{
+    const VokMatrix w = item.GetInnerToSpreadMatrix() * Transform::SpreadCoordinates().matrix;
+    const VokMatrix originToItem = VokMatrix{} * Transform::InnerCoordinates().matrix;
+    if (!w.IsInvertible() || !originToItem.IsInvertible())
+        return std::nullopt;
+    const VokPoint o = (originToItem.Inverse() * w).Transform(VokPoint{0 + 0.0, 0 + 0.0});
+    const VokMatrix about = VokMatrix::Translation(-o.x, -o.y) * VokMatrix::Translation(delta.x, delta.y)
+        * VokMatrix::Translation(o.x, o.y);
+    return (w * about) * w.Inverse() * item.GetInnerToParentMatrix();
+}
+
+/// Sets each item's matrix translated by delta, all worked out before any is stored.
+void Translate(const std::vector<InterfacePtr<ITransform>>& items, const VokPoint& delta)
+{
+    std::vector<VokMatrix> matrices;
+    matrices.reserve(items.size());
+    for (const InterfacePtr<ITransform>& item : items) {
+        const std::optional<VokMatrix> m = TranslatedInSpread(*item, delta);
+        if (!m || !m->IsStorable()) {
+            ErrorUtils::VokSetGlobalErrorCode(kUnstorableTransformError);
+            return;
+        }
+        matrices.push_back(*m);
+    }
+    for (std::size_t i = 0; i < items.size(); ++i)
+        items[i]->SetInnerToParentMatrix(matrices[i]);
+}
+
+} // namespace
+
+void TranslateItems(const UIDList& items, const VokPoint& delta)
+{
+    std::vector<InterfacePtr<ITransform>> transforms;
+    transforms.reserve(std::size_t(items.Length()));
+    for (int32 i = 0; i < items.Length(); ++i)
+        if (InterfacePtr<ITransform> transform(items.GetRef(i)); transform)
+            transforms.push_back(std::move(transform));
+    Translate(transforms, delta);
+}
+
 void ShiftSpreadItems(const UIDRef& spread, const VokPoint& delta)
 {
     if (Tiny(delta.x) && Tiny(delta.y))
@@ -264,9 +291,10 @@ void ShiftSpreadItems(const UIDRef& spread, const VokPoint& delta)
     InterfacePtr<ISpread> s(spread);
     if (!s)
         return;
-    ItemShifter shifter(delta.x, delta.y, spread.GetDataBase());
-    s->VisitSpreadItems(shifter, nullptr);
-    shifter.Apply();
+    std::vector<InterfacePtr<ITransform>> items;
+    TransformCollector collector(items);
+    s->VisitSpreadItems(collector, nullptr);
+    Translate(items, delta);
 }
 
 void ShiftItemsForRemovedPage(ISpread* spread, int32 k, UIDList* removed)
@@ -432,15 +460,18 @@ struct PageInSpread {
     VokMatrix toSpread;
 };
 
+/// Most spreads hold one to three pages: room for four without an allocation.
+using PagesOfSpread = boost::container::small_vector<PageInSpread, 4>;
+
 /// The spread's pages, each asked for its matrix into the spread once: that matrix is a walk up
 /// the hierarchy, and the reference point needs it of each page once for its bounds and once
 /// more for the spine.
-std::vector<PageInSpread> PagesInSpread(const ISpread& spread)
+PagesOfSpread PagesInSpread(const ISpread& spread)
 {
     IDataBase* db = GetDataBase(&spread);
     InterfacePtr<IHierarchy> container(spread.QueryPageContainer());
     const int32 n = container ? container->GetChildCount() : 0;
-    std::vector<PageInSpread> pages(std::size_t(std::max(n, int32(0))));
+    PagesOfSpread pages(std::size_t(std::max(n, int32(0))));
     for (int32 i = 0; i < n; ++i) {
         PageInSpread& page = pages[std::size_t(i)];
         page.uid = container->GetChildUID(i);
@@ -462,7 +493,7 @@ VokRect PathBounds(const PageInSpread& page, const VokMatrix& m)
         : page.geometry->GetStrokeBoundingBox(m);
 }
 
-VokPoint BindingPointOf(const ISpread& spread, const std::vector<PageInSpread>& pages)
+VokPoint BindingPointOf(const ISpread& spread, const PagesOfSpread& pages)
 {
     const int32 n = int32(pages.size());
     if (n < 1)
@@ -498,7 +529,7 @@ VokPoint GetSpreadReferencePoint(const ISpread* spread)
 {
     if (!spread)
         return {0, 0};
-    const std::vector<PageInSpread> pages = PagesInSpread(*spread);
+    const PagesOfSpread pages = PagesInSpread(*spread);
     const int32 n = int32(pages.size());
     if (n < 1)
         return {0, 0};

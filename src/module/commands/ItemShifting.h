@@ -1,8 +1,9 @@
 #pragma once
 // Page items follow their pages: when pages leave or enter a spread the pages and items on one
-// side move to close the gap or open room, and a spread's contents move as one. Every move
-// goes through the host's transform command; locked items are unlocked for it and locked
-// again. Nothing here raises an error. Rectangles are in spread coordinates.
+// side move to close the gap or open room, and a spread's contents move as one. The moves of
+// some items go through the host's transform command, locked items unlocked for it and locked
+// again; a spread's contents move by one offset without it. Nothing here raises an error.
+// Rectangles are in spread coordinates.
 
 #include "host/base/Geometry.h"
 #include "host/db/UIDRef.h"
@@ -14,8 +15,13 @@ class ISpread;
 /// among them, end locked again. The commands' results are left to the global error code.
 void MoveItemsWithPages(const UIDList& items, const UIDList& locked, const VokPoint& delta);
 
-/// Moves everything on the spread, its pages included, by delta; nothing for a delta whose
-/// components are both below the tolerance.
+/// Translates each item by delta in spread coordinates, locked ones too, setting each matrix as
+/// the transform command sets it for such a move, all worked out before any is stored. A matrix
+/// that cannot be stored sets the command's error and moves nothing.
+void TranslateItems(const UIDList& items, const VokPoint& delta);
+
+/// Translates everything on the spread, its pages and locked items included, by delta as
+/// TranslateItems does; nothing for a delta whose components are both below the tolerance.
 void ShiftSpreadItems(const UIDRef& spread, const VokPoint& delta);
 
 /// Called while the page at pageIndex is still on the spread and about to leave it: the side
@@ -36,28 +42,6 @@ VokPoint GetSpreadReferencePoint(const ISpread* spread);
 /// The point on the spine: on the edge of the page at the spread's binding location. (0, 0)
 /// for nil or a spread without pages.
 VokPoint GetSpreadBindingPoint(const ISpread* spread);
-
-/// Collects the items it visits, to be moved by (dx, dy) by Apply or, failing that, when it is
-/// destroyed. With a vector below the tolerance it stops the walk at once and moves nothing.
-class ItemShifter final : public ItemManipulator {
-public:
-    ItemShifter(VokReal dx, VokReal dy, IDataBase* db);
-    /// A move that throws here sets the global error instead: a destructor cannot pass it on.
-    ~ItemShifter() override;
-    ItemShifter(const ItemShifter&) = delete;
-    ItemShifter& operator=(const ItemShifter&) = delete;
-
-    bool16 Manipulate(IHierarchy* item) override;
-    /// Moves the items collected so far; a second call moves nothing.
-    void Apply();
-
-private:
-    VokReal fDx;
-    VokReal fDy;
-    UIDList fLockedItems;
-    UIDList fItems;
-    int fUncaught;
-};
 
 /// Widens a rectangle of the spread's coordinates until it reaches every item it visits; a
 /// guide adds a small box about its position, a page guide nothing. The rectangle is the caller's.

@@ -1,8 +1,6 @@
 // The spread utilities: the spread-structure signal, page placements, page sizes and their
 // names, layout names, outset rectangles, binding locations, the current spread and the
 // preset list of a workspace.
-#include "host/base/ErrorUtils.h"
-#include "host/cmd/CmdUtils.h"
 #include "host/data/ITargetRefData.h"
 #include "host/db/IDataBase.h"
 #include "host/document/IDocumentNode.h"
@@ -12,7 +10,6 @@
 #include "host/items/IPersistUIDData.h"
 #include "host/items/ItemManipulator.h"
 #include "host/items/geometry/IPageTransformUtils.h"
-#include "host/items/geometry/TransformCmds.h"
 #include "host/masters/IDocMasterSpreads.h"
 #include "host/om/CVokUnknown.h"
 #include "host/om/IObjectModel.h"
@@ -22,6 +19,7 @@
 #include "host/signals/ISignalMgr.h"
 #include "host/styles/IGenStlEdtListMgr.h"
 #include "host/utils/UtilsBoss.h"
+#include "module/commands/ItemShifting.h"
 #include "module/interfaces/IMargins.h"
 #include "module/interfaces/IPageList.h"
 #include "module/interfaces/IPageSetupPrefs.h"
@@ -185,21 +183,10 @@ UIDList ItemsOnPage(const UIDRef& page)
     return items;
 }
 
-/// Locked items move too: they belong to the page as much as the others. That every item
-/// was locked is no failure of the move.
+/// Locked items move too: they belong to the page as much as the others.
 void MoveItemsSideways(const UIDList& items, VokReal dx)
 {
-    const ErrorCode result = RunCommand(kTransformItemsCmdBoss, [&](ICommand& cmd) {
-        cmd.SetItemList(items);
-        if (auto* options = CmdUtils::DataOf<ITransformCmdOptionsData>(&cmd))
-            options->SetOptions(0, 0, Transform::SpreadCoordinates());
-        if (auto* matrix = CmdUtils::DataOf<ITransformMatrixData>(&cmd))
-            matrix->SetTransform(Transform::SpreadCoordinates(), {},
-                {Transform::TransformKind::kConcatenate, VokMatrix::Translation(dx, 0)},
-                kTransformMovesLockedItems);
-    });
-    if (result == kLockedItemsOnlyError)
-        ErrorUtils::VokClearGlobalErrorCode();
+    TranslateItems(items, {dx, 0});
 }
 
 void ApplyPlacement(const PagePlacement& was)

@@ -98,10 +98,12 @@ ListenerArrangePagesData::ListenerArrangePagesData(const UIDRef& spread)
     const std::vector<UIDList> perPage = ItemsPerPage(*pages, kFalse, n, kTrue);
     for (int32 i = 0; i <= n; ++i) {
         const UIDList& items = perPage[std::size_t(i)];
-        fSortedBefore.insert(items.begin(), items.end());
+        fSortedBefore.insert(fSortedBefore.end(), items.begin(), items.end());
         if (i < n)
-            fHeldBefore[pages->GetPageUIDAt(i)].assign(items.begin(), items.end());
+            fHeldBefore.push_back({pages->GetPageUIDAt(i), std::vector<UID>(items.begin(), items.end())});
     }
+    std::sort(fSortedBefore.begin(), fSortedBefore.end());
+    fSortedBefore.erase(std::unique(fSortedBefore.begin(), fSortedBefore.end()), fSortedBefore.end());
 }
 
 UIDList ListenerArrangePagesData::PageAndItems(int32 i, const UIDList& holdsNow) const
@@ -109,7 +111,8 @@ UIDList ListenerArrangePagesData::PageAndItems(int32 i, const UIDList& holdsNow)
     IDataBase* db = fSpread.GetDataBase();
     InterfacePtr<ISpread> spread(fSpread);
     const UID page = spread->GetPageUIDAt(i);
-    const auto held = fHeldBefore.find(page);
+    const auto held
+        = std::find_if(fHeldBefore.begin(), fHeldBefore.end(), [&](const Held& h) { return h.page == page; });
     if (held == fHeldBefore.end())
         return holdsNow;
     UIDList out(db);
@@ -119,11 +122,12 @@ UIDList ListenerArrangePagesData::PageAndItems(int32 i, const UIDList& holdsNow)
         return db->IsValidUID(item) && node && node->GetOwningSpreadUID() == fSpread.GetUID()
             && spread->FindPageIndex(item) < 0;
     };
-    for (UID item : held->second)
+    for (UID item : held->items)
         if (stillHere(item) && !out.Contains(item))
             out.Append(item);
     for (UID item : holdsNow)
-        if (item != page && !fSortedBefore.count(item) && !out.Contains(item))
+        if (item != page && !std::binary_search(fSortedBefore.begin(), fSortedBefore.end(), item)
+            && !out.Contains(item))
             out.Append(item);
     return out;
 }

@@ -6,8 +6,8 @@
 #include "host/db/UIDRef.h"
 #include "host/m2m/CM2MMessageListener.h"
 
-#include <map>
-#include <set>
+#include <boost/container/small_vector.hpp>
+
 #include <vector>
 
 /// Lays a spread's pages side by side again after their sizes changed, and centres them on the
@@ -29,10 +29,16 @@ private:
     /// Page i and the items that go with it: those it held before, then those that came since.
     UIDList PageAndItems(int32 i, const UIDList& holdsNow) const;
 
+    /// A page and the items that lay on it.
+    struct Held {
+        UID page;
+        std::vector<UID> items;
+    };
+
     UIDRef fSpread;
-    /// Each page and the items on it, and every item of the spread that was sorted.
-    std::map<UID, std::vector<UID>> fHeldBefore;
-    std::set<UID> fSortedBefore;
+    /// Each page and the items on it, and every item of the spread that was sorted, in order.
+    boost::container::small_vector<Held, 3> fHeldBefore;
+    std::vector<UID> fSortedBefore;
 };
 
 /// Kept for a spread's pages layer; nothing is left to do at the end.
