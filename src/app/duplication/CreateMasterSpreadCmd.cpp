@@ -10,9 +10,11 @@
 #include "host/data/IBoolData.h"
 #include "host/data/IObjectRefData.h"
 #include "host/db/IDataBase.h"
+#include "host/document/IDocumentNode.h"
 #include "host/items/IDocumentLayer.h"
 #include "host/items/IHierarchy.h"
 #include "host/items/IItemBoundsUtils.h"
+#include "host/items/IPersistUIDData.h"
 #include "host/items/ISpreadLayerLink.h"
 #include "host/items/OffPagePlacement.h"
 #include "host/items/SpreadScriptCmds.h"
@@ -35,10 +37,12 @@
 #include "host/om/InterfacePtr.h"
 #include "host/scripting/IScript.h"
 #include "host/session/ISession.h"
+#include "host/swatches/ISwatchUtils.h"
 #include "host/utils/IPageStructureUtils.h"
 #include "host/utils/UtilsBoss.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/cmddata/IApplyMasterCmdData.h"
+#include "module/interfaces/ids/SpreadIDs.h"
 
 namespace {
 
@@ -123,6 +127,8 @@ public:
             return;
         if (fSource != fTarget && !GiveOwnMasters(*spread, master))
             return;
+        if (fSource != fTarget)
+            GiveColorLabels(*spread, master);
         std::vector<CopiedItem> items;
         for (int32 i = 1; i < sourceNode->GetChildCount(); ++i) {
             InterfacePtr<IHierarchy> layer(sourceNode->QueryChild(i));
@@ -210,6 +216,25 @@ private:
                     {Transform::TransformKind::kConcatenate, VokMatrix::Translation(dx, 0), 0},
                     kTransformMovesLockedItems);
         }) == kNoError;
+    }
+
+    // A copied page keeps the colour label's swatch by its place in the swatch list: the copy
+    // takes the target's swatch at that place; a label of a swatch the source does not list
+    // follows the master. No label and the master's label stay as they are.
+    void GiveColorLabels(const ISpread& source, UID master) const
+    {
+        InterfacePtr<ISpread> made(fTarget, master);
+        auto swatches = QueryUtils<ISwatchUtils>();
+        InterfacePtr<IDocumentNode> from(QueryDocumentNode(fSource));
+        InterfacePtr<IDocumentNode> to(QueryDocumentNode(fTarget));
+        for (int32 i = 0; made && swatches && i < source.CountPages() && i < made->CountPages(); ++i) {
+            InterfacePtr<IPersistUIDData> label(fSource, source.GetPageUIDAt(i), IID_IPAGECOLORLABEL);
+            InterfacePtr<IPersistUIDData> copy(fTarget, made->GetPageUIDAt(i), IID_IPAGECOLORLABEL);
+            if (!label || !copy || label->GetUID() == kInvalidUID || label->GetUID() == kFollowMasterColorUID)
+                continue;
+            const int32 index = swatches->FindSwatchIndex(label->GetUID(), from.get());
+            copy->SetUID(index == -1 ? kFollowMasterColorUID : swatches->GetSwatchByIndex(index, to.get()));
+        }
     }
 
     // The boss of kCreateMasterFromSpreadCmdBoss takes a document spread as its source.
