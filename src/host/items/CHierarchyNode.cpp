@@ -31,10 +31,13 @@ IHierarchy* CHierarchyNode::QueryParent() const
 
 UID CHierarchyNode::GetRootUID() const
 {
+    // Each ancestor's UID is its child's link to it, which spares a query for its boss.
     UID root = fBoss->GetUID();
+    UID at = fParent;
     InterfacePtr<IHierarchy> node(QueryParent());
     for (int32 depth = 0; node && depth < kMaxDepth; ++depth) {
-        root = ::GetUID(node.get());
+        root = at;
+        at = node->GetParentUID();
         node.reset(node->QueryParent());
     }
     return root;
@@ -64,19 +67,22 @@ IHierarchy* CHierarchyNode::QueryChild(int32 index) const
 
 int32 CHierarchyNode::GetChildIndex(const IHierarchy* child) const
 {
-    if (!child || ::GetDataBase(child) != fBoss->GetDataBase())
+    Boss* boss = ::GetBoss(child);
+    if (!boss || boss->GetDataBase() != fBoss->GetDataBase())
         return -1;
-    return fChildren.Location(::GetUID(child));
+    return fChildren.Location(boss->GetUID());
 }
 
 bool CHierarchyNode::IsSelfOrAncestor(UID uid) const
 {
     if (uid == fBoss->GetUID())
         return true;
+    UID at = fParent;
     InterfacePtr<IHierarchy> node(QueryParent());
     for (int32 depth = 0; node && depth < kMaxDepth; ++depth) {
-        if (::GetUID(node.get()) == uid)
+        if (at == uid)
             return true;
+        at = node->GetParentUID();
         node.reset(node->QueryParent());
     }
     return false;

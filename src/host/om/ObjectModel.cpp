@@ -38,22 +38,48 @@ struct BossLayout : BossQueryTable {
     BossLayout(const BossLayout&) = delete;
     BossLayout& operator=(const BossLayout&) = delete;
 
-    // Each slot's interface, in a power-of-two table at most half full.
+    // Each slot's interface, in a power-of-two table at most half full. Of the sizes up to eight
+    // times the smallest, the first where every interface sits in the cell its hash picks is
+    // kept (else the one with the fewest moved on), so that a query finds its interface at the
+    // first probe: most classes have a dozen interfaces or so, and a table of a few hundred
+    // bytes is cheap beside the probes that a crowded one adds to every query.
     void BuildTable()
     {
-        uint32 bits = 2;
-        while ((std::size_t(1) << bits) < slots.size() * 2)
-            ++bits;
+        uint32 least = 2;
+        while ((std::size_t(1) << least) < slots.size() * 2)
+            ++least;
+        uint32 best = least;
+        uint32 filled = least;
+        std::size_t fewest = ~std::size_t(0);
+        for (uint32 bits = least; bits <= least + 3 && fewest > 0; ++bits) {
+            const std::size_t moved = Fill(bits);
+            filled = bits;
+            if (moved < fewest) {
+                fewest = moved;
+                best = bits;
+            }
+        }
+        if (filled != best)
+            Fill(best);
+        cells = cellStore.data();
+    }
+
+    // Fills the table with 2^bits cells; answers how many interfaces are not in their first cell.
+    std::size_t Fill(uint32 bits)
+    {
         shift = 32 - bits;
         mask = (uint32(1) << bits) - 1;
         cellStore.assign(std::size_t(mask) + 1, Cell{});
+        std::size_t moved = 0;
         for (std::size_t s = 0; s < slots.size(); ++s) {
             uint32 i = (slots[s].iid.value * 0x9E3779B1u) >> shift;
+            if (cellStore[i].offset >= 0)
+                ++moved;
             while (cellStore[i].offset >= 0)
                 i = (i + 1) & mask;
             cellStore[i] = {slots[s].iid, int32(slotsOffset + s * sizeof(IVokUnknown*))};
         }
-        cells = cellStore.data();
+        return moved;
     }
 
     ClassID cls;

@@ -126,6 +126,27 @@ TEST_F(HierarchyTest, IndicesOutsideTheChildrenTouchNothing)
     }
 }
 
+TEST_F(HierarchyTest, WalksUpReachEveryAncestorAndNoOneElse)
+{
+    const UID deep = fDoc->AddChild(fItems[0], kFrameItemBoss);
+    EXPECT_EQ(Node(deep)->GetRootUID(), fLayer);
+    EXPECT_EQ(Node(fItems[0])->GetRootUID(), fLayer);
+    EXPECT_EQ(Node(fLayer)->GetRootUID(), fLayer);
+    EXPECT_EQ(Node(fItems[0])->GetChildIndex(Node(deep).get()), 0);
+    EXPECT_EQ(Node(fLayer)->GetChildIndex(Node(deep).get()), -1);
+    EXPECT_EQ(Node(fLayer)->GetChildIndex(Node(fItems[2]).get()), 2);
+
+    // The grandparent and the parent cannot come under the node; a sibling of its parent can.
+    const std::vector<UID> before = Children(fLayer);
+    Node(deep)->AddChild(Node(fLayer).get());
+    Node(deep)->AddChild(Node(fItems[0]).get());
+    EXPECT_EQ(Children(fLayer), before);
+    EXPECT_TRUE(Children(deep).empty());
+    Node(deep)->AddChild(Node(fItems[1]).get());
+    EXPECT_EQ(Children(deep), std::vector<UID>{fItems[1]});
+    EXPECT_EQ(Node(fItems[1])->GetRootUID(), fLayer);
+}
+
 TEST_F(HierarchyTest, StreamLayouts)
 {
     // Parent, count, children: 4 bytes each.

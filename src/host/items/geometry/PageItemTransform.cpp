@@ -24,11 +24,15 @@ VokMatrix PageItemTransform::GetInnerToSpreadMatrix() const
     if (spread == fBoss->GetUID())
         return {};
     VokMatrix m = GetInnerToParentMatrix();
+    // Each ancestor's UID is its child's link to it: asking the ancestor for its boss is a
+    // query and a release at every step, and this runs for every item that moves.
+    UID at = self->GetParentUID();
     InterfacePtr<IHierarchy> node(self->QueryParent());
-    for (int32 depth = 0; node && ::GetUID(node.get()) != spread && depth < kMaxDepth; ++depth) {
+    for (int32 depth = 0; node && at != spread && depth < kMaxDepth; ++depth) {
         InterfacePtr<ITransform> t(node.get(), ITransform::kIID);
         if (t)
             m = m * t->GetInnerToParentMatrix();
+        at = node->GetParentUID();
         node.reset(node->QueryParent());
     }
     return m;
