@@ -1,6 +1,7 @@
 #include "host/db/Transaction.h"
 
 #include "host/base/ErrorUtils.h"
+#include "host/base/FlatMap.h"
 #include "host/db/IDataBase.h"
 #include "host/db/IVokStream.h"
 #include "host/om/Boss.h"
@@ -158,67 +159,19 @@ void Reapply(Step& step)
 }
 
 // What the transaction knows of each boss it touched: whether it made the boss, and which of
-// its slots it recorded. Open addressing on the boss's address, in a power-of-two table at most
-// half full; a boss stays alive while the step refers to it, so its address names it until the
-// transaction ends.
-class TouchedBosses {
-public:
-    struct Entry {
-        const Boss* boss = nullptr;
-        bool created = false;
-        uint64 slots = 0;
-    };
-
-    Entry& Find(const Boss& boss)
-    {
-        if ((fCount + 1) * 2 > fCells.size())
-            Grow();
-        Entry* cell = Probe(fCells, &boss);
-        if (!cell->boss) {
-            cell->boss = &boss;
-            ++fCount;
-        }
-        return *cell;
-    }
-
-    // A table that grew far beyond what the transaction used starts small again, so that
-    // clearing it costs about what filling it did.
-    void Clear()
-    {
-        if (fCount == 0)
-            return;
-        if (fCells.size() > kSmall && fCount * 8 < fCells.size())
-            fCells = std::vector<Entry>(kSmall);
-        else
-            std::fill(fCells.begin(), fCells.end(), Entry{});
-        fCount = 0;
-    }
-
-private:
-    static constexpr std::size_t kSmall = 64;
-
-    static Entry* Probe(std::vector<Entry>& cells, const Boss* boss)
-    {
-        const std::size_t mask = cells.size() - 1;
-        // Bosses are aligned: the low bits say nothing.
-        std::size_t i = std::size_t((std::uintptr_t(boss) >> 4) * 0x9E3779B97F4A7C15ull >> 20) & mask;
-        while (cells[i].boss && cells[i].boss != boss)
-            i = (i + 1) & mask;
-        return &cells[i];
-    }
-
-    void Grow()
-    {
-        std::vector<Entry> cells(fCells.size() * 2);
-        for (const Entry& e : fCells)
-            if (e.boss)
-                *Probe(cells, e.boss) = e;
-        fCells = std::move(cells);
-    }
-
-    std::vector<Entry> fCells = std::vector<Entry>(kSmall);
-    std::size_t fCount = 0;
+// its slots it recorded. A boss stays alive while the step refers to it, so its address names
+// it until the transaction ends.
+struct Touched {
+    bool created = false;
+    uint64 slots = 0;
 };
+
+// Bosses are aligned: the low bits say nothing.
+struct BossHash {
+    uint64 operator()(const Boss* boss) const { return uint64(std::uintptr_t(boss) >> 4); }
+};
+
+using TouchedBosses = FlatMap<const Boss*, Touched, BossHash>;
 
 struct Manager {
     int32 depth = 0;
@@ -356,7 +309,7 @@ void Transaction::RecordDirty(IDataBase& db, Boss& boss, int32 slot)
         return;
     // An object made in this transaction has no earlier state to give back: undo takes it out
     // of the database as it stands, and redo puts it back as it was at the end.
-    TouchedBosses::Entry& touched = m.touched.Find(boss);
+    Touched& touched = m.touched[&boss];
     if (touched.created)
         return;
     if (slot < 64) {
@@ -378,7 +331,7 @@ void Transaction::RecordCreated(IDataBase& db, UID uid, Boss& boss)
     Manager& m = M();
     if (m.depth > 0 && !m.busy) {
         m.current.changes.push_back(Change{ChangeKind::kCreated, &db, uid, BossRef(boss), -1, {}, {}});
-        m.touched.Find(boss).created = true;
+        m.touched[&boss].created = true;
     }
 }
 
