@@ -22,11 +22,9 @@
 #include "host/scripting/ScriptErrors.h"
 #include "host/scripting/ScriptingIDs.h"
 #include "host/utils/UtilsBoss.h"
-#include "module/interfaces/IColumns.h"
-#include "module/interfaces/IMarginPrefs.h"
-#include "module/interfaces/IMargins.h"
 #include "module/interfaces/IPageSetupPrefs.h"
 #include "module/interfaces/ISpread.h"
+#include "module/interfaces/OwnPageMargins.h"
 #include "module/interfaces/ids/PageModelIDs.h"
 #include "module/interfaces/ids/ScriptIDs.h"
 
@@ -97,9 +95,7 @@ public:
         InterfacePtr<IHierarchy> pageLayer{link};
         if (!pageLayer)
             return kScriptMissingObjectError;
-        VokReal left = 0, top = 0, right = 0, bottom = 0;
-        if (InterfacePtr<IMarginPrefs> margins = QueryPreferences<IMarginPrefs>(document.get()))
-            margins->GetMargins(&left, &top, &right, &bottom);
+        const DocumentMargins margins = DocumentMarginsOf(document.get());
         const VokPageSize size = setup->GetPageSize();
         const int32 pagesLeftOfSpine = pageCount / 2;
         const VokReal first = -size.width * pagesLeftOfSpine;
@@ -113,14 +109,7 @@ public:
             pageLayer->AddChild(node.get());
             geometry->SetPathBoundingBox(VokRect{0, 0, size.width, size.height});
             transform->SetInnerToParentMatrix(VokMatrix::Translation(first + size.width * i, 0));
-            if (InterfacePtr<IMargins> margins(db, page); margins) {
-                margins->SetMarginValues(left, top, right, bottom);
-                margins->SetOverridesMaster(kTrue);
-            }
-            if (InterfacePtr<IColumns> columns(db, page); columns) {
-                columns->SpaceColumnsEvenly();
-                columns->SetOverridesMaster(kTrue);
-            }
+            GiveOwnMarginsAndColumns(db, page, margins);
         }
         value.SetObject(InterfacePtr<IScript>(db, master));
         request->AddReturnValue(target, method, value);

@@ -33,12 +33,11 @@
 #include "module/commands/insert/NewSpreadRequest.h"
 #include "module/interfaces/IColumns.h"
 #include "module/interfaces/ILayoutObject.h"
-#include "module/interfaces/IMarginPrefs.h"
-#include "module/interfaces/IMargins.h"
 #include "module/interfaces/IPageList.h"
 #include "module/interfaces/IPageSetupPrefs.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
+#include "module/interfaces/OwnPageMargins.h"
 #include "module/interfaces/cmddata/IApplyMasterCmdData.h"
 #include "module/interfaces/cmddata/IMovePageData.h"
 #include "module/interfaces/cmddata/INewSpreadCmdData.h"
@@ -392,19 +391,9 @@ private:
         IDataBase* db = fDocument.GetDataBase();
         InterfacePtr<IDocumentNode> node(db, fDocument.GetUID());
         if (fMaster.GetUID() == kInvalidUID) {
-            VokReal left = 0, top = 0, right = 0, bottom = 0;
-            if (InterfacePtr<IMarginPrefs> margins = QueryPreferences<IMarginPrefs>(node.get()))
-                margins->GetMargins(&left, &top, &right, &bottom);
-            for (UID page : created) {
-                if (InterfacePtr<IMargins> margins(db, page); margins) {
-                    margins->SetMarginValues(left, top, right, bottom);
-                    margins->SetOverridesMaster(kTrue);
-                }
-                if (InterfacePtr<IColumns> columns(db, page); columns) {
-                    columns->SpaceColumnsEvenly();
-                    columns->SetOverridesMaster(kTrue);
-                }
-            }
+            const DocumentMargins margins = DocumentMarginsOf(node.get());
+            for (UID page : created)
+                GiveOwnMarginsAndColumns(db, page, margins);
         } else {
             RunCommand(kAssignMasterCmdBoss, [&](ICommand& cmd) {
                 CmdUtils::DataOf<IApplyMasterCmdData>(&cmd)->Set(fMaster, 0);
