@@ -28,6 +28,7 @@
 #include "tests/support/AppFixture.h"
 #include "tests/support/FileDamage.h"
 #include "tests/support/FolderListing.h"
+#include "tests/support/LongRuns.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/ScriptFixture.h"
 
@@ -344,14 +345,11 @@ protected:
 
     static int32 Runs()
     {
-        const char* asked = std::getenv("QUIRE_DAMAGE_RUNS");
-        const int32 runs = asked ? std::atoi(asked) : 0;
-        return runs > 0 ? runs : 120;
+        return PositiveSetting("QUIRE_DAMAGE_RUNS", 120);
     }
     static uint32 FirstSeed()
     {
-        const char* asked = std::getenv("QUIRE_DAMAGE_SEED");
-        return asked ? uint32(std::strtoul(asked, nullptr, 10)) : 1;
+        return SeedSetting("QUIRE_DAMAGE_SEED", 1);
     }
 
     void TryRandomDamage(const fs::path& sound, int32 runs);

@@ -11,6 +11,7 @@
 #include "app/scriptobjects/OpenDocuments.h"
 #include "app/session/AppServices.h"
 #include "host/db/Transaction.h"
+#include "tests/support/LongRuns.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/ScriptFixture.h"
 #include "tests/support/StoredBytes.h"
@@ -27,15 +28,7 @@ namespace {
 
 int32 Steps()
 {
-    const char* asked = std::getenv("QUIRE_RANDOM_STEPS");
-    const int32 steps = asked ? std::atoi(asked) : 0;
-    return steps > 0 ? steps : 150;
-}
-
-uint32 SeedShift()
-{
-    const char* asked = std::getenv("QUIRE_RANDOM_SEED");
-    return asked ? uint32(std::strtoul(asked, nullptr, 10)) * 100000u : 0u;
+    return PositiveSetting("QUIRE_RANDOM_STEPS", 150);
 }
 
 class RandomCloseUndoTest : public ScriptTest, public ::testing::WithParamInterface<uint32> {
@@ -68,7 +61,7 @@ protected:
 
 TEST_P(RandomCloseUndoTest, UndoingEverythingGivesEachOpenDocumentItsFirstBytes)
 {
-    std::mt19937 random(GetParam() + SeedShift());
+    std::mt19937 random(GetParam() + RandomSeedShift());
     auto pick = [&](int32 lo, int32 hi) { return std::uniform_int_distribution<int32>(lo, hi)(random); };
     ExpectRuns(R"(
         app.documents:add{page_count = 4, facing_pages = true}

@@ -83,6 +83,7 @@
 #include "module/interfaces/ids/ShuffleCommandIDs.h"
 #include "module/interfaces/ids/SpreadCommandIDs.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/LongRuns.h"
 #include "tests/support/StoredBytes.h"
 
 #include <gtest/gtest.h>
@@ -1677,9 +1678,7 @@ const Step kSteps[] = {
 
 int32 StepsPerDocument()
 {
-    const char* asked = std::getenv("QUIRE_RANDOM_STEPS");
-    const int32 steps = asked ? std::atoi(asked) : 0;
-    return steps > 0 ? steps : 60;
+    return PositiveSetting("QUIRE_RANDOM_STEPS", 60);
 }
 
 /// QUIRE_RANDOM_FAILURES is the percentage of steps run with one of their sub-commands failing
@@ -1688,14 +1687,6 @@ int32 FailurePercent()
 {
     const char* asked = std::getenv("QUIRE_RANDOM_FAILURES");
     return asked ? std::atoi(asked) : 20;
-}
-
-/// QUIRE_RANDOM_SEED shifts the seeds of every document, so that a long run can be split into
-/// shards that make other edits.
-uint32 SeedShift()
-{
-    const char* asked = std::getenv("QUIRE_RANDOM_SEED");
-    return asked ? uint32(std::strtoul(asked, nullptr, 10)) * 100000u : 0u;
 }
 
 struct Start {
@@ -1727,8 +1718,8 @@ TEST_P(RandomEditTest, TheDocumentsFollowThePlainModelsAndUndoToTheirFirstBytes)
     otherOptions.pagesPerSpread = start.pagesPerSpread == 1 ? 2 : 1;
     otherOptions.binding = start.binding == kLeftToRightBinding ? kRightToLeftBinding : kLeftToRightBinding;
     otherOptions.pageCount = 3;
-    Edits e(start.seed + SeedShift(), options);
-    Edits other(start.seed + 1000 + SeedShift(), otherOptions);
+    Edits e(start.seed + RandomSeedShift(), options);
+    Edits other(start.seed + 1000 + RandomSeedShift(), otherOptions);
     ASSERT_TRUE(e.DB());
     ASSERT_TRUE(other.DB());
     e.fOther = &other;
@@ -1759,7 +1750,7 @@ TEST_P(RandomEditTest, TheDocumentsFollowThePlainModelsAndUndoToTheirFirstBytes)
     };
     std::map<std::string, Tally> tallies;
     // The failures draw from their own numbers, so that the edits are those of a run without.
-    std::mt19937 failures(start.seed + 2000 + SeedShift());
+    std::mt19937 failures(start.seed + 2000 + RandomSeedShift());
     const int32 failurePercent = FailurePercent();
     int32 failed = 0;
     for (int32 i = 0; i < steps; ++i) {
