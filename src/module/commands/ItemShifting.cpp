@@ -249,7 +249,7 @@ std::optional<VokMatrix> TranslatedInSpread(const ITransform& item, const VokPoi
     const VokMatrix originToItem = VokMatrix{} * Transform::InnerCoordinates().matrix;
     if (!w.IsInvertible() || !originToItem.IsInvertible())
         return std::nullopt;
-    const VokPoint o = (originToItem.Inverse() * w).Transform(VokPoint{0 + 0.0, 0 + 0.0});
+    const VokPoint o = (originToItem.Inverse() * w).Transform(VokPoint{0, 0});
     const VokMatrix about = VokMatrix::Translation(-o.x, -o.y) * VokMatrix::Translation(delta.x, delta.y)
         * VokMatrix::Translation(o.x, o.y);
     return (w * about) * w.Inverse() * item.GetInnerToParentMatrix();

@@ -308,33 +308,10 @@ public:
     /// and every page's and master page's margins fit in it.
     virtual bool16 CanSetPageSize(const IDocSetupCmdData* data) const
     {
-        InterfacePtr<IPageStructureUtils> limits = QueryUtils<IPageStructureUtils>();
         const VokPageSize* size = data ? data->GetPageSize() : nullptr;
-        if (!limits || !size || !data->GetTarget())
+        if (!size || !data->GetTarget() || !WithinLimits(*size))
             return kFalse;
-        const VokReal w = size->OutputWidth();
-        const VokReal h = size->OutputHeight();
-        if (!std::isfinite(w) || !std::isfinite(h))
-            return kFalse;
-        if (limits->GetMinPageWidth() - kRealTolerance > w || w > limits->GetMaxPageWidth() + kRealTolerance)
-            return kFalse;
-        if (limits->GetMinPageHeight() - kRealTolerance > h
-            || h > limits->GetMaxPageHeight() + kRealTolerance)
-            return kFalse;
-
-        IDataBase* db = data->GetTarget()->GetDataBase();
-        if (InterfacePtr<IPageList> pages(db, db->GetRootUID()); pages)
-            for (int32 i = 0; i < pages->CountPages(); ++i)
-                if (!MarginsFit(db, pages->GetPageUIDAt(i), *size))
-                    return kFalse;
-        if (InterfacePtr<IDocMasterSpreads> masters(db, db->GetRootUID()); masters)
-            for (int32 i = 0; i < masters->CountMasterSpreads(); ++i) {
-                InterfacePtr<ISpread> master(db, masters->GetMasterSpreadUIDAt(i));
-                for (int32 p = 0; master && p < master->CountPages(); ++p)
-                    if (!MarginsFit(db, master->GetPageUIDAt(p), *size))
-                        return kFalse;
-            }
-        return kTrue;
+        return PageWhoseMarginsDoNotFit(*data, *size) ? kFalse : kTrue;
     }
 
 private:
@@ -342,25 +319,31 @@ private:
     // page would not fit in it.
     static void RefuseSize(const IDocSetupCmdData& data)
     {
-        InterfacePtr<IPageStructureUtils> limits = QueryUtils<IPageStructureUtils>();
         const VokPageSize& size = *data.GetPageSize();
-        const VokReal w = size.OutputWidth();
-        const VokReal h = size.OutputHeight();
-        const bool inLimits = limits && std::isfinite(w) && std::isfinite(h)
-            && limits->GetMinPageWidth() - kRealTolerance <= w
-            && w <= limits->GetMaxPageWidth() + kRealTolerance
-            && limits->GetMinPageHeight() - kRealTolerance <= h
-            && h <= limits->GetMaxPageHeight() + kRealTolerance;
-        if (inLimits)
+        if (WithinLimits(size))
             if (std::optional<std::vector<std::string>> params = PageWhoseMarginsDoNotFit(data, size)) {
                 const VokString message = VokString::Key("CantFitPageMarginsError");
                 ErrorUtils::VokSetGlobalErrorCode(kCantSetPageSizeError, &message, &*params);
                 return;
             }
+        InterfacePtr<IPageStructureUtils> limits = QueryUtils<IPageStructureUtils>();
         const VokString message = VokString::Key("CantSetPageSizeError");
         const std::vector<std::string> params{WholeNumber(limits ? limits->GetMinPageWidth() : 0),
             WholeNumber(limits ? limits->GetMaxPageWidth() : 0)};
         ErrorUtils::VokSetGlobalErrorCode(kCantSetPageSizeError, &message, &params);
+    }
+
+    /// Whether the size lies within the host's page limits; sizes that are not finite do not.
+    static bool WithinLimits(const VokPageSize& size)
+    {
+        InterfacePtr<IPageStructureUtils> limits = QueryUtils<IPageStructureUtils>();
+        const VokReal w = size.OutputWidth();
+        const VokReal h = size.OutputHeight();
+        return limits && std::isfinite(w) && std::isfinite(h)
+            && limits->GetMinPageWidth() - kRealTolerance <= w
+            && w <= limits->GetMaxPageWidth() + kRealTolerance
+            && limits->GetMinPageHeight() - kRealTolerance <= h
+            && h <= limits->GetMaxPageHeight() + kRealTolerance;
     }
 
     // The first page (then master page) whose margins the size cannot hold: which page it is,

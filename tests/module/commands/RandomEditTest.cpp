@@ -1685,8 +1685,7 @@ int32 StepsPerDocument()
 /// (by the global error or by an exception); 0 turns it off.
 int32 FailurePercent()
 {
-    const char* asked = std::getenv("QUIRE_RANDOM_FAILURES");
-    return asked ? std::atoi(asked) : 20;
+    return int32(SeedSetting("QUIRE_RANDOM_FAILURES", 20));
 }
 
 struct Start {

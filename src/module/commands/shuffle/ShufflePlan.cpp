@@ -50,7 +50,8 @@ bool ShowAlike(IDataBase* db, UID first, const ISpread* firstSpread, UID second,
     transforms->GetItemScales(
         UIDList(db, {GetUIDRef(firstSpread).GetUID(), GetUIDRef(secondSpread).GetUID()}), scales,
         Transform::PasteboardCoordinates());
-    return scales.size() < 2 || RealEqual(scales[0].first, scales[1].first);
+    return scales.size() < 2
+        || (RealEqual(scales[0].first, scales[1].first) && RealEqual(scales[0].second, scales[1].second));
 }
 
 bool IsOdd(int32 number)
