@@ -145,23 +145,16 @@ PrivateData* CreateLayerData(Helper& h)
     return nullptr;
 }
 
+// Spreads and master spreads only. Items were heard here once, each move of an item on a
+// spread layer posted on to its spread as a change of a descendant; no sub-listener asks for
+// a move or a reshape from a spread's descendants, so those posts reached nothing and cost a
+// walk to the spread for every item that moved.
 PrivateData* CreateGeometryData(Helper& h)
 {
-    IDataBase* db = h.GetDataBase();
-    const ClassID cls = h.GetClassID();
-    InterfacePtr<IVokUnknown> object(h.QueryObject());
-    if (cls == kSpreadObjectBoss
-        || InterfacePtr<IMasterSpreadNaming>(object.get(), IMasterSpreadNaming::kIID)) {
-        return h.GetMessage().kind == kM2MPosted ? new SpreadGeometryListenerData(GetUIDRef(object.get()))
-                                                 : nullptr;
-    }
-    // An item that lies directly on a spread layer makes its spread read its bounds again.
-    InterfacePtr<IHierarchy> item(object.get(), IHierarchy::kIID);
-    if (!item || !InterfacePtr<ISpreadLayerLink>(db, item->GetParentUID()))
+    if (h.GetMessage().kind != kM2MPosted)
         return nullptr;
-    if (InterfacePtr<ISpread> spread(db, item->GetOwningSpreadUID()); spread)
-        h.Post(spread.get(), kM2MDescendant);
-    return nullptr;
+    InterfacePtr<IVokUnknown> object(h.QueryObject());
+    return new SpreadGeometryListenerData(GetUIDRef(object.get()));
 }
 
 PrivateData* CreateHierarchyData(Helper& h)
@@ -251,8 +244,7 @@ constexpr SubListener kPageSizeSubListeners[] = {
 };
 constexpr SubListener kSpreadGeometrySubListeners[] = {
     {[](const IClassInfo& c) -> bool16 {
-         return c.GetClass() == kSpreadObjectBoss || IsMasterSpreadClass(c)
-             || c.HasInterface(IHierarchy::kIID);
+         return c.GetClass() == kSpreadObjectBoss || IsMasterSpreadClass(c);
      },
         &GeometryMessages, &CreateGeometryData, &ReadGeometryData},
 };
@@ -275,7 +267,7 @@ class PageSizeM2MListener final
     : public TableListener<kPageSizeSubListeners, std::size(kPageSizeSubListeners)> {
     using TableListener::TableListener;
 };
-/// Items that lie directly on a spread layer and moved.
+/// Spreads whose geometry a post names.
 class SpreadGeometryM2MListener final
     : public TableListener<kSpreadGeometrySubListeners, std::size(kSpreadGeometrySubListeners)> {
     using TableListener::TableListener;
