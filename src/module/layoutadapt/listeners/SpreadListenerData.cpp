@@ -36,6 +36,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -91,16 +92,21 @@ bool IsSpreadLayer(IDataBase* db, UID uid)
 ListenerArrangePagesData::ListenerArrangePagesData(const UIDRef& spread)
     : fSpread(spread)
 {
-    InterfacePtr<ISpread> pages(spread);
-    if (!pages)
+    if (InterfacePtr<ISpread> pages(spread); pages)
+        fLook = PartitionLook(*pages);
+}
+
+void ListenerArrangePagesData::SortBefore()
+{
+    if (std::exchange(fSorted, true))
         return;
-    const int32 n = pages->CountPages();
-    const std::vector<UIDList> perPage = ItemsPerPage(*pages, kFalse, n, kTrue);
+    std::vector<std::vector<UID>> perPage = fLook.Sort();
+    const int32 n = fLook.CountPages();
     for (int32 i = 0; i <= n; ++i) {
-        const UIDList& items = perPage[std::size_t(i)];
+        std::vector<UID>& items = perPage[std::size_t(i)];
         fSortedBefore.insert(fSortedBefore.end(), items.begin(), items.end());
         if (i < n)
-            fHeldBefore.push_back({pages->GetPageUIDAt(i), std::vector<UID>(items.begin(), items.end())});
+            fHeldBefore.push_back({fLook.PageAt(i), std::move(items)});
     }
     std::sort(fSortedBefore.begin(), fSortedBefore.end());
     fSortedBefore.erase(std::unique(fSortedBefore.begin(), fSortedBefore.end()), fSortedBefore.end());
@@ -177,8 +183,10 @@ ErrorCode ListenerArrangePagesData::Process()
             const VokPoint delta = rightToLeft ? anchor - r.RightBottom() : anchor - LeftBottom(r);
             anchor = (rightToLeft ? LeftBottom(r) : r.RightBottom()) + delta;
             if (std::abs(delta.x) >= kRealTolerance) {
-                if (!perPage)
+                if (!perPage) {
                     perPage = ItemsPerPage(*spread, kTrue, n, kTrue);
+                    SortBefore();
+                }
                 WorkspaceFlagSuspender suspended(document.get());
                 if (const ErrorCode e = MovePageAcross(PageAndItems(i, (*perPage)[std::size_t(i)]), delta.x))
                     return e;

@@ -5,6 +5,7 @@
 
 #include "host/db/UIDRef.h"
 #include "host/m2m/CM2MMessageListener.h"
+#include "module/layoutadapt/listeners/FirstLook.h"
 
 #include <boost/container/small_vector.hpp>
 
@@ -15,7 +16,8 @@
 /// that lay on it before the transaction changed the spread, not those it covers afterwards.
 class ListenerArrangePagesData final : public CM2MMessageListener::myPrivateData {
 public:
-    /// Takes the spread's items page by page as they lie now, before the change.
+    /// Takes the spread's pages and items as they lie now, before the change; they are sorted
+    /// onto the pages when a page is to move.
     explicit ListenerArrangePagesData(const UIDRef& spread);
     /// Read back from a stream: nothing was taken, so the items are sorted when processed.
     ListenerArrangePagesData(const UIDRef& spread, IVokStream*)
@@ -27,7 +29,10 @@ public:
 
 private:
     /// Page i and the items that go with it: those it held before, then those that came since.
+    /// SortBefore has run.
     UIDList PageAndItems(int32 i, const UIDList& holdsNow) const;
+    /// Sorts what the first look took onto its pages, once.
+    void SortBefore();
 
     /// A page and the items that lay on it.
     struct Held {
@@ -36,6 +41,8 @@ private:
     };
 
     UIDRef fSpread;
+    PartitionLook fLook;
+    bool fSorted = false;
     /// Each page and the items on it, and every item of the spread that was sorted, in order.
     boost::container::small_vector<Held, 3> fHeldBefore;
     std::vector<UID> fSortedBefore;

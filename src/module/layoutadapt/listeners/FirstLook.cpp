@@ -1,0 +1,104 @@
+#include "module/layoutadapt/listeners/FirstLook.h"
+
+#include "host/db/IDataBase.h"
+#include "host/items/IHierarchy.h"
+#include "host/items/IItemBoundsUtils.h"
+#include "host/items/ItemManipulator.h"
+#include "host/items/geometry/ITransform.h"
+#include "host/items/geometry/ItemGeometry.h"
+#include "host/om/Boss.h"
+#include "host/om/InterfacePtr.h"
+#include "host/utils/IPageStructureUtils.h"
+#include "host/utils/UtilsBoss.h"
+#include "module/interfaces/IPageList.h"
+#include "module/interfaces/ISpread.h"
+#include "module/spread/PagesLayerMask.h"
+
+namespace {
+
+using Geometry::BoundsKind;
+
+VokRect BoundsOf(const IItemBoundsUtils* utils, const UIDRef& item, const Transform::CoordinateSpace& space,
+    BoundsKind kind)
+{
+    return utils ? utils->GetItemBounds(item, space, kind) : kZeroRect;
+}
+
+/// Hands each item of a walk to a function.
+template <class Visit> class Visitor final : public ItemManipulator {
+public:
+    explicit Visitor(Visit visit)
+        : fVisit(std::move(visit))
+    {
+    }
+    bool16 Manipulate(IHierarchy* item) override
+    {
+        fVisit(item);
+        return kTrue;
+    }
+
+private:
+    Visit fVisit;
+};
+
+} // namespace
+
+PartitionLook::PartitionLook(const ISpread& spread)
+{
+    IDataBase* db = ::GetDataBase(&spread);
+    InterfacePtr<IItemBoundsUtils> bounds = QueryUtils<IItemBoundsUtils>();
+    InterfacePtr<IHierarchy> container(spread.QueryPageContainer());
+    const int32 n = container ? container->GetChildCount() : 0;
+    for (int32 i = 0; i < n; ++i) {
+        const UID page = container->GetChildUID(i);
+        InterfacePtr<ITransform> transform(db, page);
+        fPages.push_back({page,
+            page == kInvalidUID
+                ? kZeroRect
+                : BoundsOf(bounds.get(), {db, page}, Transform::InnerCoordinates(), BoundsKind::kPath),
+            transform ? transform->GetInnerToSpreadMatrix() : VokMatrix{}});
+    }
+    // Each page grown over the pasteboard, its top and bottom only.
+    InterfacePtr<IPageStructureUtils> structure = QueryUtils<IPageStructureUtils>();
+    InterfacePtr<IPageList> pageList(db, db->GetRootUID());
+    for (int32 i = 0; structure && i < n; ++i) {
+        Page& page = fPages[std::size_t(i)];
+        const int32 side = pageList ? pageList->GetPageSide(page.uid) : kUnsidedPage;
+        VokRect grown = page.rect;
+        structure->ExtendPageRect(db, grown, i, n, side, 0, 0);
+        page.rect.top = grown.top;
+        page.rect.bottom = grown.bottom;
+    }
+    Visitor take([&](IHierarchy* item) {
+        const UIDRef ref = GetUIDRef(item);
+        InterfacePtr<ITransform> transform(item, ITransform::kIID);
+        fItems.push_back(
+            {ref.GetUID(), BoundsOf(bounds.get(), ref, Transform::InnerCoordinates(), BoundsKind::kStroke),
+                transform ? transform->GetInnerToSpreadMatrix().Inverse() : VokMatrix{}});
+    });
+    PagesLayerMask pagesLayer;
+    spread.VisitSpreadItems(take, &pagesLayer);
+}
+
+std::vector<std::vector<UID>> PartitionLook::Sort() const
+{
+    const std::size_t n = fPages.size();
+    std::vector<std::vector<UID>> lists(n + 1);
+    for (const Item& item : fItems) {
+        const VokRect r = WidenedForOverlap(item.bounds);
+        std::size_t best = n;
+        VokReal bestArea = 0.0;
+        for (std::size_t j = 0; j < n; ++j) {
+            const VokMatrix t = fPages[j].toSpread * item.toItem;
+            if (!IntersectOrAbut(fPages[j].rect, t, item.bounds))
+                continue;
+            const VokReal area = IntersectionArea(fPages[j].rect, t, r);
+            if (area > bestArea) {
+                bestArea = area;
+                best = j;
+            }
+        }
+        lists[best].push_back(item.uid);
+    }
+    return lists;
+}
