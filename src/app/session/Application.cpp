@@ -43,9 +43,13 @@ namespace {
 /// is processed before what they collect about spreads, and that before the rest.
 void AttachModelListeners()
 {
+    // The rank is asked at every comparison of the sort: the two classes that make up nearly
+    // all of the data are answered without asking the object model.
     M2M::SetProcessingRank([](ClassID cls) {
         if (cls == kPageObjectBoss)
             return 0;
+        if (cls == kSpreadObjectBoss)
+            return 1;
         return TheObjectModel().ClassHasInterface(cls, ISpread::kIID) ? 1 : 2;
     });
     M2M::AttachDeclaredListeners();
