@@ -207,27 +207,11 @@ void ListenerAdjustColumnsData::Capture(const IVokUnknown* page)
             margins->GetMarginRectForSide(&mr, kTrue);
         marginBox = MarginBox(oldBounds, mr);
 
+        // The spread's items are sorted onto the page only if the page's rule needs them.
         InterfacePtr<IHierarchy> node(page);
         InterfacePtr<ISpread> spread(db, node ? node->GetOwningSpreadUID() : kInvalidUID);
-        if (spread) {
-            UIDList onPage(db);
-            spread->CollectItemsByPageRect(
-                int16(spread->FindPageIndex(pageUID)), &onPage, kFalse, kFalse, kTrue);
-            itemUIDs.assign(onPage.begin(), onPage.end());
-            if (!onPage.IsEmpty()) {
-                const VokPoint c = oldBounds.Center();
-                const VokMatrix inv = oldMatrix.Inverse();
-                const VokRect u = ItemsBoundsUnion(onPage, VokRect{c.x, c.y, c.x, c.y}, inv);
-                const VokRect v = MirrorRectThroughPoint(u, c);
-                const VokRect w = Intersection(Union(u, v), oldBounds).value_or(kEmptyRect);
-                contentRect = GrowToNearestEdge(w, oldBounds);
-                if (const UIDRef crop = FindCropItem(onPage); crop.GetDataBase()) {
-                    InterfacePtr<IGeometry> cropGeometry(crop);
-                    if (cropGeometry)
-                        cropRect = cropGeometry->GetPathBoundingBox(InnerToSpread(cropGeometry.get()) * inv);
-                }
-            }
-        }
+        if (spread)
+            fItemsLook.emplace(*spread, int16(spread->FindPageIndex(pageUID)), oldMatrix.Inverse());
     }
 
     if (pageFound)
@@ -241,8 +225,33 @@ void ListenerAdjustColumnsData::Capture(const IVokUnknown* page)
     columnEdges.assign(edges.begin(), edges.end());
 }
 
+void ListenerAdjustColumnsData::SortItems()
+{
+    if (!fItemsLook)
+        return;
+    const PageItemsLook::Sorted sorted = fItemsLook->Sort();
+    fItemsLook.reset();
+    itemUIDs.assign(sorted.items.begin(), sorted.items.end());
+    if (sorted.items.empty())
+        return;
+    // What lies on the page, mirrored about its centre and grown to its nearest edge.
+    const VokPoint c = oldBounds.Center();
+    VokRect u{c.x, c.y, c.x, c.y};
+    for (const VokRect& b : sorted.content)
+        u = Union(u, b);
+    const VokRect v = MirrorRectThroughPoint(u, c);
+    const VokRect w = Intersection(Union(u, v), oldBounds).value_or(kEmptyRect);
+    contentRect = GrowToNearestEdge(w, oldBounds);
+    if (sorted.crop)
+        cropRect = *sorted.crop;
+}
+
 void ListenerAdjustColumnsData::ReadWrite(IVokStream* s)
 {
+    if (s->IsReading())
+        fItemsLook.reset();
+    else
+        SortItems();
     s->XferRect(oldBounds);
     s->XferMatrix(oldMatrix);
     s->XferRect(marginBox);
@@ -473,6 +482,7 @@ ErrorCode ListenerAdjustColumnsData::RelayItems(
     InterfacePtr<ILayoutObject> layout(fPage);
     if (WorkspaceModeOn(now.document.get()) || !layout || !(fHeard.geometry || fHeard.relayout))
         return kNoError;
+    SortItems();
     const UIDList items = WithoutDeletedItems(now.db, itemUIDs);
     std::vector<VokMatrix> depMatrices;
     const int32 policy = EffectiveLayoutPolicy(fPage, fHeard.fromMaster);

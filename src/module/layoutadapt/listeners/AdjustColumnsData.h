@@ -8,9 +8,11 @@
 #include "host/items/ItemManipulator.h"
 #include "host/m2m/CM2MMessageListener.h"
 #include "module/layoutadapt/LayoutRules.h"
+#include "module/layoutadapt/listeners/FirstLook.h"
 
 #include <boost/container/small_vector.hpp>
 
+#include <optional>
 #include <vector>
 
 class IVokStream;
@@ -27,6 +29,7 @@ public:
     /// oldBounds, oldMatrix, marginBox, cropRect, contentRect, parentUID, masterPageUID,
     /// pageMatchesMaster, the column edges and the item UIDs (each an int32 count, then the
     /// values), baseTextSize. A count that is negative or longer than the stream fails it.
+    /// Writing sorts the items the first look took onto the page first.
     void ReadWrite(IVokStream* stream) override;
 
     /// Inner coordinates of the page.
@@ -39,6 +42,8 @@ public:
     UID masterPageUID;
     bool16 pageMatchesMaster = kFalse;
     boost::container::small_vector<VokReal, 8> columnEdges;
+    /// The items that lay on the page, with contentRect and cropRect sorted from the first
+    /// look when the page's rule needs them (SortItems).
     boost::container::small_vector<UID, 8> itemUIDs;
     VokReal baseTextSize = 0;
 
@@ -56,6 +61,9 @@ private:
     struct PageNow;
 
     void Capture(const IVokUnknown* page);
+    /// Sorts what the first look took of the spread's items onto the page, once: itemUIDs,
+    /// contentRect and cropRect.
+    void SortItems();
     // The steps of Process, in order.
     ErrorCode RefitColumns(const PageNow& now);
     void RefreshLayoutGrid(const PageNow& now) const;
@@ -71,6 +79,8 @@ private:
     /// page's guides before the change: the master page's own rule may move them first. Kept
     /// for this transaction only, not streamed.
     std::optional<GuideRuns> fMasterGuides;
+    /// The spread's items as the first look found them, until they are sorted onto the page.
+    std::optional<PageItemsLook> fItemsLook;
 };
 
 /// Collects the page guides of a page that no longer meet the page, edges included.

@@ -1,17 +1,21 @@
 #include "module/layoutadapt/listeners/FirstLook.h"
 
 #include "host/db/IDataBase.h"
+#include "host/items/IGuideItemData.h"
 #include "host/items/IHierarchy.h"
 #include "host/items/IItemBoundsUtils.h"
 #include "host/items/ItemManipulator.h"
+#include "host/items/geometry/IGeometry.h"
 #include "host/items/geometry/ITransform.h"
 #include "host/items/geometry/ItemGeometry.h"
 #include "host/om/Boss.h"
 #include "host/om/InterfacePtr.h"
+#include "host/scripting/IScript.h"
 #include "host/utils/IPageStructureUtils.h"
 #include "host/utils/UtilsBoss.h"
 #include "module/interfaces/IPageList.h"
 #include "module/interfaces/ISpread.h"
+#include "module/layoutadapt/SnapshotKeys.h"
 #include "module/spread/PagesLayerMask.h"
 
 namespace {
@@ -101,4 +105,82 @@ std::vector<std::vector<UID>> PartitionLook::Sort() const
         lists[best].push_back(item.uid);
     }
     return lists;
+}
+
+PageItemsLook::PageItemsLook(const ISpread& spread, int32 index, const VokMatrix& toPage)
+{
+    IDataBase* db = ::GetDataBase(&spread);
+    InterfacePtr<IHierarchy> container(spread.QueryPageContainer());
+    const int32 n = container ? container->GetChildCount() : 0;
+    if (index < 0 || index >= n)
+        return;
+    fIndex = index;
+
+    const VokString cropLabel(kCropItemLabel);
+    const bool strokeBounds = Geometry::ResolvePreferredBounds(BoundsKind::kStroke) == BoundsKind::kStroke;
+    Visitor take([&](IHierarchy* item) {
+        InterfacePtr<IGeometry> geometry(item, IGeometry::kIID);
+        if (!geometry)
+            return;
+        InterfacePtr<ITransform> transform(item, ITransform::kIID);
+        Item& it = fItems.emplace_back();
+        it.uid = ::GetUID(item);
+        it.bounds = WidenedForOverlap(geometry->GetStrokeBoundingBox());
+        it.toSpread = transform ? transform->GetInnerToSpreadMatrix() : VokMatrix{};
+        it.guide = bool(InterfacePtr<IGuideItemData>(item, IGuideItemData::kIID));
+        const VokMatrix m = it.toSpread * toPage;
+        if (!it.guide)
+            it.content = strokeBounds ? geometry->GetStrokeBoundingBox(m) : geometry->GetPathBoundingBox(m);
+        if (InterfacePtr<IScript> script(item, IScript::kIID);
+            script && script->GetScriptLabel() == cropLabel)
+            it.crop = geometry->GetPathBoundingBox(m);
+    });
+    PagesLayerMask pagesLayer;
+    spread.VisitSpreadItems(take, &pagesLayer);
+    if (fItems.empty())
+        return;
+
+    // Each page's stroke bounds in the spread, united with them grown over the pasteboard
+    // across their whole height.
+    InterfacePtr<IItemBoundsUtils> bounds = QueryUtils<IItemBoundsUtils>();
+    for (int32 i = 0; i < n; ++i) {
+        const UID page = container->GetChildUID(i);
+        fRects.push_back(page == kInvalidUID
+                ? kZeroRect
+                : BoundsOf(bounds.get(), {db, page}, Transform::SpreadCoordinates(), BoundsKind::kStroke));
+    }
+    InterfacePtr<IPageStructureUtils> structure = QueryUtils<IPageStructureUtils>();
+    for (int32 i = 0; structure && i < n; ++i) {
+        VokRect& rect = fRects[std::size_t(i)];
+        const int32 side = structure->GetPageSide({db, container->GetChildUID(i)});
+        VokRect grown = rect;
+        structure->ExtendPageRect(db, grown, i, n, side, 0, 0);
+        grown.left = rect.left;
+        grown.right = rect.right;
+        rect = Union(grown, rect);
+    }
+}
+
+PageItemsLook::Sorted PageItemsLook::Sort() const
+{
+    Sorted out;
+    for (const Item& item : fItems) {
+        int32 best = -1;
+        VokReal bestArea = 0.0;
+        for (int32 i = 0; i < int32(fRects.size()); ++i) {
+            const VokReal area = IntersectionArea(item.bounds, item.toSpread, fRects[std::size_t(i)]);
+            if (area > bestArea) {
+                bestArea = area;
+                best = i;
+            }
+        }
+        if (best != fIndex)
+            continue;
+        out.items.push_back(item.uid);
+        if (!item.guide)
+            out.content.push_back(item.content);
+        if (item.crop && !out.crop)
+            out.crop = item.crop;
+    }
+    return out;
 }

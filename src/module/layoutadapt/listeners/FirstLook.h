@@ -10,6 +10,7 @@
 
 #include <boost/container/small_vector.hpp>
 
+#include <optional>
 #include <vector>
 
 class ISpread;
@@ -43,5 +44,45 @@ private:
         VokMatrix toItem;
     };
     boost::container::small_vector<Page, 3> fPages;
+    std::vector<Item> fItems;
+};
+
+/// The items of one page of a spread as the spread sorts them by its pages' rectangles
+/// (ISpread::CollectItemsByPageRect for the page, pages grown over the pasteboard, without
+/// the pages layer): each item with geometry goes to the page whose rectangle shares the
+/// most area with it, a tie to the earlier page. With each item it keeps what the page's
+/// layout rule asks of the items that lay on the page: their bounds in the page's inner
+/// coordinates (ruler guides left out) and the crop item's path bounds there.
+class PageItemsLook {
+public:
+    /// The page's items, in the order of the spread's walk, as the look found them.
+    struct Sorted {
+        std::vector<UID> items;
+        /// The bounds of each item but the ruler guides, in that order.
+        std::vector<VokRect> content;
+        /// The path bounds of the first item labelled as the crop item.
+        std::optional<VokRect> crop;
+    };
+
+    PageItemsLook() = default;
+    /// Takes the spread as it lies now for its page at index; toPage maps the spread's
+    /// coordinates into the page's inner ones. An index that names no page keeps nothing. The
+    /// pages' sides are asked of the page structure, as the sort asks them, when the spread
+    /// holds an item.
+    PageItemsLook(const ISpread& spread, int32 index, const VokMatrix& toPage);
+
+    Sorted Sort() const;
+
+private:
+    struct Item {
+        UID uid;
+        VokRect bounds;
+        VokMatrix toSpread;
+        bool guide = false;
+        VokRect content;
+        std::optional<VokRect> crop;
+    };
+    int32 fIndex = -1;
+    boost::container::small_vector<VokRect, 3> fRects;
     std::vector<Item> fItems;
 };
