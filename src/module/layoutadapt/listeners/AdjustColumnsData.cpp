@@ -579,25 +579,28 @@ ErrorCode ListenerAdjustColumnsData::RefitColumnsOf(const PageNow& now, const UI
 }
 
 DisownGuideCollector::DisownGuideCollector(const UIDRef& page, UIDList* out)
-    : fPage(page.GetUID())
+    : fPage(page)
     , fOut(out)
 {
-    InterfacePtr<IGeometry> geometry(page);
-    fPageBounds = geometry ? geometry->GetPathBoundingBox() : kZeroRect;
-    fPageMatrix = InnerToSpread(geometry.get());
 }
 
 bool16 DisownGuideCollector::Manipulate(IHierarchy* item)
 {
     InterfacePtr<IGuideItemData> guide(item, IGuideItemData::kIID);
-    if (!guide || guide->GetOwnerSpread() != fPage || !guide->IsPageGuide())
+    if (!guide || guide->GetOwnerSpread() != fPage.GetUID() || !guide->IsPageGuide())
         return kTrue;
+    // The page is measured at its first guide: most spreads hold none.
+    if (!fPageBounds) {
+        InterfacePtr<IGeometry> geometry(fPage);
+        fPageBounds = geometry ? geometry->GetPathBoundingBox() : kZeroRect;
+        fPageMatrix = InnerToSpread(geometry.get());
+    }
     InterfacePtr<IItemBoundsUtils> bounds = QueryUtils<IItemBoundsUtils>();
     const UIDRef ref = GetUIDRef(item);
     const VokRect span = bounds
         ? bounds->GetItemBounds(ref, Transform::SpreadCoordinates(), Geometry::BoundsKind::kPath)
         : kZeroRect;
-    if (!IntersectOrAbut(fPageBounds, fPageMatrix, span))
+    if (!IntersectOrAbut(*fPageBounds, fPageMatrix, span))
         fOut->Append(ref.GetUID());
     return kTrue;
 }

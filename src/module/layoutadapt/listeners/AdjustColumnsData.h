@@ -90,9 +90,10 @@ public:
     bool16 Manipulate(IHierarchy* item) override;
 
 private:
-    UID fPage;
+    UIDRef fPage;
     UIDList* fOut;
-    VokRect fPageBounds;
+    /// The page's bounds and matrix into the spread, taken at the first of its guides.
+    std::optional<VokRect> fPageBounds;
     VokMatrix fPageMatrix;
 };
 
