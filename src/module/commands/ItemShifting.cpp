@@ -456,13 +456,15 @@ VokRect ShiftItemsForInsertedPages(ISpread* spread, int32 p, const VokPoint& siz
     IDataBase* db = GetDataBase(spread);
     UIDList before(db), after(db), nowhere(db);
     const auto listOf = [&](int32 i) { return i == n ? &nowhere : i < p ? &before : &after; };
+    const int32 binding = BindingOf(db);
+    VokRect bb = GroupBounds(*spread, 0, p);
+    VokRect ba = GroupBounds(*spread, p, n);
     if (n > 0 && (p == 0 || p == n)) {
         // At an end the side without pages moves, and on it only items on no page beyond that
         // end: only the items near there are sorted.
-        const VokRect all = GroupBounds(*spread, 0, n);
-        const bool rtl = BindingOf(db) == kRightToLeftBinding;
-        const VokRect beyond = p == 0 ? HalfPlane(rtl ? all.right : all.left, rtl)
-                                      : HalfPlane(rtl ? all.left : all.right, !rtl);
+        const bool rtl = binding == kRightToLeftBinding;
+        const VokRect beyond
+            = p == 0 ? HalfPlane(rtl ? ba.right : ba.left, rtl) : HalfPlane(rtl ? bb.left : bb.right, !rtl);
         CollectItemsByPageWithin(*spread, beyond, listOf, kTrue, n, kTrue);
     } else {
         CollectItemsByPage(*spread, listOf, kTrue, n, kTrue);
@@ -470,12 +472,9 @@ VokRect ShiftItemsForInsertedPages(ISpread* spread, int32 p, const VokPoint& siz
     if (before.IsEmpty() && after.IsEmpty())
         return everywhere;
 
-    const int32 binding = BindingOf(db);
     const bool beforeMoves = before.Length() < after.Length();
     UIDList& moving = beforeMoves ? before : after;
 
-    VokRect bb = GroupBounds(*spread, 0, p);
-    VokRect ba = GroupBounds(*spread, p, n);
     const VokRect u = Union(bb, ba);
     const VokReal ox = bb.Width() + ba.Width() - u.Width();
     const VokReal oy = bb.Height() + ba.Height() - u.Height();
