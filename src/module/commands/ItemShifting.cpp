@@ -297,6 +297,37 @@ void ShiftSpreadItems(const UIDRef& spread, const VokPoint& delta)
     Translate(items, delta);
 }
 
+namespace {
+
+/// The side beyond a page at an end of its spread, away from the other pages: the half-plane
+/// the gap-closing sorts the items on no page there into.
+VokRect BeyondEndPage(const VokRect& page, bool othersFirst)
+{
+    return othersFirst ? HalfPlane(page.right, true) : HalfPlane(page.left, false);
+}
+
+/// A half-plane of the spread that holds every item the sorting can put on the page at k,
+/// and the side beyond it: from the page's near edge outward. None for a page turned or
+/// skewed in the spread, which grows over the pasteboard out of its own column.
+std::optional<VokRect> PageAndBeyond(const ISpread& spread, int32 k, const VokRect& page, bool othersFirst)
+{
+    IDataBase* db = GetDataBase(&spread);
+    const UID uid = spread.GetPageUIDAt(k);
+    InterfacePtr<IGeometry> geometry(db, uid);
+    InterfacePtr<ITransform> transform(db, uid);
+    if (!geometry)
+        return std::nullopt;
+    const VokMatrix m = transform ? transform->GetInnerToSpreadMatrix() : VokMatrix{};
+    if (!Tiny(m.b) || !Tiny(m.c))
+        return std::nullopt;
+    const VokRect inSpread = m.Transform(geometry->GetPathBoundingBox(VokMatrix{}));
+    if (othersFirst)
+        return VokRect{std::min(inSpread.left, page.left), -kInf, kInf, kInf};
+    return VokRect{-kInf, -kInf, std::max(inSpread.right, page.right), kInf};
+}
+
+} // namespace
+
 void ShiftItemsForRemovedPage(ISpread* spread, int32 k, UIDList* removed)
 {
     if (!spread || !removed)
@@ -309,50 +340,80 @@ void ShiftItemsForRemovedPage(ISpread* spread, int32 k, UIDList* removed)
     const auto listOf = [&](int32 i) {
         return i == k ? removed : i == n ? &nowhere : i < k ? &left : &right;
     };
-    CollectItemsByPage(*spread, listOf, kTrue, n > 1 ? n : k, kTrue);
-
-    if ((left.IsEmpty() || right.IsEmpty()) && nowhere.IsEmpty())
-        return;
-
     const bool hasLeft = k > 0, hasRight = k < n - 1;
     VokRect bl = GroupBounds(*spread, 0, k);
     VokRect bq = GroupBounds(*spread, k + 1, n);
     const VokRect bk = PageBounds(*spread, k);
 
-    if (n > 1 && !nowhere.IsEmpty()) {
-        // Which group lies first, and a half-plane beyond the leaving page for a missing group.
-        bool leftFirst;
-        if (hasLeft && hasRight) {
-            leftFirst = bq.left >= bl.right - kRealTolerance;
-        } else if (hasLeft) {
-            leftFirst = bk.left >= bl.right - kRealTolerance;
-            bq = leftFirst ? HalfPlane(bk.right, true) : HalfPlane(bk.left, false);
-        } else if (hasRight) {
-            leftFirst = bq.left >= bk.right - kRealTolerance;
-            bl = leftFirst ? HalfPlane(bk.left, false) : HalfPlane(bk.right, true);
-        } else {
-            leftFirst = BindingOf(db) == kLeftToRightBinding;
-            bq = HalfPlane(leftFirst ? bk.right : bk.left, leftFirst);
-            bl = HalfPlane(leftFirst ? bk.left : bk.right, !leftFirst);
-        }
-        // The outer sides reach to the ends of the pasteboard.
-        if (leftFirst) {
-            bl.left = -kInf;
-            bq.right = kInf;
-        } else {
-            bl.right = kInf;
-            bq.left = -kInf;
-        }
-        for (int32 i = 0; i < nowhere.Length(); ++i) {
-            const VokRect b = ItemBounds(nowhere.GetRef(i));
-            if (Intersect(b, bl))
-                left.Append(nowhere.At(i));
-            else if (Intersect(b, bq))
-                right.Append(nowhere.At(i));
+    // A page at an end of several leaves a gap only where items on no page lie beyond it: the
+    // side holding the other pages then has its items and pages on the far side of the gap.
+    // Until such an item turns up, only the items near the page and beyond it are sorted.
+    bool sortedAll = true;
+    if (n > 1 && hasLeft != hasRight) {
+        const bool othersFirst
+            = hasLeft ? bk.left >= bl.right - kRealTolerance : bq.left < bk.right - kRealTolerance;
+        if (const std::optional<VokRect> reach = PageAndBeyond(*spread, k, bk, othersFirst)) {
+            CollectItemsByPageWithin(*spread, *reach, listOf, kTrue, n, kTrue);
+            sortedAll = false;
         }
     }
-    if (left.IsEmpty() || right.IsEmpty())
-        return;
+    if (sortedAll)
+        CollectItemsByPage(*spread, listOf, kTrue, n > 1 ? n : k, kTrue);
+
+    for (;;) {
+        if ((left.IsEmpty() || right.IsEmpty()) && nowhere.IsEmpty())
+            return;
+
+        if (n > 1 && !nowhere.IsEmpty()) {
+            // Which group lies first, and a half-plane beyond the leaving page for a missing group.
+            VokRect gl = bl, gq = bq;
+            bool leftFirst;
+            if (hasLeft && hasRight) {
+                leftFirst = gq.left >= gl.right - kRealTolerance;
+            } else if (hasLeft) {
+                leftFirst = bk.left >= gl.right - kRealTolerance;
+                gq = BeyondEndPage(bk, leftFirst);
+            } else if (hasRight) {
+                leftFirst = gq.left >= bk.right - kRealTolerance;
+                gl = BeyondEndPage(bk, !leftFirst);
+            } else {
+                leftFirst = BindingOf(db) == kLeftToRightBinding;
+                gq = HalfPlane(leftFirst ? bk.right : bk.left, leftFirst);
+                gl = HalfPlane(leftFirst ? bk.left : bk.right, !leftFirst);
+            }
+            // The outer sides reach to the ends of the pasteboard.
+            if (leftFirst) {
+                gl.left = -kInf;
+                gq.right = kInf;
+            } else {
+                gl.right = kInf;
+                gq.left = -kInf;
+            }
+            for (int32 i = 0; i < nowhere.Length(); ++i) {
+                const VokRect b = ItemBounds(nowhere.GetRef(i));
+                if (Intersect(b, gl))
+                    left.Append(nowhere.At(i));
+                else if (Intersect(b, gq))
+                    right.Append(nowhere.At(i));
+            }
+            if (sortedAll) {
+                bl = gl;
+                bq = gq;
+            }
+        }
+        if (left.IsEmpty() || right.IsEmpty())
+            return;
+        if (sortedAll)
+            break;
+        // Something lies beyond the page: the side that moves is the one with fewer pages and
+        // items, which takes every item of the spread to count.
+        left.Clear();
+        right.Clear();
+        nowhere.Clear();
+        removed->Clear();
+        CollectItemsByPage(*spread, listOf, kTrue, n, kTrue);
+        sortedAll = true;
+    }
 
     const bool leftMoves = left.Length() < right.Length();
     const UIDList& moving = leftMoves ? left : right;
@@ -395,16 +456,25 @@ VokRect ShiftItemsForInsertedPages(ISpread* spread, int32 p, const VokPoint& siz
     IDataBase* db = GetDataBase(spread);
     UIDList before(db), after(db), nowhere(db);
     const auto listOf = [&](int32 i) { return i == n ? &nowhere : i < p ? &before : &after; };
-    CollectItemsByPage(*spread, listOf, kTrue, n, kTrue);
+    const int32 binding = BindingOf(db);
+    VokRect bb = GroupBounds(*spread, 0, p);
+    VokRect ba = GroupBounds(*spread, p, n);
+    if (n > 0 && (p == 0 || p == n)) {
+        // At an end the side without pages moves, and on it only items on no page beyond that
+        // end: only the items near there are sorted.
+        const bool rtl = binding == kRightToLeftBinding;
+        const VokRect beyond
+            = p == 0 ? HalfPlane(rtl ? ba.right : ba.left, rtl) : HalfPlane(rtl ? bb.left : bb.right, !rtl);
+        CollectItemsByPageWithin(*spread, beyond, listOf, kTrue, n, kTrue);
+    } else {
+        CollectItemsByPage(*spread, listOf, kTrue, n, kTrue);
+    }
     if (before.IsEmpty() && after.IsEmpty())
         return everywhere;
 
-    const int32 binding = BindingOf(db);
     const bool beforeMoves = before.Length() < after.Length();
     UIDList& moving = beforeMoves ? before : after;
 
-    VokRect bb = GroupBounds(*spread, 0, p);
-    VokRect ba = GroupBounds(*spread, p, n);
     const VokRect u = Union(bb, ba);
     const VokReal ox = bb.Width() + ba.Width() - u.Width();
     const VokReal oy = bb.Height() + ba.Height() - u.Height();

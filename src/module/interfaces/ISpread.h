@@ -35,6 +35,11 @@ public:
         const std::vector<VokMatrix>& matrices, UIDList** lists, int32 defaultIndex) const = 0;
     virtual void CollectItemsPerPage(
         UIDList** lists, bool16 includePages, int32 defaultIndex, bool16 extendPages) const = 0;
+    /// As CollectItemsPerPage, of the items only those whose bounds in the spread come near
+    /// reach (a rectangle of the spread's coordinates, unbounded if need be): each lands in the
+    /// list it lands in there, and the others in none. The pages are listed as there.
+    virtual void CollectItemsPerPageWithin(const VokRect& reach, UIDList** lists, bool16 includePages,
+        int32 defaultIndex, bool16 extendPages) const = 0;
 
     virtual int32 CountPages() const = 0;
     /// nullptr outside the pages.
@@ -68,6 +73,18 @@ void CollectItemsByPage(
     for (int32 i = 0; i <= n; ++i)
         lists[std::size_t(i)] = listOf(i);
     spread.CollectItemsPerPage(lists.data(), includePages, defaultIndex, extendPages);
+}
+
+/// As CollectItemsByPage, sorting only the items near reach (ISpread::CollectItemsPerPageWithin).
+template <class ListOf>
+void CollectItemsByPageWithin(const ISpread& spread, const VokRect& reach, ListOf listOf, bool16 includePages,
+    int32 defaultIndex, bool16 extendPages)
+{
+    const int32 n = spread.CountPages();
+    std::vector<UIDList*> lists(std::size_t(n) + 1);
+    for (int32 i = 0; i <= n; ++i)
+        lists[std::size_t(i)] = listOf(i);
+    spread.CollectItemsPerPageWithin(reach, lists.data(), includePages, defaultIndex, extendPages);
 }
 
 /// One list for each page, in page order, then one for the items on no page.

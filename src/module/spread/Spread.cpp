@@ -24,6 +24,8 @@
 
 #include <limits>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -52,6 +54,30 @@ private:
     std::vector<UIDList*> fLists;
 };
 
+/// An item as the sorting measures it: its stroke bounds in its own space, those bounds widened
+/// for the overlap, and the matrix from the spread into its space.
+struct ItemToSort {
+    UID uid = kInvalidUID;
+    VokRect bounds;
+    VokRect widened;
+    VokMatrix toItem;
+};
+
+ItemToSort ToSort(IHierarchy* item, VokRect* inSpread)
+{
+    ItemToSort out;
+    const UIDRef ref = GetUIDRef(item);
+    out.uid = ref.GetUID();
+    out.bounds = BoundsOf(ref, Transform::InnerCoordinates(), BoundsKind::kStroke);
+    out.widened = WidenedForOverlap(out.bounds);
+    InterfacePtr<ITransform> transform(item, ITransform::kIID);
+    const VokMatrix toSpread = transform ? transform->GetInnerToSpreadMatrix() : VokMatrix{};
+    out.toItem = transform ? toSpread.Inverse() : VokMatrix{};
+    if (inSpread)
+        *inSpread = toSpread.Transform(out.widened);
+    return out;
+}
+
 /// Sorts each item into the partition it overlaps most, measured in the item's own space.
 class PartitionCollector final : public ItemManipulator {
 public:
@@ -66,29 +92,28 @@ public:
 
     bool16 Manipulate(IHierarchy* item) override
     {
-        const UIDRef ref = GetUIDRef(item);
-        const VokRect b = BoundsOf(ref, Transform::InnerCoordinates(), BoundsKind::kStroke);
-        const VokRect r = WidenedForOverlap(b);
-        InterfacePtr<ITransform> transform(item, ITransform::kIID);
-        const VokMatrix toItem = transform ? transform->GetInnerToSpreadMatrix().Inverse() : VokMatrix{};
+        Sort(ToSort(item, nullptr));
+        return kTrue;
+    }
 
+    void Sort(const ItemToSort& item)
+    {
         const std::size_t n = fRects.size();
         std::size_t best = n;
         VokReal bestArea = 0.0;
         for (std::size_t j = 0; j < n; ++j) {
-            const VokMatrix t = (j < fMatrices.size() ? fMatrices[j] : VokMatrix{}) * toItem;
-            if (!IntersectOrAbut(fRects[j], t, b))
+            const VokMatrix t = (j < fMatrices.size() ? fMatrices[j] : VokMatrix{}) * item.toItem;
+            if (!IntersectOrAbut(fRects[j], t, item.bounds))
                 continue;
-            const VokReal area = IntersectionArea(fRects[j], t, r);
+            const VokReal area = IntersectionArea(fRects[j], t, item.widened);
             if (area > bestArea) {
                 bestArea = area;
                 best = j;
             }
         }
-        fLists[best].Append(ref.GetUID());
+        fLists[best].Append(item.uid);
         if (best == n && fDefault != int32(n))
-            fLists[std::size_t(fDefault)].Append(ref.GetUID());
-        return kTrue;
+            fLists[std::size_t(fDefault)].Append(item.uid);
     }
 
 private:
@@ -96,6 +121,32 @@ private:
     const std::vector<VokMatrix>& fMatrices;
     PartitionLists& fLists;
     int32 fDefault;
+};
+
+/// Keeps the items whose widened bounds in the spread come within a point of a region.
+class ReachCollector final : public ItemManipulator {
+public:
+    ReachCollector(const VokRect& reach, std::vector<ItemToSort>& out)
+        : fReach(reach)
+        , fOut(out)
+    {
+        fReach.Inset(-kReachMargin, -kReachMargin);
+    }
+
+    bool16 Manipulate(IHierarchy* item) override
+    {
+        VokRect inSpread;
+        ItemToSort sorted = ToSort(item, &inSpread);
+        if (Intersection(inSpread, fReach))
+            fOut.push_back(std::move(sorted));
+        return kTrue;
+    }
+
+private:
+    /// Far more than the sorting's tolerance, so that nothing it could count is left out.
+    static constexpr VokReal kReachMargin = 1.0;
+    VokRect fReach;
+    std::vector<ItemToSort>& fOut;
 };
 
 } // namespace
@@ -180,36 +231,35 @@ public:
     void CollectItemsPerPage(
         UIDList** lists, bool16 includePages, int32 defaultIndex, bool16 extendPages) const override
     {
-        // The page container is asked for once: asking the spread for each page goes through it.
-        IDataBase* db = fBoss->GetDataBase();
-        InterfacePtr<IHierarchy> container(QueryPageContainer());
-        const int32 n = container ? container->GetChildCount() : 0;
-        std::vector<UID> pages(std::size_t(n), kInvalidUID);
         std::vector<VokRect> rects;
         std::vector<VokMatrix> matrices;
-        rects.reserve(std::size_t(n));
-        matrices.reserve(std::size_t(n));
-        for (int32 i = 0; i < n; ++i) {
-            const UID page = pages[std::size_t(i)] = container->GetChildUID(i);
-            rects.push_back(page == kInvalidUID
-                    ? kZeroRect
-                    : BoundsOf({db, page}, Transform::InnerCoordinates(), BoundsKind::kPath));
-            InterfacePtr<ITransform> transform(db, page);
-            matrices.push_back(transform ? transform->GetInnerToSpreadMatrix() : VokMatrix{});
-            if (includePages && lists && lists[i])
-                lists[i]->Append(page);
-        }
-        if (extendPages) {
-            InterfacePtr<IPageStructureUtils> structure = QueryUtils<IPageStructureUtils>();
-            InterfacePtr<IPageList> pageList(db, db->GetRootUID());
-            for (int32 i = 0; structure && i < n; ++i) {
-                const int32 side = pageList ? pageList->GetPageSide(pages[std::size_t(i)]) : kUnsidedPage;
-                const VokRect grown = ExtendVertically(*structure, rects[std::size_t(i)], i, n, side);
-                rects[std::size_t(i)].top = grown.top;
-                rects[std::size_t(i)].bottom = grown.bottom;
-            }
-        }
+        PageRects(lists, includePages, extendPages, rects, matrices);
         CollectItemsByPartition(rects, matrices, lists, defaultIndex);
+    }
+
+    void CollectItemsPerPageWithin(const VokRect& reach, UIDList** lists, bool16 includePages,
+        int32 defaultIndex, bool16 extendPages) const override
+    {
+        // The items are measured against the region first: when none comes near it, the
+        // pages' rectangles (and their sides, for growing them) are not needed.
+        std::vector<ItemToSort> near;
+        ReachCollector collector(reach, near);
+        PagesLayerMask pagesLayer;
+        VisitSpreadItems(collector, &pagesLayer);
+        std::vector<VokRect> rects;
+        std::vector<VokMatrix> matrices;
+        if (near.empty()) {
+            if (includePages)
+                ListPages(lists);
+            return;
+        }
+        PageRects(lists, includePages, extendPages, rects, matrices);
+        const int32 n = int32(rects.size());
+        PartitionLists all(lists, rects.size(), fBoss->GetDataBase());
+        const int32 fallback = defaultIndex < 0 || defaultIndex > n ? n : defaultIndex;
+        PartitionCollector sorter(rects, matrices, all, fallback);
+        for (const ItemToSort& item : near)
+            sorter.Sort(item);
     }
 
     int32 CountPages() const override
@@ -384,6 +434,51 @@ public:
     }
 
 private:
+    /// Each page's path bounds in its own space (grown over the pasteboard's height where
+    /// extendPages is set) and its matrix into the spread; with includePages each page goes
+    /// into its own list first. The page container is asked for once: asking the spread for
+    /// each page goes through it.
+    void PageRects(UIDList** lists, bool16 includePages, bool16 extendPages, std::vector<VokRect>& rects,
+        std::vector<VokMatrix>& matrices) const
+    {
+        IDataBase* db = fBoss->GetDataBase();
+        InterfacePtr<IHierarchy> container(QueryPageContainer());
+        const int32 n = container ? container->GetChildCount() : 0;
+        std::vector<UID> pages(std::size_t(n), kInvalidUID);
+        rects.reserve(std::size_t(n));
+        matrices.reserve(std::size_t(n));
+        for (int32 i = 0; i < n; ++i) {
+            const UID page = pages[std::size_t(i)] = container->GetChildUID(i);
+            rects.push_back(page == kInvalidUID
+                    ? kZeroRect
+                    : BoundsOf({db, page}, Transform::InnerCoordinates(), BoundsKind::kPath));
+            InterfacePtr<ITransform> transform(db, page);
+            matrices.push_back(transform ? transform->GetInnerToSpreadMatrix() : VokMatrix{});
+            if (includePages && lists && lists[i])
+                lists[i]->Append(page);
+        }
+        if (extendPages) {
+            InterfacePtr<IPageStructureUtils> structure = QueryUtils<IPageStructureUtils>();
+            InterfacePtr<IPageList> pageList(db, db->GetRootUID());
+            for (int32 i = 0; structure && i < n; ++i) {
+                const int32 side = pageList ? pageList->GetPageSide(pages[std::size_t(i)]) : kUnsidedPage;
+                const VokRect grown = ExtendVertically(*structure, rects[std::size_t(i)], i, n, side);
+                rects[std::size_t(i)].top = grown.top;
+                rects[std::size_t(i)].bottom = grown.bottom;
+            }
+        }
+    }
+
+    /// Each page into its own list, as PageRects puts them.
+    void ListPages(UIDList** lists) const
+    {
+        InterfacePtr<IHierarchy> container(QueryPageContainer());
+        const int32 n = container ? container->GetChildCount() : 0;
+        for (int32 i = 0; lists && i < n; ++i)
+            if (lists[i])
+                lists[i]->Append(container->GetChildUID(i));
+    }
+
     // The page structure grows a page over the pasteboard; only its top and bottom count here.
     VokRect ExtendVertically(
         const IPageStructureUtils& structure, const VokRect& page, int32 index, int32 count, int32 side) const

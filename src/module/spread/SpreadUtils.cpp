@@ -9,7 +9,10 @@
 #include "host/items/IPageItemListUtils.h"
 #include "host/items/IPersistUIDData.h"
 #include "host/items/ItemManipulator.h"
+#include "host/items/geometry/IGeometry.h"
 #include "host/items/geometry/IPageTransformUtils.h"
+#include "host/items/geometry/ITransform.h"
+#include "host/items/geometry/ItemGeometry.h"
 #include "host/masters/IDocMasterSpreads.h"
 #include "host/om/CVokUnknown.h"
 #include "host/om/IObjectModel.h"
@@ -163,6 +166,46 @@ VokReal ShiftForNewSide(int32 side, const PagePlacement& was, const VokRect& mar
     }
 }
 
+/// Collects the items that overlap the page and reach no further into the band around it, as
+/// the item collector does given the page and the band: an item whose bounds stay clear of
+/// the page shares no area with it, and is passed over without the measuring.
+class ItemsOnPageCollector final : public ItemManipulator {
+public:
+    ItemsOnPageCollector(const VokRect& onPage, const VokRect& around, UIDList& out)
+        : fOnPage(onPage)
+        , fAround(around)
+        , fNear(onPage)
+        , fOut(out)
+    {
+        fNear.Inset(-kNearMargin, -kNearMargin);
+    }
+
+    bool16 Manipulate(IHierarchy* item) override
+    {
+        InterfacePtr<IGeometry> geometry(item, IGeometry::kIID);
+        InterfacePtr<ITransform> transform(item, ITransform::kIID);
+        if (!geometry)
+            return kTrue;
+        const VokRect bounds = WidenedForOverlap(geometry->GetStrokeBoundingBox());
+        const VokMatrix toSpread = transform ? transform->GetInnerToSpreadMatrix() : VokMatrix{};
+        if (!Intersection(toSpread.Transform(bounds), fNear))
+            return kTrue;
+        const VokReal onPage = IntersectionArea(bounds, toSpread, fOnPage);
+        if (!(onPage > 0.0) || IntersectionArea(bounds, toSpread, fAround) > onPage)
+            return kTrue;
+        fOut.Append(GetUID(item));
+        return kTrue;
+    }
+
+private:
+    /// Far more than the clipping's tolerance.
+    static constexpr VokReal kNearMargin = 1.0;
+    VokRect fOnPage;
+    VokRect fAround;
+    VokRect fNear;
+    UIDList& fOut;
+};
+
 /// The items of the page's spread that lie on the page (and overlap it more than the band
 /// around it), the layer of the pages left out.
 UIDList ItemsOnPage(const UIDRef& page)
@@ -177,7 +220,7 @@ UIDList ItemsOnPage(const UIDRef& page)
         = bounds->GetItemBounds(page, Transform::SpreadCoordinates(), Geometry::BoundsKind::kStroke);
     VokRect around = onPage;
     around.Inset(-kPageItemReach, -kPageItemReach);
-    ItemCollector collector({onPage, around}, &items, 0, 2);
+    ItemsOnPageCollector collector(onPage, around, items);
     PagesLayerMask pagesLayer;
     spread->VisitSpreadItems(collector, &pagesLayer);
     return items;

@@ -77,6 +77,7 @@ public:
     {
     }
     void CollectItemsPerPage(UIDList**, bool16, int32, bool16) const override { }
+    void CollectItemsPerPageWithin(const VokRect&, UIDList**, bool16, int32, bool16) const override { }
     int32 CountPages() const override { return int32(fPages.size()); }
     IGeometry* QueryPageAt(int32 index) const override
     {
