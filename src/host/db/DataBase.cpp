@@ -31,19 +31,6 @@ public:
     UID GetRootUID() const override { return fRoot; }
     void SetRootUID(UID root) override { fRoot = root; }
 
-    Boss* FindBoss(UID uid) const override
-    {
-        return uid.Get() < fObjects.size() ? fObjects[uid.Get()] : nullptr;
-    }
-
-    IVokUnknown* Instantiate(UID uid, VokIID iid) const override
-    {
-        Boss* boss = FindBoss(uid);
-        return boss ? boss->QueryInterface(iid) : nullptr;
-    }
-
-    bool IsValidUID(UID uid) const override { return FindBoss(uid) != nullptr; }
-
     ClassID GetClass(UID uid) const override
     {
         Boss* boss = FindBoss(uid);
@@ -162,7 +149,6 @@ private:
     static inline uint64 sLastSerial = 0;
     std::string fName;
     uint64 fSerial;
-    std::vector<Boss*> fObjects;
     // UID 0 is kInvalidUID and UID 1 the "follow master" colour label: objects start at 2.
     uint32 fNextUID = 2;
     UID fRoot = kInvalidUID;

@@ -5,13 +5,12 @@
 
 #include "host/base/IDs.h"
 #include "host/db/UIDRef.h"
+#include "host/om/Boss.h"
 
 #include <functional>
 #include <memory>
 #include <string>
-
-class Boss;
-class IVokUnknown;
+#include <vector>
 
 class IDataBase {
 public:
@@ -24,11 +23,17 @@ public:
     virtual UID GetRootUID() const = 0;
     virtual void SetRootUID(UID root) = 0;
 
+    // Inline, with the table they read: every InterfacePtr made from a database and a UID, and
+    // every walk over the hierarchy, asks them.
     /// The live object under uid, not counted; nullptr for a deleted or unknown UID.
-    virtual Boss* FindBoss(UID uid) const = 0;
+    Boss* FindBoss(UID uid) const { return uid.Get() < fObjects.size() ? fObjects[uid.Get()] : nullptr; }
     /// A counted reference to that interface of the object; nullptr when there is none.
-    virtual IVokUnknown* Instantiate(UID uid, VokIID iid) const = 0;
-    virtual bool IsValidUID(UID uid) const = 0;
+    IVokUnknown* Instantiate(UID uid, VokIID iid) const
+    {
+        Boss* boss = FindBoss(uid);
+        return boss ? boss->QueryInterface(iid) : nullptr;
+    }
+    bool IsValidUID(UID uid) const { return FindBoss(uid) != nullptr; }
     /// kInvalidClass for a UID that names no live object.
     virtual ClassID GetClass(UID uid) const = 0;
 
@@ -64,6 +69,11 @@ public:
     /// While a disabler lives, PreDirty on this database records nothing for undo.
     virtual void DisableChangeMonitor(bool disable) = 0;
     virtual bool IsChangeMonitorDisabled() const = 0;
+
+protected:
+    /// The live objects by UID, each holding one of the table's references, which the database
+    /// that derives from this keeps; empty for one that holds no objects.
+    std::vector<Boss*> fObjects;
 };
 
 std::unique_ptr<IDataBase> CreateDataBase(std::string name);

@@ -6,12 +6,28 @@
 #include "host/om/HostImplementations.h"
 #include "host/om/InterfacePtr.h"
 
+#include <typeinfo>
 #include <utility>
 
 namespace {
 // Deeper than any document goes; it ends a walk up a tree that a damaged file made circular.
 constexpr int32 kMaxDepth = 4096;
+
+// A node of this very class, which answers the owning spread with its parent's answer; a node of
+// a class derived from it (a spread's) may answer for itself. The class's type information lies
+// in this library alone, so its address tells it; were it ever found twice, the node would only
+// be asked, which gives the same answer.
+const CHierarchyNode* AsPlainNode(const IHierarchy* node)
+{
+    return &typeid(*node) == &typeid(CHierarchyNode) ? static_cast<const CHierarchyNode*>(node) : nullptr;
+}
 } // namespace
+
+const IHierarchy* CHierarchyNode::Find(const IDataBase* db, UID uid)
+{
+    Boss* boss = db && uid != kInvalidUID ? db->FindBoss(uid) : nullptr;
+    return boss ? static_cast<const IHierarchy*>(boss->FindInterface(IHierarchy::kIID)) : nullptr;
+}
 
 CHierarchyNode::CHierarchyNode(Boss* boss)
     : CVokUnknown<IHierarchy>(boss)
@@ -31,27 +47,39 @@ IHierarchy* CHierarchyNode::QueryParent() const
 
 UID CHierarchyNode::GetRootUID() const
 {
-    // Each ancestor's UID is its child's link to it, which spares a query for its boss.
+    // Each ancestor's UID is its child's link to it; the walk only reads, so it counts no
+    // references.
+    const IDataBase* db = fBoss->GetDataBase();
     UID root = fBoss->GetUID();
     UID at = fParent;
-    InterfacePtr<IHierarchy> node(QueryParent());
-    for (int32 depth = 0; node && depth < kMaxDepth; ++depth) {
+    for (int32 depth = 0; depth < kMaxDepth; ++depth) {
+        const IHierarchy* node = Find(db, at);
+        if (!node)
+            break;
         root = at;
         at = node->GetParentUID();
-        node.reset(node->QueryParent());
     }
     return root;
 }
 
 UID CHierarchyNode::GetOwningSpreadUID() const
 {
-    // Ask each ancestor in turn; the spread's node is the one that answers itself.
-    InterfacePtr<IHierarchy> node(QueryParent());
-    for (int32 depth = 0; node && depth < kMaxDepth; ++depth) {
+    // The first ancestor that answers for itself, a spread, gives the answer; nodes of this class
+    // on the way would only ask their own parents, so the walk steps over them itself.
+    const IDataBase* db = fBoss->GetDataBase();
+    UID at = fParent;
+    for (int32 depth = 0; depth < kMaxDepth; ++depth) {
+        const IHierarchy* node = Find(db, at);
+        if (!node)
+            break;
+        if (const CHierarchyNode* plain = AsPlainNode(node)) {
+            at = plain->fParent;
+            continue;
+        }
         const UID answer = node->GetOwningSpreadUID();
-        if (answer != kInvalidUID || node->GetParentUID() == kInvalidUID)
+        if (answer != kInvalidUID)
             return answer;
-        node.reset(node->QueryParent());
+        at = node->GetParentUID();
     }
     return kInvalidUID;
 }
@@ -77,13 +105,15 @@ bool CHierarchyNode::IsSelfOrAncestor(UID uid) const
 {
     if (uid == fBoss->GetUID())
         return true;
+    const IDataBase* db = fBoss->GetDataBase();
     UID at = fParent;
-    InterfacePtr<IHierarchy> node(QueryParent());
-    for (int32 depth = 0; node && depth < kMaxDepth; ++depth) {
+    for (int32 depth = 0; depth < kMaxDepth; ++depth) {
+        const IHierarchy* node = Find(db, at);
+        if (!node)
+            return false;
         if (at == uid)
             return true;
         at = node->GetParentUID();
-        node.reset(node->QueryParent());
     }
     return false;
 }

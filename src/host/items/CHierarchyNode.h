@@ -49,6 +49,10 @@ public:
 
     void ReadWrite(IVokStream* s, ImplementationID id);
 
+    /// The hierarchy of the object under uid, not counted, for a walk that only reads: the
+    /// database's table holds the object throughout. nullptr when there is none.
+    static const IHierarchy* Find(const IDataBase* db, UID uid);
+
 protected:
     /// Marks the node for undo without any message. recordForUndo false only marks the
     /// database modified: the change is saved but not undone.

@@ -39,18 +39,22 @@ class Boss final : public IVokUnknown {
 public:
     IVokUnknown* QueryInterface(VokIID iid) const override
     {
-        if (iid == IID_ICONTROLLINGUNKNOWN) {
-            AddRef();
-            return const_cast<Boss*>(this);
-        }
-        const int32 offset = fTable.Find(iid);
-        if (offset < 0)
-            return nullptr;
-        IVokUnknown* impl
-            = *reinterpret_cast<IVokUnknown* const*>(reinterpret_cast<const char*>(this) + offset);
+        IVokUnknown* impl = FindInterface(iid);
         if (impl)
             AddRef();
         return impl;
+    }
+    /// The interface with that ID, not counted: it lives as long as the boss, which a caller
+    /// that only reads, holding no reference of its own, must know to outlive its use (a walk
+    /// over objects that the database's table holds). nullptr when absent.
+    IVokUnknown* FindInterface(VokIID iid) const
+    {
+        if (iid == IID_ICONTROLLINGUNKNOWN)
+            return const_cast<Boss*>(this);
+        const int32 offset = fTable.Find(iid);
+        if (offset < 0)
+            return nullptr;
+        return *reinterpret_cast<IVokUnknown* const*>(reinterpret_cast<const char*>(this) + offset);
     }
     void AddRef() const override { ++fRefCount; }
     // Inline, so that the implementations' Release and InterfacePtr drop a reference without

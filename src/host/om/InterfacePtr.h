@@ -1,6 +1,7 @@
 #pragma once
 // Holds one counted reference to an interface and releases it.
 
+#include "host/db/IDataBase.h"
 #include "host/db/UIDRef.h"
 #include "host/om/IVokUnknown.h"
 
@@ -30,7 +31,8 @@ public:
     }
     /// The interface of the object that the reference names, instantiated from its database.
     explicit InterfacePtr(const UIDRef& ref, VokIID iid = T::kIID)
-        : fPtr(static_cast<T*>(ref.Instantiate(iid)))
+        : fPtr(
+            ref.GetDataBase() ? static_cast<T*>(ref.GetDataBase()->Instantiate(ref.GetUID(), iid)) : nullptr)
     {
     }
     InterfacePtr(IDataBase* db, UID uid, VokIID iid = T::kIID)

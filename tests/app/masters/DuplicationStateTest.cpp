@@ -23,9 +23,6 @@ public:
     const std::string& GetName() const override { return fName; }
     UID GetRootUID() const override { return kInvalidUID; }
     void SetRootUID(UID) override { }
-    Boss* FindBoss(UID) const override { return nullptr; }
-    IVokUnknown* Instantiate(UID, VokIID) const override { return nullptr; }
-    bool IsValidUID(UID) const override { return false; }
     ClassID GetClass(UID) const override { return kInvalidClass; }
     UID NewObject(ClassID) override { return kInvalidUID; }
     void DeleteObject(UID) override { }

@@ -147,6 +147,56 @@ TEST_F(HierarchyTest, WalksUpReachEveryAncestorAndNoOneElse)
     EXPECT_EQ(Node(fItems[1])->GetRootUID(), fLayer);
 }
 
+TEST_F(HierarchyTest, TheOwningSpreadAndTheMatrixToItFollowEveryAncestor)
+{
+    const UID first = fDoc->AddSpread({{0, 0, 612, 792}});
+    const UID second = fDoc->AddSpread({{0, 0, 612, 792}});
+    const UID layer = fDoc->SpreadLayer(first, fDoc->DocumentLayers()[0], false);
+    const UID otherLayer = fDoc->SpreadLayer(second, fDoc->DocumentLayers()[0], false);
+    // A frame two deep in frames, each moved within its parent.
+    const UID outer = fDoc->AddFrame(layer, {100, 200, 300, 400});
+    const UID middle = fDoc->AddChild(outer, kFrameItemBoss);
+    const UID inner = fDoc->AddChild(middle, kFrameItemBoss);
+    InterfacePtr<ITransform>(fDoc->DataBase(), middle)
+        ->SetInnerToParentMatrix(VokMatrix::Translation(10, 20));
+    InterfacePtr<ITransform>(fDoc->DataBase(), inner)->SetInnerToParentMatrix(VokMatrix::Scale(2, 2));
+    auto owner = [&](UID uid) { return Node(uid)->GetOwningSpreadUID(); };
+    auto toSpread
+        = [&](UID uid) { return InterfacePtr<ITransform>(fDoc->DataBase(), uid)->GetInnerToSpreadMatrix(); };
+
+    for (UID uid : {first, layer, outer, middle, inner})
+        EXPECT_EQ(owner(uid), first) << uid.Get();
+    EXPECT_EQ(owner(fLayer), kInvalidUID);
+    EXPECT_EQ(owner(fItems[0]), kInvalidUID);
+    const VokMatrix placed = VokMatrix::Scale(2, 2) * VokMatrix::Translation(110, 220);
+    EXPECT_EQ(toSpread(inner), placed);
+    EXPECT_EQ(toSpread(first), VokMatrix{});
+
+    // Carried to the other spread, the frames below answer it; undo and redo, which read the
+    // parent links back, carry the answers with them.
+    {
+        TransactionScope step("Carry", UndoMode::kRegular);
+        Node(otherLayer)->AddChild(Node(outer).get());
+    }
+    for (UID uid : {outer, middle, inner})
+        EXPECT_EQ(owner(uid), second) << uid.Get();
+    EXPECT_EQ(toSpread(inner), placed);
+    ASSERT_TRUE(UndoHistory::Undo());
+    EXPECT_EQ(owner(inner), first);
+    ASSERT_TRUE(UndoHistory::Redo());
+    EXPECT_EQ(owner(inner), second);
+
+    // Taken out of the tree, a frame and what it holds belong to no spread and keep only their
+    // own matrices.
+    {
+        TransactionScope step("Take out", UndoMode::kRegular);
+        Node(otherLayer)->Remove(Node(outer).get());
+    }
+    EXPECT_EQ(owner(inner), kInvalidUID);
+    EXPECT_EQ(toSpread(inner), placed);
+    EXPECT_EQ(toSpread(middle), VokMatrix::Translation(110, 220));
+}
+
 TEST_F(HierarchyTest, StreamLayouts)
 {
     // Parent, count, children: 4 bytes each.

@@ -1,5 +1,6 @@
 #include "host/items/geometry/PageItemTransform.h"
 
+#include "host/db/IDataBase.h"
 #include "host/db/IVokStream.h"
 #include "host/items/IHierarchy.h"
 #include "host/items/ItemIDs.h"
@@ -17,30 +18,34 @@ bool IsUsable(const VokMatrix& m)
 
 VokMatrix PageItemTransform::GetInnerToSpreadMatrix() const
 {
-    InterfacePtr<IHierarchy> self(fBoss, IHierarchy::kIID);
+    // This runs for every item that moves, so the walk counts no references: it only reads
+    // objects that the database's table holds.
+    const auto* self = static_cast<const IHierarchy*>(fBoss->FindInterface(IHierarchy::kIID));
     if (!self)
         return GetInnerToParentMatrix();
     const UID spread = self->GetOwningSpreadUID();
     if (spread == fBoss->GetUID())
         return {};
     VokMatrix m = GetInnerToParentMatrix();
-    // Each ancestor's UID is its child's link to it: asking the ancestor for its boss is a
-    // query and a release at every step, and this runs for every item that moves.
+    // Each ancestor's UID is its child's link to it.
+    const IDataBase* db = fBoss->GetDataBase();
     UID at = self->GetParentUID();
-    InterfacePtr<IHierarchy> node(self->QueryParent());
-    for (int32 depth = 0; node && at != spread && depth < kMaxDepth; ++depth) {
-        InterfacePtr<ITransform> t(node.get(), ITransform::kIID);
-        if (t)
+    for (int32 depth = 0; at != spread && depth < kMaxDepth; ++depth) {
+        Boss* boss = db && at != kInvalidUID ? db->FindBoss(at) : nullptr;
+        const auto* node
+            = boss ? static_cast<const IHierarchy*>(boss->FindInterface(IHierarchy::kIID)) : nullptr;
+        if (!node)
+            break;
+        if (const auto* t = static_cast<const ITransform*>(boss->FindInterface(ITransform::kIID)))
             m = m * t->GetInnerToParentMatrix();
         at = node->GetParentUID();
-        node.reset(node->QueryParent());
     }
     return m;
 }
 
 VokMatrix PageItemTransform::GetInnerToPasteboardMatrix() const
 {
-    InterfacePtr<IHierarchy> self(fBoss, IHierarchy::kIID);
+    const auto* self = static_cast<const IHierarchy*>(fBoss->FindInterface(IHierarchy::kIID));
     const UID spread = self ? self->GetOwningSpreadUID() : kInvalidUID;
     if (spread == fBoss->GetUID())
         return GetInnerToParentMatrix();
