@@ -258,7 +258,7 @@ TEST_F(PageScriptMethodsTest, RefusedRequestsChangeNothing)
     };
     for (const Refusal& c : cases) {
         UndoHistory::Clear();
-        const StoredDocument before = StoredBytes(*OpenDocuments::At(0));
+        const DocumentBytes before = StoredBytes(*OpenDocuments::At(0));
         ExpectRuns("local ok, e = pcall(function() " + std::string(c.statement)
             + " end)\nassert(not ok and e.code == " + std::to_string(c.code)
             + ", tostring(e))\nassert(spreads(other) == '[?][?]')");

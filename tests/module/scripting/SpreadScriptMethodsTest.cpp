@@ -212,7 +212,7 @@ TEST_F(SpreadScriptMethodsTest, ADocumentKeepsItsLastSpreadAndRefusalsChangeNoth
         {"A:move{at = 'before', reference = doc.spreads[1]}", kScriptBadParameterError},
         {"A:duplicate{at = 'after', reference = doc.spreads[2]}", kScriptBadParameterError},
     };
-    const StoredDocument before = StoredBytes(*OpenDocuments::At(0));
+    const DocumentBytes before = StoredBytes(*OpenDocuments::At(0));
     for (const Refusal& c : cases) {
         ExpectRuns("local ok, e = pcall(function() " + std::string(c.statement)
             + " end)\nassert(not ok and e.code == " + std::to_string(c.code) + ", tostring(e))");
