@@ -530,7 +530,8 @@ public:
             ASSERT_EQ(RunCommand(kAssignMasterCmdBoss,
                           [&](ICommand& cmd) {
                               cmd.SetItemList(pages);
-                              CmdUtils::DataOf<IApplyMasterCmdData>(&cmd)->Set({DB(), master}, 0);
+                              CmdUtils::DataOf<IApplyMasterCmdData>(&cmd)->Set(
+                                  {DB(), master}, IApplyMasterCmdData::kApplyMasterNoOption);
                           }),
                 kNoError);
         };

@@ -82,7 +82,8 @@ protected:
         InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kNewSpreadCmdBoss));
         CmdUtils::DataOf<INewSpreadCmdData>(cmd.get())->Set(UIDRef(DB(), fDoc.Document()), count, position, 0,
             pages, nullptr, nullptr, nullptr, kVokPageSizeDefault);
-        CmdUtils::DataOf<IApplyMasterCmdData>(cmd.get())->Set(master, 1);
+        CmdUtils::DataOf<IApplyMasterCmdData>(cmd.get())->Set(
+            master, IApplyMasterCmdData::kApplyMasterOption);
         CmdUtils::DataOf<ISpreadBindingLocation>(cmd.get())->Set(location);
         const ErrorCode error = CmdUtils::ProcessCommand(cmd.get());
         if (made)

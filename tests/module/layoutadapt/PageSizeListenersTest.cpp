@@ -409,7 +409,8 @@ protected:
         for (int32 i = 0; i < pages->CountPages(); ++i)
             list.Append(pages->GetPageUIDAt(i));
         return RunCommand(kAssignMasterCmdBoss, [&](ICommand& cmd) {
-            CmdUtils::DataOf<IApplyMasterCmdData>(&cmd)->Set(UIDRef(DB(), master), 0);
+            CmdUtils::DataOf<IApplyMasterCmdData>(&cmd)->Set(
+                UIDRef(DB(), master), IApplyMasterCmdData::kApplyMasterNoOption);
             cmd.SetItemList(list);
         });
     }

@@ -76,7 +76,8 @@ protected:
         CmdUtils::AutoUndoSequencePtr building(DB());
         ASSERT_EQ(RunCommand(kAssignMasterCmdBoss,
                       [&](ICommand& cmd) {
-                          CmdUtils::DataOf<IApplyMasterCmdData>(&cmd)->Set(UIDRef(DB(), master), 1);
+                          CmdUtils::DataOf<IApplyMasterCmdData>(&cmd)->Set(
+                              UIDRef(DB(), master), IApplyMasterCmdData::kApplyMasterOption);
                           cmd.SetItemList(pages);
                       }),
             kNoError);

@@ -140,7 +140,8 @@ struct Doc : SpreadFixture {
         ASSERT_EQ(RunCommand(kAssignMasterCmdBoss,
                       [&](ICommand& cmd) {
                           cmd.SetItemList(pages);
-                          CmdUtils::DataOf<IApplyMasterCmdData>(&cmd)->Set({db(), master}, 0);
+                          CmdUtils::DataOf<IApplyMasterCmdData>(&cmd)->Set(
+                              {db(), master}, IApplyMasterCmdData::kApplyMasterNoOption);
                       }),
             kNoError);
     }

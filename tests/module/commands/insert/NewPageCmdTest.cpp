@@ -251,7 +251,8 @@ TEST_F(NewPageCmdTest, NewPagesFollowTheMasterOrTakeTheDocumentsMargins)
                   [&](ICommand& cmd) {
                       CmdUtils::DataOf<IPageCmdData>(&cmd)->Set(
                           {DB(), spread}, 1, -1, nullptr, nullptr, kVokPageSizeDefault);
-                      CmdUtils::DataOf<IApplyMasterCmdData>(&cmd)->Set({DB(), master}, 1);
+                      CmdUtils::DataOf<IApplyMasterCmdData>(&cmd)->Set(
+                          {DB(), master}, IApplyMasterCmdData::kApplyMasterOption);
                       CmdUtils::DataOf<ISetLayoutPolicyCmdData>(&cmd)->SetLayoutPolicy(3);
                   }),
         kNoError);
@@ -300,7 +301,8 @@ TEST_F(NewPageCmdTest, AFailureAfterThePagesWereMadeLeavesNoTraceOfThem)
                   [&](ICommand& cmd) {
                       CmdUtils::DataOf<IPageCmdData>(&cmd)->Set(
                           {DB(), master}, 2, 0, nullptr, nullptr, kVokPageSizeDefault);
-                      CmdUtils::DataOf<IApplyMasterCmdData>(&cmd)->Set({DB(), master}, 1);
+                      CmdUtils::DataOf<IApplyMasterCmdData>(&cmd)->Set(
+                          {DB(), master}, IApplyMasterCmdData::kApplyMasterOption);
                   }),
         kGenericFailure);
     EXPECT_EQ(StoredBytes(*DB()), before);
