@@ -17,7 +17,7 @@ WritePathFault CheckWritePath(const fs::path& path)
         return WritePathFault::kHoldsNul;
     std::error_code error;
     if (const fs::path folder = path.parent_path(); !folder.empty() && !fs::is_directory(folder, error))
-        return fs::exists(folder, error) ? WritePathFault::kFolderIsNoFolder : WritePathFault::kNoFolder;
+        return fs::exists(folder, error) ? WritePathFault::kParentNotAFolder : WritePathFault::kNoFolder;
     const fs::file_status status = fs::status(path, error);
     if (fs::is_directory(status))
         return WritePathFault::kIsAFolder;

@@ -14,7 +14,7 @@ enum class WritePathFault {
     /// The folder the file would go in (the path's parent) does not exist.
     kNoFolder,
     /// What the path's parent names is not a folder.
-    kFolderIsNoFolder,
+    kParentNotAFolder,
     /// The path names a folder, which the file cannot take the place of.
     kIsAFolder,
     /// The path names a device or another special file, which the program may not own.

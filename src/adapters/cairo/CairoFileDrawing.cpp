@@ -140,7 +140,7 @@ std::string WriteRefusal(const fs::path& path)
         return "Cannot write the file: its path holds a NUL byte.";
     case WritePathFault::kNoFolder:
         return prefix + "the folder \"" + path.parent_path().string() + "\" does not exist.";
-    case WritePathFault::kFolderIsNoFolder:
+    case WritePathFault::kParentNotAFolder:
         return prefix + "the folder \"" + path.parent_path().string() + "\" is not a folder.";
     case WritePathFault::kIsAFolder:
         return prefix + "it is a folder; give the path of a file in it.";
