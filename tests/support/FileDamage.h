@@ -49,7 +49,7 @@ inline Rows ReadRows(const std::filesystem::path& file)
         while (sqlite3_step(st) == SQLITE_ROW) {
             const auto uid = uint32(sqlite3_column_int64(st, 0));
             rows.classes[uid] = uint32(sqlite3_column_int64(st, 1));
-            for (auto& [impl, data] : SplitRecord(ColumnBytes(st, 2)))
+            for (auto& [impl, data] : SplitRecord(uid, ColumnBytes(st, 2)))
                 rows.streams.push_back({uid, impl, std::move(data)});
         }
         sqlite3_finalize(st);

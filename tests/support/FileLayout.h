@@ -1,15 +1,15 @@
 #pragma once
 // The two layouts of a document file, as a test reads and writes them with SQL of its own:
 // layout 1 keeps each stream in a row of the streams table; layout 2, which meta records,
-// keeps each object's streams in one record in its row of the objects table: for each stream,
-// its implementation and length (4 bytes each, little-endian), then its bytes.
+// keeps each object's streams in one record in its row of the objects table, which the test
+// writes and splits as the program does (AppendStoredStream, SplitStoredRecord).
 
+#include "app/document/StoredDocument.h"
 #include "host/base/Types.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -30,39 +30,25 @@ inline int64 FileLayout(sqlite3* db)
     return layout;
 }
 
+/// A record of the streams, as the program writes it.
 inline std::vector<uint8> MakeRecord(const std::vector<RecordStream>& streams)
 {
     std::vector<uint8> record;
-    for (const auto& [impl, data] : streams) {
-        const uint32 header[2] = {impl, uint32(data.size())};
-        const auto* bytes = reinterpret_cast<const uint8*>(header);
-        record.insert(record.end(), bytes, bytes + sizeof header);
-        record.insert(record.end(), data.begin(), data.end());
-    }
+    for (const auto& [impl, data] : streams)
+        AppendStoredStream(record, ImplementationID{impl}, data);
     return record;
 }
 
-/// The streams of a record that a sound file holds; a failure if it is not one.
-inline std::vector<RecordStream> SplitRecord(const std::vector<uint8>& record)
+/// The streams of the record of object uid that a sound file holds, as the program reads them;
+/// a failure if it is not one.
+inline std::vector<RecordStream> SplitRecord(uint32 uid, const std::vector<uint8>& record)
 {
+    std::vector<StoredStreamSpan> spans;
+    if (const DocumentFileResult split = SplitStoredRecord(UID{uid}, record, spans); !split)
+        ADD_FAILURE() << split.error;
     std::vector<RecordStream> streams;
-    for (std::size_t at = 0; at < record.size();) {
-        uint32 header[2] = {};
-        if (record.size() - at < sizeof header) {
-            ADD_FAILURE() << "a record ends within a stream's header";
-            break;
-        }
-        std::memcpy(header, record.data() + at, sizeof header);
-        at += sizeof header;
-        if (header[1] > record.size() - at) {
-            ADD_FAILURE() << "a stream runs past the end of its record";
-            break;
-        }
-        streams.emplace_back(header[0],
-            std::vector<uint8>(
-                record.begin() + std::ptrdiff_t(at), record.begin() + std::ptrdiff_t(at + header[1])));
-        at += header[1];
-    }
+    for (const StoredStreamSpan& s : spans)
+        streams.emplace_back(s.impl.Get(), std::vector<uint8>(s.data.begin(), s.data.end()));
     return streams;
 }
 
@@ -95,7 +81,7 @@ inline void ToFirstLayout(const std::filesystem::path& file)
     ASSERT_EQ(sqlite3_exec(db, schema, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
     sqlite3_prepare_v2(db, "INSERT INTO streams VALUES (?, ?, ?)", -1, &st, nullptr);
     for (const auto& [uid, record] : records)
-        for (const auto& [impl, data] : SplitRecord(record)) {
+        for (const auto& [impl, data] : SplitRecord(uid, record)) {
             sqlite3_bind_int64(st, 1, uid);
             sqlite3_bind_int64(st, 2, impl);
             if (data.empty())

@@ -38,7 +38,8 @@ inline std::vector<std::string> FileRows(const std::filesystem::path& file)
             if (!withRecord)
                 continue;
             static const char kDigits[] = "0123456789ABCDEF";
-            for (const auto& [impl, data] : SplitRecord(ColumnBytes(st, 3))) {
+            for (const auto& [impl, data] :
+                SplitRecord(uint32(sqlite3_column_int64(st, 1)), ColumnBytes(st, 3))) {
                 std::string line = "streams " + std::to_string(sqlite3_column_int64(st, 1)) + " "
                     + std::to_string(impl) + " ";
                 for (uint8 b : data) {

@@ -26,6 +26,21 @@ inline constexpr const char* kLabelledDocuments = R"(
     function named(x) return x.label ~= "" and x.label or "?" end
 )";
 
+/// Defines `spread_layout(d, page, spread)`: the spreads of d one after another, each as
+/// "[" .. page(p, spread, k) for its pages p, k = 1, 2, ... .. "]", or as spread(spread, pages)
+/// from the text of its pages when spread is given.
+inline constexpr const char* kSpreadLayout = R"(
+    function spread_layout(d, page, spread)
+        local s = ""
+        for _, sp in ipairs(d.spreads) do
+            local pages = ""
+            for k, p in ipairs(sp.pages) do pages = pages .. page(p, sp, k) end
+            s = s .. (spread and spread(sp, pages) or "[" .. pages .. "]")
+        end
+        return s
+    end
+)";
+
 /// A test with an engine of the newest script version. The documents its scripts opened are
 /// closed at the end.
 class ScriptTest : public AppTest {

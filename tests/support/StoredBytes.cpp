@@ -2,9 +2,9 @@
 
 #include "host/om/Boss.h"
 
-StoredDocument StoredBytes(const IDataBase& db)
+DocumentBytes StoredBytes(const IDataBase& db)
 {
-    StoredDocument out;
+    DocumentBytes out;
     db.ForEachObject([&](UID uid, Boss& boss) {
         StoredObject& object = out[uid];
         object.cls = boss.GetClass();

@@ -14,6 +14,7 @@ struct StoredObject {
     bool operator==(const StoredObject&) const = default;
 };
 
-using StoredDocument = std::map<UID, StoredObject>;
+/// Every live object's stored bytes, by UID.
+using DocumentBytes = std::map<UID, StoredObject>;
 
-StoredDocument StoredBytes(const IDataBase& db);
+DocumentBytes StoredBytes(const IDataBase& db);

@@ -1,5 +1,6 @@
 #include "adapters/cairo/CairoFile.h"
 
+#include "adapters/WritePath.h"
 #include "adapters/cairo/CairoIDs.h"
 #include "host/drawing/CGraphicsPort.h"
 #include "host/om/HostImplementations.h"
@@ -287,8 +288,7 @@ CairoFile::~CairoFile()
 std::unique_ptr<CairoFile> CairoFile::Create(
     const std::filesystem::path& file, VokReal pixelsPerPoint, std::string& error, bool screen)
 {
-    // The system reads a path only up to its first NUL byte, so such a path names another file.
-    if (file.native().find('\0') != std::filesystem::path::string_type::npos) {
+    if (HoldsNul(file)) {
         error = "Cannot write the file: its path holds a NUL byte.";
         return nullptr;
     }

@@ -4,6 +4,7 @@
 
 #include "adapters/cairo/CairoFileDrawing.h"
 
+#include "adapters/WritePath.h"
 #include "adapters/cairo/CairoFile.h"
 #include "app/views/DrawnSpreads.h"
 #include "host/drawing/DocumentDrawing.h"
@@ -126,21 +127,27 @@ std::string TooLarge(const VokRect& area, VokReal pixelsPerPoint)
         + std::to_string(kMaxPictureSide) + " on a side): use a lower zoom.";
 }
 
-/// Why no file can be written at the path because of its folder, or because the path names a
-/// device or another special file, which the picture would take the place of; empty when the
-/// picture can be written there.
-std::string FolderError(const fs::path& path)
+/// Why no picture or document file can be written at the path, for the user; empty when it can.
+std::string WriteRefusal(const fs::path& path)
 {
-    const fs::path folder = path.parent_path();
-    std::error_code ec;
-    if (const fs::file_status status = fs::status(path, ec);
-        fs::exists(status) && !fs::is_regular_file(status) && !fs::is_directory(status))
-        return "Cannot write \"" + path.string()
-            + "\": it is a device or other special file; give the path of a file.";
-    if (folder.empty() || fs::is_directory(folder, ec))
-        return {};
-    const char* what = fs::exists(folder, ec) ? "\" is not a folder." : "\" does not exist.";
-    return "Cannot write \"" + path.string() + "\": the folder \"" + folder.string() + what;
+    const std::string prefix = "Cannot write \"" + path.string() + "\": ";
+    switch (CheckWritePath(path)) {
+    case WritePathFault::kNone:
+        break;
+    case WritePathFault::kNamesNoFile:
+        return prefix + "the path names no file; give the path of a file.";
+    case WritePathFault::kHoldsNul:
+        return "Cannot write the file: its path holds a NUL byte.";
+    case WritePathFault::kNoFolder:
+        return prefix + "the folder \"" + path.parent_path().string() + "\" does not exist.";
+    case WritePathFault::kParentNotAFolder:
+        return prefix + "the folder \"" + path.parent_path().string() + "\" is not a folder.";
+    case WritePathFault::kIsAFolder:
+        return prefix + "it is a folder; give the path of a file in it.";
+    case WritePathFault::kSpecialFile:
+        return prefix + "it is a device or other special file; give the path of a file.";
+    }
+    return {};
 }
 
 class CairoFileDrawing final : public IFileDrawing {
@@ -156,8 +163,8 @@ public:
         // The destination's own name is checked first, so that a refusal names it.
         if (!CairoFile::Create(path, options.zoom, error))
             return error;
-        if (std::string folder = FolderError(path); !folder.empty())
-            return folder;
+        if (std::string refused = WriteRefusal(path); !refused.empty())
+            return refused;
         const VokRect area = DrawnSpreadArea(spread, options.mode, options.output);
         PartialFile partial(path);
         std::unique_ptr<CairoFile> file
@@ -187,8 +194,8 @@ public:
         if (check->GetFormat() != CairoFile::Format::kPDF)
             return "A document is drawn into a PDF file: use a .pdf file rather than \"" + path.string()
                 + "\".";
-        if (std::string folder = FolderError(path); !folder.empty())
-            return folder;
+        if (std::string refused = WriteRefusal(path); !refused.empty())
+            return refused;
         PartialFile partial(path);
         std::unique_ptr<CairoFile> file = CairoFile::Create(partial.Path(), 1.0, error);
         if (!file)

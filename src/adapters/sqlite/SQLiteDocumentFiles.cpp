@@ -1,5 +1,6 @@
 #include "adapters/sqlite/SQLiteDocumentFiles.h"
 
+#include "adapters/WritePath.h"
 #include "adapters/sqlite/SQLite.h"
 #include "app/document/StoredDocument.h"
 
@@ -378,10 +379,27 @@ StoredDocument ReadRows(SQLiteConnection& db, int64 layout)
     return stored;
 }
 
-// The system reads a path only up to its first NUL byte, so such a path names another file.
-bool HoldsNul(const fs::path& path)
+/// Why the document cannot be saved at path, for the user; empty when it can.
+std::string SaveRefusal(const fs::path& path)
 {
-    return path.native().find('\0') != fs::path::string_type::npos;
+    const std::string prefix = "cannot save " + path.string() + ": ";
+    switch (CheckWritePath(path)) {
+    case WritePathFault::kNone:
+        break;
+    case WritePathFault::kNamesNoFile:
+        return prefix + "the path names no file";
+    case WritePathFault::kHoldsNul:
+        return "cannot save the document: its path holds a NUL byte";
+    case WritePathFault::kNoFolder:
+        return prefix + "the folder " + path.parent_path().string() + " does not exist";
+    case WritePathFault::kParentNotAFolder:
+        return prefix + "the folder " + path.parent_path().string() + " is not a folder";
+    case WritePathFault::kIsAFolder:
+        return prefix + "it is a folder: give the path of a file in it";
+    case WritePathFault::kSpecialFile:
+        return prefix + "it is a device or other special file: give the path of a document file";
+    }
+    return {};
 }
 
 class SQLiteDocumentFiles final : public IDocumentFiles {
@@ -394,21 +412,8 @@ public:
     DocumentFileResult Save(const IDataBase& db, const fs::path& path) const override
     {
         const std::string prefix = "cannot save " + path.string() + ": ";
-        if (path.filename().empty())
-            return {prefix + "the path names no file"};
-        if (HoldsNul(path))
-            return {"cannot save the document: its path holds a NUL byte"};
-        std::error_code error;
-        if (const fs::path folder = path.parent_path(); !folder.empty() && !fs::is_directory(folder, error))
-            return {prefix + "the folder " + folder.string()
-                + (fs::exists(folder, error) ? " is not a folder" : " does not exist")};
-        if (fs::is_directory(path, error))
-            return {prefix + "it is a folder: give the path of a file in it"};
-        // The saved file takes the place of what the path names: never a device or another
-        // special file, which the program may not own.
-        if (const fs::file_status status = fs::status(path, error);
-            fs::exists(status) && !fs::is_regular_file(status))
-            return {prefix + "it is a device or other special file: give the path of a document file"};
+        if (std::string refused = SaveRefusal(path); !refused.empty())
+            return {std::move(refused)};
         StoredDocument stored;
         if (DocumentFileResult captured = CaptureDocument(db, fFormat, stored); !captured)
             return {prefix + captured.error};

@@ -46,11 +46,6 @@
 
 namespace {
 
-/// The copied master's pages show their own masters as the source's do: applied as they are,
-/// keeping the pages' own margins and columns.
-constexpr int32 kApplyMasterOption = 1;
-constexpr int32 kKeepOwnMarginsAndColumns = 1;
-
 /// A source item and its copy.
 struct CopiedItem {
     UID source;
@@ -258,8 +253,8 @@ private:
             const ErrorCode applied = RunCommand(kAssignMasterCmdBoss, [&](ICommand& cmd) {
                 cmd.SetItemList(UIDList(fTarget, {page}));
                 auto* data = CmdUtils::DataOf<IApplyMasterCmdData>(&cmd);
-                data->Set({fTarget, parent}, kApplyMasterOption);
-                data->SetSecondOption(kKeepOwnMarginsAndColumns);
+                data->Set({fTarget, parent}, IApplyMasterCmdData::kApplyMasterOption);
+                data->SetSecondOption(IApplyMasterCmdData::kKeepOwnMarginsAndColumns);
             });
             if (applied != kNoError) {
                 ErrorUtils::KeepFirstError(applied);

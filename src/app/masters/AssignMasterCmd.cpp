@@ -93,7 +93,7 @@ public:
                 ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
                 return;
             }
-            if (!none && data.GetSecondOption() == 0)
+            if (!none && data.GetSecondOption() == IApplyMasterCmdData::kClearOwnMarginsAndColumns)
                 FollowMaster(db, page);
         }
         if (InterfacePtr<IPageList> pageList(db, db->GetRootUID()); pageList) {

@@ -50,7 +50,7 @@ public:
             && RunCommand(kAssignMasterCmdBoss,
                    [&](ICommand& cmd) {
                        if (auto* data = CmdUtils::DataOf<IApplyMasterCmdData>(&cmd))
-                           data->Set(UIDRef(db, kInvalidUID), 1);
+                           data->Set(UIDRef(db, kInvalidUID), IApplyMasterCmdData::kApplyMasterOption);
                        cmd.SetItemList(users);
                    })
                 != kNoError)

@@ -259,13 +259,25 @@ ScriptOutcome ScriptDispatcher::Describe(ErrorCode error, ScriptID objectType, s
     const bool limitsSaid = !detail.empty() && !std::string_view(detail).ends_with("is out of range");
     if (error == kScriptBadValueError && measure && what == give)
         what = limitsSaid ? std::string() : Noun(give) + " within its limits, which docs/scripting.md gives";
-    if (error == kScriptBadParameterError || error == kScriptBadValueError || error == kGenericFailure)
+    // The failures that end with advice: what to give, else the code's general advice unless
+    // the failure's own words have said as much.
+    const struct {
+        ErrorCode error;
+        std::string_view otherwise;
+        bool alreadySaid;
+    } advice[] = {
+        {kScriptBadParameterError, "one of the kind it takes", saysWhatToGive},
+        {kScriptBadValueError, "a value within its limits", limitsSaid},
+        {kGenericFailure, {}, true},
+    };
+    for (const auto& a : advice) {
+        if (a.error != error)
+            continue;
         if (!what.empty())
             text += "; give " + what;
-    if (error == kScriptBadParameterError && what.empty() && !saysWhatToGive)
-        text += "; give one of the kind it takes";
-    if (error == kScriptBadValueError && what.empty() && !limitsSaid)
-        text += "; give a value within its limits";
+        else if (!a.alreadySaid)
+            text += "; give " + std::string(a.otherwise);
+    }
     return {error, message + " " + text + ".", {}};
 }
 

@@ -205,7 +205,8 @@ public:
             return kNoError;
         const ErrorCode error = RunCommand(kAssignMasterCmdBoss, [&](ICommand& cmd) {
             cmd.SetItemList(UIDList(GetUIDRef(target)));
-            CmdUtils::DataOf<IApplyMasterCmdData>(&cmd)->Set(UIDRef(db, masterUID), 0);
+            CmdUtils::DataOf<IApplyMasterCmdData>(&cmd)->Set(
+                UIDRef(db, masterUID), IApplyMasterCmdData::kApplyMasterNoOption);
         });
         return error == kNoError ? kNoError
                                  : Fail(request, error, property, "the master would depend on its own page");

@@ -24,6 +24,7 @@
 #include "module/interfaces/IPageSetupPrefs.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
+#include "module/interfaces/MaxPageSide.h"
 #include "module/interfaces/cmddata/IShuffleCmdData.h"
 #include "module/interfaces/ids/ShuffleCommandIDs.h"
 
@@ -34,7 +35,6 @@ namespace {
 constexpr int32 kPublicationPageLimit = 9999;
 constexpr int32 kSpreadPageLimit = 10;
 constexpr VokReal kMinPageSide = 1.0;
-constexpr VokReal kMaxPageSide = 15552.0;
 
 // Values (IColumns or IMargins) of the page at the end of the page's master chain: each page
 // that does not override its master hands over to the page it takes from its master.

@@ -15,10 +15,10 @@ Texts& Table()
     return table;
 }
 
-Texts& FeatureSetTable(uint8_t featureSet)
+std::map<uint8_t, Texts>& FeatureSetTables()
 {
     static std::map<uint8_t, Texts> tables;
-    return tables[featureSet];
+    return tables;
 }
 
 /// The number that text begins with after leading spaces; 0 when it begins with none.
@@ -39,15 +39,17 @@ void StringTable::Add(std::string_view key, std::string_view text)
 
 void StringTable::AddForFeatureSet(uint8_t featureSet, std::string_view key, std::string_view text)
 {
-    FeatureSetTable(featureSet).insert_or_assign(std::string(key), std::string(text));
+    FeatureSetTables()[featureSet].insert_or_assign(std::string(key), std::string(text));
 }
 
 const std::string* StringTable::Find(std::string_view key)
 {
-    const Texts& local = FeatureSetTable(WLocaleSetting::GetLocale().featureSet);
-    if (auto it = local.find(key); it != local.end())
-        return &it->second;
-    auto it = Table().find(key);
+    // A feature set that gives no texts of its own has no table, and none is made for it.
+    const auto& tables = FeatureSetTables();
+    if (const auto local = tables.find(WLocaleSetting::GetLocale().featureSet); local != tables.end())
+        if (const auto it = local->second.find(key); it != local->second.end())
+            return &it->second;
+    const auto it = Table().find(key);
     return it == Table().end() ? nullptr : &it->second;
 }
 

@@ -5,6 +5,7 @@
 #include "module/interfaces/IColumns.h"
 #include "module/interfaces/IMargins.h"
 #include "module/interfaces/IPageList.h"
+#include "module/interfaces/MaxPageSide.h"
 #include "module/interfaces/cmddata/IPageMarginsCmdData.h"
 #include "module/interfaces/ids/PageAttributeCmdIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
@@ -13,12 +14,12 @@
 
 namespace {
 
-// kMarginUnchanged stays; a width below zero or beyond kMaxMarginWidth becomes 0.
+// kMarginUnchanged stays; a width below zero or beyond kMaxPageSide becomes 0.
 VokReal CleanMargin(VokReal v)
 {
     if (std::abs(v - kMarginUnchanged) < kRealTolerance)
         return kMarginUnchanged;
-    if (v < -kRealTolerance || v > kMaxMarginWidth)
+    if (v < -kRealTolerance || v > kMaxPageSide + kRealTolerance)
         return 0.0;
     return v;
 }

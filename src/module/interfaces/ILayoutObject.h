@@ -20,8 +20,14 @@ public:
     /// Passed to SetLayoutPolicy: leave the policy as it is.
     static constexpr int32 kLayoutPolicyUnchanged = -1;
 
+    /// Whether a page can hold the policy: one of LayoutPolicy.
+    static constexpr bool IsLayoutPolicy(int32 policy)
+    {
+        return policy >= kLayoutPolicyOff && policy <= kLayoutPolicyFollowMaster;
+    }
+
     virtual LayoutPolicy GetLayoutPolicy() const = 0;
-    /// -1 and the policy already held change nothing; any other value is stored as it is,
-    /// undoably.
+    /// A policy that is not IsLayoutPolicy (kLayoutPolicyUnchanged among them) and the policy
+    /// already held change nothing; any other is stored, undoably.
     virtual void SetLayoutPolicy(int32 policy) = 0;
 };

@@ -63,8 +63,14 @@ public:
         kSnapshotBlendingFull = 3,
     };
 
+    /// Whether a page can hold the mode: one of LayoutSnapshotBlendingMode.
+    static constexpr bool IsBlendingMode(int32 mode)
+    {
+        return mode >= kSnapshotBlendingIgnore && mode <= kSnapshotBlendingFull;
+    }
+
     virtual const SnapshotMap* GetSnapshotMap() const = 0;
-    /// Undoable; not checked.
+    /// Undoable; a mode that is not IsBlendingMode, and the mode already held, change nothing.
     virtual void SetBlendingMode(int32 mode) = 0;
     virtual int32 GetBlendingMode() const = 0;
     /// Erases the snapshot under exactly that key; the page's entry stays. Undoable.

@@ -1,18 +1,18 @@
 #pragma once
 // The four margins of a page or master page, stored as those of a right-hand page. Getters
 // given followMaster answer, for a page that does not override its master, with the margins
-// of its master page along the master chain.
+// of its master page along the master chain. A width beyond kMaxPageSide, or below zero (a
+// rounding error beyond either end aside), is stored as 0.
 //
 // Stored as: the margins as a rectangle (four reals: left, top, right, bottom), then
 // overridesMaster as a bool16.
 
 #include "host/base/Geometry.h"
 #include "host/om/IVokUnknown.h"
+#include "module/interfaces/MaxPageSide.h"
 
 /// A side given as this value (within the tolerance) keeps its stored width.
 inline constexpr VokReal kMarginUnchanged = -1.0;
-/// Widths beyond this, or below zero, are stored as 0.
-inline constexpr VokReal kMaxMarginWidth = 15552.00000001;
 
 /// The box within the margins (widths as a rectangle: left, top, right, bottom) of bounds.
 inline VokRect MarginBox(const VokRect& bounds, const VokRect& margins)

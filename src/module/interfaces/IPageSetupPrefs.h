@@ -4,20 +4,17 @@
 
 #include "host/base/Geometry.h"
 #include "host/om/IVokUnknown.h"
+#include "module/interfaces/MaxPageSide.h"
 
 #include <sstream>
 #include <string>
 #include <utility>
 
-/// The widest side of a bleed or slug, in points: as wide as the largest page. A wider one
-/// leaves a spread too large to draw at any zoom.
-inline constexpr VokReal kMaxBleedSide = 15552.0;
-
-/// Whether a bleed or slug side is one a document keeps: 0 to kMaxBleedSide (a rounding error
+/// Whether a bleed or slug side is one a document keeps: 0 to kMaxPageSide (a rounding error
 /// beyond either end included); never a value that is not a number.
 inline bool IsBleedSide(VokReal side)
 {
-    return side >= -kRealTolerance && side <= kMaxBleedSide + kRealTolerance;
+    return side >= -kRealTolerance && side <= kMaxPageSide + kRealTolerance;
 }
 inline bool IsBleedBox(const VokRect& box)
 {
@@ -27,8 +24,8 @@ inline bool IsBleedBox(const VokRect& box)
 inline std::string BleedSideRefusal(VokReal side)
 {
     std::ostringstream text;
-    text << side << " pt is " << (side < 0 ? "below 0" : "beyond the widest side, 15552 pt")
-         << "; give a length from 0 to 15552 pt (216 in)";
+    text << side << " pt is " << (side < 0 ? "below 0" : "beyond the widest side, " + MaxPageSideText())
+         << "; give a length from 0 to " << MaxPageSideText(true);
     return text.str();
 }
 

@@ -5,28 +5,25 @@
 #include "host/base/Geometry.h"
 #include "host/db/UIDRef.h"
 #include "host/om/IVokUnknown.h"
+#include "module/interfaces/MaxPageSide.h"
 
 #include <sstream>
 #include <string>
 
-/// The widest pasteboard margin, in points: as wide as the largest page. Wider margins would
-/// take the spreads of a long document beyond the positions a document holds.
-inline constexpr VokReal kMaxPasteboardMargin = 15552.0;
-
-/// Whether margins are ones the preferences keep: each at most kMaxPasteboardMargin (a
+/// Whether margins are ones the preferences keep: each at most kMaxPageSide (a
 /// negative horizontal one stands for the page's width, a negative vertical one counts as
 /// none); never a value that is not a number.
 inline bool IsPasteboardMargins(VokReal horizontal, VokReal vertical)
 {
-    return horizontal <= kMaxPasteboardMargin + kRealTolerance
-        && vertical <= kMaxPasteboardMargin + kRealTolerance && horizontal == horizontal
-        && vertical == vertical;
+    return horizontal <= kMaxPageSide + kRealTolerance && vertical <= kMaxPageSide + kRealTolerance
+        && horizontal == horizontal && vertical == vertical;
 }
 /// Why a margin is refused, for a script: the value given and the widest margin.
 inline std::string PasteboardMarginRefusal(VokReal margin)
 {
     std::ostringstream text;
-    text << margin << " pt is " << (margin < 0 ? "below 0" : "beyond the widest margin, 15552 pt (216 in)");
+    text << margin << " pt is "
+         << (margin < 0 ? "below 0" : "beyond the widest margin, " + MaxPageSideText(true));
     return text.str();
 }
 

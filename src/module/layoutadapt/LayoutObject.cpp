@@ -22,7 +22,7 @@ public:
 
     void SetLayoutPolicy(int32 policy) override
     {
-        if (policy < kLayoutPolicyOff || policy > kLayoutPolicyFollowMaster || policy == fPolicy)
+        if (!IsLayoutPolicy(policy) || policy == fPolicy)
             return;
         PreDirty(kInvalidImpl, true);
         fPolicy = policy;
@@ -35,8 +35,7 @@ public:
         int32 policy = fPolicy;
         s->XferInt32(policy);
         // A file gives only a policy that the policy command could have set.
-        if (s->IsReading() && !s->Failed()
-            && (policy < kLayoutPolicyOff || policy > kLayoutPolicyFollowMaster))
+        if (s->IsReading() && !s->Failed() && !IsLayoutPolicy(policy))
             s->Fail();
         if (!s->Failed())
             fPolicy = policy;

@@ -88,7 +88,7 @@ public:
 
     void SetBlendingMode(int32 mode) override
     {
-        if (mode < kSnapshotBlendingIgnore || mode > kSnapshotBlendingFull || mode == fBlendingMode)
+        if (!IsBlendingMode(mode) || mode == fBlendingMode)
             return;
         PreDirty(kInvalidImpl, true);
         fBlendingMode = mode;
@@ -125,8 +125,7 @@ public:
         const bool withContent = !s->IsReading() || marker != kSnapshotStreamMarkerWithoutContent;
         s->XferInt32(fBlendingMode);
         // A file gives only a blending mode that the blending command could have set.
-        if (s->IsReading()
-            && (fBlendingMode < kSnapshotBlendingIgnore || fBlendingMode > kSnapshotBlendingFull)) {
+        if (s->IsReading() && !IsBlendingMode(fBlendingMode)) {
             s->Fail();
             fBlendingMode = kSnapshotBlendingIgnore;
         }

@@ -23,9 +23,7 @@ public:
     {
         const int32 policy = Data<ISetLayoutPolicyCmdData>().GetLayoutPolicy();
         // A policy no page can hold is refused; kLayoutPolicyUnchanged changes nothing.
-        if (policy != ILayoutObject::kLayoutPolicyUnchanged
-            && (policy < ILayoutObject::kLayoutPolicyOff
-                || policy > ILayoutObject::kLayoutPolicyFollowMaster)) {
+        if (policy != ILayoutObject::kLayoutPolicyUnchanged && !ILayoutObject::IsLayoutPolicy(policy)) {
             ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
             return;
         }

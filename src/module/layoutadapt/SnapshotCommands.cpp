@@ -126,8 +126,7 @@ protected:
     {
         const int32 mode = Data<IEnableSnapshotBlendingCmdData>().GetBlendingMode();
         // A mode no page can hold is refused.
-        if (mode < ILayoutSnapshotData::kSnapshotBlendingIgnore
-            || mode > ILayoutSnapshotData::kSnapshotBlendingFull) {
+        if (!ILayoutSnapshotData::IsBlendingMode(mode)) {
             ErrorUtils::VokSetGlobalErrorCode(kGenericFailure);
             return;
         }

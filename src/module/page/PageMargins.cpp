@@ -3,6 +3,7 @@
 #include "host/om/CVokUnknown.h"
 #include "module/interfaces/IMargins.h"
 #include "module/interfaces/IPageList.h"
+#include "module/interfaces/MaxPageSide.h"
 #include "module/interfaces/cmddata/IPageMarginsCmdData.h"
 #include "module/interfaces/ids/PageAttributeIDs.h"
 #include "module/page/MasterPage.h"
@@ -13,12 +14,13 @@
 
 namespace {
 // A new width for a stored one: kMarginUnchanged keeps it, and one that is negative, beyond
-// kMaxMarginWidth or not a number becomes 0.
+// kMaxPageSide or not a number becomes 0.
 VokReal MarginWidth(VokReal stored, VokReal asked)
 {
     if (RealEqual(asked, kMarginUnchanged))
         return stored;
-    return !std::isfinite(asked) || asked < -kRealTolerance || asked > kMaxMarginWidth ? 0.0 : asked;
+    return !std::isfinite(asked) || asked < -kRealTolerance || asked > kMaxPageSide + kRealTolerance ? 0.0
+                                                                                                     : asked;
 }
 } // namespace
 
@@ -78,9 +80,9 @@ public:
         VokRect margins = fMargins;
         s->XferRect(margins);
         s->XferBool16(fOverridesMaster);
-        // A file gives only the widths that the setter keeps: 0 to kMaxMarginWidth.
+        // A file gives only the widths that the setter keeps: 0 to kMaxPageSide.
         for (VokReal m : {margins.left, margins.top, margins.right, margins.bottom})
-            if (s->IsReading() && !(m >= -kRealTolerance && m <= kMaxMarginWidth))
+            if (s->IsReading() && !(m >= -kRealTolerance && m <= kMaxPageSide + kRealTolerance))
                 s->Fail();
         if (!s->Failed())
             fMargins = margins;

@@ -8,6 +8,7 @@
 #include "host/cmd/Command.h"
 #include "module/interfaces/IMarginPrefs.h"
 #include "module/interfaces/IMargins.h"
+#include "module/interfaces/MaxPageSide.h"
 #include "module/interfaces/cmddata/IMarginPrefsCmdData.h"
 #include "module/interfaces/ids/PrefsIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
@@ -35,7 +36,7 @@ int32 DefaultColorIndex()
 
 VokReal SaneMargin(VokReal v)
 {
-    return v < -kRealTolerance || v > kMaxMarginWidth ? 0 : v;
+    return v < -kRealTolerance || v > kMaxPageSide + kRealTolerance ? 0 : v;
 }
 
 } // namespace
@@ -76,9 +77,9 @@ protected:
         s->XferInt32(fColor.index);
         Prefs::XferColor(s, fColor.swatch, encoding);
         s->XferBool16(fShown);
-        // A file gives only the widths that the setter keeps: 0 to kMaxMarginWidth.
+        // A file gives only the widths that the setter keeps: 0 to kMaxPageSide.
         for (VokReal m : {fMargins.left, fMargins.top, fMargins.right, fMargins.bottom})
-            if (s->IsReading() && !(m >= -kRealTolerance && m <= kMaxMarginWidth))
+            if (s->IsReading() && !(m >= -kRealTolerance && m <= kMaxPageSide + kRealTolerance))
                 s->Fail();
         NoteStreamed(s);
     }

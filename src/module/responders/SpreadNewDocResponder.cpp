@@ -147,7 +147,7 @@ private:
         if (auto* d = CmdUtils::DataOf<INewSpreadCmdData>(newSpread.get()))
             d->Set(document, 1, -1, 0, first, nullptr, nullptr, &spreadTransforms, size);
         if (auto* d = CmdUtils::DataOf<IApplyMasterCmdData>(newSpread.get()))
-            d->Set(kInvalidUIDRef, 1);
+            d->Set(kInvalidUIDRef, IApplyMasterCmdData::kApplyMasterOption);
         if (auto* d = CmdUtils::DataOf<ISetLayoutPolicyCmdData>(newSpread.get()))
             d->SetLayoutPolicy(ILayoutObject::kLayoutPolicyFollowMaster);
         CmdUtils::ProcessCommand(newSpread.get());

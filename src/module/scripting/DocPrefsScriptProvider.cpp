@@ -418,7 +418,7 @@ private:
         return ProcessSetup(*prefs, setup, [&](ICommand& cmd) {
             if (master.GetDataBase())
                 if (auto* apply = CmdUtils::DataOf<IApplyMasterCmdData>(&cmd))
-                    apply->Set(master, 1);
+                    apply->Set(master, IApplyMasterCmdData::kApplyMasterOption);
         });
     }
 

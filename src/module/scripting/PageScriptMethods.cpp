@@ -234,7 +234,7 @@ ErrorCode CreatePages(IScriptRequestData* request, IScript* target)
     data->Set(::GetUIDRef(spread.get()), 1, position, nullptr, nullptr, kVokPageSizeNeighbor);
     shift->Set(island->Get() ? kFalse : kTrue);
     if (auto* none = CmdUtils::DataOf<IApplyMasterCmdData>(newPage.get()))
-        none->Set(UIDRef(db, kInvalidUID), 1);
+        none->Set(UIDRef(db, kInvalidUID), IApplyMasterCmdData::kApplyMasterOption);
 
     return InSequence([&]() -> ErrorCode {
         if (ErrorCode error = CmdUtils::ProcessCommand(newPage.get()); error != kNoError)
@@ -248,7 +248,7 @@ ErrorCode CreatePages(IScriptRequestData* request, IScript* target)
         IApplyMasterCmdData* masterData = CmdUtils::DataOf<IApplyMasterCmdData>(assign.get());
         if (!masterData)
             return kGenericFailure;
-        masterData->Set(UIDRef(db, *master), 1);
+        masterData->Set(UIDRef(db, *master), IApplyMasterCmdData::kApplyMasterOption);
         assign->SetItemList(UIDList(made.GetRef(0)));
         if (ErrorCode error = CmdUtils::ProcessCommand(assign.get()); error != kNoError)
             return error;

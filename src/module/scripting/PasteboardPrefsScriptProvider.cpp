@@ -5,6 +5,7 @@
 #include "host/scripting/ScriptingIDs.h"
 #include "module/interfaces/IPasteboardColorsData.h"
 #include "module/interfaces/IPasteboardPrefs.h"
+#include "module/interfaces/MaxPageSide.h"
 #include "module/interfaces/ids/PrefsIDs.h"
 #include "module/interfaces/ids/PrefsScriptIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
@@ -164,7 +165,7 @@ private:
             return error;
         if (margins.y < -kRealTolerance || !IsPasteboardMargins(margins.x, margins.y)) {
             request->ReportError(kScriptBadValueError, kVerticalMargin,
-                PasteboardMarginRefusal(margins.y) + "; give a length from 0 to 15552 pt");
+                PasteboardMarginRefusal(margins.y) + "; give a length from 0 to " + MaxPageSideText());
             return kScriptBadValueError;
         }
         margins.y = std::max(margins.y, VokReal(0));

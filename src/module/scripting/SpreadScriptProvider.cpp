@@ -265,7 +265,7 @@ private:
                 return kGenericFailure;
             data->Set(GetUIDRef(document.get()), 1, position, 0, -1, nullptr, nullptr, nullptr,
                 kVokPageSizeNeighbor);
-            masterData->Set(master, 1);
+            masterData->Set(master, IApplyMasterCmdData::kApplyMasterOption);
             if (ErrorCode error = CmdUtils::ProcessCommand(cmd.get()); error != kNoError)
                 return error;
             const UIDList& made = cmd->GetItemList();
@@ -778,7 +778,8 @@ private:
             result = RunCommand(kNewPageCmdBoss, [&](ICommand& cmd) {
                 CmdUtils::DataOf<IPageCmdData>(&cmd)->Set(
                     GetUIDRef(target), wanted - current, -1, nullptr, nullptr, kVokPageSizeNeighbor);
-                CmdUtils::DataOf<IApplyMasterCmdData>(&cmd)->Set(UIDRef(nullptr, kInvalidUID), 1);
+                CmdUtils::DataOf<IApplyMasterCmdData>(&cmd)->Set(
+                    UIDRef(nullptr, kInvalidUID), IApplyMasterCmdData::kApplyMasterOption);
                 CmdUtils::DataOf<IBoolData>(&cmd)->Set(kFalse);
                 CmdUtils::DataOf<IBindingSideData>(&cmd)->Set(-1);
             });

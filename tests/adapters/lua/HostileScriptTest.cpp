@@ -348,7 +348,7 @@ enum class Scope { kAll, kApplication, kWorldDocument };
 struct State {
     std::vector<IDataBase*> open;
     int32 undoSteps = 0;
-    std::map<const IDataBase*, StoredDocument> bytes;
+    std::map<const IDataBase*, DocumentBytes> bytes;
 };
 
 State Snapshot(Scope scope, const IDataBase* worldDocument)

@@ -243,11 +243,11 @@ class ItemCommandsTest : public AppTest, public ::testing::WithParamInterface<Ef
 TEST_P(ItemCommandsTest, TakesEffectAndUndoRedoRestoreEveryStoredByte)
 {
     Doc d;
-    const StoredDocument before = StoredBytes(*d.db());
+    const DocumentBytes before = StoredBytes(*d.db());
     InterfacePtr<ICommand> cmd = GetParam().make(d);
     ASSERT_EQ(CmdUtils::ProcessCommand(cmd.get()), kNoError);
     GetParam().check(d);
-    const StoredDocument after = StoredBytes(*d.db());
+    const DocumentBytes after = StoredBytes(*d.db());
     EXPECT_NE(after, before);
 
     ASSERT_TRUE(UndoHistory::Undo());
@@ -333,7 +333,7 @@ TEST_P(RefusedItemCommandsTest, FailsAndChangesNothing)
 {
     Doc d;
     InterfacePtr<ICommand> cmd = GetParam().make(d);
-    const StoredDocument before = StoredBytes(*d.db());
+    const DocumentBytes before = StoredBytes(*d.db());
     const int32 steps = UndoHistory::CountUndoSteps();
     ICommandSequence* sequence = CmdUtils::BeginCommandSequence();
     EXPECT_EQ(CmdUtils::ProcessCommand(cmd.get()), GetParam().error) << GetParam().name;
@@ -350,7 +350,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, RefusedItemCommandsTest, ::testing::ValuesIn(
 TEST_F(RefusedItemCommandsTest, CompoundDeletionStopsAtTheFirstFailure)
 {
     Doc d;
-    const StoredDocument before = StoredBytes(*d.db());
+    const DocumentBytes before = StoredBytes(*d.db());
     InterfacePtr<ICommand> last = DeleteCommandOf(d, d.guide);
     InterfacePtr<ICommand> cmd = MakeCommand(kCompoundDeleteCmdBoss, UIDList(d.db()), [&](ICommand& c) {
         auto* list = CmdUtils::DataOf<ICommandListData>(&c);
@@ -402,7 +402,7 @@ TEST_F(ItemUtilsTest, ItemBoundsUtilsResizesThroughTheCommand)
 TEST_F(ItemUtilsTest, ACompoundDeletionWithoutItsOwnStepIsUndoneWithItsSequence)
 {
     Doc d;
-    const StoredDocument before = StoredBytes(*d.db());
+    const DocumentBytes before = StoredBytes(*d.db());
     ICommandSequence* sequence = CmdUtils::BeginCommandSequence();
     InterfacePtr<ICommand> cmd = MakeCommand(kCompoundDeleteCmdBoss, UIDList(d.db()), [&](ICommand& c) {
         CmdUtils::DataOf<ICommandListData>(&c)->Append(DeleteCommandOf(d, d.spread).get());

@@ -94,7 +94,7 @@ TEST_F(AssignMasterCmdTest, RefusesAMasterThatWouldDependOnItselfAndChangesNothi
     const UID other = fDoc->AddMasterSpread({kLetter});
     const UID otherPage = fDoc->Spread(other)->GetPageUIDAt(0);
     ASSERT_EQ(Assign(UIDList(DB(), {otherPage}), fMaster), kNoError);
-    const StoredDocument before = StoredBytes(*DB());
+    const DocumentBytes before = StoredBytes(*DB());
 
     // Directly, through a chain, and with a sound page listed first: inside a sequence whose
     // error the caller clears, so that no rollback hides a change.

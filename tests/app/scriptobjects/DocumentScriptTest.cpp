@@ -356,7 +356,7 @@ TEST_F(DocumentScriptTest, TheFixturesDocumentAdaptsToANewPageSizeAsAMadeOneDoes
 TEST_F(DocumentScriptTest, BadPageItemsAreRefusedAndChangeNothing)
 {
     ExpectRuns("master = doc.masters:add{}\nassert(#master.pages == 2)");
-    const StoredDocument before = StoredBytes(*fDoc.DataBase());
+    const DocumentBytes before = StoredBytes(*fDoc.DataBase());
     const struct {
         const char* statement;
         ErrorCode code;

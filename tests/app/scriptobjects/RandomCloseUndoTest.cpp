@@ -56,7 +56,7 @@ protected:
 
     ScratchFolder fFolder{"quire-random-close"};
     std::unique_ptr<IDocumentFiles> fFiles;
-    std::map<IDataBase*, StoredDocument> fFirst;
+    std::map<IDataBase*, DocumentBytes> fFirst;
 };
 
 TEST_P(RandomCloseUndoTest, UndoingEverythingGivesEachOpenDocumentItsFirstBytes)
@@ -121,7 +121,7 @@ TEST_P(RandomCloseUndoTest, UndoingEverythingGivesEachOpenDocumentItsFirstBytes)
     }
     RecordProperty("closed", closed);
 
-    std::map<IDataBase*, StoredDocument> last;
+    std::map<IDataBase*, DocumentBytes> last;
     for (int32 i = 0; i < OpenDocuments::Count(); ++i)
         last.emplace(OpenDocuments::At(i), StoredBytes(*OpenDocuments::At(i)));
     int32 undone = 0;

@@ -274,6 +274,36 @@ TEST_F(SafeDocumentScriptTest, ASaveOrPictureNeverTakesThePlaceOfASpecialFile)
         EXPECT_TRUE(fs::is_fifo(fFolder / name)) << name;
 }
 
+TEST_F(SafeDocumentScriptTest, ASaveOrPictureIntoAFolderIsRefusedBeforeAnyWork)
+{
+    // A picture into a folder was drawn whole before its rename failed: the zoom of 1000 makes
+    // one too large to draw, so a refusal that names the folder shows that none was begun.
+    for (const char* name : {"doc.quire", "big.png", "big.svg", "doc.pdf"})
+        ASSERT_TRUE(fs::create_directory(fFolder / name));
+    ExpectRuns(R"(
+        doc = app.documents:add{}
+        doc.masters:add{}
+        local uses = {
+            {function() doc:save(folder .. "/doc.quire") end, "document.save failed: cannot save "
+                .. folder .. "/doc.quire: it is a folder: give the path of a file in it."},
+            {function() doc.spreads[1]:draw(folder .. "/big.png", {zoom = 1000}) end, "spread.draw failed: Cannot write \""
+                .. folder .. "/big.png\": it is a folder; give the path of a file in it."},
+            {function() doc.masters[1]:draw(folder .. "/big.svg") end, "master.draw failed: Cannot write \""
+                .. folder .. "/big.svg\": it is a folder; give the path of a file in it."},
+            {function() doc:draw(folder .. "/doc.pdf") end, "document.draw failed: Cannot write \""
+                .. folder .. "/doc.pdf\": it is a folder; give the path of a file in it."},
+        }
+        for i, use in ipairs(uses) do
+            local ok, e = pcall(use[1])
+            assert(not ok and e.message == use[2], i .. ": " .. tostring(ok and "taken" or e.message))
+        end
+    )");
+    // Nothing was written into the folders or beside them.
+    for (const char* name : {"doc.quire", "big.png", "big.svg", "doc.pdf"})
+        EXPECT_TRUE(fs::is_empty(fFolder / name)) << name;
+    EXPECT_EQ(std::distance(fs::directory_iterator(fFolder.Path()), fs::directory_iterator()), 4);
+}
+
 TEST_F(SafeDocumentScriptTest, ASaveRemovesWhatKilledSavesOfItsFileLeftBehind)
 {
     // A file a killed save was writing has not changed for two hours; one of a save that may

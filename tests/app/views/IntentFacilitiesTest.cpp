@@ -90,7 +90,7 @@ TEST_F(IntentFacilitiesTest, ARefusedViewOrPreviewCommandChangesNothing)
             });
         },
     };
-    const StoredDocument before = StoredBytes(*fDoc.DataBase());
+    const DocumentBytes before = StoredBytes(*fDoc.DataBase());
     for (std::size_t i = 0; i < std::size(refused); ++i) {
         ErrorUtils::VokClearGlobalErrorCode();
         EXPECT_EQ(refused[i](), kGenericFailure) << i;
@@ -106,7 +106,7 @@ TEST_F(IntentFacilitiesTest, AColourKeepsItsPaintInStepAndALockedOrMisfitEditIsR
     const UIDRef black(fDoc.DataBase(), Swatches()->GetIntentSwatchUID());
     InterfacePtr<ISwatchPaint> paint(blue, ISwatchPaint::kIID);
     ASSERT_EQ(paint->GetName(), VokString("Blue"));
-    const StoredDocument before = StoredBytes(*fDoc.DataBase());
+    const DocumentBytes before = StoredBytes(*fDoc.DataBase());
 
     // Refusals come before any swatch of the list changes.
     EXPECT_EQ(edits->SetColorModel(

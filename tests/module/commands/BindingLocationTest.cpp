@@ -108,11 +108,11 @@ TEST_F(BindingLocationTest, SpreadsAreMovedToPutTheirSpineAtTheOriginOnlyWhenThe
     EXPECT_EQ(Places(), "[-600 0] [-600 0]");
 
     Build("[a|b] [c|d]");
-    const StoredDocument before = StoredBytes(*DB());
+    const DocumentBytes before = StoredBytes(*DB());
     ASSERT_EQ(SetLocation({0}, 0), kNoError);
     EXPECT_EQ(DescribeSpreads(DB(), fNames), "[|ab] [c|d]");
     EXPECT_EQ(Places(), "[0 600] [-600 0]");
-    const StoredDocument after = StoredBytes(*DB());
+    const DocumentBytes after = StoredBytes(*DB());
     ASSERT_TRUE(UndoHistory::Undo());
     EXPECT_EQ(StoredBytes(*DB()), before);
     ASSERT_TRUE(UndoHistory::Redo());

@@ -85,7 +85,7 @@ TEST_F(CurrentPageAndSpreadCmdsTest, WithoutAViewOnlyTheCurrentSpreadChangesAndJ
     EXPECT_EQ(UndoHistory::GetUndoName().GetText(), "Set Page Margins");
 
     // The spread that is current already changes nothing stored.
-    const StoredDocument before = StoredBytes(*fDoc.DataBase());
+    const DocumentBytes before = StoredBytes(*fDoc.DataBase());
     ASSERT_EQ(SetSpread(fSecond, nullptr), kNoError);
     EXPECT_EQ(StoredBytes(*fDoc.DataBase()), before);
 

@@ -80,7 +80,7 @@ TEST_P(DeletePageRefusalTest, RefusesWithAMessageAndLeavesEveryStoredByte)
 {
     Doc d;
     const UIDList pages = GetParam().pages(d);
-    const StoredDocument before = StoredBytes(*d.db());
+    const DocumentBytes before = StoredBytes(*d.db());
 
     EXPECT_EQ(DeletePages(pages), GetParam().error);
 
@@ -99,7 +99,7 @@ class DeletePageTest : public AppTest { };
 TEST_F(DeletePageTest, DeletingNoPagesDoesNothing)
 {
     Doc d;
-    const StoredDocument before = StoredBytes(*d.db());
+    const DocumentBytes before = StoredBytes(*d.db());
 
     EXPECT_EQ(DeletePages(UIDList(d.db())), kNoError);
 

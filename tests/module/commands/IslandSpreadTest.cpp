@@ -50,7 +50,7 @@ TEST_F(IslandSpreadTest, SettingTheFlagMovesNothingAndNamesTheDocumentsSpreads)
 {
     InterfacePtr<ISubject> subject(fDoc.DataBase(), fDoc.Document());
     RecordingObserver heard(subject.get(), ISpreadList::kIID);
-    const StoredDocument before = StoredBytes(*fDoc.DataBase());
+    const DocumentBytes before = StoredBytes(*fDoc.DataBase());
 
     ASSERT_EQ(SetIsland({SpreadAt(2), fMaster, SpreadAt(0)}, kTrue), kNoError);
     EXPECT_EQ(Spreads(), "[|a]* [b|c] [d|e]*");
@@ -60,7 +60,7 @@ TEST_F(IslandSpreadTest, SettingTheFlagMovesNothingAndNamesTheDocumentsSpreads)
     EXPECT_EQ(heard.fHeard[0].changed, (std::vector<UID>{SpreadAt(2), SpreadAt(0)}));
     EXPECT_EQ(UndoHistory::GetUndoName().GetText(), "Toggle Island Spread");
 
-    const StoredDocument after = StoredBytes(*fDoc.DataBase());
+    const DocumentBytes after = StoredBytes(*fDoc.DataBase());
     ASSERT_TRUE(UndoHistory::Undo());
     EXPECT_EQ(StoredBytes(*fDoc.DataBase()), before);
     ASSERT_TRUE(UndoHistory::Redo());
@@ -71,7 +71,7 @@ TEST_F(IslandSpreadTest, AnEmptyListDoesNothing)
 {
     InterfacePtr<ISubject> subject(fDoc.DataBase(), fDoc.Document());
     RecordingObserver heard(subject.get(), ISpreadList::kIID);
-    const StoredDocument before = StoredBytes(*fDoc.DataBase());
+    const DocumentBytes before = StoredBytes(*fDoc.DataBase());
     EXPECT_EQ(SetIsland({}, kFalse), kNoError);
     EXPECT_TRUE(heard.fHeard.empty());
     EXPECT_EQ(StoredBytes(*fDoc.DataBase()), before);

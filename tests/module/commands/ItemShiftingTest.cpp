@@ -244,7 +244,7 @@ TEST_F(ItemShiftingTest, ShiftingASpreadMovesPagesAndLockedItemsAndIsUndoneExact
     }
     EXPECT_EQ(UndoHistory::CountUndoSteps(), 1);
     ASSERT_TRUE(UndoHistory::Undo());
-    const StoredDocument stored = StoredBytes(*fDoc->DataBase());
+    const DocumentBytes stored = StoredBytes(*fDoc->DataBase());
     {
         // Seen before the spread centres its pages on its origin again.
         TransactionScope step("Shift", UndoMode::kRegular);
@@ -270,7 +270,7 @@ TEST_F(ItemShiftingTest, LockedItemsFollowARemovedPageAndStayLocked)
     const UID c = Frame("c", {2 * W + 10, 10, 2 * W + 50, 50});
     Frame("c2", {2 * W + 60, 10, 2 * W + 90, 50});
     Lock(c);
-    const StoredDocument stored = StoredBytes(*fDoc->DataBase());
+    const DocumentBytes stored = StoredBytes(*fDoc->DataBase());
     {
         TransactionScope step("Remove", UndoMode::kRegular);
         UIDList out(fDoc->DataBase());

@@ -195,10 +195,10 @@ TEST_F(PageAttributeCmdsTest, EachCommandAnnouncesOnTheDocumentAndIsOneUndoStep)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         UndoHistory::Clear();
-        const StoredDocument before = StoredBytes(*DB());
+        const DocumentBytes before = StoredBytes(*DB());
         RecordingObserver heard(DocSubject().get(), c.protocol);
         ASSERT_EQ(c.run(), kNoError);
-        const StoredDocument after = StoredBytes(*DB());
+        const DocumentBytes after = StoredBytes(*DB());
         EXPECT_NE(after, before);
         ASSERT_FALSE(heard.fHeard.empty());
         for (const auto& h : heard.fHeard)
@@ -252,7 +252,7 @@ TEST_F(PageAttributeCmdsTest, AMasterIndexTargetsThePagesOfThatMasterSpread)
         GiveOwnColumns(PageAt(master, i), {36, 36, 36, 36}, {0, 264, 276, 540}, 12, kColumnsAcross);
 
     // An index equal to the number of master spreads changes nothing, and is no error.
-    const StoredDocument before = StoredBytes(*DB());
+    const DocumentBytes before = StoredBytes(*DB());
     ASSERT_EQ(SetGutter(UIDList(DB()), 20, 1), kNoError);
     EXPECT_EQ(StoredBytes(*DB()), before);
 
@@ -309,7 +309,7 @@ TEST_F(PageAttributeCmdsTest, AGuideIndexOutsideTheEdgesOrABadPositionIsRefusedA
         {2, std::numeric_limits<VokReal>::infinity()}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
-        const StoredDocument before = StoredBytes(*DB());
+        const DocumentBytes before = StoredBytes(*DB());
         RecordingObserver heard(DocSubject().get(), IColumns::kIID);
         EXPECT_EQ(MoveGuide(fPage, c.index, c.position), kGenericFailure);
         EXPECT_EQ(StoredBytes(*DB()), before);
@@ -342,7 +342,7 @@ TEST_F(PageAttributeCmdsTest, AColourLabelGivenToASpreadLabelsItsPages)
 
     // An empty list changes and announces nothing.
     RecordingObserver heard(DocSubject().get(), IID_IPAGECOLORLABEL);
-    const StoredDocument before = StoredBytes(*DB());
+    const DocumentBytes before = StoredBytes(*DB());
     ASSERT_EQ(setLabel(UIDList(DB()), UID(5)), kNoError);
     EXPECT_EQ(StoredBytes(*DB()), before);
     EXPECT_TRUE(heard.fHeard.empty());

@@ -80,7 +80,7 @@ TEST_F(PageBindingTest, ANewBindingMirrorsSpreadsAndMastersWithTheirItems)
     // An item beside the pages is not mirrored: it only follows its spread's re-centring.
     const UID beside = fDoc.AddFrame(
         fDoc.SpreadLayer(SpreadAt(0), fDoc.DocumentLayers()[0], false), {-800, 100, -700, 200});
-    const StoredDocument before = StoredBytes(*DB());
+    const DocumentBytes before = StoredBytes(*DB());
     ASSERT_EQ(SetBinding(1), kNoError);
     EXPECT_EQ(StoredBinding(), 1);
     EXPECT_EQ(Places(SpreadAt(0)), "0 -600");
@@ -89,7 +89,7 @@ TEST_F(PageBindingTest, ANewBindingMirrorsSpreadsAndMastersWithTheirItems)
     EXPECT_EQ(Places(fMaster), "0 -600");
     EXPECT_EQ(DescribeSpreads(DB(), fNames), "[a|b] [|c]");
 
-    const StoredDocument after = StoredBytes(*DB());
+    const DocumentBytes after = StoredBytes(*DB());
     ASSERT_TRUE(UndoHistory::Undo());
     EXPECT_EQ(StoredBytes(*DB()), before);
     ASSERT_TRUE(UndoHistory::Redo());
@@ -104,7 +104,7 @@ TEST_F(PageBindingTest, TheBindingInForceMovesNothingButEverySpreadAndMasterIsSt
 {
     InterfacePtr<ISubject> subject(DB(), fDoc.Document());
     RecordingObserver heard(subject.get(), ISpreadList::kIID);
-    const StoredDocument before = StoredBytes(*DB());
+    const DocumentBytes before = StoredBytes(*DB());
     ASSERT_EQ(SetBinding(StoredBinding()), kNoError);
     EXPECT_EQ(StoredBytes(*DB()), before);
     // The document's spreads first, then its master spreads, both on the spread list protocol.

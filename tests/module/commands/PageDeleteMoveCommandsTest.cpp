@@ -100,9 +100,9 @@ struct Doc {
     }
 
     /// Undo gives back every stored byte, and redo the state after the command.
-    void ExpectUndoRedo(const StoredDocument& before) const
+    void ExpectUndoRedo(const DocumentBytes& before) const
     {
-        const StoredDocument after = StoredBytes(*db());
+        const DocumentBytes after = StoredBytes(*db());
         ASSERT_TRUE(UndoHistory::Undo());
         EXPECT_EQ(StoredBytes(*db()), before);
         ASSERT_TRUE(UndoHistory::Redo());
@@ -138,7 +138,7 @@ TEST_F(PageDeleteMoveTest, DeletedPagesLeaveTheirSpreadsAndTheRestFollow)
         SCOPED_TRACE(
             std::string(c.before) + " deleting " + c.deleting + (c.redistribute ? " redistributing" : ""));
         Doc d(c.before);
-        const StoredDocument before = StoredBytes(*d.db());
+        const DocumentBytes before = StoredBytes(*d.db());
         ASSERT_EQ(d.Delete(c.deleting, c.redistribute), kNoError)
             << ErrorStrings::GetErrorString(ErrorUtils::VokGetGlobalErrorCode()).GetText();
         EXPECT_EQ(d.notation.Describe(), c.after);
@@ -169,7 +169,7 @@ TEST_F(PageDeleteMoveTest, AMovedPageTakesItsIndexInTheTargetSpread)
         SCOPED_TRACE(std::string(c.before) + " moving " + c.page + " to " + std::to_string(c.position)
             + " of " + c.intoSpreadOf);
         Doc d(c.before);
-        const StoredDocument before = StoredBytes(*d.db());
+        const DocumentBytes before = StoredBytes(*d.db());
         ASSERT_EQ(d.Move(c.page, c.intoSpreadOf, c.position), kNoError)
             << ErrorStrings::GetErrorString(ErrorUtils::VokGetGlobalErrorCode()).GetText();
         EXPECT_EQ(d.notation.Describe(), c.after);
@@ -191,7 +191,7 @@ TEST_F(PageDeleteMoveTest, ItemsTravelWithTheirPageLockedOnesToo)
     const UID free = d.FrameOn('c');
     const UID locked = d.FrameOn('c', true);
     const VokPoint offset = d.OffsetOnPage(free, 'c');
-    const StoredDocument before = StoredBytes(*d.db());
+    const DocumentBytes before = StoredBytes(*d.db());
 
     ASSERT_EQ(d.Move('c', 'e', 2), kNoError);
 
@@ -212,7 +212,7 @@ TEST_F(PageDeleteMoveTest, ItemsBesideALonePageEndUpBeyondTheTargetsPagesAtTheir
     const UID layer = d.fixture.SpreadLayer(source, d.fixture.DocumentLayers()[0], false);
     const UID right = d.fixture.AddFrame(layer, {page.right + 50, page.top, page.right + 70, page.top + 20});
     const UID left = d.fixture.AddFrame(layer, {page.left - 60, page.top, page.left - 40, page.top + 20});
-    const StoredDocument before = StoredBytes(*d.db());
+    const DocumentBytes before = StoredBytes(*d.db());
 
     ASSERT_EQ(d.Move('a', 'b', 2), kNoError);
 
@@ -283,7 +283,7 @@ TEST_F(PageDeleteMoveTest, WithoutShufflingAFullSpreadRefusesAnotherPage)
     Doc d("[abcdefghij] [k]");
     InterfacePtr<IDocumentNode> document(d.db(), d.fixture.Document());
     QueryPreferences<IPageLayoutPrefs>(document.get())->SetAllowPageShuffle(kFalse);
-    const StoredDocument before = StoredBytes(*d.db());
+    const DocumentBytes before = StoredBytes(*d.db());
 
     EXPECT_EQ(d.Move('k', 'a', 0), kCantExceedSpreadPageLimitError);
 
@@ -296,7 +296,7 @@ TEST_F(PageDeleteMoveTest, AnIslandSpreadKeepsItsLimitWhileShufflingIsAllowed)
 {
     Doc d("[abcdefghij] [k]");
     InterfacePtr<IIslandSpreadData>(d.db(), d.SpreadOf('a'))->Set(kTrue);
-    const StoredDocument before = StoredBytes(*d.db());
+    const DocumentBytes before = StoredBytes(*d.db());
 
     EXPECT_EQ(d.Move('k', 'a', 3), kCantExceedSpreadPageLimitError);
     EXPECT_EQ(StoredBytes(*d.db()), before);
@@ -312,7 +312,7 @@ TEST_F(PageDeleteMoveTest, MasterPagesAreDeletedFromTheirMasterSpread)
     const UID master = d.fixture.AddMasterSpread({{-100, -50, 0, 50}, {0, -50, 100, 50}});
     const UID left = d.fixture.Spread(master)->GetPageUIDAt(0);
     const UID right = d.fixture.Spread(master)->GetPageUIDAt(1);
-    const StoredDocument before = StoredBytes(*d.db());
+    const DocumentBytes before = StoredBytes(*d.db());
 
     ASSERT_EQ(
         RunCommand(kDeletePageCmdBoss, [&](ICommand& cmd) { cmd.SetItemList(UIDList(d.db(), {left})); }),
@@ -339,8 +339,8 @@ TEST_F(PageDeleteMoveTest, OnlyAPageMovesAndOnlyWithinItsDocument)
         {d.SpreadOf('a'), {d.db(), d.SpreadOf('b')}},
         {d.Page('b'), {other.db(), other.SpreadOf('y')}},
     };
-    const StoredDocument before = StoredBytes(*d.db());
-    const StoredDocument otherBefore = StoredBytes(*other.db());
+    const DocumentBytes before = StoredBytes(*d.db());
+    const DocumentBytes otherBefore = StoredBytes(*other.db());
     for (const Case& c : cases) {
         EXPECT_EQ(RunCommand(kMovePageCmdBoss,
                       [&](ICommand& cmd) {
@@ -357,7 +357,7 @@ TEST_F(PageDeleteMoveTest, OnlyAPageMovesAndOnlyWithinItsDocument)
 TEST_F(PageDeleteMoveTest, NoPageToMoveDoesNothing)
 {
     Doc d("[|a] [b|c]");
-    const StoredDocument before = StoredBytes(*d.db());
+    const DocumentBytes before = StoredBytes(*d.db());
     EXPECT_EQ(
         RunCommand(kMovePageCmdBoss, [&](ICommand& cmd) { cmd.SetItemList(UIDList(d.db())); }), kNoError);
     EXPECT_EQ(StoredBytes(*d.db()), before);

@@ -87,7 +87,7 @@ TEST_F(PageItemTravelTest, EntriesLandOnTheTargetsLayersMovedByTheOffsetInTheirS
 {
     Travel t;
     const VokRect lowerBefore = t.Bounds(t.lower);
-    const StoredDocument before = StoredBytes(*t.db());
+    const DocumentBytes before = StoredBytes(*t.db());
 
     // Seen as the command leaves them, before the target lays its pages out again.
     std::optional<TransactionScope> step(std::in_place, "Add items", UndoMode::kRegular);
@@ -104,7 +104,7 @@ TEST_F(PageItemTravelTest, EntriesLandOnTheTargetsLayersMovedByTheOffsetInTheirS
             lowerBefore.left + 5, lowerBefore.top + 500, lowerBefore.right + 5, lowerBefore.bottom + 500}));
     EXPECT_EQ(t.Owner(t.guide), t.target);
     step.reset();
-    const StoredDocument after = StoredBytes(*t.db());
+    const DocumentBytes after = StoredBytes(*t.db());
 
     ASSERT_TRUE(UndoHistory::Undo());
     EXPECT_EQ(StoredBytes(*t.db()), before);
@@ -132,7 +132,7 @@ TEST_F(PageItemTravelTest, AMissingTargetLayerFailsAndChangesNothing)
     Travel t;
     // A document layer that no spread has a layer of.
     const UID unplaced = t.db()->NewObject(kDocumentLayerBoss);
-    const StoredDocument before = StoredBytes(*t.db());
+    const DocumentBytes before = StoredBytes(*t.db());
 
     EXPECT_EQ(t.Add(t.target, {0, 500}, unplaced), kGenericFailure);
 

@@ -21,16 +21,11 @@ constexpr const char* kEdgeFrames = R"(
         d.pages[count].frames:add{bounds = {100, 350, 200, 700}}
     end
     function layout()
-        local s = ""
-        for _, spread in ipairs(d.spreads) do
-            s = s .. "["
-            for _, p in ipairs(spread.pages) do
-                s = s .. (p.label ~= "" and p.label or "?")
-                for _, f in ipairs(p.frames) do s = s .. string.format("%.0f", f.bounds[2]) end
-            end
-            s = s .. "]"
-        end
-        return s
+        return spread_layout(d, function(p)
+            local s = p.label ~= "" and p.label or "?"
+            for _, f in ipairs(p.frames) do s = s .. string.format("%.0f", f.bounds[2]) end
+            return s
+        end)
     end
 )";
 
@@ -59,7 +54,7 @@ TEST_F(PageLandingTest, FramesPastAnOuterEdgeStayWithTheirPage)
     };
     for (FormatID version : {ScriptInfo::kTov3ScriptVersion, ScriptInfo::kTov5ScriptVersion}) {
         MakeEngine(version);
-        ExpectRuns(kEdgeFrames);
+        ExpectRuns(std::string(kSpreadLayout) + kEdgeFrames);
         for (const Case& c : cases) {
             ExpectRuns(std::string("make(") + (c.facing ? "true" : "false") + ", " + std::to_string(c.pages)
                 + ")\nbefore = layout()");
@@ -86,22 +81,17 @@ constexpr const char* kFramesOfTheirLetter = R"(
         d.pages[count].frames:add{bounds = last, label = d.pages[count].label}
     end
     function layout()
-        local s = ""
-        for _, spread in ipairs(d.spreads) do
-            s = s .. "["
-            for _, p in ipairs(spread.pages) do
-                s = s .. p.label
-                for _, q in ipairs(spread.pages) do
-                    for _, f in ipairs(q.frames) do
-                        if f.label == p.label then
-                            s = s .. string.format("%.0f", f.bounds[axis] + q.bounds[axis] - p.bounds[axis])
-                        end
+        return spread_layout(d, function(p, spread)
+            local s = p.label
+            for _, q in ipairs(spread.pages) do
+                for _, f in ipairs(q.frames) do
+                    if f.label == p.label then
+                        s = s .. string.format("%.0f", f.bounds[axis] + q.bounds[axis] - p.bounds[axis])
                     end
                 end
             end
-            s = s .. "]"
-        end
-        return s
+            return s
+        end)
     end
     function widen(page)
         local g = page.geometric_bounds
@@ -150,7 +140,7 @@ TEST_F(PageLandingTest, FramesPastAnEdgeGoWithTheirPageIntoTheMiddleOfASpreadAnd
     };
     for (FormatID version : {ScriptInfo::kTov3ScriptVersion, ScriptInfo::kTov5ScriptVersion}) {
         MakeEngine(version);
-        ExpectRuns(kFramesOfTheirLetter);
+        ExpectRuns(std::string(kSpreadLayout) + kFramesOfTheirLetter);
         for (const Case& c : cases) {
             ExpectRuns(std::string("make(") + (c.facing ? "true" : "false") + ", " + std::to_string(c.pages)
                 + ", " + (c.vertical ? "true" : "false") + ")\n" + c.setup + "\nbefore = layout()");
@@ -167,17 +157,11 @@ TEST_F(PageLandingTest, ACopyAtTheEndKeepsItsSpreadWhereTheLastSpreadCannotTakeI
 {
     // Four facing A5 pages [a][bc][d]; `spreads()` writes each page's label and resolution,
     // and an i after an island spread.
-    ExpectRuns(R"(
+    ExpectRuns(std::string(kSpreadLayout) + R"(
         function spreads()
-            local s = ""
-            for _, spread in ipairs(d.spreads) do
-                s = s .. "["
-                for _, p in ipairs(spread.pages) do
-                    s = s .. (p.label ~= "" and p.label or "?") .. string.format("%g", p.resolution)
-                end
-                s = s .. "]" .. (spread.island and "i" or "")
-            end
-            return s
+            return spread_layout(d,
+                function(p) return (p.label ~= "" and p.label or "?") .. string.format("%g", p.resolution) end,
+                function(spread, pages) return "[" .. pages .. "]" .. (spread.island and "i" or "") end)
         end
     )");
     struct Case {
@@ -235,18 +219,12 @@ constexpr const char* kShownSizes = R"(
     end
     local function spreads(doc)
         local mirrored = doc.setup.binding == "right_to_left"
-        local s = ""
-        for _, spread in ipairs(doc.spreads) do
-            s = s .. "["
-            for k, p in ipairs(spread.pages) do
-                local side = p.side:sub(1, 1)
-                if mirrored then side = side == "l" and "r" or side == "r" and "l" or side end
-                s = s .. (k > 1 and " " or "") .. (p.label ~= "" and p.label or "?")
-                    .. (math.abs(p.resolution - 72) > 1e-9 and string.format("%g", p.resolution) or "") .. side
-            end
-            s = s .. "]" .. (spread.island and "i" or "")
-        end
-        return s
+        return spread_layout(doc, function(p, _, k)
+            local side = p.side:sub(1, 1)
+            if mirrored then side = side == "l" and "r" or side == "r" and "l" or side end
+            return (k > 1 and " " or "") .. (p.label ~= "" and p.label or "?")
+                .. (math.abs(p.resolution - 72) > 1e-9 and string.format("%g", p.resolution) or "") .. side
+        end, function(spread, pages) return "[" .. pages .. "]" .. (spread.island and "i" or "") end)
     end
     function layout() return spreads(d) .. " " .. spreads(e) end
 )";
@@ -268,7 +246,7 @@ public:
     {
         for (FormatID version : {ScriptInfo::kTov3ScriptVersion, ScriptInfo::kTov5ScriptVersion}) {
             MakeEngine(version);
-            ExpectRuns(kShownSizes);
+            ExpectRuns(std::string(kSpreadLayout) + kShownSizes);
             for (const char* binding : {"left_to_right", "right_to_left"})
                 for (const ShownSizeCase& c : cases) {
                     SCOPED_TRACE(std::string(c.statement) + " in " + binding + ", version "

@@ -530,7 +530,8 @@ public:
             ASSERT_EQ(RunCommand(kAssignMasterCmdBoss,
                           [&](ICommand& cmd) {
                               cmd.SetItemList(pages);
-                              CmdUtils::DataOf<IApplyMasterCmdData>(&cmd)->Set({DB(), master}, 0);
+                              CmdUtils::DataOf<IApplyMasterCmdData>(&cmd)->Set(
+                                  {DB(), master}, IApplyMasterCmdData::kApplyMasterNoOption);
                           }),
                 kNoError);
         };
@@ -1733,8 +1734,8 @@ TEST_P(RandomEditTest, TheDocumentsFollowThePlainModelsAndUndoToTheirFirstBytes)
     ASSERT_EQ(e.Compare(), "") << "as made: " << Describe(e.fModel);
     ASSERT_EQ(other.Compare(), "") << "as made: " << Describe(other.fModel);
 
-    const StoredDocument first = StoredBytes(*e.DB());
-    const StoredDocument otherFirst = StoredBytes(*other.DB());
+    const DocumentBytes first = StoredBytes(*e.DB());
+    const DocumentBytes otherFirst = StoredBytes(*other.DB());
     const int32 stepsBefore = UndoHistory::CountUndoSteps();
     int32 total = 0;
     for (const Step& step : kSteps)
@@ -1762,8 +1763,8 @@ TEST_P(RandomEditTest, TheDocumentsFollowThePlainModelsAndUndoToTheirFirstBytes)
         const Model before = e.fModel;
         const Mix mix = MixOf(d.fModel);
         const Model otherBefore = other.fModel;
-        const StoredDocument bytesBefore = StoredBytes(*e.DB());
-        const StoredDocument otherBytesBefore = StoredBytes(*other.DB());
+        const DocumentBytes bytesBefore = StoredBytes(*e.DB());
+        const DocumentBytes otherBytesBefore = StoredBytes(*other.DB());
         // A step whose n-th sub-command fails fails as a whole and leaves both documents and
         // the undo history as they were.
         using CmdUtils::FailureInjection::Way;
@@ -1853,8 +1854,8 @@ TEST_P(RandomEditTest, TheDocumentsFollowThePlainModelsAndUndoToTheirFirstBytes)
                 << kind << " ran " << t.runs << " times, with islands " << t.islands << ", sizes " << t.sizes
                 << ", scales " << t.scales;
         }
-    const StoredDocument last = StoredBytes(*e.DB());
-    const StoredDocument otherLast = StoredBytes(*other.DB());
+    const DocumentBytes last = StoredBytes(*e.DB());
+    const DocumentBytes otherLast = StoredBytes(*other.DB());
     const int32 done = UndoHistory::CountUndoSteps() - stepsBefore;
     for (int32 i = 0; i < done; ++i)
         ASSERT_TRUE(UndoHistory::Undo()) << i;

@@ -85,7 +85,7 @@ TEST_F(SetPageSizeCmdTest, SizesOutsideTheLimitsAreRefusedAndChangeNothing)
     };
     for (const VokPageSize& size : refused) {
         SCOPED_TRACE(size.width);
-        const StoredDocument before = StoredBytes(*DB());
+        const DocumentBytes before = StoredBytes(*DB());
         EXPECT_EQ(SetSize(size), kCantSetPageSizeError);
         EXPECT_EQ(ErrorUtils::VokGetGlobalErrorString().GetText(),
             "A page's width and height must lie between 1 and 15552 points.");
@@ -105,7 +105,7 @@ TEST_F(SetPageSizeCmdTest, MarginsThatWouldNotFitRefuseTheSize)
         SCOPED_TRACE(page.Get());
         InterfacePtr<IMargins> margins(DB(), page);
         margins->SetMarginValues(300, 36, 300, 36);
-        const StoredDocument before = StoredBytes(*DB());
+        const DocumentBytes before = StoredBytes(*DB());
         EXPECT_EQ(SetSize({590, 792}), kCantSetPageSizeError);
         EXPECT_EQ(StoredBytes(*DB()), before);
         EXPECT_EQ(SetSize({600, 72}), kNoError);
@@ -152,7 +152,7 @@ TEST_F(SetPageSizeCmdTest, PagesOfTheOldSizeGrowFromTheSpreadOriginAndItemsKeepT
 TEST_F(SetPageSizeCmdTest, ASpreadWithNothingBesideItsPagesLeavesItsItemsAlone)
 {
     const UID onPage = fDoc.AddFrame(fLayer, {256, -50, 356, 50});
-    const StoredDocument before = StoredBytes(*DB());
+    const DocumentBytes before = StoredBytes(*DB());
     ASSERT_EQ(SetSize({792, 612}), kNoError);
     EXPECT_EQ(InSpread(onPage), (VokRect{256, -50, 356, 50}));
     EXPECT_TRUE(fSetup->GetWideOrientation());

@@ -57,7 +57,7 @@ TEST_F(ShufflePagesCmdTest, ADocumentWithoutSectionsKeepsItsSpreadsAndHearsOfThe
     Build("[a|bc] [d] [e|f]", 2, false);
     InterfacePtr<ISubject> subject(DB(), fDoc->Document());
     RecordingObserver heard(subject.get(), ISpreadList::kIID);
-    const StoredDocument before = StoredBytes(*DB());
+    const DocumentBytes before = StoredBytes(*DB());
 
     ASSERT_EQ(Shuffle(0, 1), kNoError);
     EXPECT_EQ(Spreads(), "[a|bc] [d] [e|f]");
@@ -78,10 +78,10 @@ TEST_F(ShufflePagesCmdTest, SpreadsThatHoldTheirPlannedPagesTakeTheirPlannedSpin
     InterfacePtr<ISectionInfo> first(sections->QuerySectionAt(0));
     first->SetContinuesNumbering(kFalse);
     first->SetStartNumber(2);
-    const StoredDocument before = StoredBytes(*DB());
+    const DocumentBytes before = StoredBytes(*DB());
     ASSERT_EQ(Shuffle(0, 2), kNoError);
     EXPECT_EQ(Spreads(), "[a|b] [c|d] [e|]");
-    const StoredDocument after = StoredBytes(*DB());
+    const DocumentBytes after = StoredBytes(*DB());
     ASSERT_TRUE(UndoHistory::Undo());
     EXPECT_EQ(StoredBytes(*DB()), before);
     ASSERT_TRUE(UndoHistory::Redo());
@@ -116,7 +116,7 @@ TEST_F(ShufflePagesCmdTest, PagesMoveBetweenSpreadsUntilEachHoldsItsPlannedPages
     for (const auto& c : cases) {
         SCOPED_TRACE(c.before);
         Build(c.before, 2);
-        const StoredDocument before = StoredBytes(*DB());
+        const DocumentBytes before = StoredBytes(*DB());
         ASSERT_EQ(Shuffle(0, SpreadCount() - 1), kNoError);
         EXPECT_EQ(Spreads(), c.after);
         ASSERT_TRUE(UndoHistory::Undo());

@@ -109,12 +109,12 @@ struct Doc {
 
     // The command took effect as expected, and undo and redo restore exactly.
     void ExpectUndoRedo(
-        const StoredDocument& before, const std::string& describedAfter, const char* step = nullptr)
+        const DocumentBytes& before, const std::string& describedAfter, const char* step = nullptr)
     {
         if (step) {
             EXPECT_EQ(UndoHistory::GetUndoName().GetText(), step);
         }
-        const StoredDocument after = StoredBytes(*db());
+        const DocumentBytes after = StoredBytes(*db());
         ASSERT_TRUE(UndoHistory::Undo());
         EXPECT_EQ(StoredBytes(*db()), before);
         ASSERT_TRUE(UndoHistory::Redo());
@@ -154,7 +154,7 @@ TEST_F(SpreadCommandsTest, RestackingCentresSpreadsOnTheOriginAndStacksThemWithT
             << i;
     }
     // Spreads already in their places are not moved again.
-    const StoredDocument stacked = StoredBytes(*d.db());
+    const DocumentBytes stacked = StoredBytes(*d.db());
     ASSERT_EQ(d.Restack(UIDList(d.db(), {d.made[0]}), 0), kNoError);
     EXPECT_EQ(StoredBytes(*d.db()), stacked);
 }
@@ -186,7 +186,7 @@ TEST_F(SpreadCommandsTest, RestackingAnnouncesTheRestackedSpreadsAndTouchesNothi
         EXPECT_TRUE(heard.fHeard[0].lazy);
     }
     for (int32 start : {3, 7, -2}) {
-        const StoredDocument before = StoredBytes(*d.db());
+        const DocumentBytes before = StoredBytes(*d.db());
         RecordingObserver heard(subject.get(), ISpreadList::kIID);
         EXPECT_EQ(d.Restack(UIDList(d.db(), {d.made[0]}), start), kNoError);
         EXPECT_TRUE(heard.fHeard.empty()) << start;
@@ -214,7 +214,7 @@ TEST_F(SpreadCommandsTest, MovingSpreadsKeepsTheirOrderRestacksAndUndoes)
     for (const MoveCase& c : cases) {
         SCOPED_TRACE(std::string(c.before) + " moving " + c.moving);
         Doc d(c.before);
-        const StoredDocument before = StoredBytes(*d.db());
+        const DocumentBytes before = StoredBytes(*d.db());
         ASSERT_EQ(d.Move(c.moving, c.target), kNoError);
         EXPECT_EQ(d.notation.Describe(), c.after);
         for (int32 i = 0; i < d.Spreads()->CountSpreads(); ++i)
@@ -238,7 +238,7 @@ TEST_F(SpreadCommandsTest, RefusedMovesLeaveTheDocumentAsItWas)
     // A page is an object of the document that the spread list does not hold.
     Doc d("[|a] [b|] [|c]");
     const UIDRef stranger(d.db(), d.notation.Page("b"));
-    const StoredDocument before = StoredBytes(*d.db());
+    const DocumentBytes before = StoredBytes(*d.db());
     const std::function<void(ICommand&)> toStranger
         = [&](ICommand& cmd) { CmdUtils::DataOf<ITargetRefData>(&cmd)->Set(stranger); };
 
@@ -273,7 +273,7 @@ TEST_F(SpreadCommandsTest, InsertingSpreadsPutsThemTogetherAtThePositionAndUndoe
     for (const InsertCase& c : cases) {
         SCOPED_TRACE(std::string(c.before) + " at " + std::to_string(c.position));
         Doc d(c.before);
-        const StoredDocument before = StoredBytes(*d.db());
+        const DocumentBytes before = StoredBytes(*d.db());
         UIDList created;
         ASSERT_EQ(d.Insert(c.count, c.position, 0, &created), kNoError);
         EXPECT_EQ(d.notation.Describe(), c.after);
@@ -328,7 +328,7 @@ TEST_F(SpreadCommandsTest, RefusedInsertionsLeaveTheDocumentAsItWas)
     };
     const Refused cases[] = {{-1, 0}, {1, 4}, {1, -2}, {2, 100}};
     Doc d("[|a] [b|] [|c]");
-    const StoredDocument before = StoredBytes(*d.db());
+    const DocumentBytes before = StoredBytes(*d.db());
     for (const Refused& c : cases) {
         EXPECT_EQ(d.Insert(c.count, c.position), kGenericFailure) << c.count << " at " << c.position;
         EXPECT_EQ(StoredBytes(*d.db()), before) << c.count << " at " << c.position;
@@ -364,7 +364,7 @@ TEST_F(SpreadCommandsTest, DeletingSpreadsTakesTheirPagesAndRestacksTheRest)
     for (const DeleteCase& c : cases) {
         SCOPED_TRACE(std::string(c.before) + " deleting " + c.deleting);
         Doc d(c.before);
-        const StoredDocument before = StoredBytes(*d.db());
+        const DocumentBytes before = StoredBytes(*d.db());
         const UIDList doomed = d.SpreadsOf(c.deleting);
         const UID page = d.notation.Page(std::string(1, c.deleting[0]));
         ASSERT_EQ(d.Delete(doomed), kNoError);
@@ -403,7 +403,7 @@ TEST_F(SpreadCommandsTest, RefusedDeletionsLeaveTheDocumentAsItWas)
         {d.SpreadsOf("ad"), kDeletionBlockedError},
         {d.SpreadsOf("ab"), kPageOrSpreadDeletePendingError},
     };
-    const StoredDocument before = StoredBytes(*d.db());
+    const DocumentBytes before = StoredBytes(*d.db());
     for (const Refused& c : cases) {
         EXPECT_EQ(d.Delete(c.spreads), c.error);
         EXPECT_EQ(StoredBytes(*d.db()), before);
@@ -436,7 +436,7 @@ TEST_F(SpreadCommandsTest, APageMovesToAnotherIndexAmongItsSpreadsPages)
         Doc d("[b|cd]");
         InterfacePtr<ISubject> subject(d.db(), d.fixture.Document());
         RecordingObserver heard(subject.get(), kHierarchyProtocol);
-        const StoredDocument before = StoredBytes(*d.db());
+        const DocumentBytes before = StoredBytes(*d.db());
         ASSERT_EQ(d.Run(kPrivateMovePageInHierarchyCmdBoss, UIDList(d.db()),
                       [&](ICommand& cmd) {
                           CmdUtils::DataOf<ITargetRefData>(&cmd)->Set(
@@ -547,7 +547,7 @@ TEST_F(SpreadCommandsTest, ItemsMoveOntoTheTargetsLayersOfTheirDocumentLayersInS
     const UID lower = d.fixture.AddFrame(layerOf(d.made[0], false), {10, 10, 50, 50});
     const UID upper = d.fixture.AddFrame(layerOf(d.made[0], false), {20, 20, 60, 60});
     const UID guide = d.fixture.AddGuide(layerOf(d.made[0], true), true, 30, 0, 100);
-    const StoredDocument before = StoredBytes(*d.db());
+    const DocumentBytes before = StoredBytes(*d.db());
 
     const auto moveTo = [&](const UIDRef& target) {
         return d.Run(kMoveToSpreadCmdBoss, UIDList(d.db(), {upper, guide, lower}),
@@ -563,7 +563,7 @@ TEST_F(SpreadCommandsTest, ItemsMoveOntoTheTargetsLayersOfTheirDocumentLayersInS
 
     // Already there, a target of another document, or no spread at all.
     Doc other("[|x]");
-    const StoredDocument moved = StoredBytes(*d.db());
+    const DocumentBytes moved = StoredBytes(*d.db());
     EXPECT_EQ(moveTo(UIDRef(d.db(), d.made[1])), kNoError);
     EXPECT_EQ(moveTo(UIDRef(other.db(), other.made[0])), kGenericFailure);
     EXPECT_EQ(moveTo(UIDRef(d.db(), d.notation.Page("a"))), kGenericFailure);
@@ -571,7 +571,7 @@ TEST_F(SpreadCommandsTest, ItemsMoveOntoTheTargetsLayersOfTheirDocumentLayersInS
 
     // A frame's content goes only with its frame.
     const UID inner = d.fixture.AddChild(upper, kFrameItemBoss);
-    const StoredDocument holding = StoredBytes(*d.db());
+    const DocumentBytes holding = StoredBytes(*d.db());
     EXPECT_EQ(
         d.Run(kMoveToSpreadCmdBoss, UIDList(d.db(), {lower, inner}),
             [&](ICommand& cmd) { CmdUtils::DataOf<ITargetRefData>(&cmd)->Set(UIDRef(d.db(), d.made[0])); }),

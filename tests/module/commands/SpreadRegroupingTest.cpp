@@ -82,7 +82,8 @@ protected:
         InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kNewSpreadCmdBoss));
         CmdUtils::DataOf<INewSpreadCmdData>(cmd.get())->Set(UIDRef(DB(), fDoc.Document()), count, position, 0,
             pages, nullptr, nullptr, nullptr, kVokPageSizeDefault);
-        CmdUtils::DataOf<IApplyMasterCmdData>(cmd.get())->Set(master, 1);
+        CmdUtils::DataOf<IApplyMasterCmdData>(cmd.get())->Set(
+            master, IApplyMasterCmdData::kApplyMasterOption);
         CmdUtils::DataOf<ISpreadBindingLocation>(cmd.get())->Set(location);
         const ErrorCode error = CmdUtils::ProcessCommand(cmd.get());
         if (made)
@@ -98,7 +99,7 @@ TEST_F(SpreadRegroupingTest, NewSpreadsGetTheirPagesMasterAndBindingLocation)
 {
     Build("[|a] [b|c]");
     const UID master = fDoc.AddMasterSpread({{-600, 0, 0, 800}, {0, 0, 600, 800}});
-    const StoredDocument before = StoredBytes(*DB());
+    const DocumentBytes before = StoredBytes(*DB());
 
     UIDList made;
     ASSERT_EQ(NewSpreads(2, 1, -1, {DB(), master}, 1, &made), kNoError);
@@ -112,7 +113,7 @@ TEST_F(SpreadRegroupingTest, NewSpreadsGetTheirPagesMasterAndBindingLocation)
             EXPECT_EQ(InterfacePtr<IPageMasterInfo>(DB(), s->GetPageUIDAt(i))->GetMasterSpreadUID(), master);
         EXPECT_EQ(InterfacePtr<ISpreadBindingLocation>(DB(), spread)->Get(), 1);
     }
-    const StoredDocument after = StoredBytes(*DB());
+    const DocumentBytes after = StoredBytes(*DB());
     ASSERT_TRUE(UndoHistory::Undo());
     EXPECT_EQ(StoredBytes(*DB()), before);
     ASSERT_TRUE(UndoHistory::Redo());
@@ -127,7 +128,7 @@ TEST_F(SpreadRegroupingTest, NewSpreadsGetTheirPagesMasterAndBindingLocation)
 TEST_F(SpreadRegroupingTest, NewSpreadsWhosePagesCannotBeMadeLeaveTheDocumentAsItWas)
 {
     Build("[|a] [b|c]");
-    const StoredDocument before = StoredBytes(*DB());
+    const DocumentBytes before = StoredBytes(*DB());
     EXPECT_EQ(NewSpreads(2, 1, 1000, kInvalidUIDRef, -1), kCantExceedSpreadPageLimitError);
     EXPECT_EQ(StoredBytes(*DB()), before);
     EXPECT_EQ(Spreads()->CountSpreads(), 2);

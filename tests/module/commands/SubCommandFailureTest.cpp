@@ -238,8 +238,8 @@ protected:
 TEST_P(SubCommandFailureTest, EveryFailingStepFailsTheRequestAndChangesNothing)
 {
     const auto& [request, way] = GetParam();
-    const StoredDocument facing = StoredBytes(*fFacing->DB());
-    const StoredDocument single = StoredBytes(*fSingle->DB());
+    const DocumentBytes facing = StoredBytes(*fFacing->DB());
+    const DocumentBytes single = StoredBytes(*fSingle->DB());
     const int32 steps = UndoHistory::CountUndoSteps();
     const VokString undoName = UndoHistory::GetUndoName();
 
@@ -323,7 +323,7 @@ TEST_F(ScriptedRequestFailureTest, AScriptWhoseCommandThrowsFailsAndLeavesNothin
 {
     LuaEngine engine(ScriptInfo::kTov5ScriptVersion);
     ASSERT_TRUE(engine.RunString("doc = app.documents:add{page_count = 3, facing_pages = true}", "=test").ok);
-    const StoredDocument start = StoredBytes(*OpenDocuments::At(0));
+    const DocumentBytes start = StoredBytes(*OpenDocuments::At(0));
     UndoHistory::Clear();
     int32 n = 1;
     for (;; ++n) {

@@ -335,7 +335,7 @@ TEST_F(PageSizeListenersTest, ANewPageSizeRespacesColumnsAndLeavesSpreadsLaidOut
 {
     // A letter page inside margins of 36: a margin box 540 wide, two columns and a gutter of 12.
     EXPECT_EQ(Columns(Page(1, 0)), (std::vector<VokReal>{0, 264, 276, 540}));
-    const StoredDocument before = StoredBytes(*DB());
+    const DocumentBytes before = StoredBytes(*DB());
     const VokPageSize size{800, 600};
     InterfacePtr<IDocumentNode> document(QueryDocumentNode(DB()));
     InterfacePtr<IPageSetupPrefs> setup = QueryPreferences<IPageSetupPrefs>(document.get());
@@ -381,7 +381,7 @@ TEST_F(PageSizeListenersTest, APageThatGrowsPushesItsNeighbourAndTheSpineStaysOn
     const UID left = Page(1, 0);
     const UID right = Page(1, 1);
     ASSERT_EQ(Bounds(left), (VokRect{-612, -396, 0, 396}));
-    const StoredDocument before = StoredBytes(*DB());
+    const DocumentBytes before = StoredBytes(*DB());
 
     // The left page grows 88 to the right, over its neighbour.
     ASSERT_EQ(ResizePage(left, {-612, -396, 88, 396}), kNoError);
@@ -409,7 +409,8 @@ protected:
         for (int32 i = 0; i < pages->CountPages(); ++i)
             list.Append(pages->GetPageUIDAt(i));
         return RunCommand(kAssignMasterCmdBoss, [&](ICommand& cmd) {
-            CmdUtils::DataOf<IApplyMasterCmdData>(&cmd)->Set(UIDRef(DB(), master), 0);
+            CmdUtils::DataOf<IApplyMasterCmdData>(&cmd)->Set(
+                UIDRef(DB(), master), IApplyMasterCmdData::kApplyMasterNoOption);
             cmd.SetItemList(list);
         });
     }
@@ -433,7 +434,7 @@ TEST_F(MasterFollowersTest, AResizedMasterPageCarriesThePagesOnItThroughAChainOf
         Furnish(MasterPage(first, i));
     ASSERT_EQ(Assign(second, first), kNoError);
     ASSERT_EQ(Assign(spread, second), kNoError);
-    const StoredDocument before = StoredBytes(*DB());
+    const DocumentBytes before = StoredBytes(*DB());
 
     ASSERT_EQ(ResizePage(MasterPage(first, 1), {0, -396, 700, 396}), kNoError);
 

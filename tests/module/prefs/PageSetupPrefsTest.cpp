@@ -147,7 +147,7 @@ TEST_F(AppTest, ThePageSetupCommandRefusesMorePagesPerSpreadThanASpreadHolds)
         });
     };
 
-    const StoredDocument before = StoredBytes(*db);
+    const DocumentBytes before = StoredBytes(*db);
     EXPECT_EQ(setPagesPerSpread(document, *setup, 11), kCantExceedSpreadPageLimitError);
     EXPECT_EQ(ErrorUtils::VokGetGlobalErrorString().GetText(), "A spread can have at most 10 pages.");
     EXPECT_EQ(StoredBytes(*db), before);

@@ -54,7 +54,7 @@ TEST_F(AppTest, ARefusedPageSetupChangeLeavesTheDocumentAsItWas)
             notation.Build("[|a] [b|c]");
             InterfacePtr<ISectionCollection>(doc.DataBase(), doc.Document())->AddSection(kInvalidUID);
         }
-        const StoredDocument before = StoredBytes(*doc.DataBase());
+        const DocumentBytes before = StoredBytes(*doc.DataBase());
         const int32 steps = UndoHistory::CountUndoSteps();
         EXPECT_EQ(ChangePageSetup(doc.DataBase(), c.change), c.error);
         ErrorUtils::VokClearGlobalErrorCode();

@@ -16,7 +16,7 @@ TEST_F(ShuffleSwitchTest, FramesOfPagesThatChangeSidesFollowTheirMargins)
     // margin, at 30. Shuffling on pairs [a][cd]: c is a left-hand page, whose left margin is
     // the outside one, and the frame stands at 70; d turns from left to right the same way,
     // from 70 to 30.
-    ExpectRuns(R"(
+    ExpectRuns(std::string(kSpreadLayout) + R"(
         d = app.documents:add{page_size = 'A5', page_count = 4, facing_pages = true,
                               margin_left = 20, margin_right = 60}
         d.setup.reshuffle_spreads = false
@@ -26,16 +26,11 @@ TEST_F(ShuffleSwitchTest, FramesOfPagesThatChangeSidesFollowTheirMargins)
         c.frames:add{bounds = {100, 30, 200, 130}}
         e.frames:add{bounds = {100, 70, 200, 170}}
         function layout()
-            local s = ""
-            for _, spread in ipairs(d.spreads) do
-                s = s .. "["
-                for _, p in ipairs(spread.pages) do
-                    s = s .. p.side:sub(1, 1)
-                    for _, f in ipairs(p.frames) do s = s .. string.format("%.0f", f.bounds[2]) end
-                end
-                s = s .. "]"
-            end
-            return s
+            return spread_layout(d, function(p)
+                local s = p.side:sub(1, 1)
+                for _, f in ipairs(p.frames) do s = s .. string.format("%.0f", f.bounds[2]) end
+                return s
+            end)
         end
         assert(layout() == "[r][r30][l70]", layout())
     )");
@@ -49,20 +44,14 @@ TEST_F(ShuffleSwitchTest, ASpreadThatKeepsItsPagesTakesBackTheSpineOfItsShare)
     // Letter pages, 612 wide: [1][23][45][6]. Its spine put before page 4, the third spread
     // lies about 4's left edge (4 at 0, 5 at 612). Switching shuffling on moves no page, but
     // the pair takes its spine between its pages again, and the spread lies about it.
-    ExpectRuns(R"(
+    ExpectRuns(std::string(kSpreadLayout) + R"(
         d = app.documents:add{page_count = 6, facing_pages = true, page_size = 'Letter'}
         d.spreads[3].binding_location = 0
         d.setup.allow_shuffle = false
         function layout()
-            local s = ""
-            for _, spread in ipairs(d.spreads) do
-                s = s .. "[" .. spread.binding_location
-                for _, p in ipairs(spread.pages) do
-                    s = s .. " " .. p.name .. "@" .. string.format("%.0f", p.geometric_bounds[2])
-                end
-                s = s .. "]"
-            end
-            return s
+            return spread_layout(d,
+                function(p) return " " .. p.name .. "@" .. string.format("%.0f", p.geometric_bounds[2]) end,
+                function(spread, pages) return "[" .. spread.binding_location .. pages .. "]" end)
         end
         assert(layout() == "[0 1@0][1 2@-612 3@0][0 4@0 5@612][1 6@-612]", layout())
     )");

@@ -150,7 +150,7 @@ TEST_F(IntentFittingTest, AWebDocumentMeasuresInPixelsAndHoldsRGBColours)
 TEST_F(IntentFittingTest, SetBackToPrintTheColoursTakeCMYKAndGeneratedNamesInOneUndoStep)
 {
     Create(IPageSetupPrefs::kWebIntent);
-    const StoredDocument web = StoredBytes(*fDoc);
+    const DocumentBytes web = StoredBytes(*fDoc);
     ASSERT_EQ(SetIntent(IPageSetupPrefs::kPrintIntent), kNoError);
     EXPECT_EQ(OnWorkspace<ILayoutViewPrefs>()->GetHorizontalUnit(), kPointsUnitBoss);
     EXPECT_EQ(OnWorkspace<IPreviewModePrefs>()->GetMode(), IPreviewModePrefs::kNormalPreview);
@@ -168,7 +168,7 @@ TEST_F(IntentFittingTest, SetBackToPrintTheColoursTakeCMYKAndGeneratedNamesInOne
 TEST_F(IntentFittingTest, AChangeThatKeepsTheIntentChangesNothingHere)
 {
     Create(IPageSetupPrefs::kWebIntent);
-    const StoredDocument before = StoredBytes(*fDoc);
+    const DocumentBytes before = StoredBytes(*fDoc);
     for (int32 intent : {int32(IPageSetupPrefs::kWebIntent), int32(IDocSetupCmdData::kUnchanged)}) {
         ASSERT_EQ(SetIntent(intent), kNoError);
         EXPECT_EQ(StoredBytes(*fDoc), before) << intent;

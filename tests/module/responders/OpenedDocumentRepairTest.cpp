@@ -37,7 +37,7 @@ TEST_F(AppTest, AStoredBindingLocationOnTheFirstSpreadLeavesEverySpreadAlone)
 TEST_F(AppTest, AnOpenedDocumentWithoutSpreadsStaysAsItWas)
 {
     SpreadFixture doc;
-    const StoredDocument before = StoredBytes(*doc.DataBase());
+    const DocumentBytes before = StoredBytes(*doc.DataBase());
     SendDocumentOpenedSignal(doc.DataBase());
     EXPECT_EQ(StoredBytes(*doc.DataBase()), before);
     EXPECT_EQ(InterfacePtr<IPersistUIDData>(doc.DataBase(), doc.Document(), IID_ICURRENTSPREAD)->GetUID(),

@@ -76,7 +76,8 @@ protected:
         CmdUtils::AutoUndoSequencePtr building(DB());
         ASSERT_EQ(RunCommand(kAssignMasterCmdBoss,
                       [&](ICommand& cmd) {
-                          CmdUtils::DataOf<IApplyMasterCmdData>(&cmd)->Set(UIDRef(DB(), master), 1);
+                          CmdUtils::DataOf<IApplyMasterCmdData>(&cmd)->Set(
+                              UIDRef(DB(), master), IApplyMasterCmdData::kApplyMasterOption);
                           cmd.SetItemList(pages);
                       }),
             kNoError);
@@ -111,7 +112,7 @@ TEST_F(SpreadDeletionChainTest, EveryDeletedSpreadHearsItOnceAndTheCurrentSpread
 TEST_F(SpreadDeletionChainTest, DeletingTheMasterLeavesItsPagesWithoutOneAndMovesTheCurrentSpreadOff)
 {
     MakeCurrent(fMaster);
-    const StoredDocument before = StoredBytes(*DB());
+    const DocumentBytes before = StoredBytes(*DB());
     ASSERT_EQ(RunCommand(kDeleteMasterSpreadCmdBoss,
                   [&](ICommand& cmd) { cmd.SetItemList(UIDList(DB(), {fMaster})); }),
         kNoError);
@@ -129,7 +130,7 @@ TEST_F(SpreadDeletionChainTest, DeletingTheMasterLeavesItsPagesWithoutOneAndMove
 
 TEST_F(SpreadDeletionChainTest, AMasterDeletionOfAnythingButTheDocumentsMastersIsRefusedUntouched)
 {
-    const StoredDocument before = StoredBytes(*DB());
+    const DocumentBytes before = StoredBytes(*DB());
     for (const UIDList& list :
         {UIDList(DB(), {fSpreads[0]}), UIDList(DB(), {fMaster, fMaster}), UIDList(DB())}) {
         ErrorUtils::VokClearGlobalErrorCode();
@@ -171,7 +172,7 @@ TEST_F(SpreadDeletionChainTest, ASectionGoesWithItsFirstPageOrWithTheSpreadThatH
         ASSERT_NE(sections->AddSection(pageOf(1)), kInvalidUID);
         ASSERT_NE(sections->AddSection(pageOf(2)), kInvalidUID);
     }
-    const StoredDocument before = StoredBytes(*DB());
+    const DocumentBytes before = StoredBytes(*DB());
     ASSERT_EQ(
         RunCommand(kDeletePageCmdBoss, [&](ICommand& cmd) { cmd.SetItemList(UIDList(DB(), {pageOf(1)})); }),
         kNoError);
@@ -216,7 +217,7 @@ TEST_F(AppTest, DeletingTheSpreadThatStartsASectionRemovesTheSectionAndRegroupsT
     ASSERT_EQ(PagesPerSpread(db.get()), "1 2 1 2 1");
     InterfacePtr<ISectionCollection> sections(db.get(), db->GetRootUID());
     ASSERT_EQ(sections->CountSections(), 2);
-    const StoredDocument before = StoredBytes(*db);
+    const DocumentBytes before = StoredBytes(*db);
 
     // Its section goes while the spread is announced, so the pages after it pair up again.
     ASSERT_EQ(RunCommand(kDeleteSpreadCmdBoss,

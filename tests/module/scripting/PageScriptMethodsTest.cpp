@@ -16,16 +16,8 @@ protected:
     void SetUp() override
     {
         ScriptTest::SetUp();
-        ExpectRuns(std::string(kLabelledDocuments) + R"(
-            function spreads(d)
-                local s = ""
-                for _, spread in ipairs((d or doc).spreads) do
-                    s = s .. "["
-                    for _, p in ipairs(spread.pages) do s = s .. named(p) end
-                    s = s .. "]"
-                end
-                return s
-            end
+        ExpectRuns(std::string(kLabelledDocuments) + kSpreadLayout + R"(
+            function spreads(d) return spread_layout(d or doc, named) end
         )");
         UndoHistory::Clear();
     }
@@ -211,13 +203,7 @@ TEST_F(PageScriptMethodsTest, PagesSharedOutAgainKeepTheResolutionTheyShowAt)
     ExpectRuns(R"(
         doc.pages[2].resolution = 36
         function shown()
-            local s = ""
-            for _, spread in ipairs(doc.spreads) do
-                s = s .. "["
-                for _, p in ipairs(spread.pages) do s = s .. named(p) .. string.format("%g", p.resolution) end
-                s = s .. "]"
-            end
-            return s
+            return spread_layout(doc, function(p) return named(p) .. string.format("%g", p.resolution) end)
         end
     )");
     UndoHistory::Clear();
@@ -258,7 +244,7 @@ TEST_F(PageScriptMethodsTest, RefusedRequestsChangeNothing)
     };
     for (const Refusal& c : cases) {
         UndoHistory::Clear();
-        const StoredDocument before = StoredBytes(*OpenDocuments::At(0));
+        const DocumentBytes before = StoredBytes(*OpenDocuments::At(0));
         ExpectRuns("local ok, e = pcall(function() " + std::string(c.statement)
             + " end)\nassert(not ok and e.code == " + std::to_string(c.code)
             + ", tostring(e))\nassert(spreads(other) == '[?][?]')");

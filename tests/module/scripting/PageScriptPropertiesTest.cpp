@@ -129,7 +129,7 @@ TEST_F(PageScriptPropertiesTest, EverySettablePropertyReadsBackWhatWasSetAsOneSt
         EXPECT_EQ(UndoHistory::CountUndoSteps(), ++steps) << name << " = " << c.value;
     }
     // The kept policy and a name change nothing.
-    const StoredDocument before = StoredBytes(*Document());
+    const DocumentBytes before = StoredBytes(*Document());
     ExpectRuns("doc.pages[2].layout_policy = 'keep'\ndoc.pages[2].name = 'x'");
     EXPECT_EQ(StoredBytes(*Document()), before);
     ExpectRuns("local p = doc.pages[2]\nassert(p.layout_policy == 'follow_master' and p.name == '2')");
@@ -167,7 +167,7 @@ TEST_F(PageScriptPropertiesTest, BadSetsAreRefusedAndChangeNothing)
         {"p.geometric_bounds = nil", kScriptBadParameterError},
         {"p.resolution = 'x'", kScriptBadParameterError},
     };
-    const StoredDocument before = StoredBytes(*Document());
+    const DocumentBytes before = StoredBytes(*Document());
     for (const Case& c : cases) {
         ExpectRuns("local p = doc.pages[3]\nlocal ok, e = pcall(function() " + std::string(c.statement)
             + " end)\nassert(not ok and e.code == " + std::to_string(c.code) + ", tostring(e))");

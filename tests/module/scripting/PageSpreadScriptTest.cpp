@@ -205,7 +205,7 @@ TEST_F(PageSpreadScriptTest, BadValuesAreRefusedAndChangeNothing)
         {"s.index = 2", kScriptReadOnlyPropertyError},
         {"doc.pages[1].index = 2", kScriptReadOnlyPropertyError},
     };
-    const StoredDocument before = StoredBytes(*fDoc.DataBase());
+    const DocumentBytes before = StoredBytes(*fDoc.DataBase());
     for (const Case& c : cases) {
         ExpectRuns("local s = doc.spreads[2]\nlocal ok, e = pcall(function() " + std::string(c.statement)
             + " end)\nassert(not ok and e.code == " + std::to_string(c.code)

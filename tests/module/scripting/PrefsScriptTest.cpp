@@ -177,7 +177,7 @@ TEST_F(PrefsScriptTest, GuidePrefsAreReadAndSetOnTheirOwnLevel)
 
 TEST_F(PrefsScriptTest, AColourThatNamesNoSwatchIsAnErrorAndChangesNothing)
 {
-    const StoredDocument before = StoredBytes(*Document());
+    const DocumentBytes before = StoredBytes(*Document());
     for (const char* statement : {"doc.guide_prefs.color = 'Nothing'", "doc.grid_prefs.color = 'Nothing'",
              "doc.grid_prefs.baseline_color = 'Nothing'", "doc.pasteboard_prefs.bleed_color = 'Nothing'",
              "doc.setup.column_color = 'Nothing'", "doc.setup.margin_color = 12"})

@@ -17,18 +17,13 @@ protected:
     void SetUp() override
     {
         ScriptTest::SetUp();
-        ExpectRuns(std::string(kLabelledDocuments) + R"(
+        ExpectRuns(std::string(kLabelledDocuments) + kSpreadLayout + R"(
             for i, s in ipairs(doc.spreads) do s.label = tostring(i) end
             A = doc.masters:add{name = "A", page_count = 2}
             B = doc.masters:add{name = "B", page_count = 2}
             function spreads(d)
-                local s = ""
-                for _, spread in ipairs((d or doc).spreads) do
-                    s = s .. named(spread) .. "["
-                    for _, p in ipairs(spread.pages) do s = s .. named(p) end
-                    s = s .. "]"
-                end
-                return s
+                return spread_layout(d or doc, named,
+                    function(spread, pages) return named(spread) .. "[" .. pages .. "]" end)
             end
             function masters(d)
                 local s = ""
@@ -212,7 +207,7 @@ TEST_F(SpreadScriptMethodsTest, ADocumentKeepsItsLastSpreadAndRefusalsChangeNoth
         {"A:move{at = 'before', reference = doc.spreads[1]}", kScriptBadParameterError},
         {"A:duplicate{at = 'after', reference = doc.spreads[2]}", kScriptBadParameterError},
     };
-    const StoredDocument before = StoredBytes(*OpenDocuments::At(0));
+    const DocumentBytes before = StoredBytes(*OpenDocuments::At(0));
     for (const Refusal& c : cases) {
         ExpectRuns("local ok, e = pcall(function() " + std::string(c.statement)
             + " end)\nassert(not ok and e.code == " + std::to_string(c.code) + ", tostring(e))");

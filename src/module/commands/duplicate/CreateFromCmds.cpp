@@ -47,8 +47,6 @@ constexpr int32 kOneStep = 1;
 constexpr int32 kAtEnd = -1;
 /// The option with which a new spread becomes an island spread.
 constexpr uint32 kIslandOption = 1;
-/// The master-assignment option that the new pages' master is applied with.
-constexpr int32 kApplyMasterOption = 1;
 
 /// The shape of a new spread, read from the source.
 struct SpreadShape {
@@ -166,7 +164,7 @@ UIDRef MakeSpread(const UIDRef& target, const SpreadShape& shape)
         ->Set(target, 1, kAtEnd, shape.option, pageCount, &shape.pageBounds, &shape.pageTransforms,
             shape.spreadTransforms ? &*shape.spreadTransforms : nullptr, kVokPageSizeDefine);
     if (auto* master = CmdUtils::DataOf<IApplyMasterCmdData>(create.get()))
-        master->Set(shape.master, kApplyMasterOption);
+        master->Set(shape.master, IApplyMasterCmdData::kApplyMasterOption);
     // The new spread takes its binding location from the command as it is made.
     if (auto* location = CmdUtils::DataOf<ISpreadBindingLocation>(create.get()))
         location->Set(shape.bindingLocation);

@@ -26,10 +26,6 @@
 
 namespace {
 
-/// Masters are applied keeping the margins and columns the target page was given.
-constexpr int32 kApplyMasterOption = 1;
-constexpr int32 kKeepOwnMarginsAndColumns = 1;
-
 bool IsMasterSpread(const UIDRef& spread)
 {
     InterfacePtr<IMasterSpreadNaming> naming(spread);
@@ -148,8 +144,8 @@ ErrorCode CopyPageMaster(const UIDRef& sourcePage, const UIDRef& targetPage)
     const ErrorCode result = RunCommand(kAssignMasterCmdBoss, [&](ICommand& cmd) {
         cmd.SetItemList(UIDList(to, {targetPage.GetUID()}));
         auto* data = CmdUtils::DataOf<IApplyMasterCmdData>(&cmd);
-        data->Set({to, master}, kApplyMasterOption);
-        data->SetSecondOption(kKeepOwnMarginsAndColumns);
+        data->Set({to, master}, IApplyMasterCmdData::kApplyMasterOption);
+        data->SetSecondOption(IApplyMasterCmdData::kKeepOwnMarginsAndColumns);
     });
     if (result != kNoError)
         return result;

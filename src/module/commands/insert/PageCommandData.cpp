@@ -38,8 +38,8 @@ public:
 
 private:
     UIDRef fMaster;
-    int32 fOption = 1;
-    int32 fSecondOption = 0;
+    int32 fOption = kApplyMasterOption;
+    int32 fSecondOption = kClearOwnMarginsAndColumns;
 };
 
 class PageCmdData final : public CVokUnknown<IPageCmdData> {

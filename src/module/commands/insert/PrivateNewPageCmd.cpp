@@ -396,7 +396,8 @@ private:
                 GiveOwnMarginsAndColumns(db, page, margins);
         } else {
             RunCommand(kAssignMasterCmdBoss, [&](ICommand& cmd) {
-                CmdUtils::DataOf<IApplyMasterCmdData>(&cmd)->Set(fMaster, 0);
+                CmdUtils::DataOf<IApplyMasterCmdData>(&cmd)->Set(
+                    fMaster, IApplyMasterCmdData::kApplyMasterNoOption);
                 cmd.SetItemList(created);
             });
             if (Failed())
@@ -471,7 +472,7 @@ private:
         }
         RequestNewSpreads(CmdUtils::DataOf<INewSpreadCmdData>(cmd.get()), fDocument, count, at);
         if (auto* master = CmdUtils::DataOf<IApplyMasterCmdData>(cmd.get()))
-            master->Set(kInvalidUIDRef, 0);
+            master->Set(kInvalidUIDRef, IApplyMasterCmdData::kApplyMasterNoOption);
         if (CmdUtils::ProcessCommand(cmd.get()) != kNoError)
             return;
         const UIDList spreads = cmd->GetItemList();

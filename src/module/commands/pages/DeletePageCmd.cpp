@@ -212,7 +212,8 @@ private:
         if (utils && utils->CollectPagesUsingMasters(dropped, pages.Length(), &users) > 0) {
             ErrorUtils::KeepFirstError(RunCommand(kAssignMasterCmdBoss, [&](ICommand& cmd) {
                 cmd.SetItemList(users);
-                CmdUtils::DataOf<IApplyMasterCmdData>(&cmd)->Set(UIDRef(db, kInvalidUID), 1);
+                CmdUtils::DataOf<IApplyMasterCmdData>(&cmd)->Set(
+                    UIDRef(db, kInvalidUID), IApplyMasterCmdData::kApplyMasterOption);
             }));
         }
     }

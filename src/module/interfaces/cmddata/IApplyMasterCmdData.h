@@ -9,14 +9,22 @@ class IApplyMasterCmdData : public IVokUnknown {
 public:
     static constexpr VokIID kIID{0x533};
 
+    /// The option Set takes, which the commands hand on to the master-assignment command:
+    /// kApplyMasterOption or kApplyMasterNoOption.
+    static constexpr int32 kApplyMasterOption = 1;
+    static constexpr int32 kApplyMasterNoOption = 0;
+    /// The second option: applying a master clears the pages' own margins and columns, or
+    /// keeps them (any value but kClearOwnMarginsAndColumns).
+    static constexpr int32 kClearOwnMarginsAndColumns = 0;
+    static constexpr int32 kKeepOwnMarginsAndColumns = 1;
+
     /// master kInvalidUIDRef: no master. The second option keeps its value.
     virtual void Set(const UIDRef& master, int32 option) = 0;
     /// (nil, kInvalidUID) until set.
     virtual UIDRef GetMaster() const = 0;
-    /// 1 until set.
+    /// kApplyMasterOption until set.
     virtual int32 GetOption() const = 0;
-    /// 0 until set: applying a master clears the pages' own margins and columns. Any other
-    /// value keeps them.
+    /// kClearOwnMarginsAndColumns until set.
     virtual int32 GetSecondOption() const = 0;
     virtual void SetSecondOption(int32 option) = 0;
 };

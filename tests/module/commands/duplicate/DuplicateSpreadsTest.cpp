@@ -140,7 +140,8 @@ struct Doc : SpreadFixture {
         ASSERT_EQ(RunCommand(kAssignMasterCmdBoss,
                       [&](ICommand& cmd) {
                           cmd.SetItemList(pages);
-                          CmdUtils::DataOf<IApplyMasterCmdData>(&cmd)->Set({db(), master}, 0);
+                          CmdUtils::DataOf<IApplyMasterCmdData>(&cmd)->Set(
+                              {db(), master}, IApplyMasterCmdData::kApplyMasterNoOption);
                       }),
             kNoError);
     }
@@ -306,8 +307,8 @@ TEST_F(DuplicateSpreadsTest, ACopyHasItsSourcesItemsLayersAndMastersAndOneUndoTa
 
         const int32 mastersBefore = target.CountMasters();
         const int32 spreadsBefore = target.Spreads()->CountSpreads();
-        const StoredDocument sourceBefore = StoredBytes(*source.db());
-        const StoredDocument targetBefore = StoredBytes(*target.db());
+        const DocumentBytes sourceBefore = StoredBytes(*source.db());
+        const DocumentBytes targetBefore = StoredBytes(*target.db());
 
         InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kCreateSpreadFromSpreadCmdBoss));
         cmd->SetItemList(UIDList(source.db(), {spread}));
@@ -359,8 +360,8 @@ TEST_F(DuplicateSpreadsTest, ACopyHasItsSourcesItemsLayersAndMastersAndOneUndoTa
         EXPECT_EQ(target.Mode(), kDocumentModeNormal);
         EXPECT_EQ(UndoHistory::GetUndoName().GetText(), "kDuplicateSpreadCmd");
 
-        const StoredDocument sourceAfter = StoredBytes(*source.db());
-        const StoredDocument targetAfter = StoredBytes(*target.db());
+        const DocumentBytes sourceAfter = StoredBytes(*source.db());
+        const DocumentBytes targetAfter = StoredBytes(*target.db());
         ASSERT_TRUE(UndoHistory::Undo());
         EXPECT_EQ(StoredBytes(*source.db()), sourceBefore);
         EXPECT_EQ(StoredBytes(*target.db()), targetBefore);
@@ -523,8 +524,8 @@ TEST_F(DuplicateSpreadsTest, AFailureHalfWayLeavesBothDocumentsAsTheyWere)
     source.AddFrameOn(source.DocumentLayers()[0], source.PageOf(from, 0), 10, 10);
     const UID kept = target.AddFrameOn(target.DocumentLayers()[0], target.PageOf(to, 0), 10, 10);
     InterfacePtr<IDeletionGuard>(target.db(), kept)->SetDeletionBlocked(kTrue);
-    const StoredDocument sourceBefore = StoredBytes(*source.db());
-    const StoredDocument targetBefore = StoredBytes(*target.db());
+    const DocumentBytes sourceBefore = StoredBytes(*source.db());
+    const DocumentBytes targetBefore = StoredBytes(*target.db());
 
     const ErrorCode result = RunCommand(kDuplicateSpreadCmdBoss, [&](ICommand& cmd) {
         CmdUtils::DataOf<IDuplicateSpreadCmdData>(&cmd)->Set({source.db(), from}, {target.db(), to});
@@ -574,7 +575,7 @@ TEST_F(DuplicateSpreadsTest, AMissingSpreadOrAnotherPageCountIsRefused)
         {"a page that is no spread", {doc.db(), doc.PageOf(facing.GetUID(), 0)}, facing},
         {"one page less", facing, single},
     };
-    const StoredDocument before = StoredBytes(*doc.db());
+    const DocumentBytes before = StoredBytes(*doc.db());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const ErrorCode result = RunCommand(kDuplicateSpreadCmdBoss,

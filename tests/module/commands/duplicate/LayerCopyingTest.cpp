@@ -122,7 +122,7 @@ TEST_F(LayerCopyingTest, OneUndoTakesTheCopiesAndTheNewLayerAway)
     SpreadFixture target;
     const UID to = target.AddSpread({{0, 0, 300, 400}});
     IDataBase* db = target.DataBase();
-    const StoredDocument before = StoredBytes(*db);
+    const DocumentBytes before = StoredBytes(*db);
     ICommandSequence* step = CmdUtils::BeginCommandSequence();
     LayerTracker tracker({db, to});
     DuplicateManipulator copier(&tracker, kFalse);

@@ -101,7 +101,7 @@ TEST_F(NewPageCmdTest, RefusalsLeaveTheDocumentAsItWasWithAReadableMessage)
     };
     fDoc->AddSpread({kRight});
     const UID spread = fDoc->AddSpread({kLeft, kRight});
-    const StoredDocument before = StoredBytes(*DB());
+    const DocumentBytes before = StoredBytes(*DB());
     for (const Case& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.count << " pages at " << c.position);
         EXPECT_EQ(Insert(spread, c.count, c.position), c.error);
@@ -129,7 +129,7 @@ TEST_F(NewPageCmdTest, PageGeometryThatCannotBeStoredIsRefused)
         {"size", {}, {}, VokPageSize(nan, 792)},
     };
     const UID spread = fDoc->AddSpread({kRight});
-    const StoredDocument before = StoredBytes(*DB());
+    const DocumentBytes before = StoredBytes(*DB());
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(RunCommand(kInsertCommand,
@@ -251,7 +251,8 @@ TEST_F(NewPageCmdTest, NewPagesFollowTheMasterOrTakeTheDocumentsMargins)
                   [&](ICommand& cmd) {
                       CmdUtils::DataOf<IPageCmdData>(&cmd)->Set(
                           {DB(), spread}, 1, -1, nullptr, nullptr, kVokPageSizeDefault);
-                      CmdUtils::DataOf<IApplyMasterCmdData>(&cmd)->Set({DB(), master}, 1);
+                      CmdUtils::DataOf<IApplyMasterCmdData>(&cmd)->Set(
+                          {DB(), master}, IApplyMasterCmdData::kApplyMasterOption);
                       CmdUtils::DataOf<ISetLayoutPolicyCmdData>(&cmd)->SetLayoutPolicy(3);
                   }),
         kNoError);
@@ -277,9 +278,9 @@ TEST_F(NewPageCmdTest, UndoAndRedoGiveBackEachSideExactly)
 {
     PageSideNotation notation(*fDoc, LetterPages());
     const UID spread = notation.Build("[|a] [b|c]")[1];
-    const StoredDocument before = StoredBytes(*DB());
+    const DocumentBytes before = StoredBytes(*DB());
     ASSERT_EQ(Insert(spread, 2, 1), kNoError);
-    const StoredDocument after = StoredBytes(*DB());
+    const DocumentBytes after = StoredBytes(*DB());
     EXPECT_EQ(UndoHistory::GetUndoName().GetText(), "Insert Pages");
     ASSERT_TRUE(UndoHistory::Undo());
     EXPECT_EQ(StoredBytes(*DB()), before);
@@ -294,13 +295,14 @@ TEST_F(NewPageCmdTest, UndoAndRedoGiveBackEachSideExactly)
 TEST_F(NewPageCmdTest, AFailureAfterThePagesWereMadeLeavesNoTraceOfThem)
 {
     const UID master = fDoc->AddMasterSpread({kRight});
-    const StoredDocument before = StoredBytes(*DB());
+    const DocumentBytes before = StoredBytes(*DB());
     const int32 objects = DB()->CountObjects();
     EXPECT_EQ(RunCommand(kNewPageCmdBoss,
                   [&](ICommand& cmd) {
                       CmdUtils::DataOf<IPageCmdData>(&cmd)->Set(
                           {DB(), master}, 2, 0, nullptr, nullptr, kVokPageSizeDefault);
-                      CmdUtils::DataOf<IApplyMasterCmdData>(&cmd)->Set({DB(), master}, 1);
+                      CmdUtils::DataOf<IApplyMasterCmdData>(&cmd)->Set(
+                          {DB(), master}, IApplyMasterCmdData::kApplyMasterOption);
                   }),
         kGenericFailure);
     EXPECT_EQ(StoredBytes(*DB()), before);
@@ -436,7 +438,7 @@ TEST_F(NewPageCmdTest, ItemsOnPagesThatTurnKeepTheirDistanceFromTheMarginsAndUnd
         const UID spread = InterfacePtr<IHierarchy>(DB(), turning)->GetRootUID();
         const UID frame = fDoc->AddFrame(fDoc->SpreadLayer(spread, fDoc->DocumentLayers()[0], false),
             {left(turning) + 100, 100, left(turning) + 200, 200});
-        const StoredDocument before = StoredBytes(*DB());
+        const DocumentBytes before = StoredBytes(*DB());
 
         ASSERT_EQ(Insert(spreads[1], 1, c.position, true), kNoError);
         ASSERT_EQ(notation.Describe(), c.after);

@@ -66,7 +66,7 @@ TEST_F(SetPagesPerSpreadCmdTest, SpreadsGainOrLosePagesAtTheirEnd)
     fDoc = std::make_unique<SpreadFixture>();
     PageSideNotation notation(*fDoc);
     const std::vector<UID> spreads = notation.Build("[a|b]");
-    const StoredDocument before = StoredBytes(*DB());
+    const DocumentBytes before = StoredBytes(*DB());
     EXPECT_EQ(SetPagesPerSpread(spreads, -1), kGenericFailure);
     EXPECT_EQ(StoredBytes(*DB()), before);
 
@@ -78,7 +78,7 @@ TEST_F(SetPagesPerSpreadCmdTest, SpreadsGainOrLosePagesAtTheirEnd)
         CmdUtils::AutoUndoSequencePtr building(DB());
         InterfacePtr<IDeletionGuard>(DB(), blocked.Page("c"))->SetDeletionBlocked(kTrue);
     }
-    const StoredDocument unchanged = StoredBytes(*DB());
+    const DocumentBytes unchanged = StoredBytes(*DB());
     EXPECT_EQ(SetPagesPerSpread(two, 2), kDeletionBlockedError);
     EXPECT_EQ(StoredBytes(*DB()), unchanged);
     EXPECT_EQ(blocked.Describe(), "[a|bc] [d|]");
@@ -93,14 +93,14 @@ TEST_F(SetPagesPerSpreadCmdTest, NewPagesTakeTheLastPagesLayoutPolicyAndUndoGive
         InterfacePtr<ILayoutObject>(DB(), notation.Page("a"))
             ->SetLayoutPolicy(ILayoutObject::kLayoutPolicyScale);
     }
-    const StoredDocument single = StoredBytes(*DB());
+    const DocumentBytes single = StoredBytes(*DB());
 
     ASSERT_EQ(SetPagesPerSpread(spreads, 2), kNoError);
     EXPECT_EQ(notation.Describe(), "[a|N] [b|N]");
     EXPECT_EQ(PolicyOf(spreads[0], 1), ILayoutObject::kLayoutPolicyScale);
     EXPECT_EQ(PolicyOf(spreads[1], 1), ILayoutObject::kLayoutPolicyOff);
     EXPECT_EQ(UndoHistory::GetUndoName().GetText(), "change master attributes");
-    const StoredDocument doubled = StoredBytes(*DB());
+    const DocumentBytes doubled = StoredBytes(*DB());
 
     ASSERT_EQ(SetPagesPerSpread(spreads, 1), kNoError);
     EXPECT_EQ(notation.Describe(), "[|a] [b|]");
