@@ -171,6 +171,10 @@ PrivateData* CreateComposerData(Helper& h)
     IDataBase* db = h.GetDataBase();
     InterfacePtr<IVokUnknown> object(h.QueryObject());
     if (!InterfacePtr<IDocumentNode>(object.get(), IDocumentNode::kIID)) {
+        // A spread that the restack itself moves is in its place: the restack places each
+        // spread after the one before it.
+        if (RestackingSpreads())
+            return nullptr;
         if (InterfacePtr<IDocumentNode> document(db, db->GetRootUID()); document)
             h.PostWithID(document.get(), kM2MPosted, kRestackSpreadsMessage);
         return nullptr;

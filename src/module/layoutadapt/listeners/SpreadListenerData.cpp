@@ -357,6 +357,10 @@ ErrorCode LayoutViewComposerData::Process()
     cmd->SetItemList(UIDList(fDataBase));
     if (auto* first = CmdUtils::DataOf<IInt32ValueData>(cmd.get()))
         first->Set(0);
+    struct Restacking {
+        bool was = std::exchange(RestackingSpreads(), true);
+        ~Restacking() { RestackingSpreads() = was; }
+    } restacking;
     (void)CmdUtils::ProcessCommand(cmd.get());
     return kNoError;
 }
