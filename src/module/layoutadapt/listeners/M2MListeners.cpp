@@ -129,14 +129,13 @@ PrivateData* CreateArrangeData(Helper& h)
 // also refresh the pages based on it.
 PrivateData* CreateLayerData(Helper& h)
 {
+    // The layer that holds the pages is its spread's first child. Told of every layer's
+    // children, this asks for no object but the layer and its parent.
     InterfacePtr<IVokUnknown> object(h.QueryObject());
     InterfacePtr<IHierarchy> layer(object.get(), IHierarchy::kIID);
     InterfacePtr<IHierarchy> parent(layer ? layer->QueryParent() : nullptr);
     InterfacePtr<ISpread> spread(parent.get(), ISpread::kIID);
-    if (!spread)
-        return nullptr;
-    InterfacePtr<IHierarchy> pages(spread->QueryPageContainer());
-    if (!pages || GetUIDRef(pages.get()) != GetUIDRef(layer.get()))
+    if (!spread || parent->GetChildCount() < 1 || parent->GetChildUID(0) != GetUID(layer.get()))
         return nullptr;
     h.PostWithID(spread.get(), kM2MChild, kArrangePagesMessage);
     if (InterfacePtr<IMasterSpreadNaming> master(spread.get(), IMasterSpreadNaming::kIID);
