@@ -43,6 +43,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -147,7 +148,9 @@ void RemovePages(UIDList& pages, std::vector<VokMatrix>* matrices, const UIDList
 
 } // namespace
 
-ListenerAdjustColumnsData::ListenerAdjustColumnsData(IM2MMessageListener::MessageHelper& helper)
+ListenerAdjustColumnsData::ListenerAdjustColumnsData(IM2MMessageListener::MessageHelper& helper, UID spread)
+    : fFirstSpread(spread)
+    , fFirstMessage(true)
 {
     InterfacePtr<IVokUnknown> page(helper.QueryObject());
     fPage = GetUIDRef(page.get());
@@ -208,8 +211,7 @@ void ListenerAdjustColumnsData::Capture(const IVokUnknown* page)
         marginBox = MarginBox(oldBounds, mr);
 
         // The spread's items are sorted onto the page only if the page's rule needs them.
-        InterfacePtr<IHierarchy> node(page);
-        InterfacePtr<ISpread> spread(db, node ? node->GetOwningSpreadUID() : kInvalidUID);
+        InterfacePtr<ISpread> spread(db, fFirstSpread);
         if (spread)
             fItemsLook.emplace(*spread, int16(spread->FindPageIndex(pageUID)), oldMatrix.Inverse());
     }
@@ -285,6 +287,7 @@ void ListenerAdjustColumnsData::ReadWrite(IVokStream* s)
 
 void ListenerAdjustColumnsData::HandleMessage(IM2MMessageListener::MessageHelper& helper)
 {
+    const bool first = std::exchange(fFirstMessage, false);
     const M2MMessageID id = helper.GetMessage().id;
     if (id == MessageOfInterface(IGeometry::kIID))
         fHeard.geometry = true;
@@ -307,9 +310,13 @@ void ListenerAdjustColumnsData::HandleMessage(IM2MMessageListener::MessageHelper
     if (helper.IsPostedMessage() || id == MessageOfInterface(IMargins::kIID)
         || id == MessageOfInterface(IColumns::kIID))
         return;
-    InterfacePtr<IVokUnknown> page(helper.QueryObject());
-    InterfacePtr<IHierarchy> node(page.get(), IHierarchy::kIID);
-    InterfacePtr<ISpread> spread(helper.GetDataBase(), node ? node->GetOwningSpreadUID() : kInvalidUID);
+    UID spreadUID = fFirstSpread;
+    if (!first) {
+        InterfacePtr<IVokUnknown> page(helper.QueryObject());
+        InterfacePtr<IHierarchy> node(page.get(), IHierarchy::kIID);
+        spreadUID = node ? node->GetOwningSpreadUID() : kInvalidUID;
+    }
+    InterfacePtr<ISpread> spread(helper.GetDataBase(), spreadUID);
     if (!spread)
         return;
     if (id == kM2MSuspendMessage || id == kM2MResumeMessage)

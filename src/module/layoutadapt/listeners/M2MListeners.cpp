@@ -117,7 +117,7 @@ PrivateData* CreatePageData(Helper& h)
     InterfacePtr<IVokUnknown> page(h.QueryObject());
     InterfacePtr<IHierarchy> node(page.get(), IHierarchy::kIID);
     InterfacePtr<ISpread> spread(h.GetDataBase(), node ? node->GetOwningSpreadUID() : kInvalidUID);
-    return spread ? new ListenerAdjustColumnsData(h) : nullptr;
+    return spread ? new ListenerAdjustColumnsData(h, GetUID(spread.get())) : nullptr;
 }
 
 PrivateData* CreateArrangeData(Helper& h)
