@@ -69,7 +69,8 @@ bool SpreadStackPlace::Moves() const
     return std::abs(delta.x) >= kRealTolerance || std::abs(delta.y) >= kRealTolerance;
 }
 
-SpreadStackPlace PlaceInStack(IGeometry& spread, int32 index, VokReal prevBottom, const VokRect* ownBounds)
+SpreadStackPlace PlaceInStack(IGeometry& spread, int32 index, VokReal prevBottom, const VokRect* ownBounds,
+    const PasteboardSettings* settings)
 {
     InterfacePtr<ITransform> transform(&spread, ITransform::kIID);
     InterfacePtr<ISpread> pages(&spread, ISpread::kIID);
@@ -79,7 +80,8 @@ SpreadStackPlace PlaceInStack(IGeometry& spread, int32 index, VokReal prevBottom
     VokPoint inner;
     if (!ownBounds && pages && !HoldsOwnSpreadBounds(spread)
         && Geometry::ResolvePreferredBounds(Geometry::BoundsKind::kPath) == Geometry::BoundsKind::kPath) {
-        bounds = CalcSpreadPasteboardBounds(pages.get(), &inner);
+        bounds = settings ? CalcSpreadPasteboardBounds(pages.get(), &inner, *settings)
+                          : CalcSpreadPasteboardBounds(pages.get(), &inner);
     } else {
         bounds = ownBounds ? *ownBounds : OwnBounds(spread);
         inner = GetSpreadReferencePoint(pages.get());
