@@ -337,6 +337,7 @@ struct ListenerAdjustColumnsData::PageNow {
     VokMatrix matrix;
     VokRect marginBox;
     UID spreadUID = kInvalidUID;
+    /// The page's place among its spread's pages, found on a master spread only.
     int32 pageIndex = 0;
     bool onMasterSpread = false;
     /// The master page as it governs the page now, its bounds, and whether the page lies on it.
@@ -371,8 +372,10 @@ ErrorCode ListenerAdjustColumnsData::Process()
     now.node = InterfacePtr<IHierarchy>(fPage);
     now.spreadUID = now.node ? now.node->GetOwningSpreadUID() : kInvalidUID;
     now.spread = InterfacePtr<ISpread>(db, now.spreadUID);
-    now.pageIndex = now.spread ? std::max(now.spread->FindPageIndex(fPage.GetUID()), int32(0)) : 0;
     now.onMasterSpread = now.spread && InterfacePtr<IMasterSpreadNaming>(db, now.spreadUID);
+    // Only a master page's place among its spread's pages is asked for.
+    if (now.onMasterSpread)
+        now.pageIndex = std::max(now.spread->FindPageIndex(fPage.GetUID()), int32(0));
     now.document = InterfacePtr<IDocumentNode>(QueryDocumentNode(db));
     now.marginBox = MarginBox(now.bounds, MarginRect(now.margins.get()));
 

@@ -70,10 +70,9 @@ ErrorCode MovePageAcross(const UIDList& pageAndItems, VokReal dx)
 /// ends the walk there.
 constexpr int32 kMaxLayerDepth = 64;
 
-/// The spread layer that holds target (or that target is); kInvalidUID outside the layers.
-UID LayerOf(IDataBase* db, UID target)
+/// The spread layer that holds node's object (or that it is); kInvalidUID outside the layers.
+UID LayerOf(InterfacePtr<IHierarchy> node)
 {
-    InterfacePtr<IHierarchy> node(db, target);
     for (int32 depth = 0; node && depth < kMaxLayerDepth; ++depth) {
         if (InterfacePtr<ISpreadLayerLink> link(node.get(), ISpreadLayerLink::kIID); link)
             return GetUID(node.get());
@@ -252,7 +251,7 @@ void SpreadHierarchyListenerModelData::HandleMessage(IM2MMessageListener::Messag
     if (node) {
         if (id == kAddedToParentMessage || id == kRemovingFromParentMessage || id == kReorderedMessage
             || id == kParentChangedMessage || id == kChildMovedMessage) {
-            if (const UID layer = LayerOf(db, target); layer != kInvalidUID)
+            if (const UID layer = LayerOf(node); layer != kInvalidUID)
                 changedLayers.push_back(layer);
         }
     }
