@@ -169,11 +169,12 @@ void ListenerAdjustColumnsData::Capture(const IVokUnknown* page)
     const UID pageUID = fPage.GetUID();
     InterfacePtr<IGeometry> geometry(page);
     oldBounds = geometry ? PreferredPathBounds(geometry.get()) : kZeroRect;
+    // The page's matrix into its parent as the page transform utilities give it, without the
+    // lists they take and give.
     if (InterfacePtr<IPageTransformUtils> matrices = QueryUtils<IPageTransformUtils>(); matrices) {
-        std::vector<VokMatrix> found;
-        matrices->GetPageMatrices(UIDList(fPage), found, Transform::ParentCoordinates());
-        if (!found.empty())
-            oldMatrix = found.front();
+        InterfacePtr<ITransform> transform(page, ITransform::kIID);
+        oldMatrix = (transform ? transform->GetInnerToParentMatrix() : VokMatrix{})
+            * Transform::ParentCoordinates().matrix;
     }
 
     cropRect = contentRect = kZeroRect;
