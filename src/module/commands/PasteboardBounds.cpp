@@ -60,20 +60,27 @@ VokMatrix InnerToParent(const IGeometry* page)
 /// LocalPagesLayerMask does; the pages layer is found once for the walk, not for each layer.
 class SpreadPagesLayerMask final : public LayerMask {
 public:
-    explicit SpreadPagesLayerMask(const ISpread& spread)
+    /// pages is the spread's page container, which is the root's when the spread is its own root.
+    SpreadPagesLayerMask(const ISpread& spread, const IHierarchy* pages)
     {
         // A layer names the spread by its hierarchy's root, which is the spread's root too.
         InterfacePtr<IHierarchy> node(&spread, IHierarchy::kIID);
-        InterfacePtr<ISpread> root(GetDataBase(&spread), node ? node->GetRootUID() : kInvalidUID);
-        InterfacePtr<IHierarchy> pages(root ? root->QueryPageContainer() : nullptr);
-        fPages = pages ? GetUID(pages.get()) : kInvalidUID;
+        const UID rootUID = node ? node->GetRootUID() : kInvalidUID;
+        if (rootUID != kInvalidUID && rootUID == GetUID(&spread)) {
+            fPages = pages ? GetUID(pages) : kInvalidUID;
+            return;
+        }
+        InterfacePtr<ISpread> root(GetDataBase(&spread), rootUID);
+        InterfacePtr<IHierarchy> rootPages(root ? root->QueryPageContainer() : nullptr);
+        fPages = rootPages ? GetUID(rootPages.get()) : kInvalidUID;
     }
     bool16 IsMasked(const IHierarchy* spreadLayer) const override
     {
-        if (!spreadLayer || fPages == kInvalidUID)
+        // The UID first: only the one layer that can be the pages layer is asked for its link.
+        if (!spreadLayer || fPages == kInvalidUID || GetUID(spreadLayer) != fPages)
             return kFalse;
         InterfacePtr<IVokUnknown> link(spreadLayer, ISpreadLayerLink::kIID);
-        return link && GetUID(spreadLayer) == fPages ? kTrue : kFalse;
+        return link ? kTrue : kFalse;
     }
 
 private:
@@ -97,18 +104,10 @@ void CapItemReach(VokRect& result, const VokRect& p)
 
 } // namespace
 
-VokRect CalcSpreadPasteboardBounds(const ISpread* spread, VokPoint* reference)
+PasteboardSettings DocumentPasteboardSettings(IDataBase* db)
 {
-    const VokPoint ref = GetSpreadReferencePoint(spread);
-    if (reference)
-        *reference = ref;
-    if (!spread)
-        return kZeroRect;
-    VokRect result = kZeroRect;
-    result.MoveBy(ref);
-
-    IDataBase* db = GetDataBase(spread);
-    InterfacePtr<IDocumentNode> document(QueryDocumentNode(db));
+    PasteboardSettings out;
+    InterfacePtr<IDocumentNode> document(db ? QueryDocumentNode(db) : nullptr);
     InterfacePtr<IPasteboardPrefs> pasteboard
         = document ? QueryPreferences<IPasteboardPrefs>(document.get()) : InterfacePtr<IPasteboardPrefs>{};
     VokReal h = 0, v = 0;
@@ -124,17 +123,45 @@ VokRect CalcSpreadPasteboardBounds(const ISpread* spread, VokPoint* reference)
         = document ? QueryPreferences<IPageSetupPrefs>(document.get()) : InterfacePtr<IPageSetupPrefs>{};
     if (setup) {
         const VokPoint design = setup->GetPageSize().DesignDimensions();
-        const VokReal across = setup->GetPagesPerSpread() == IPageSetupPrefs::kFacingPagesPerSpread
-            ? design.x
-            : design.x * 0.5;
-        result.Inset(-across, -design.y * 0.5);
-        result.Inset(-Larger(bleed.left, bleed.right), -Larger(bleed.top, bleed.bottom));
+        out.hasSetup = true;
+        out.across = setup->GetPagesPerSpread() == IPageSetupPrefs::kFacingPagesPerSpread ? design.x
+                                                                                          : design.x * 0.5;
+        out.down = design.y * 0.5;
+        out.bleedAcross = Larger(bleed.left, bleed.right);
+        out.bleedDown = Larger(bleed.top, bleed.bottom);
         // A negative horizontal margin stands for one design page.
         if (h < -kRealTolerance)
             h = design.x;
     }
+    out.h = h;
+    out.v = v;
+    out.outset = PageOutset(bleed, slug);
+    return out;
+}
 
-    const VokRect outset = PageOutset(bleed, slug);
+VokRect CalcSpreadPasteboardBounds(const ISpread* spread, VokPoint* reference)
+{
+    return CalcSpreadPasteboardBounds(
+        spread, reference, DocumentPasteboardSettings(spread ? GetDataBase(spread) : nullptr));
+}
+
+VokRect CalcSpreadPasteboardBounds(
+    const ISpread* spread, VokPoint* reference, const PasteboardSettings& settings)
+{
+    const VokPoint ref = GetSpreadReferencePoint(spread);
+    if (reference)
+        *reference = ref;
+    if (!spread)
+        return kZeroRect;
+    VokRect result = kZeroRect;
+    result.MoveBy(ref);
+    if (settings.hasSetup) {
+        result.Inset(-settings.across, -settings.down);
+        result.Inset(-settings.bleedAcross, -settings.bleedDown);
+    }
+
+    IDataBase* db = GetDataBase(spread);
+    const VokRect& outset = settings.outset;
     InterfacePtr<IHierarchy> pages(spread->QueryPageContainer());
     const int32 n = pages ? pages->GetChildCount() : 0;
     for (int32 i = 0; i < n; ++i) {
@@ -147,14 +174,14 @@ VokRect CalcSpreadPasteboardBounds(const ISpread* spread, VokPoint* reference)
         result = Union(result, InnerToParent(geometry.get()).Transform(page));
     }
 
-    h = h < -kRealTolerance ? 0.0 : h;
-    v = v < -kRealTolerance ? 0.0 : v;
+    const VokReal h = settings.h < -kRealTolerance ? 0.0 : settings.h;
+    const VokReal v = settings.v < -kRealTolerance ? 0.0 : settings.v;
     result.Inset(-h, -v);
 
     // The items on the pasteboard widen it, within the cap.
     const VokRect p = result;
     MyPageItemCollector collector(GetUIDRef(spread), &result);
-    SpreadPagesLayerMask pagesLayer(*spread);
+    SpreadPagesLayerMask pagesLayer(*spread, pages.get());
     spread->VisitSpreadItems(collector, &pagesLayer);
     CapItemReach(result, p);
     return result;

@@ -1,11 +1,18 @@
 #include "app/scriptobjects/OpenDocuments.h"
 #include "host/db/Transaction.h"
+#include "host/items/IItemBoundsUtils.h"
 #include "host/scripting/ScriptErrors.h"
+#include "host/utils/UtilsBoss.h"
+#include "module/interfaces/ISpread.h"
+#include "module/interfaces/ISpreadList.h"
 #include "module/interfaces/ids/PageModelErrorCodes.h"
+#include "module/interfaces/ids/SpreadCommandIDs.h"
 #include "tests/support/ScriptFixture.h"
 #include "tests/support/StoredBytes.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -215,6 +222,45 @@ TEST_F(PageScriptMethodsTest, PagesSharedOutAgainKeepTheResolutionTheyShowAt)
     for (const auto& [statement, after] : statements)
         ExpectOneStep(statement, std::string("shown() == '") + after + "'", "shown()",
             "shown() == '[a72][b36c36][d72e72]'");
+}
+
+// A request that changes the first spread restacks every spread, once, as it ends: each spread
+// then stands the stacking gap below the one before it, with an edge of a page on the spine at
+// x = 0, and an undo gives back every stored byte.
+TEST_F(PageScriptMethodsTest, SpreadsStandStackedAfterRequestsThatChangeTheFirstSpread)
+{
+    IDataBase* db = OpenDocuments::At(0);
+    InterfacePtr<IItemBoundsUtils> utils = QueryUtils<IItemBoundsUtils>();
+    auto bounds = [&](UID object) {
+        return utils->GetItemBounds(
+            {db, object}, Transform::PasteboardCoordinates(), Geometry::BoundsKind::kPath);
+    };
+    for (const char* statement :
+        {"doc.pages:add{at = 'beginning'}", "doc.pages[1]:delete()", "doc.pages[5]:move{at = 'beginning'}",
+            "doc.pages[3]:duplicate{at = 'beginning'}", "doc.pages[1]:move{}"}) {
+        const StoredDocument before = StoredBytes(*db);
+        ExpectRuns(statement);
+        InterfacePtr<ISpreadList> spreads(db, db->GetRootUID());
+        for (int32 i = 0; i < spreads->CountSpreads(); ++i) {
+            const UID spread = spreads->GetSpreadUIDAt(i);
+            if (i > 0) {
+                EXPECT_NEAR(bounds(spread).top - bounds(spreads->GetSpreadUIDAt(i - 1)).bottom,
+                    kSpreadStackingGap, kRealTolerance)
+                    << statement << ": spread " << i;
+            }
+            InterfacePtr<ISpread> pages(db, spread);
+            bool onSpine = false;
+            for (int32 p = 0; p < pages->CountPages(); ++p) {
+                const VokRect page = bounds(pages->GetPageUIDAt(p));
+                onSpine = onSpine || std::abs(page.left) < kRealTolerance
+                    || std::abs(page.right) < kRealTolerance;
+            }
+            EXPECT_TRUE(onSpine) << statement << ": spread " << i;
+        }
+        ASSERT_TRUE(UndoHistory::Undo()) << statement;
+        EXPECT_EQ(StoredBytes(*db), before) << statement;
+        UndoHistory::Clear();
+    }
 }
 
 TEST_F(PageScriptMethodsTest, RefusedRequestsChangeNothing)

@@ -7,6 +7,7 @@
 #include "host/subject/ListLazyNotificationData.h"
 #include "host/utils/UtilsBoss.h"
 #include "module/commands/ItemShifting.h"
+#include "module/commands/PasteboardBounds.h"
 #include "module/commands/spreads/SpreadCommandUtils.h"
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
@@ -47,9 +48,11 @@ public:
                                  Transform::PasteboardCoordinates(), Geometry::BoundsKind::kPath)
                              .bottom;
         }
+        // Moving the spreads changes nothing that the document gives their pasteboard bounds.
+        const PasteboardSettings settings = DocumentPasteboardSettings(db);
         for (int32 i = fStart; i < count; ++i) {
             InterfacePtr<IGeometry> geometry(spreads->QuerySpreadAt(i));
-            const SpreadStackPlace place = PlaceInStack(*geometry, i, prevBottom);
+            const SpreadStackPlace place = PlaceInStack(*geometry, i, prevBottom, nullptr, &settings);
             if (place.Moves()) {
                 InterfacePtr<ITransform> transform(geometry.get());
                 transform->TransformInnerToParent(VokMatrix::Translation(place.delta.x, place.delta.y));

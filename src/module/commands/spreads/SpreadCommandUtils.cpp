@@ -7,6 +7,7 @@
 #include "host/items/IItemBoundsUtils.h"
 #include "host/items/geometry/IGeometry.h"
 #include "host/items/geometry/ITransform.h"
+#include "host/m2m/M2M.h"
 #include "host/om/Boss.h"
 #include "host/subject/ISubject.h"
 #include "host/utils/UtilsBoss.h"
@@ -17,6 +18,7 @@
 #include "module/interfaces/ISpreadList.h"
 #include "module/interfaces/ISpreadUtils.h"
 #include "module/interfaces/cmddata/INewSpreadCmdData.h"
+#include "module/interfaces/ids/ListenerIDs.h"
 #include "module/interfaces/ids/SpreadCommandIDs.h"
 #include "module/spread/SpreadBounds.h"
 
@@ -67,7 +69,8 @@ bool SpreadStackPlace::Moves() const
     return std::abs(delta.x) >= kRealTolerance || std::abs(delta.y) >= kRealTolerance;
 }
 
-SpreadStackPlace PlaceInStack(IGeometry& spread, int32 index, VokReal prevBottom, const VokRect* ownBounds)
+SpreadStackPlace PlaceInStack(IGeometry& spread, int32 index, VokReal prevBottom, const VokRect* ownBounds,
+    const PasteboardSettings* settings)
 {
     InterfacePtr<ITransform> transform(&spread, ITransform::kIID);
     InterfacePtr<ISpread> pages(&spread, ISpread::kIID);
@@ -77,7 +80,8 @@ SpreadStackPlace PlaceInStack(IGeometry& spread, int32 index, VokReal prevBottom
     VokPoint inner;
     if (!ownBounds && pages && !HoldsOwnSpreadBounds(spread)
         && Geometry::ResolvePreferredBounds(Geometry::BoundsKind::kPath) == Geometry::BoundsKind::kPath) {
-        bounds = CalcSpreadPasteboardBounds(pages.get(), &inner);
+        bounds = settings ? CalcSpreadPasteboardBounds(pages.get(), &inner, *settings)
+                          : CalcSpreadPasteboardBounds(pages.get(), &inner);
     } else {
         bounds = ownBounds ? *ownBounds : OwnBounds(spread);
         inner = GetSpreadReferencePoint(pages.get());
@@ -119,6 +123,14 @@ bool StandsStacked(const ISpreadList& spreads, int32 index, const VokRect* ownBo
 
 ErrorCode RestackSpreads(const UIDList& spreads, int32 start)
 {
+    // Restacking from the first spread is left to the end of the transaction, which restacks
+    // from the first once a restack is posted to the document, when a listener will do so.
+    if (IDataBase* db = spreads.GetDataBase(); db && start == 0) {
+        const UIDRef root(db, db->GetRootUID());
+        M2M::Post(root, kM2MPosted, kRestackSpreadsMessage);
+        if (M2M::IsWaiting(root, kM2MPosted, kRestackSpreadsMessage))
+            return kNoError;
+    }
     return RunCommand(kAdjustSpreadTransformCmdBoss, [&](ICommand& cmd) {
         cmd.SetItemList(spreads);
         CmdUtils::DataOf<IInt32ValueData>(&cmd)->Set(start);

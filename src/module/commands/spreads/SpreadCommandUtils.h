@@ -24,14 +24,16 @@ void SignalSpreadStructure(IDataBase* db);
 /// Where restacking puts a spread: the move it needs, and its pasteboard bottom once moved.
 /// prevBottom is the bottom of the spread before it; the first spread (index 0) ignores it
 /// and goes onto the origin.
+struct PasteboardSettings;
 struct SpreadStackPlace {
     VokPoint delta;
     VokReal bottom = 0;
     bool Moves() const;
 };
-/// ownBounds, when given, are the bounds the spread answers, already worked out.
-SpreadStackPlace PlaceInStack(
-    IGeometry& spread, int32 index, VokReal prevBottom, const VokRect* ownBounds = nullptr);
+/// ownBounds, when given, are the bounds the spread answers, already worked out; settings,
+/// when given, what its document gives its pasteboard bounds (DocumentPasteboardSettings).
+SpreadStackPlace PlaceInStack(IGeometry& spread, int32 index, VokReal prevBottom,
+    const VokRect* ownBounds = nullptr, const PasteboardSettings* settings = nullptr);
 
 /// Whether the spreads at index and index + 1 (where there is one) stand where restacking
 /// would put them after the spread before them; ownBounds as for PlaceInStack, of the spread at

@@ -43,6 +43,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -147,7 +148,9 @@ void RemovePages(UIDList& pages, std::vector<VokMatrix>* matrices, const UIDList
 
 } // namespace
 
-ListenerAdjustColumnsData::ListenerAdjustColumnsData(IM2MMessageListener::MessageHelper& helper)
+ListenerAdjustColumnsData::ListenerAdjustColumnsData(IM2MMessageListener::MessageHelper& helper, UID spread)
+    : fFirstSpread(spread)
+    , fFirstMessage(true)
 {
     InterfacePtr<IVokUnknown> page(helper.QueryObject());
     fPage = GetUIDRef(page.get());
@@ -166,11 +169,12 @@ void ListenerAdjustColumnsData::Capture(const IVokUnknown* page)
     const UID pageUID = fPage.GetUID();
     InterfacePtr<IGeometry> geometry(page);
     oldBounds = geometry ? PreferredPathBounds(geometry.get()) : kZeroRect;
+    // The page's matrix into its parent as the page transform utilities give it, without the
+    // lists they take and give.
     if (InterfacePtr<IPageTransformUtils> matrices = QueryUtils<IPageTransformUtils>(); matrices) {
-        std::vector<VokMatrix> found;
-        matrices->GetPageMatrices(UIDList(fPage), found, Transform::ParentCoordinates());
-        if (!found.empty())
-            oldMatrix = found.front();
+        InterfacePtr<ITransform> transform(page, ITransform::kIID);
+        oldMatrix = (transform ? transform->GetInnerToParentMatrix() : VokMatrix{})
+            * Transform::ParentCoordinates().matrix;
     }
 
     cropRect = contentRect = kZeroRect;
@@ -208,8 +212,7 @@ void ListenerAdjustColumnsData::Capture(const IVokUnknown* page)
         marginBox = MarginBox(oldBounds, mr);
 
         // The spread's items are sorted onto the page only if the page's rule needs them.
-        InterfacePtr<IHierarchy> node(page);
-        InterfacePtr<ISpread> spread(db, node ? node->GetOwningSpreadUID() : kInvalidUID);
+        InterfacePtr<ISpread> spread(db, fFirstSpread);
         if (spread)
             fItemsLook.emplace(*spread, int16(spread->FindPageIndex(pageUID)), oldMatrix.Inverse());
     }
@@ -285,6 +288,7 @@ void ListenerAdjustColumnsData::ReadWrite(IVokStream* s)
 
 void ListenerAdjustColumnsData::HandleMessage(IM2MMessageListener::MessageHelper& helper)
 {
+    const bool first = std::exchange(fFirstMessage, false);
     const M2MMessageID id = helper.GetMessage().id;
     if (id == MessageOfInterface(IGeometry::kIID))
         fHeard.geometry = true;
@@ -307,9 +311,13 @@ void ListenerAdjustColumnsData::HandleMessage(IM2MMessageListener::MessageHelper
     if (helper.IsPostedMessage() || id == MessageOfInterface(IMargins::kIID)
         || id == MessageOfInterface(IColumns::kIID))
         return;
-    InterfacePtr<IVokUnknown> page(helper.QueryObject());
-    InterfacePtr<IHierarchy> node(page.get(), IHierarchy::kIID);
-    InterfacePtr<ISpread> spread(helper.GetDataBase(), node ? node->GetOwningSpreadUID() : kInvalidUID);
+    UID spreadUID = fFirstSpread;
+    if (!first) {
+        InterfacePtr<IVokUnknown> page(helper.QueryObject());
+        InterfacePtr<IHierarchy> node(page.get(), IHierarchy::kIID);
+        spreadUID = node ? node->GetOwningSpreadUID() : kInvalidUID;
+    }
+    InterfacePtr<ISpread> spread(helper.GetDataBase(), spreadUID);
     if (!spread)
         return;
     if (id == kM2MSuspendMessage || id == kM2MResumeMessage)
@@ -330,6 +338,7 @@ struct ListenerAdjustColumnsData::PageNow {
     VokMatrix matrix;
     VokRect marginBox;
     UID spreadUID = kInvalidUID;
+    /// The page's place among its spread's pages, found on a master spread only.
     int32 pageIndex = 0;
     bool onMasterSpread = false;
     /// The master page as it governs the page now, its bounds, and whether the page lies on it.
@@ -364,8 +373,10 @@ ErrorCode ListenerAdjustColumnsData::Process()
     now.node = InterfacePtr<IHierarchy>(fPage);
     now.spreadUID = now.node ? now.node->GetOwningSpreadUID() : kInvalidUID;
     now.spread = InterfacePtr<ISpread>(db, now.spreadUID);
-    now.pageIndex = now.spread ? std::max(now.spread->FindPageIndex(fPage.GetUID()), int32(0)) : 0;
     now.onMasterSpread = now.spread && InterfacePtr<IMasterSpreadNaming>(db, now.spreadUID);
+    // Only a master page's place among its spread's pages is asked for.
+    if (now.onMasterSpread)
+        now.pageIndex = std::max(now.spread->FindPageIndex(fPage.GetUID()), int32(0));
     now.document = InterfacePtr<IDocumentNode>(QueryDocumentNode(db));
     now.marginBox = MarginBox(now.bounds, MarginRect(now.margins.get()));
 

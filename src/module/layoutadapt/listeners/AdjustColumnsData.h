@@ -19,8 +19,9 @@ class IVokStream;
 
 class ListenerAdjustColumnsData final : public CM2MMessageListener::myPrivateData {
 public:
-    /// Captures the helper's page as it stands.
-    explicit ListenerAdjustColumnsData(IM2MMessageListener::MessageHelper& helper);
+    /// Captures the helper's page as it stands; spread is the spread that owns it, as the caller
+    /// found it for the same message.
+    ListenerAdjustColumnsData(IM2MMessageListener::MessageHelper& helper, UID spread);
     /// Default fields, then the stream's.
     ListenerAdjustColumnsData(const UIDRef& page, IVokStream* stream);
 
@@ -75,6 +76,10 @@ private:
 
     UIDRef fPage;
     Heard fHeard;
+    /// The spread that owned the page at the first look, for the message that made the data,
+    /// which is handed to it next with nothing changed in between.
+    UID fFirstSpread = kInvalidUID;
+    bool fFirstMessage = false;
     /// For a page that follows a master page's guide-based rule, the places of that master
     /// page's guides before the change: the master page's own rule may move them first. Kept
     /// for this transaction only, not streamed.

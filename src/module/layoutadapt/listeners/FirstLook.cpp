@@ -45,6 +45,31 @@ private:
     Visit fVisit;
 };
 
+/// Keeps the pages layer out of a walk over a spread as PagesLayerMask does, masking the layer
+/// that is its parent's first child. A layer whose parent is the spread walked is that one when
+/// it is the spread's first child, which is known before the walk; only another layer's parent
+/// is asked for its children.
+class FirstChildMask final : public LayerMask {
+public:
+    explicit FirstChildMask(const ISpread& spread)
+    {
+        InterfacePtr<IHierarchy> node(&spread, IHierarchy::kIID);
+        fSpread = ::GetUID(&spread);
+        fFirst = node && node->GetChildCount() > 0 ? node->GetChildUID(0) : kInvalidUID;
+    }
+    bool16 IsMasked(const IHierarchy* layer) const override
+    {
+        if (layer && layer->GetParentUID() == fSpread)
+            return ::GetUID(layer) == fFirst ? kTrue : kFalse;
+        return fOther.IsMasked(layer);
+    }
+
+private:
+    UID fSpread = kInvalidUID;
+    UID fFirst = kInvalidUID;
+    PagesLayerMask fOther;
+};
+
 } // namespace
 
 PartitionLook::PartitionLook(const ISpread& spread)
@@ -80,7 +105,7 @@ PartitionLook::PartitionLook(const ISpread& spread)
             {ref.GetUID(), BoundsOf(bounds.get(), ref, Transform::InnerCoordinates(), BoundsKind::kStroke),
                 transform ? transform->GetInnerToSpreadMatrix().Inverse() : VokMatrix{}});
     });
-    PagesLayerMask pagesLayer;
+    FirstChildMask pagesLayer(spread);
     spread.VisitSpreadItems(take, &pagesLayer);
 }
 
@@ -135,7 +160,7 @@ PageItemsLook::PageItemsLook(const ISpread& spread, int32 index, const VokMatrix
             script && script->GetScriptLabel() == cropLabel)
             it.crop = geometry->GetPathBoundingBox(m);
     });
-    PagesLayerMask pagesLayer;
+    FirstChildMask pagesLayer(spread);
     spread.VisitSpreadItems(take, &pagesLayer);
     if (fItems.empty())
         return;

@@ -44,7 +44,8 @@ private:
         VokMatrix toItem;
     };
     boost::container::small_vector<Page, 3> fPages;
-    std::vector<Item> fItems;
+    /// Room for the few items a spread mostly holds, kept in place.
+    boost::container::small_vector<Item, 4> fItems;
 };
 
 /// The items of one page of a spread as the spread sorts them by its pages' rectangles
@@ -84,5 +85,6 @@ private:
     };
     int32 fIndex = -1;
     boost::container::small_vector<VokRect, 3> fRects;
-    std::vector<Item> fItems;
+    /// Room for the few items a spread mostly holds, kept in place.
+    boost::container::small_vector<Item, 4> fItems;
 };

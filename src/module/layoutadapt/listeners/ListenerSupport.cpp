@@ -28,6 +28,12 @@ bool& SpreadHierarchySuspended()
     return suspended;
 }
 
+bool& RestackingSpreads()
+{
+    static bool restacking = false;
+    return restacking;
+}
+
 WorkspaceFlagSuspender::WorkspaceFlagSuspender(const IVokUnknown* document)
 {
     InterfacePtr<IDocumentNode> node(document);

@@ -22,6 +22,8 @@ inline M2MMessageID BindingLocationMessage()
 bool& ArrangePagesSuspended();
 /// True between the suspend and the resume message of a child: spread bounds are not recomputed.
 bool& SpreadHierarchySuspended();
+/// True while the end of a transaction restacks the document's spreads.
+bool& RestackingSpreads();
 
 /// While the document's workspace is in its alternate mode, switches its option flag off for
 /// the guard's life and puts it back when it was on.

@@ -117,7 +117,7 @@ PrivateData* CreatePageData(Helper& h)
     InterfacePtr<IVokUnknown> page(h.QueryObject());
     InterfacePtr<IHierarchy> node(page.get(), IHierarchy::kIID);
     InterfacePtr<ISpread> spread(h.GetDataBase(), node ? node->GetOwningSpreadUID() : kInvalidUID);
-    return spread ? new ListenerAdjustColumnsData(h) : nullptr;
+    return spread ? new ListenerAdjustColumnsData(h, GetUID(spread.get())) : nullptr;
 }
 
 PrivateData* CreateArrangeData(Helper& h)
@@ -129,14 +129,13 @@ PrivateData* CreateArrangeData(Helper& h)
 // also refresh the pages based on it.
 PrivateData* CreateLayerData(Helper& h)
 {
+    // The layer that holds the pages is its spread's first child. Told of every layer's
+    // children, this asks for no object but the layer and its parent.
     InterfacePtr<IVokUnknown> object(h.QueryObject());
     InterfacePtr<IHierarchy> layer(object.get(), IHierarchy::kIID);
     InterfacePtr<IHierarchy> parent(layer ? layer->QueryParent() : nullptr);
     InterfacePtr<ISpread> spread(parent.get(), ISpread::kIID);
-    if (!spread)
-        return nullptr;
-    InterfacePtr<IHierarchy> pages(spread->QueryPageContainer());
-    if (!pages || GetUIDRef(pages.get()) != GetUIDRef(layer.get()))
+    if (!spread || parent->GetChildCount() < 1 || parent->GetChildUID(0) != GetUID(layer.get()))
         return nullptr;
     h.PostWithID(spread.get(), kM2MChild, kArrangePagesMessage);
     if (InterfacePtr<IMasterSpreadNaming> master(spread.get(), IMasterSpreadNaming::kIID);
@@ -171,6 +170,10 @@ PrivateData* CreateComposerData(Helper& h)
     IDataBase* db = h.GetDataBase();
     InterfacePtr<IVokUnknown> object(h.QueryObject());
     if (!InterfacePtr<IDocumentNode>(object.get(), IDocumentNode::kIID)) {
+        // A spread that the restack itself moves is in its place: the restack places each
+        // spread after the one before it.
+        if (RestackingSpreads())
+            return nullptr;
         if (InterfacePtr<IDocumentNode> document(db, db->GetRootUID()); document)
             h.PostWithID(document.get(), kM2MPosted, kRestackSpreadsMessage);
         return nullptr;

@@ -70,10 +70,9 @@ ErrorCode MovePageAcross(const UIDList& pageAndItems, VokReal dx)
 /// ends the walk there.
 constexpr int32 kMaxLayerDepth = 64;
 
-/// The spread layer that holds target (or that target is); kInvalidUID outside the layers.
-UID LayerOf(IDataBase* db, UID target)
+/// The spread layer that holds node's object (or that it is); kInvalidUID outside the layers.
+UID LayerOf(InterfacePtr<IHierarchy> node)
 {
-    InterfacePtr<IHierarchy> node(db, target);
     for (int32 depth = 0; node && depth < kMaxLayerDepth; ++depth) {
         if (InterfacePtr<ISpreadLayerLink> link(node.get(), ISpreadLayerLink::kIID); link)
             return GetUID(node.get());
@@ -145,7 +144,12 @@ ErrorCode ListenerArrangePagesData::Process()
     InterfacePtr<ISpread> spread(fSpread);
     if (!spread)
         return kNoError;
-    const int32 n = spread->CountPages();
+    // The pages, asked of the page container once; moving a page across keeps their order.
+    boost::container::small_vector<UID, 4> pages;
+    if (InterfacePtr<IHierarchy> container(spread->QueryPageContainer()); container)
+        for (int32 i = 0; i < container->GetChildCount(); ++i)
+            pages.push_back(container->GetChildUID(i));
+    const int32 n = int32(pages.size());
     if (n < 1)
         return kNoError;
     IDataBase* db = fSpread.GetDataBase();
@@ -160,7 +164,7 @@ ErrorCode ListenerArrangePagesData::Process()
     const bool rightToLeft = structure && structure->GetDocumentBinding(db) == kRightToLeftBinding;
 
     auto sideOf
-        = [&](int32 i) { return pageList ? pageList->GetPageSide(spread->GetPageUIDAt(i)) : kUnsidedPage; };
+        = [&](int32 i) { return pageList ? pageList->GetPageSide(pages[std::size_t(i)]) : kUnsidedPage; };
     InterfacePtr<IMasterSpreadNaming> master(fSpread);
     bool onBindingPoint = !master && sideOf(0) != kUnsidedPage && facing;
 
@@ -168,14 +172,14 @@ ErrorCode ListenerArrangePagesData::Process()
     // here changes the spread, and most spreads have no page to move.
     std::optional<std::vector<UIDList>> perPage;
 
-    const VokRect first = PageBounds(db, spread->GetPageUIDAt(0));
+    const VokRect first = PageBounds(db, pages[0]);
     VokPoint anchor = rightToLeft ? LeftBottom(first) : first.RightBottom();
     VokRect all = first;
     bool moved = false;
     for (int32 i = 1; i < n; ++i) {
         if (sideOf(i) == kUnsidedPage)
             onBindingPoint = false;
-        VokRect r = PageBounds(db, spread->GetPageUIDAt(i));
+        VokRect r = PageBounds(db, pages[std::size_t(i)]);
         // Each page abuts the one before it; only the horizontal part of the gap closes. The
         // pages of a spread of several unsided pages are side by side too, so that a page
         // that changes size there does not come to overlap its neighbours.
@@ -247,7 +251,7 @@ void SpreadHierarchyListenerModelData::HandleMessage(IM2MMessageListener::Messag
     if (node) {
         if (id == kAddedToParentMessage || id == kRemovingFromParentMessage || id == kReorderedMessage
             || id == kParentChangedMessage || id == kChildMovedMessage) {
-            if (const UID layer = LayerOf(db, target); layer != kInvalidUID)
+            if (const UID layer = LayerOf(node); layer != kInvalidUID)
                 changedLayers.push_back(layer);
         }
     }
@@ -357,6 +361,10 @@ ErrorCode LayoutViewComposerData::Process()
     cmd->SetItemList(UIDList(fDataBase));
     if (auto* first = CmdUtils::DataOf<IInt32ValueData>(cmd.get()))
         first->Set(0);
+    struct Restacking {
+        bool was = std::exchange(RestackingSpreads(), true);
+        ~Restacking() { RestackingSpreads() = was; }
+    } restacking;
     (void)CmdUtils::ProcessCommand(cmd.get());
     return kNoError;
 }

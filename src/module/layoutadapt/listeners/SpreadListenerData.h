@@ -83,7 +83,7 @@ public:
     /// A count that is negative or longer than the stream fails it.
     void ReadWrite(IVokStream* stream) override;
 
-    std::vector<UID> changedLayers;
+    boost::container::small_vector<UID, 8> changedLayers;
     bool16 layersChanged = kFalse;
     bool16 pagesChanged = kFalse;
 
