@@ -22,6 +22,7 @@
 #include "module/plugin/ImplementationRegistration.h"
 #include "module/spread/PagesLayerMask.h"
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -123,6 +124,59 @@ private:
     int32 fDefault;
 };
 
+/// Collects the items that the rectangle at index overlaps more than any of the others (the
+/// first count of rects), as the item collector does. An item whose bounds in the spread stay
+/// clear of that rectangle shares no area with it, and is passed over without the measuring.
+class PageRectCollector final : public ItemManipulator {
+public:
+    PageRectCollector(const std::vector<VokRect>& rects, UIDList* out, int32 index, int32 count)
+        : fRects(rects)
+        , fCount(std::size_t(std::clamp(count, int32(0), int32(rects.size()))))
+        , fOut(out)
+        , fIndex(index)
+    {
+        if (fOut && fIndex >= 0 && std::size_t(fIndex) < fCount) {
+            fNear = fRects[std::size_t(fIndex)];
+            fNear.Inset(-kClearance, -kClearance);
+        }
+    }
+
+    bool16 Manipulate(IHierarchy* item) override
+    {
+        if (!fOut || fIndex < 0 || std::size_t(fIndex) >= fCount)
+            return kTrue;
+        InterfacePtr<IGeometry> geometry(item, IGeometry::kIID);
+        InterfacePtr<ITransform> transform(item, ITransform::kIID);
+        if (!geometry)
+            return kTrue;
+        const VokRect bounds = WidenedForOverlap(geometry->GetStrokeBoundingBox());
+        const VokMatrix toSpread = transform ? transform->GetInnerToSpreadMatrix() : VokMatrix{};
+        if (!Intersection(toSpread.Transform(bounds), fNear))
+            return kTrue;
+        int32 best = -1;
+        VokReal bestArea = 0.0;
+        for (std::size_t i = 0; i < fCount; ++i) {
+            const VokReal area = IntersectionArea(bounds, toSpread, fRects[i]);
+            if (area > bestArea) {
+                bestArea = area;
+                best = int32(i);
+            }
+        }
+        if (best == fIndex)
+            fOut->Append(GetUID(item));
+        return kTrue;
+    }
+
+private:
+    /// Far more than the clipping's tolerance.
+    static constexpr VokReal kClearance = 1.0;
+    const std::vector<VokRect>& fRects;
+    std::size_t fCount;
+    UIDList* fOut;
+    int32 fIndex;
+    VokRect fNear;
+};
+
 /// Keeps the items whose widened bounds in the spread come within a point of a region.
 class ReachCollector final : public ItemManipulator {
 public:
@@ -212,7 +266,7 @@ public:
             }
         }
 
-        ItemCollector collector(rects, out, mode, wholeSpread ? 1 : n);
+        PageRectCollector collector(rects, out, mode, wholeSpread ? 1 : n);
         PagesLayerMask pagesLayer;
         VisitSpreadItems(collector, includePageLayer ? nullptr : &pagesLayer);
     }
