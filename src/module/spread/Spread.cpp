@@ -20,7 +20,6 @@
 #include "module/interfaces/IZeroPointPrefs.h"
 #include "module/interfaces/ids/SpreadIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
-#include "module/spread/PagesLayerMask.h"
 
 #include <algorithm>
 #include <limits>
@@ -267,8 +266,10 @@ public:
         }
 
         PageRectCollector collector(rects, out, mode, wholeSpread ? 1 : n);
-        PagesLayerMask pagesLayer;
-        VisitSpreadItems(collector, includePageLayer ? nullptr : &pagesLayer);
+        if (includePageLayer)
+            VisitSpreadItems(collector, nullptr);
+        else
+            VisitItemsOffPages(collector);
     }
 
     void CollectItemsByPartition(const std::vector<VokRect>& rects, const std::vector<VokMatrix>& matrices,
@@ -278,8 +279,7 @@ public:
         PartitionLists all(lists, rects.size(), fBoss->GetDataBase());
         const int32 fallback = defaultIndex < 0 || defaultIndex > n ? n : defaultIndex;
         PartitionCollector collector(rects, matrices, all, fallback);
-        PagesLayerMask pagesLayer;
-        VisitSpreadItems(collector, &pagesLayer);
+        VisitItemsOffPages(collector);
     }
 
     void CollectItemsPerPage(
@@ -298,8 +298,7 @@ public:
         // pages' rectangles (and their sides, for growing them) are not needed.
         std::vector<ItemToSort> near;
         ReachCollector collector(reach, near);
-        PagesLayerMask pagesLayer;
-        VisitSpreadItems(collector, &pagesLayer);
+        VisitItemsOffPages(collector);
         std::vector<VokRect> rects;
         std::vector<VokMatrix> matrices;
         if (near.empty()) {
@@ -383,6 +382,26 @@ public:
             }
         }
         return kTrue;
+    }
+
+    /// As VisitSpreadItems with the pages layer masked, which is child 0 of the spread: the
+    /// layer's place is known here without asking the layer for its parent.
+    void VisitItemsOffPages(ItemManipulator& visitor) const
+    {
+        InterfacePtr<IHierarchy> node = Node();
+        if (!node)
+            return;
+        // A visitor may change the layers: the count is read again after each one.
+        for (int32 i = 1; i < node->GetChildCount(); ++i) {
+            InterfacePtr<IHierarchy> layer(node->QueryChild(i));
+            if (!layer)
+                continue;
+            for (int32 k = layer->GetChildCount() - 1; k >= 0; --k) {
+                InterfacePtr<IHierarchy> item(layer->QueryChild(k));
+                if (item && !visitor.Manipulate(item.get()))
+                    return;
+            }
+        }
     }
 
     VokRect GetAllPagesBounds(const Transform::CoordinateSpace& space) const override
