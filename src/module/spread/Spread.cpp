@@ -245,21 +245,31 @@ public:
     void CollectItemsByPageRect(int16 mode, UIDList* out, bool16 includePageLayer, bool16 wholeSpread,
         bool16 extendPages) const override
     {
-        const int32 n = CountPages();
+        // The page container is asked for once: asking the spread for each page goes through it.
+        IDataBase* db = fBoss->GetDataBase();
+        InterfacePtr<IHierarchy> container(QueryPageContainer());
+        const int32 n = container ? container->GetChildCount() : 0;
+        std::vector<UID> pages(std::size_t(n), kInvalidUID);
+        for (int32 i = 0; i < n; ++i)
+            pages[std::size_t(i)] = container->GetChildUID(i);
+        auto pageBounds = [&](int32 i) {
+            const UID page = pages[std::size_t(i)];
+            return page == kInvalidUID
+                ? kZeroRect
+                : BoundsOf({db, page}, Transform::SpreadCoordinates(), BoundsKind::kStroke);
+        };
         std::vector<VokRect> rects;
         if (wholeSpread)
             rects.push_back(GetItemsBounds(Transform::SpreadCoordinates(), kFalse));
         else
             for (int32 i = 0; i < n; ++i)
-                rects.push_back(PageBounds(i, Transform::SpreadCoordinates(), BoundsKind::kStroke));
+                rects.push_back(pageBounds(i));
         if (extendPages && n >= 1) {
             InterfacePtr<IPageStructureUtils> structure = QueryUtils<IPageStructureUtils>();
             for (int32 i = 0; structure && i < n; ++i) {
                 // Each page's rectangle, worked out above unless the spread's is the one rectangle.
-                const VokRect page = wholeSpread
-                    ? PageBounds(i, Transform::SpreadCoordinates(), BoundsKind::kStroke)
-                    : rects[std::size_t(i)];
-                const int32 side = structure->GetPageSide({fBoss->GetDataBase(), GetPageUIDAt(i)});
+                const VokRect page = wholeSpread ? pageBounds(i) : rects[std::size_t(i)];
+                const int32 side = structure->GetPageSide({db, pages[std::size_t(i)]});
                 VokRect& into = rects[std::size_t(wholeSpread ? 0 : i)];
                 into = Union(ExtendVertically(*structure, page, i, n, side), into);
             }
