@@ -582,4 +582,15 @@ private:
     }
 };
 
+std::vector<UID> PageUIDsOf(const ISpread& spread)
+{
+    std::vector<UID> pages;
+    InterfacePtr<IHierarchy> container(spread.QueryPageContainer());
+    const int32 n = container ? container->GetChildCount() : 0;
+    pages.reserve(std::size_t(std::max(n, int32(0))));
+    for (int32 i = 0; i < n; ++i)
+        pages.push_back(container->GetChildUID(i));
+    return pages;
+}
+
 REGISTER_IMPLEMENTATION(Spread, kSpreadImpl);

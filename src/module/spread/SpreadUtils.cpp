@@ -378,8 +378,8 @@ public:
             InterfacePtr<ISpread> spread(db, spreads->GetSpreadUIDAt(s));
             if (!spread)
                 continue;
-            for (int32 p = 0; p < spread->CountPages(); ++p)
-                records.push_back(RecordPlacement(pages.get(), {db, spread->GetPageUIDAt(p)}));
+            for (UID page : PageUIDsOf(*spread))
+                records.push_back(RecordPlacement(pages.get(), {db, page}));
         }
     }
 
