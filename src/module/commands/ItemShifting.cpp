@@ -243,9 +243,10 @@ private:
 /// The item's inner-to-parent matrix after a translation by delta in spread coordinates, to
 /// the last bit as the transform command works it out for a translation about the item's
 /// origin: in the spread's space, about the point the item's origin maps to there.
-std::optional<VokMatrix> TranslatedInSpread(const ITransform& item, const VokPoint& delta)
+std::optional<VokMatrix> TranslatedInSpread(
+    const ITransform& item, const VokMatrix& innerToSpread, const VokPoint& delta)
 {
-    const VokMatrix w = item.GetInnerToSpreadMatrix() * Transform::SpreadCoordinates().matrix;
+    const VokMatrix w = innerToSpread * Transform::SpreadCoordinates().matrix;
     const VokMatrix originToItem = VokMatrix{} * Transform::InnerCoordinates().matrix;
     if (!w.IsInvertible() || !originToItem.IsInvertible())
         return std::nullopt;
@@ -255,13 +256,17 @@ std::optional<VokMatrix> TranslatedInSpread(const ITransform& item, const VokPoi
     return (w * about) * w.Inverse() * item.GetInnerToParentMatrix();
 }
 
-/// Sets each item's matrix translated by delta, all worked out before any is stored.
-void Translate(const std::vector<InterfacePtr<ITransform>>& items, const VokPoint& delta)
+/// Sets each item's matrix translated by delta, all worked out before any is stored; toSpread,
+/// when given, holds each item's inner-to-spread matrix.
+void Translate(const std::vector<InterfacePtr<ITransform>>& items, const VokPoint& delta,
+    const std::vector<VokMatrix>* toSpread = nullptr)
 {
     std::vector<VokMatrix> matrices;
     matrices.reserve(items.size());
-    for (const InterfacePtr<ITransform>& item : items) {
-        const std::optional<VokMatrix> m = TranslatedInSpread(*item, delta);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const ITransform& item = *items[i];
+        const std::optional<VokMatrix> m
+            = TranslatedInSpread(item, toSpread ? (*toSpread)[i] : item.GetInnerToSpreadMatrix(), delta);
         if (!m || !m->IsStorable()) {
             ErrorUtils::VokSetGlobalErrorCode(kUnstorableTransformError);
             return;
@@ -282,6 +287,20 @@ void TranslateItems(const UIDList& items, const VokPoint& delta)
         if (InterfacePtr<ITransform> transform(items.GetRef(i)); transform)
             transforms.push_back(std::move(transform));
     Translate(transforms, delta);
+}
+
+void TranslateItems(const UIDList& items, const std::vector<VokMatrix>& innerToSpread, const VokPoint& delta)
+{
+    std::vector<InterfacePtr<ITransform>> transforms;
+    transforms.reserve(std::size_t(items.Length()));
+    for (int32 i = 0; i < items.Length(); ++i)
+        if (InterfacePtr<ITransform> transform(items.GetRef(i)); transform)
+            transforms.push_back(std::move(transform));
+    if (transforms.size() != innerToSpread.size()) {
+        Translate(transforms, delta);
+        return;
+    }
+    Translate(transforms, delta, &innerToSpread);
 }
 
 void ShiftSpreadItems(const UIDRef& spread, const VokPoint& delta)

@@ -9,6 +9,8 @@
 #include "host/db/UIDRef.h"
 #include "host/items/ItemManipulator.h"
 
+#include <vector>
+
 class ISpread;
 
 /// Translates items (pages included) by delta in spread coordinates; locked, the locked ones
@@ -19,6 +21,9 @@ void MoveItemsWithPages(const UIDList& items, const UIDList& locked, const VokPo
 /// the transform command sets it for such a move, all worked out before any is stored. A matrix
 /// that cannot be stored sets the command's error and moves nothing.
 void TranslateItems(const UIDList& items, const VokPoint& delta);
+/// As TranslateItems, given the inner-to-spread matrix of each of the items that has a
+/// transform, in their order.
+void TranslateItems(const UIDList& items, const std::vector<VokMatrix>& innerToSpread, const VokPoint& delta);
 
 /// Translates everything on the spread, its pages and locked items included, by delta as
 /// TranslateItems does; nothing for a delta whose components are both below the tolerance.

@@ -61,6 +61,10 @@ public:
         int32* outPageIndex, int32* outColumn) const = 0;
 };
 
+/// The spread's pages in order, its page container asked once (asking the spread for each page
+/// goes through the container every time).
+std::vector<UID> PageUIDsOf(const ISpread& spread);
+
 /// Sorts the spread's items as CollectItemsPerPage does: listOf(i) is the list that takes the
 /// items of page i, listOf(CountPages()) the one that takes those on no page. Pages may share
 /// a list (it then holds their items in the order of the walk); a nullptr drops them.

@@ -20,8 +20,10 @@
 #include "module/interfaces/IZeroPointPrefs.h"
 #include "module/interfaces/ids/SpreadIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
-#include "module/spread/PagesLayerMask.h"
 
+#include <boost/container/small_vector.hpp>
+
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -37,6 +39,11 @@ VokRect BoundsOf(const UIDRef& item, const Transform::CoordinateSpace& space, Bo
     return utils ? utils->GetItemBounds(item, space, kind) : kZeroRect;
 }
 
+/// Most spreads hold one to three pages: room for four of each without an allocation.
+using PageRectList = boost::container::small_vector<VokRect, 4>;
+using PageMatrixList = boost::container::small_vector<VokMatrix, 4>;
+using PageUIDList = boost::container::small_vector<UID, 4>;
+
 /// The caller's lists with a scratch list in place of each nil entry: n + 1 entries.
 class PartitionLists {
 public:
@@ -50,8 +57,8 @@ public:
     UIDList& operator[](std::size_t k) { return *fLists[k]; }
 
 private:
-    std::vector<UIDList> fScratch;
-    std::vector<UIDList*> fLists;
+    boost::container::small_vector<UIDList, 5> fScratch;
+    boost::container::small_vector<UIDList*, 5> fLists;
 };
 
 /// An item as the sorting measures it: its stroke bounds in its own space, those bounds widened
@@ -81,10 +88,13 @@ ItemToSort ToSort(IHierarchy* item, VokRect* inSpread)
 /// Sorts each item into the partition it overlaps most, measured in the item's own space.
 class PartitionCollector final : public ItemManipulator {
 public:
-    PartitionCollector(const std::vector<VokRect>& rects, const std::vector<VokMatrix>& matrices,
+    /// n rectangles, and m matrices (the identity for the rectangles past them).
+    PartitionCollector(const VokRect* rects, std::size_t n, const VokMatrix* matrices, std::size_t m,
         PartitionLists& lists, int32 defaultIndex)
         : fRects(rects)
+        , fCount(n)
         , fMatrices(matrices)
+        , fMatrixCount(m)
         , fLists(lists)
         , fDefault(defaultIndex)
     {
@@ -98,11 +108,11 @@ public:
 
     void Sort(const ItemToSort& item)
     {
-        const std::size_t n = fRects.size();
+        const std::size_t n = fCount;
         std::size_t best = n;
         VokReal bestArea = 0.0;
         for (std::size_t j = 0; j < n; ++j) {
-            const VokMatrix t = (j < fMatrices.size() ? fMatrices[j] : VokMatrix{}) * item.toItem;
+            const VokMatrix t = (j < fMatrixCount ? fMatrices[j] : VokMatrix{}) * item.toItem;
             if (!IntersectOrAbut(fRects[j], t, item.bounds))
                 continue;
             const VokReal area = IntersectionArea(fRects[j], t, item.widened);
@@ -117,10 +127,65 @@ public:
     }
 
 private:
-    const std::vector<VokRect>& fRects;
-    const std::vector<VokMatrix>& fMatrices;
+    const VokRect* fRects;
+    std::size_t fCount;
+    const VokMatrix* fMatrices;
+    std::size_t fMatrixCount;
     PartitionLists& fLists;
     int32 fDefault;
+};
+
+/// Collects the items that the rectangle at index overlaps more than any of the others (the
+/// first count of rects), as the item collector does. An item whose bounds in the spread stay
+/// clear of that rectangle shares no area with it, and is passed over without the measuring.
+class PageRectCollector final : public ItemManipulator {
+public:
+    PageRectCollector(const PageRectList& rects, UIDList* out, int32 index, int32 count)
+        : fRects(rects)
+        , fCount(std::size_t(std::clamp(count, int32(0), int32(rects.size()))))
+        , fOut(out)
+        , fIndex(index)
+    {
+        if (fOut && fIndex >= 0 && std::size_t(fIndex) < fCount) {
+            fNear = fRects[std::size_t(fIndex)];
+            fNear.Inset(-kClearance, -kClearance);
+        }
+    }
+
+    bool16 Manipulate(IHierarchy* item) override
+    {
+        if (!fOut || fIndex < 0 || std::size_t(fIndex) >= fCount)
+            return kTrue;
+        InterfacePtr<IGeometry> geometry(item, IGeometry::kIID);
+        InterfacePtr<ITransform> transform(item, ITransform::kIID);
+        if (!geometry)
+            return kTrue;
+        const VokRect bounds = WidenedForOverlap(geometry->GetStrokeBoundingBox());
+        const VokMatrix toSpread = transform ? transform->GetInnerToSpreadMatrix() : VokMatrix{};
+        if (!Intersection(toSpread.Transform(bounds), fNear))
+            return kTrue;
+        int32 best = -1;
+        VokReal bestArea = 0.0;
+        for (std::size_t i = 0; i < fCount; ++i) {
+            const VokReal area = IntersectionArea(bounds, toSpread, fRects[i]);
+            if (area > bestArea) {
+                bestArea = area;
+                best = int32(i);
+            }
+        }
+        if (best == fIndex)
+            fOut->Append(GetUID(item));
+        return kTrue;
+    }
+
+private:
+    /// Far more than the clipping's tolerance.
+    static constexpr VokReal kClearance = 1.0;
+    const PageRectList& fRects;
+    std::size_t fCount;
+    UIDList* fOut;
+    int32 fIndex;
+    VokRect fNear;
 };
 
 /// Keeps the items whose widened bounds in the spread come within a point of a region.
@@ -192,49 +257,56 @@ public:
     void CollectItemsByPageRect(int16 mode, UIDList* out, bool16 includePageLayer, bool16 wholeSpread,
         bool16 extendPages) const override
     {
-        const int32 n = CountPages();
-        std::vector<VokRect> rects;
+        // The page container is asked for once: asking the spread for each page goes through it.
+        IDataBase* db = fBoss->GetDataBase();
+        InterfacePtr<IHierarchy> container(QueryPageContainer());
+        const int32 n = container ? container->GetChildCount() : 0;
+        PageUIDList pages(std::size_t(std::max(n, int32(0))), kInvalidUID);
+        for (int32 i = 0; i < n; ++i)
+            pages[std::size_t(i)] = container->GetChildUID(i);
+        auto pageBounds = [&](int32 i) {
+            const UID page = pages[std::size_t(i)];
+            return page == kInvalidUID
+                ? kZeroRect
+                : BoundsOf({db, page}, Transform::SpreadCoordinates(), BoundsKind::kStroke);
+        };
+        PageRectList rects;
         if (wholeSpread)
             rects.push_back(GetItemsBounds(Transform::SpreadCoordinates(), kFalse));
         else
             for (int32 i = 0; i < n; ++i)
-                rects.push_back(PageBounds(i, Transform::SpreadCoordinates(), BoundsKind::kStroke));
+                rects.push_back(pageBounds(i));
         if (extendPages && n >= 1) {
             InterfacePtr<IPageStructureUtils> structure = QueryUtils<IPageStructureUtils>();
             for (int32 i = 0; structure && i < n; ++i) {
                 // Each page's rectangle, worked out above unless the spread's is the one rectangle.
-                const VokRect page = wholeSpread
-                    ? PageBounds(i, Transform::SpreadCoordinates(), BoundsKind::kStroke)
-                    : rects[std::size_t(i)];
-                const int32 side = structure->GetPageSide({fBoss->GetDataBase(), GetPageUIDAt(i)});
+                const VokRect page = wholeSpread ? pageBounds(i) : rects[std::size_t(i)];
+                const int32 side = structure->GetPageSide({db, pages[std::size_t(i)]});
                 VokRect& into = rects[std::size_t(wholeSpread ? 0 : i)];
                 into = Union(ExtendVertically(*structure, page, i, n, side), into);
             }
         }
 
-        ItemCollector collector(rects, out, mode, wholeSpread ? 1 : n);
-        PagesLayerMask pagesLayer;
-        VisitSpreadItems(collector, includePageLayer ? nullptr : &pagesLayer);
+        PageRectCollector collector(rects, out, mode, wholeSpread ? 1 : n);
+        if (includePageLayer)
+            VisitSpreadItems(collector, nullptr);
+        else
+            VisitItemsOffPages(collector);
     }
 
     void CollectItemsByPartition(const std::vector<VokRect>& rects, const std::vector<VokMatrix>& matrices,
         UIDList** lists, int32 defaultIndex) const override
     {
-        const int32 n = int32(rects.size());
-        PartitionLists all(lists, rects.size(), fBoss->GetDataBase());
-        const int32 fallback = defaultIndex < 0 || defaultIndex > n ? n : defaultIndex;
-        PartitionCollector collector(rects, matrices, all, fallback);
-        PagesLayerMask pagesLayer;
-        VisitSpreadItems(collector, &pagesLayer);
+        Partition(rects.data(), rects.size(), matrices.data(), matrices.size(), lists, defaultIndex);
     }
 
     void CollectItemsPerPage(
         UIDList** lists, bool16 includePages, int32 defaultIndex, bool16 extendPages) const override
     {
-        std::vector<VokRect> rects;
-        std::vector<VokMatrix> matrices;
+        PageRectList rects;
+        PageMatrixList matrices;
         PageRects(lists, includePages, extendPages, rects, matrices);
-        CollectItemsByPartition(rects, matrices, lists, defaultIndex);
+        Partition(rects.data(), rects.size(), matrices.data(), matrices.size(), lists, defaultIndex);
     }
 
     void CollectItemsPerPageWithin(const VokRect& reach, UIDList** lists, bool16 includePages,
@@ -244,10 +316,9 @@ public:
         // pages' rectangles (and their sides, for growing them) are not needed.
         std::vector<ItemToSort> near;
         ReachCollector collector(reach, near);
-        PagesLayerMask pagesLayer;
-        VisitSpreadItems(collector, &pagesLayer);
-        std::vector<VokRect> rects;
-        std::vector<VokMatrix> matrices;
+        VisitItemsOffPages(collector);
+        PageRectList rects;
+        PageMatrixList matrices;
         if (near.empty()) {
             if (includePages)
                 ListPages(lists);
@@ -257,7 +328,8 @@ public:
         const int32 n = int32(rects.size());
         PartitionLists all(lists, rects.size(), fBoss->GetDataBase());
         const int32 fallback = defaultIndex < 0 || defaultIndex > n ? n : defaultIndex;
-        PartitionCollector sorter(rects, matrices, all, fallback);
+        PartitionCollector sorter(
+            rects.data(), rects.size(), matrices.data(), matrices.size(), all, fallback);
         for (const ItemToSort& item : near)
             sorter.Sort(item);
     }
@@ -329,6 +401,26 @@ public:
             }
         }
         return kTrue;
+    }
+
+    /// As VisitSpreadItems with the pages layer masked, which is child 0 of the spread: the
+    /// layer's place is known here without asking the layer for its parent.
+    void VisitItemsOffPages(ItemManipulator& visitor) const
+    {
+        InterfacePtr<IHierarchy> node = Node();
+        if (!node)
+            return;
+        // A visitor may change the layers: the count is read again after each one.
+        for (int32 i = 1; i < node->GetChildCount(); ++i) {
+            InterfacePtr<IHierarchy> layer(node->QueryChild(i));
+            if (!layer)
+                continue;
+            for (int32 k = layer->GetChildCount() - 1; k >= 0; --k) {
+                InterfacePtr<IHierarchy> item(layer->QueryChild(k));
+                if (item && !visitor.Manipulate(item.get()))
+                    return;
+            }
+        }
     }
 
     VokRect GetAllPagesBounds(const Transform::CoordinateSpace& space) const override
@@ -438,13 +530,13 @@ private:
     /// extendPages is set) and its matrix into the spread; with includePages each page goes
     /// into its own list first. The page container is asked for once: asking the spread for
     /// each page goes through it.
-    void PageRects(UIDList** lists, bool16 includePages, bool16 extendPages, std::vector<VokRect>& rects,
-        std::vector<VokMatrix>& matrices) const
+    void PageRects(UIDList** lists, bool16 includePages, bool16 extendPages, PageRectList& rects,
+        PageMatrixList& matrices) const
     {
         IDataBase* db = fBoss->GetDataBase();
         InterfacePtr<IHierarchy> container(QueryPageContainer());
         const int32 n = container ? container->GetChildCount() : 0;
-        std::vector<UID> pages(std::size_t(n), kInvalidUID);
+        PageUIDList pages(std::size_t(std::max(n, int32(0))), kInvalidUID);
         rects.reserve(std::size_t(n));
         matrices.reserve(std::size_t(n));
         for (int32 i = 0; i < n; ++i) {
@@ -467,6 +559,18 @@ private:
                 rects[std::size_t(i)].bottom = grown.bottom;
             }
         }
+    }
+
+    /// Sorts every item but the pages into the list of the rectangle (of n, each mapped by the
+    /// matrix at its index, of m) it overlaps most: CollectItemsByPartition.
+    void Partition(const VokRect* rects, std::size_t n, const VokMatrix* matrices, std::size_t m,
+        UIDList** lists, int32 defaultIndex) const
+    {
+        PartitionLists all(lists, n, fBoss->GetDataBase());
+        const int32 count = int32(n);
+        const int32 fallback = defaultIndex < 0 || defaultIndex > count ? count : defaultIndex;
+        PartitionCollector collector(rects, n, matrices, m, all, fallback);
+        VisitItemsOffPages(collector);
     }
 
     /// Each page into its own list, as PageRects puts them.
@@ -498,5 +602,16 @@ private:
         return page == kInvalidUID ? kZeroRect : BoundsOf({fBoss->GetDataBase(), page}, space, kind);
     }
 };
+
+std::vector<UID> PageUIDsOf(const ISpread& spread)
+{
+    std::vector<UID> pages;
+    InterfacePtr<IHierarchy> container(spread.QueryPageContainer());
+    const int32 n = container ? container->GetChildCount() : 0;
+    pages.reserve(std::size_t(std::max(n, int32(0))));
+    for (int32 i = 0; i < n; ++i)
+        pages.push_back(container->GetChildUID(i));
+    return pages;
+}
 
 REGISTER_IMPLEMENTATION(Spread, kSpreadImpl);

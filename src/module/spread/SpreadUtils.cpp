@@ -166,73 +166,119 @@ VokReal ShiftForNewSide(int32 side, const PagePlacement& was, const VokRect& mar
     }
 }
 
-/// Collects the items that overlap the page and reach no further into the band around it, as
-/// the item collector does given the page and the band: an item whose bounds stay clear of
-/// the page shares no area with it, and is passed over without the measuring.
-class ItemsOnPageCollector final : public ItemManipulator {
+/// The items of one spread, each measured once for finding the items that lie on a page:
+/// kept while the placements of the spread's pages are applied one after the other, and
+/// measured again once moved.
+class SpreadItemsOnPages {
 public:
-    ItemsOnPageCollector(const VokRect& onPage, const VokRect& around, UIDList& out)
-        : fOnPage(onPage)
-        , fAround(around)
-        , fNear(onPage)
-        , fOut(out)
+    /// The items of the page's spread that lie on the page: those that overlap it and reach no
+    /// further into the band around it (the item collector's choice, given the page and the
+    /// band), the layer of the pages left out, in the order of a walk over the spread; and
+    /// the matrix of each into the spread.
+    void ItemsOn(const UIDRef& page, UIDList& out, std::vector<VokMatrix>& toSpread)
     {
-        fNear.Inset(-kNearMargin, -kNearMargin);
+        IDataBase* db = page.GetDataBase();
+        out = UIDList(db);
+        toSpread.clear();
+        InterfacePtr<IItemBoundsUtils> bounds = QueryUtils<IItemBoundsUtils>();
+        InterfacePtr<IHierarchy> node(page);
+        const UID spreadUID = node ? node->GetOwningSpreadUID() : kInvalidUID;
+        InterfacePtr<ISpread> spread(db, spreadUID);
+        if (!bounds || !spread)
+            return;
+        if (db != fDataBase || spreadUID != fSpread)
+            Read(*spread);
+        const VokRect onPage
+            = bounds->GetItemBounds(page, Transform::SpreadCoordinates(), Geometry::BoundsKind::kStroke);
+        VokRect around = onPage;
+        around.Inset(-kPageItemReach, -kPageItemReach);
+        // An item whose bounds stay clear of the page shares no area with it: it is passed
+        // over without the measuring.
+        VokRect near = onPage;
+        near.Inset(-kNearMargin, -kNearMargin);
+        for (Entry& item : fItems) {
+            if (item.stale)
+                Measure(item);
+            if (!item.geometry || !Intersection(item.toSpread.Transform(item.bounds), near))
+                continue;
+            const VokReal area = IntersectionArea(item.bounds, item.toSpread, onPage);
+            if (!(area > 0.0) || IntersectionArea(item.bounds, item.toSpread, around) > area)
+                continue;
+            out.Append(item.uid);
+            if (item.transform)
+                toSpread.push_back(item.toSpread);
+        }
     }
 
-    bool16 Manipulate(IHierarchy* item) override
+    /// The listed items have moved: each is measured again when next asked about.
+    void Moved(const UIDList& items)
     {
-        InterfacePtr<IGeometry> geometry(item, IGeometry::kIID);
-        InterfacePtr<ITransform> transform(item, ITransform::kIID);
-        if (!geometry)
-            return kTrue;
-        const VokRect bounds = WidenedForOverlap(geometry->GetStrokeBoundingBox());
-        const VokMatrix toSpread = transform ? transform->GetInnerToSpreadMatrix() : VokMatrix{};
-        if (!Intersection(toSpread.Transform(bounds), fNear))
-            return kTrue;
-        const VokReal onPage = IntersectionArea(bounds, toSpread, fOnPage);
-        if (!(onPage > 0.0) || IntersectionArea(bounds, toSpread, fAround) > onPage)
-            return kTrue;
-        fOut.Append(GetUID(item));
-        return kTrue;
+        for (Entry& item : fItems)
+            if (items.Contains(item.uid))
+                item.stale = true;
     }
 
 private:
+    struct Entry {
+        UID uid = kInvalidUID;
+        bool stale = true;
+        bool geometry = false;
+        bool transform = false;
+        /// The stroke bounds in the item's space, widened for the overlap.
+        VokRect bounds;
+        VokMatrix toSpread;
+    };
+
     /// Far more than the clipping's tolerance.
     static constexpr VokReal kNearMargin = 1.0;
-    VokRect fOnPage;
-    VokRect fAround;
-    VokRect fNear;
-    UIDList& fOut;
+
+    class Walk final : public ItemManipulator {
+    public:
+        explicit Walk(std::vector<Entry>& out)
+            : fOut(out)
+        {
+        }
+        bool16 Manipulate(IHierarchy* item) override
+        {
+            Entry entry;
+            entry.uid = GetUID(item);
+            fOut.push_back(entry);
+            return kTrue;
+        }
+
+    private:
+        std::vector<Entry>& fOut;
+    };
+
+    void Read(const ISpread& spread)
+    {
+        fDataBase = ::GetDataBase(&spread);
+        fSpread = ::GetUID(&spread);
+        fItems.clear();
+        Walk walk(fItems);
+        PagesLayerMask pagesLayer;
+        spread.VisitSpreadItems(walk, &pagesLayer);
+    }
+
+    void Measure(Entry& item) const
+    {
+        item.stale = false;
+        InterfacePtr<IGeometry> geometry(fDataBase, item.uid);
+        InterfacePtr<ITransform> transform(fDataBase, item.uid);
+        item.geometry = bool(geometry);
+        item.transform = bool(transform);
+        if (!geometry)
+            return;
+        item.bounds = WidenedForOverlap(geometry->GetStrokeBoundingBox());
+        item.toSpread = transform ? transform->GetInnerToSpreadMatrix() : VokMatrix{};
+    }
+
+    IDataBase* fDataBase = nullptr;
+    UID fSpread = kInvalidUID;
+    std::vector<Entry> fItems;
 };
 
-/// The items of the page's spread that lie on the page (and overlap it more than the band
-/// around it), the layer of the pages left out.
-UIDList ItemsOnPage(const UIDRef& page)
-{
-    UIDList items(page.GetDataBase());
-    InterfacePtr<IItemBoundsUtils> bounds = QueryUtils<IItemBoundsUtils>();
-    InterfacePtr<IHierarchy> node(page);
-    InterfacePtr<ISpread> spread(page.GetDataBase(), node ? node->GetOwningSpreadUID() : kInvalidUID);
-    if (!bounds || !spread)
-        return items;
-    const VokRect onPage
-        = bounds->GetItemBounds(page, Transform::SpreadCoordinates(), Geometry::BoundsKind::kStroke);
-    VokRect around = onPage;
-    around.Inset(-kPageItemReach, -kPageItemReach);
-    ItemsOnPageCollector collector(onPage, around, items);
-    PagesLayerMask pagesLayer;
-    spread->VisitSpreadItems(collector, &pagesLayer);
-    return items;
-}
-
-/// Locked items move too: they belong to the page as much as the others.
-void MoveItemsSideways(const UIDList& items, VokReal dx)
-{
-    TranslateItems(items, {dx, 0});
-}
-
-void ApplyPlacement(const PagePlacement& was)
+void ApplyPlacement(const PagePlacement& was, SpreadItemsOnPages& spreadItems)
 {
     IDataBase* db = was.page.GetDataBase();
     InterfacePtr<IPageList> pages = PageListOf(db);
@@ -247,9 +293,14 @@ void ApplyPlacement(const PagePlacement& was)
     const VokReal dx = ShiftForNewSide(side, was, *margins);
     if (std::abs(dx) < kRealTolerance)
         return;
-    const UIDList items = ItemsOnPage(was.page);
-    if (!items.IsEmpty())
-        MoveItemsSideways(items, dx);
+    UIDList items(db);
+    std::vector<VokMatrix> toSpread;
+    spreadItems.ItemsOn(was.page, items, toSpread);
+    if (items.IsEmpty())
+        return;
+    // Locked items move too: they belong to the page as much as the others.
+    TranslateItems(items, toSpread, {dx, 0});
+    spreadItems.Moved(items);
 }
 
 /// Whether the page at index starts the spread's second half, by where it lies against the
@@ -327,16 +378,17 @@ public:
             InterfacePtr<ISpread> spread(db, spreads->GetSpreadUIDAt(s));
             if (!spread)
                 continue;
-            for (int32 p = 0; p < spread->CountPages(); ++p)
-                records.push_back(RecordPlacement(pages.get(), {db, spread->GetPageUIDAt(p)}));
+            for (UID page : PageUIDsOf(*spread))
+                records.push_back(RecordPlacement(pages.get(), {db, page}));
         }
     }
 
     void ApplyPagePlacements(const PagePlacementList& records) const override
     {
+        SpreadItemsOnPages spreadItems;
         for (const auto& record : records)
             if (record)
-                ApplyPlacement(*record);
+                ApplyPlacement(*record, spreadItems);
     }
 
     void ReleasePagePlacements(PagePlacementList& records) const override

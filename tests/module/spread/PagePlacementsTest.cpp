@@ -172,6 +172,31 @@ TEST_F(PagePlacementsTest, RecordsStartAtTheFirstSpreadAndSkipPagesGoneSince)
     EXPECT_EQ(f->Left(f->fOnRight), 100);
 }
 
+TEST_F(PagePlacementsTest, AnItemMovedOntoTheNextTurningPageMovesWithItToo)
+{
+    // With the spine before both pages they are right-hand pages; after it, left-hand ones.
+    FacingSpread s;
+    s.SetMargins(s.fLeft, 36, 72, kTrue);
+    s.SetMargins(s.fRight, 36, 72, kTrue);
+    InterfacePtr<ISpreadBindingLocation>(s.DB(), s.fSpread)->Set(0);
+    s.PageList()->InvalidatePagesFrom(0);
+    const UID layer = s.fDoc->SpreadLayer(s.fSpread, s.fDoc->DocumentLayers()[0], false);
+    // Narrow, beside the spine on the first page: its move puts it wholly on the second page.
+    const UID nearSpine = s.fDoc->AddFrame(layer, {-20, 300, -5, 400});
+    PagePlacementList records;
+    s.fUtils->RecordPagePlacements(0, s.Spreads().get(), records);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0]->side, kRightPage);
+
+    s.SpineToTheEnd();
+    s.fUtils->ApplyPagePlacements(records);
+    EXPECT_EQ(s.Left(nearSpine), -20 + 36 + 36);
+    EXPECT_EQ(s.Left(s.fOnLeft), -540 + 36);
+    EXPECT_EQ(s.Left(s.fOnRight), 100 + 36);
+    EXPECT_EQ(s.Left(s.fAcrossSpine), -50);
+    s.fUtils->ReleasePagePlacements(records);
+}
+
 TEST_F(PagePlacementsTest, TheGuardAppliesOnceAndUndoPutsEverythingBack)
 {
     f->SetMargins(f->fRight, 36, 72, kTrue);

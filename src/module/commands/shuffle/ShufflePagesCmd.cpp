@@ -63,8 +63,10 @@ InterfacePtr<ISpread> SpreadAt(const ISpreadList* spreads, int32 index)
 void CentreMasterOverlays(const ISpread* spread)
 {
     IDataBase* db = GetDataBase(spread);
-    for (int32 i = 0; i < spread->CountPages(); ++i) {
-        InterfacePtr<IGeometry> page(spread->QueryPageAt(i));
+    for (UID uid : PageUIDsOf(*spread)) {
+        if (uid == kInvalidUID)
+            continue;
+        InterfacePtr<IGeometry> page(db, uid);
         InterfacePtr<IPageMasterInfo> master(page.get(), IPageMasterInfo::kIID);
         if (!master || master->GetMasterSpreadUID() == kInvalidUID)
             continue;
@@ -222,8 +224,8 @@ private:
         for (int32 i = std::max(fPlan.startIndex, 0); transforms && i < spreads->CountSpreads(); ++i) {
             InterfacePtr<ISpread> spread = SpreadAt(spreads, i);
             if (const VokReal scale = ScaleOf(*transforms, spread.get()); spread && scale > 0)
-                for (int32 p = 0; p < spread->CountPages(); ++p)
-                    out[spread->GetPageUIDAt(p)] = scale;
+                for (UID page : PageUIDsOf(*spread))
+                    out[page] = scale;
         }
         return out;
     }
