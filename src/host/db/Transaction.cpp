@@ -173,6 +173,18 @@ struct BossHash {
 
 using TouchedBosses = FlatMap<const Boss*, Touched, BossHash>;
 
+// The slot's present bytes. They are written into one buffer that keeps its room from slot to
+// slot and then copied out at their length: a stream of its own grows a value at a time, and
+// allocated and copied again at every doubling.
+IVokStream::Bytes Snapshot(IVokStream::Bytes& scratch, const Boss& boss, int32 slot)
+{
+    scratch.clear();
+    IVokStream out = IVokStream::ForWriting(std::move(scratch));
+    boss.ReadWriteSlot(slot, out);
+    scratch = out.TakeBytes();
+    return IVokStream::Bytes(scratch.begin(), scratch.end());
+}
+
 struct Manager {
     int32 depth = 0;
     UndoMode mode = UndoMode::kRegular;
@@ -184,6 +196,7 @@ struct Manager {
     std::vector<Step> redo;
     Transaction::EndHook endHook;
     bool busy = false;
+    IVokStream::Bytes scratch;
 
     void Reset()
     {
@@ -195,11 +208,8 @@ struct Manager {
     void Commit()
     {
         for (Change& c : current.changes) {
-            if (c.kind != ChangeKind::kDirty)
-                continue;
-            IVokStream out = IVokStream::ForWriting();
-            (*c.boss).ReadWriteSlot(c.slot, out);
-            c.after = out.TakeBytes();
+            if (c.kind == ChangeKind::kDirty)
+                c.after = Snapshot(scratch, *c.boss, c.slot);
         }
         if (current.changes.empty())
             return;
@@ -320,10 +330,8 @@ void Transaction::RecordDirty(IDataBase& db, Boss& boss, int32 slot)
     } else if (!m.wideSlots.emplace(&boss, slot).second) {
         return;
     }
-    IVokStream out = IVokStream::ForWriting();
-    boss.ReadWriteSlot(slot, out);
-    m.current.changes.push_back(
-        Change{ChangeKind::kDirty, &db, boss.GetUID(), BossRef(boss), slot, out.TakeBytes(), {}});
+    m.current.changes.push_back(Change{
+        ChangeKind::kDirty, &db, boss.GetUID(), BossRef(boss), slot, Snapshot(m.scratch, boss, slot), {}});
 }
 
 void Transaction::RecordCreated(IDataBase& db, UID uid, Boss& boss)
