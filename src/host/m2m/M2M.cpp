@@ -65,6 +65,8 @@ struct Pending {
     ClassID cls;
     int32 sub;
     PrivateDataPtr data;
+    /// The class's processing rank, set when a round begins.
+    int32 rank = 0;
 };
 
 // One object's data for one sub-listener.
@@ -250,8 +252,9 @@ public:
             std::vector<Pending> batch = std::move(fPending);
             fPending.clear();
             fIndex.Clear();
+            RankEach(batch);
             std::stable_sort(batch.begin(), batch.end(),
-                [this](const Pending& a, const Pending& b) { return Rank(a.cls) < Rank(b.cls); });
+                [](const Pending& a, const Pending& b) { return a.rank < b.rank; });
             fBatch = &batch;
             fBatchFound.Clear();
             for (std::size_t i = 0; i < batch.size(); ++i) {
@@ -325,6 +328,20 @@ private:
     }
 
     int32 Rank(ClassID cls) const { return fRank ? fRank(cls) : 0; }
+
+    // The rank of each data, asked once for each class of the round: the sort compares each
+    // data many times, and a round holds data of a few classes.
+    void RankEach(std::vector<Pending>& batch) const
+    {
+        std::vector<std::pair<ClassID, int32>> known;
+        for (Pending& p : batch) {
+            auto it
+                = std::find_if(known.begin(), known.end(), [&](const auto& k) { return k.first == p.cls; });
+            if (it == known.end())
+                it = known.insert(known.end(), {p.cls, Rank(p.cls)});
+            p.rank = it->second;
+        }
+    }
 
     bool AnyWants(ListIndex list, M2MMessageID id) const
     {
