@@ -177,6 +177,7 @@ TEST_F(TransactionTest, UndoAndRedoRestoreChangedCreatedAndDeletedObjects)
 // changes it, and a rollback, still records what it had.
 TEST_F(TransactionTest, AnObjectMadeInOneStepIsRecordedByTheStepsThatChangeItLater)
 {
+    const UID other = fDataBase->NewObject(kTestObjectBoss);
     UID born;
     {
         TransactionScope step("Make", UndoMode::kRegular);
@@ -186,8 +187,11 @@ TEST_F(TransactionTest, AnObjectMadeInOneStepIsRecordedByTheStepsThatChangeItLat
     }
     EXPECT_EQ(RunSet(born, 5), kNoError);
     {
+        // A step joined to the one before: undo and redo take both back and forth, each object
+        // to its own bytes.
         TransactionScope joined("Join", UndoMode::kWithPrevious);
         Set(born, 6);
+        Set(other, 8);
     }
     EXPECT_EQ(RunSet(born, 9, kGenericFailure), kGenericFailure);
     ErrorUtils::VokClearGlobalErrorCode();
@@ -196,12 +200,14 @@ TEST_F(TransactionTest, AnObjectMadeInOneStepIsRecordedByTheStepsThatChangeItLat
 
     ASSERT_TRUE(UndoHistory::Undo());
     EXPECT_EQ(ValueOf(born), 4);
+    EXPECT_EQ(ValueOf(other), 7);
     ASSERT_TRUE(UndoHistory::Undo());
     EXPECT_FALSE(fDataBase->IsValidUID(born));
     ASSERT_TRUE(UndoHistory::Redo());
     EXPECT_EQ(ValueOf(born), 4);
     ASSERT_TRUE(UndoHistory::Redo());
     EXPECT_EQ(ValueOf(born), 6);
+    EXPECT_EQ(ValueOf(other), 8);
 }
 
 TEST_F(TransactionTest, EverySlotOfABossIsRecordedOncePerStep)

@@ -8,7 +8,7 @@ static_assert(std::endian::native == std::endian::little, "streams are written i
 void IVokStream::Fail()
 {
     fFailed = true;
-    fPos = fBytes.size();
+    fPos = fReading ? InSize() : fBytes.size();
 }
 
 void IVokStream::XferRaw(void* data, std::size_t n)
@@ -18,12 +18,12 @@ void IVokStream::XferRaw(void* data, std::size_t n)
         fBytes.insert(fBytes.end(), p, p + n);
         return;
     }
-    if (fFailed || fBytes.size() - fPos < n) {
+    if (fFailed || InSize() - fPos < n) {
         Fail();
         std::memset(data, 0, n);
         return;
     }
-    std::memcpy(data, fBytes.data() + fPos, n);
+    std::memcpy(data, In() + fPos, n);
     fPos += n;
 }
 

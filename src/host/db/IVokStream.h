@@ -20,6 +20,15 @@ public:
     /// Writes after the bytes given, which TakeBytes() hands back with what was written.
     static IVokStream ForWriting(Bytes after) { return IVokStream(std::move(after), false); }
     static IVokStream ForReading(Bytes bytes) { return IVokStream(std::move(bytes), true); }
+    /// Reads size bytes at data, which the caller keeps, unchanged, for as long as the stream
+    /// reads: they are not copied.
+    static IVokStream ForReading(const uint8* data, std::size_t size)
+    {
+        IVokStream in(Bytes{}, true);
+        in.fView = data;
+        in.fViewSize = size;
+        return in;
+    }
 
     bool IsReading() const { return fReading; }
     bool IsWriting() const { return !fReading; }
@@ -47,7 +56,7 @@ public:
     /// the remaining bytes can hold at bytesPerItem each. Answers whether it is usable.
     bool XferCount(int32& count, int32 bytesPerItem);
 
-    std::size_t Remaining() const { return fReading ? fBytes.size() - fPos : 0; }
+    std::size_t Remaining() const { return fReading ? InSize() - fPos : 0; }
     const Bytes& GetBytes() const { return fBytes; }
     Bytes TakeBytes() { return std::move(fBytes); }
 
@@ -62,8 +71,13 @@ private:
     {
     }
     void XferRaw(void* data, std::size_t n);
+    // What a reading stream reads: the bytes it was given or those it borrows.
+    const uint8* In() const { return fView ? fView : fBytes.data(); }
+    std::size_t InSize() const { return fView ? fViewSize : fBytes.size(); }
 
     Bytes fBytes;
+    const uint8* fView = nullptr;
+    std::size_t fViewSize = 0;
     std::size_t fPos = 0;
     bool fReading;
     bool fFailed = false;

@@ -47,19 +47,51 @@ private:
 
 enum class ChangeKind { kDirty, kCreated, kDeleted };
 
+// Where a slot's bytes lie in its step's store.
+struct Span {
+    std::size_t at = 0;
+    std::size_t size = 0;
+};
+
 struct Change {
     ChangeKind kind;
     IDataBase* db;
     UID uid;
     BossRef boss;
     int32 slot = -1;
-    IVokStream::Bytes before;
-    IVokStream::Bytes after;
+    Span before;
+    Span after;
 };
 
+// The bytes of all the slots a step recorded lie one after the other in one store, which grows
+// as a vector does: a buffer of their own would be two allocations for every slot.
 struct Step {
     VokString name;
     std::vector<Change> changes;
+    IVokStream::Bytes bytes;
+
+    // Writes the slot's present bytes at the end of the store, which the stream borrows and gives
+    // back even when writing throws.
+    Span Record(const Boss& boss, int32 slot)
+    {
+        const std::size_t at = bytes.size();
+        {
+            struct Lent {
+                IVokStream stream;
+                IVokStream::Bytes& owner;
+                ~Lent() { owner = stream.TakeBytes(); }
+            } out{IVokStream::ForWriting(std::move(bytes)), bytes};
+            boss.ReadWriteSlot(slot, out.stream);
+        }
+        return {at, bytes.size() - at};
+    }
+
+    bool Same(const Span& a, const Span& b) const
+    {
+        return a.size == b.size
+            && std::equal(bytes.begin() + std::ptrdiff_t(a.at), bytes.begin() + std::ptrdiff_t(a.at + a.size),
+                bytes.begin() + std::ptrdiff_t(b.at));
+    }
 };
 
 // The record keeps its own reference; the table's goes.
@@ -69,16 +101,12 @@ void Unlink(const Change& c)
         boss->Release();
 }
 
-// Reads the slot back from bytes, which the stream borrows for the time and gives back (even
-// when reading throws), so that undo and redo copy nothing.
-void Restore(const Change& c, IVokStream::Bytes& bytes)
+// Reads the slot back from the step's store, which the stream borrows, so that undo and redo
+// copy nothing.
+void Restore(const Step& step, const Change& c, const Span& span)
 {
-    struct Lent {
-        IVokStream stream;
-        IVokStream::Bytes& owner;
-        ~Lent() { owner = stream.TakeBytes(); }
-    } in{IVokStream::ForReading(std::move(bytes)), bytes};
-    (*c.boss).ReadWriteSlot(c.slot, in.stream);
+    IVokStream in = IVokStream::ForReading(step.bytes.data() + span.at, span.size);
+    (*c.boss).ReadWriteSlot(c.slot, in);
 }
 
 void Revert(Step& step)
@@ -86,7 +114,7 @@ void Revert(Step& step)
     for (auto it = step.changes.rbegin(); it != step.changes.rend(); ++it) {
         switch (it->kind) {
         case ChangeKind::kDirty:
-            Restore(*it, it->before);
+            Restore(step, *it, it->before);
             break;
         case ChangeKind::kCreated:
             Unlink(*it);
@@ -125,7 +153,7 @@ bool ChangesNothing(const Step& step)
 {
     bool makes = false;
     for (const Change& c : step.changes) {
-        if (c.kind == ChangeKind::kDirty && c.before != c.after)
+        if (c.kind == ChangeKind::kDirty && !step.Same(c.before, c.after))
             return false;
         makes = makes || c.kind != ChangeKind::kDirty;
     }
@@ -146,7 +174,7 @@ void Reapply(Step& step)
     for (Change& c : step.changes) {
         switch (c.kind) {
         case ChangeKind::kDirty:
-            Restore(c, c.after);
+            Restore(step, c, c.after);
             break;
         case ChangeKind::kCreated:
             c.db->Relink(c.uid, c.boss.get());
@@ -195,11 +223,8 @@ struct Manager {
     void Commit()
     {
         for (Change& c : current.changes) {
-            if (c.kind != ChangeKind::kDirty)
-                continue;
-            IVokStream out = IVokStream::ForWriting();
-            (*c.boss).ReadWriteSlot(c.slot, out);
-            c.after = out.TakeBytes();
+            if (c.kind == ChangeKind::kDirty)
+                c.after = current.Record(*c.boss, c.slot);
         }
         if (current.changes.empty())
             return;
@@ -215,9 +240,19 @@ struct Manager {
         if (mode == UndoMode::kNoStep)
             return;
         if (mode == UndoMode::kWithPrevious && !undo.empty()) {
-            auto& into = undo.back().changes;
-            std::move(current.changes.begin(), current.changes.end(), std::back_inserter(into));
+            // The bytes follow those of the step joined, and the changes say so.
+            Step& into = undo.back();
+            const std::size_t base = into.bytes.size();
+            into.bytes.insert(into.bytes.end(), current.bytes.begin(), current.bytes.end());
+            into.bytes.shrink_to_fit();
+            for (Change& c : current.changes) {
+                c.before.at += base;
+                c.after.at += base;
+                into.changes.push_back(std::move(c));
+            }
         } else {
+            // The store gives back the room it grew into.
+            current.bytes.shrink_to_fit();
             undo.push_back(std::move(current));
         }
         redo.clear();
@@ -320,10 +355,8 @@ void Transaction::RecordDirty(IDataBase& db, Boss& boss, int32 slot)
     } else if (!m.wideSlots.emplace(&boss, slot).second) {
         return;
     }
-    IVokStream out = IVokStream::ForWriting();
-    boss.ReadWriteSlot(slot, out);
-    m.current.changes.push_back(
-        Change{ChangeKind::kDirty, &db, boss.GetUID(), BossRef(boss), slot, out.TakeBytes(), {}});
+    m.current.changes.push_back(Change{
+        ChangeKind::kDirty, &db, boss.GetUID(), BossRef(boss), slot, m.current.Record(boss, slot), {}});
 }
 
 void Transaction::RecordCreated(IDataBase& db, UID uid, Boss& boss)

@@ -6,20 +6,16 @@
 #include "host/om/HostImplementations.h"
 #include "host/om/InterfacePtr.h"
 
-#include <typeinfo>
 #include <utility>
 
 namespace {
 // Deeper than any document goes; it ends a walk up a tree that a damaged file made circular.
 constexpr int32 kMaxDepth = 4096;
 
-// A node of this very class, which answers the owning spread with its parent's answer; a node of
-// a class derived from it (a spread's) may answer for itself. The class's type information lies
-// in this library alone, so its address tells it; were it ever found twice, the node would only
-// be asked, which gives the same answer.
+// Of this very class: see DefersOwningSpread.
 const CHierarchyNode* AsPlainNode(const IHierarchy* node)
 {
-    return &typeid(*node) == &typeid(CHierarchyNode) ? static_cast<const CHierarchyNode*>(node) : nullptr;
+    return CHierarchyNode::DefersOwningSpread(*node) ? static_cast<const CHierarchyNode*>(node) : nullptr;
 }
 } // namespace
 

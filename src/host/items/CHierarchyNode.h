@@ -13,6 +13,8 @@
 #include "host/items/IHierarchy.h"
 #include "host/om/CVokUnknown.h"
 
+#include <typeinfo>
+
 class CHierarchyNode : public CVokUnknown<IHierarchy> {
 public:
     explicit CHierarchyNode(Boss* boss);
@@ -52,6 +54,15 @@ public:
     /// The hierarchy of the object under uid, not counted, for a walk that only reads: the
     /// database's table holds the object throughout. nullptr when there is none.
     static const IHierarchy* Find(const IDataBase* db, UID uid);
+    /// Whether node is of this very class, whose owning spread is its parent's answer, so that a
+    /// walk up may step over it; a node of a class derived from it (a spread's) may answer for
+    /// itself. False when unsure: asking the node gives the same answer.
+    static bool DefersOwningSpread(const IHierarchy& node)
+    {
+        // The class's type information lies in the host library alone, so its address tells it;
+        // were it ever found twice, the node would only be asked.
+        return &typeid(node) == &typeid(CHierarchyNode);
+    }
 
 protected:
     /// Marks the node for undo without any message. recordForUndo false only marks the

@@ -65,6 +65,8 @@ struct Pending {
     ClassID cls;
     int32 sub;
     PrivateDataPtr data;
+    /// The class's processing rank, set when a round begins.
+    int32 rank = 0;
 };
 
 // One object's data for one sub-listener.
@@ -163,13 +165,17 @@ public:
     void Send(const Boss& object, M2MMessageID id)
     {
         const UIDRef ref = object.GetRef();
-        DeliverToList(ref, object.GetClass(), kAboutSelf, {ref, kM2MSelf, id});
-        // The hierarchy is walked only for a message that some sub-listener hears from there.
-        const bool up = AnyWants(kAboutDescendant, id);
-        const bool down = AnyWants(kAboutAncestor, id);
+        const ClassID cls = object.GetClass();
+        // The route says too whether some sub-listener hears the message from the ancestors or
+        // the descendants: the hierarchy is walked only then.
+        const Routed& route = Route(cls, kAboutSelf, id);
+        const bool up = route.up;
+        const bool down = route.down;
+        DeliverToRoute(route, ref, cls, {ref, kM2MSelf, id});
         if (!up && !down)
             return;
-        InterfacePtr<IHierarchy> node(&object, IHierarchy::kIID);
+        // The caller holds the object, which the walks only read.
+        const auto* node = static_cast<const IHierarchy*>(object.FindInterface(IHierarchy::kIID));
         if (!node)
             return;
         if (up)
@@ -197,7 +203,7 @@ public:
                 break;
             DeliverToList(boss->GetRef(), boss->GetClass(), kAboutDescendant,
                 {ref, depth == 1 ? kM2MChild : kM2MDescendant, id});
-            InterfacePtr<IHierarchy> up(boss, IHierarchy::kIID);
+            const auto* up = static_cast<const IHierarchy*>(boss->FindInterface(IHierarchy::kIID));
             parent = up ? up->GetParentUID() : kInvalidUID;
         }
     }
@@ -223,7 +229,7 @@ public:
         if (!boss)
             return false;
         bool heard = false;
-        for (int32 sub : Route(boss->GetClass(), PostedList(kind), id)) {
+        for (int32 sub : Route(boss->GetClass(), PostedList(kind), id).subs) {
             const DataKey key = KeyOf(target, sub);
             if (!fIndex.Find(key) && !LaterInBatch(key))
                 return false;
@@ -246,8 +252,9 @@ public:
             std::vector<Pending> batch = std::move(fPending);
             fPending.clear();
             fIndex.Clear();
+            RankEach(batch);
             std::stable_sort(batch.begin(), batch.end(),
-                [this](const Pending& a, const Pending& b) { return Rank(a.cls) < Rank(b.cls); });
+                [](const Pending& a, const Pending& b) { return a.rank < b.rank; });
             fBatch = &batch;
             fBatchFound.Clear();
             for (std::size_t i = 0; i < batch.size(); ++i) {
@@ -322,11 +329,34 @@ private:
 
     int32 Rank(ClassID cls) const { return fRank ? fRank(cls) : 0; }
 
+    // The rank of each data, asked once for each class of the round: the sort compares each
+    // data many times, and a round holds data of a few classes.
+    void RankEach(std::vector<Pending>& batch) const
+    {
+        std::vector<std::pair<ClassID, int32>> known;
+        for (Pending& p : batch) {
+            auto it
+                = std::find_if(known.begin(), known.end(), [&](const auto& k) { return k.first == p.cls; });
+            if (it == known.end())
+                it = known.insert(known.end(), {p.cls, Rank(p.cls)});
+            p.rank = it->second;
+        }
+    }
+
     bool AnyWants(ListIndex list, M2MMessageID id) const
     {
         const auto& ids = fWanted[list];
         return std::binary_search(ids.begin(), ids.end(), id);
     }
+
+    // The sub-listeners, in order, that accept a class and ask for a message in a list; and
+    // whether any sub-listener asks for the message from an object's ancestors (up) or its
+    // descendants (down).
+    struct Routed {
+        std::vector<int32> subs;
+        bool up = false;
+        bool down = false;
+    };
 
     // After the sub-listeners change: what each list asks for, and no route worked out before.
     void Reroute()
@@ -344,19 +374,21 @@ private:
         fRouteLists.clear();
     }
 
-    // The sub-listeners, in order, that accept cls and ask for id in list. The answer stays
-    // where it is while routes are added, since delivering a message may post another.
-    const std::vector<int32>& Route(ClassID cls, ListIndex list, M2MMessageID id)
+    // The route of id about cls through list. The answer stays where it is while routes are
+    // added, since delivering a message may post another.
+    const Routed& Route(ClassID cls, ListIndex list, M2MMessageID id)
     {
         const RouteKey key{cls.Get(), id.Get(), list};
-        if (const std::vector<int32>** found = fRoutes.Find(key))
+        if (const Routed** found = fRoutes.Find(key))
             return **found;
-        std::vector<int32>& subs = fRouteLists.emplace_back();
+        Routed& route = fRouteLists.emplace_back();
         for (int32 sub : Accepting(cls))
             if (fSubs[std::size_t(sub)].Wants(list, id))
-                subs.push_back(sub);
-        fRoutes[key] = &subs;
-        return subs;
+                route.subs.push_back(sub);
+        route.up = AnyWants(kAboutDescendant, id);
+        route.down = AnyWants(kAboutAncestor, id);
+        fRoutes[key] = &route;
+        return route;
     }
 
     const std::vector<int32>& Accepting(ClassID cls)
@@ -375,7 +407,13 @@ private:
     void DeliverToList(
         const UIDRef& object, ClassID cls, ListIndex list, const IM2MMessageListener::Message& m)
     {
-        for (int32 sub : Route(cls, list, m.id))
+        DeliverToRoute(Route(cls, list, m.id), object, cls, m);
+    }
+
+    void DeliverToRoute(
+        const Routed& route, const UIDRef& object, ClassID cls, const IM2MMessageListener::Message& m)
+    {
+        for (int32 sub : route.subs)
             Deliver(object, cls, sub, m);
     }
 
@@ -422,8 +460,8 @@ private:
     // Each list's message IDs that some sub-listener asks for, sorted.
     std::vector<M2MMessageID> fWanted[kListCount];
     std::unordered_map<ClassID, std::vector<int32>> fAccepting;
-    FlatMap<RouteKey, const std::vector<int32>*, RouteKeyHash> fRoutes;
-    std::deque<std::vector<int32>> fRouteLists;
+    FlatMap<RouteKey, const Routed*, RouteKeyHash> fRoutes;
+    std::deque<Routed> fRouteLists;
     std::vector<Pending> fPending;
     FlatMap<DataKey, std::size_t, DataKeyHash> fIndex;
     // The round being processed (none when none is), where the keys asked about lie in it, and

@@ -2,6 +2,7 @@
 
 #include "host/db/IDataBase.h"
 #include "host/db/IVokStream.h"
+#include "host/items/CHierarchyNode.h"
 #include "host/items/IHierarchy.h"
 #include "host/items/ItemIDs.h"
 #include "host/om/HostImplementations.h"
@@ -18,24 +19,36 @@ bool IsUsable(const VokMatrix& m)
 
 VokMatrix PageItemTransform::GetInnerToSpreadMatrix() const
 {
-    // This runs for every item that moves, so the walk counts no references: it only reads
-    // objects that the database's table holds.
+    // This runs for every item that moves, so it walks up once, finding the spread on the way,
+    // and counts no references: it only reads objects that the database's table holds. Each
+    // ancestor's UID is its child's link to it.
     const auto* self = static_cast<const IHierarchy*>(fBoss->FindInterface(IHierarchy::kIID));
     if (!self)
         return GetInnerToParentMatrix();
-    const UID spread = self->GetOwningSpreadUID();
-    if (spread == fBoss->GetUID())
-        return {};
+    // Up to the first ancestor that answers the owning spread for itself, the answer is not known;
+    // a node of the host's own class would only ask its parent.
+    UID spread = kInvalidUID;
+    bool known = !CHierarchyNode::DefersOwningSpread(*self);
+    if (known) {
+        spread = self->GetOwningSpreadUID();
+        if (spread == fBoss->GetUID())
+            return {};
+    }
     VokMatrix m = GetInnerToParentMatrix();
-    // Each ancestor's UID is its child's link to it.
     const IDataBase* db = fBoss->GetDataBase();
     UID at = self->GetParentUID();
-    for (int32 depth = 0; at != spread && depth < kMaxDepth; ++depth) {
+    for (int32 depth = 0; !(known && at == spread) && depth < kMaxDepth; ++depth) {
         Boss* boss = db && at != kInvalidUID ? db->FindBoss(at) : nullptr;
         const auto* node
             = boss ? static_cast<const IHierarchy*>(boss->FindInterface(IHierarchy::kIID)) : nullptr;
         if (!node)
             break;
+        if (!known && !CHierarchyNode::DefersOwningSpread(*node)) {
+            spread = node->GetOwningSpreadUID();
+            known = spread != kInvalidUID;
+            if (at == spread)
+                break;
+        }
         if (const auto* t = static_cast<const ITransform*>(boss->FindInterface(ITransform::kIID)))
             m = m * t->GetInnerToParentMatrix();
         at = node->GetParentUID();
