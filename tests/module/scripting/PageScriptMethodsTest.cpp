@@ -238,7 +238,7 @@ TEST_F(PageScriptMethodsTest, SpreadsStandStackedAfterRequestsThatChangeTheFirst
     for (const char* statement :
         {"doc.pages:add{at = 'beginning'}", "doc.pages[1]:delete()", "doc.pages[5]:move{at = 'beginning'}",
             "doc.pages[3]:duplicate{at = 'beginning'}", "doc.pages[1]:move{}"}) {
-        const StoredDocument before = StoredBytes(*db);
+        const DocumentBytes before = StoredBytes(*db);
         ExpectRuns(statement);
         InterfacePtr<ISpreadList> spreads(db, db->GetRootUID());
         for (int32 i = 0; i < spreads->CountSpreads(); ++i) {
