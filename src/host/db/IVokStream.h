@@ -57,6 +57,7 @@ public:
     bool XferCount(int32& count, int32 bytesPerItem);
 
     std::size_t Remaining() const { return fReading ? InSize() - fPos : 0; }
+    /// The bytes the stream holds: none for one that reads borrowed bytes.
     const Bytes& GetBytes() const { return fBytes; }
     Bytes TakeBytes() { return std::move(fBytes); }
 

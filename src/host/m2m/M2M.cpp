@@ -376,11 +376,19 @@ private:
 
     // The route of id about cls through list. The answer stays where it is while routes are
     // added, since delivering a message may post another.
+    // Inline: it is asked for each message and each ancestor the message reaches, and all but
+    // the first of those questions find the route made.
     const Routed& Route(ClassID cls, ListIndex list, M2MMessageID id)
     {
         const RouteKey key{cls.Get(), id.Get(), list};
-        if (const Routed** found = fRoutes.Find(key))
+        if (const Routed** found = fRoutes.Find(key)) [[likely]]
             return **found;
+        return MakeRoute(key, cls, list, id);
+    }
+
+    [[gnu::noinline]] const Routed& MakeRoute(
+        const RouteKey& key, ClassID cls, ListIndex list, M2MMessageID id)
+    {
         Routed& route = fRouteLists.emplace_back();
         for (int32 sub : Accepting(cls))
             if (fSubs[std::size_t(sub)].Wants(list, id))
