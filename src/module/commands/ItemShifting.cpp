@@ -336,14 +336,16 @@ std::optional<VokRect> PageAndBeyond(const ISpread& spread, int32 k, const VokRe
 {
     IDataBase* db = GetDataBase(&spread);
     const UID uid = spread.GetPageUIDAt(k);
-    InterfacePtr<IGeometry> geometry(db, uid);
     InterfacePtr<ITransform> transform(db, uid);
-    if (!geometry)
+    InterfacePtr<IItemBoundsUtils> utils = QueryUtils<IItemBoundsUtils>();
+    if (uid == kInvalidUID || !utils)
         return std::nullopt;
     const VokMatrix m = transform ? transform->GetInnerToSpreadMatrix() : VokMatrix{};
     if (!Tiny(m.b) || !Tiny(m.c))
         return std::nullopt;
-    const VokRect inSpread = m.Transform(geometry->GetPathBoundingBox(VokMatrix{}));
+    // The page's rectangle as the sorting takes it, in its own space, mapped into the spread.
+    const VokRect inSpread
+        = m.Transform(utils->GetItemBounds({db, uid}, Transform::InnerCoordinates(), BoundsKind::kPath));
     if (othersFirst)
         return VokRect{std::min(inSpread.left, page.left), -kInf, kInf, kInf};
     return VokRect{-kInf, -kInf, std::max(inSpread.right, page.right), kInf};
