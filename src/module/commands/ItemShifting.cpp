@@ -222,10 +222,14 @@ bool16 LocalPagesLayerMask::IsMasked(const IHierarchy* spreadLayer) const
 
 namespace {
 
+/// A spread's items or a page's: room for eight without an allocation.
+using Transforms = boost::container::small_vector<InterfacePtr<ITransform>, 8>;
+using Matrices = boost::container::small_vector<VokMatrix, 8>;
+
 /// Collects the transforms of the items a walk visits.
 class TransformCollector final : public ItemManipulator {
 public:
-    explicit TransformCollector(std::vector<InterfacePtr<ITransform>>& out)
+    explicit TransformCollector(Transforms& out)
         : fOut(out)
     {
     }
@@ -237,7 +241,7 @@ public:
     }
 
 private:
-    std::vector<InterfacePtr<ITransform>>& fOut;
+    Transforms& fOut;
 };
 
 /// The item's inner-to-parent matrix after a translation by delta in spread coordinates, to
@@ -258,10 +262,10 @@ std::optional<VokMatrix> TranslatedInSpread(
 
 /// Sets each item's matrix translated by delta, all worked out before any is stored; toSpread,
 /// when given, holds each item's inner-to-spread matrix.
-void Translate(const std::vector<InterfacePtr<ITransform>>& items, const VokPoint& delta,
-    const std::vector<VokMatrix>* toSpread = nullptr)
+void Translate(
+    const Transforms& items, const VokPoint& delta, const std::vector<VokMatrix>* toSpread = nullptr)
 {
-    std::vector<VokMatrix> matrices;
+    Matrices matrices;
     matrices.reserve(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
         const ITransform& item = *items[i];
@@ -281,7 +285,7 @@ void Translate(const std::vector<InterfacePtr<ITransform>>& items, const VokPoin
 
 void TranslateItems(const UIDList& items, const VokPoint& delta)
 {
-    std::vector<InterfacePtr<ITransform>> transforms;
+    Transforms transforms;
     transforms.reserve(std::size_t(items.Length()));
     for (int32 i = 0; i < items.Length(); ++i)
         if (InterfacePtr<ITransform> transform(items.GetRef(i)); transform)
@@ -291,7 +295,7 @@ void TranslateItems(const UIDList& items, const VokPoint& delta)
 
 void TranslateItems(const UIDList& items, const std::vector<VokMatrix>& innerToSpread, const VokPoint& delta)
 {
-    std::vector<InterfacePtr<ITransform>> transforms;
+    Transforms transforms;
     transforms.reserve(std::size_t(items.Length()));
     for (int32 i = 0; i < items.Length(); ++i)
         if (InterfacePtr<ITransform> transform(items.GetRef(i)); transform)
@@ -310,7 +314,7 @@ void ShiftSpreadItems(const UIDRef& spread, const VokPoint& delta)
     InterfacePtr<ISpread> s(spread);
     if (!s)
         return;
-    std::vector<InterfacePtr<ITransform>> items;
+    Transforms items;
     TransformCollector collector(items);
     s->VisitSpreadItems(collector, nullptr);
     Translate(items, delta);
@@ -332,14 +336,16 @@ std::optional<VokRect> PageAndBeyond(const ISpread& spread, int32 k, const VokRe
 {
     IDataBase* db = GetDataBase(&spread);
     const UID uid = spread.GetPageUIDAt(k);
-    InterfacePtr<IGeometry> geometry(db, uid);
     InterfacePtr<ITransform> transform(db, uid);
-    if (!geometry)
+    InterfacePtr<IItemBoundsUtils> utils = QueryUtils<IItemBoundsUtils>();
+    if (uid == kInvalidUID || !utils)
         return std::nullopt;
     const VokMatrix m = transform ? transform->GetInnerToSpreadMatrix() : VokMatrix{};
     if (!Tiny(m.b) || !Tiny(m.c))
         return std::nullopt;
-    const VokRect inSpread = m.Transform(geometry->GetPathBoundingBox(VokMatrix{}));
+    // The page's rectangle as the sorting takes it, in its own space, mapped into the spread.
+    const VokRect inSpread
+        = m.Transform(utils->GetItemBounds({db, uid}, Transform::InnerCoordinates(), BoundsKind::kPath));
     if (othersFirst)
         return VokRect{std::min(inSpread.left, page.left), -kInf, kInf, kInf};
     return VokRect{-kInf, -kInf, std::max(inSpread.right, page.right), kInf};

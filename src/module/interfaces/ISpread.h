@@ -8,6 +8,8 @@
 #include "host/om/Boss.h"
 #include "host/om/IVokUnknown.h"
 
+#include <boost/container/small_vector.hpp>
+
 #include <vector>
 
 class IColumns;
@@ -73,7 +75,7 @@ void CollectItemsByPage(
     const ISpread& spread, ListOf listOf, bool16 includePages, int32 defaultIndex, bool16 extendPages)
 {
     const int32 n = spread.CountPages();
-    std::vector<UIDList*> lists(std::size_t(n) + 1);
+    boost::container::small_vector<UIDList*, 6> lists(std::size_t(n) + 1);
     for (int32 i = 0; i <= n; ++i)
         lists[std::size_t(i)] = listOf(i);
     spread.CollectItemsPerPage(lists.data(), includePages, defaultIndex, extendPages);
@@ -85,7 +87,7 @@ void CollectItemsByPageWithin(const ISpread& spread, const VokRect& reach, ListO
     int32 defaultIndex, bool16 extendPages)
 {
     const int32 n = spread.CountPages();
-    std::vector<UIDList*> lists(std::size_t(n) + 1);
+    boost::container::small_vector<UIDList*, 6> lists(std::size_t(n) + 1);
     for (int32 i = 0; i <= n; ++i)
         lists[std::size_t(i)] = listOf(i);
     spread.CollectItemsPerPageWithin(reach, lists.data(), includePages, defaultIndex, extendPages);

@@ -178,7 +178,8 @@ public:
     void ItemsOn(const UIDRef& page, UIDList& out, std::vector<VokMatrix>& toSpread)
     {
         IDataBase* db = page.GetDataBase();
-        out = UIDList(db);
+        out.SetDataBase(db);
+        out.Clear();
         toSpread.clear();
         InterfacePtr<IItemBoundsUtils> bounds = QueryUtils<IItemBoundsUtils>();
         InterfacePtr<IHierarchy> node(page);
@@ -278,7 +279,13 @@ private:
     std::vector<Entry> fItems;
 };
 
-void ApplyPlacement(const PagePlacement& was, SpreadItemsOnPages& spreadItems)
+/// The items found on a page and their matrices, kept from page to page for their room.
+struct FoundItems {
+    UIDList items;
+    std::vector<VokMatrix> toSpread;
+};
+
+void ApplyPlacement(const PagePlacement& was, SpreadItemsOnPages& spreadItems, FoundItems& found)
 {
     IDataBase* db = was.page.GetDataBase();
     InterfacePtr<IPageList> pages = PageListOf(db);
@@ -293,8 +300,8 @@ void ApplyPlacement(const PagePlacement& was, SpreadItemsOnPages& spreadItems)
     const VokReal dx = ShiftForNewSide(side, was, *margins);
     if (std::abs(dx) < kRealTolerance)
         return;
-    UIDList items(db);
-    std::vector<VokMatrix> toSpread;
+    UIDList& items = found.items;
+    std::vector<VokMatrix>& toSpread = found.toSpread;
     spreadItems.ItemsOn(was.page, items, toSpread);
     if (items.IsEmpty())
         return;
@@ -386,9 +393,10 @@ public:
     void ApplyPagePlacements(const PagePlacementList& records) const override
     {
         SpreadItemsOnPages spreadItems;
+        FoundItems found;
         for (const auto& record : records)
             if (record)
-                ApplyPlacement(*record, spreadItems);
+                ApplyPlacement(*record, spreadItems, found);
     }
 
     void ReleasePagePlacements(PagePlacementList& records) const override

@@ -24,6 +24,8 @@
 #include "module/interfaces/ids/SpreadCommandIDs.h"
 #include "module/plugin/ImplementationRegistration.h"
 
+#include <boost/container/small_vector.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -40,7 +42,7 @@ public:
         const VokPoint delta = Data<IPointValueData>().Get();
         const bool move = std::abs(delta.x) >= kRealTolerance || std::abs(delta.y) >= kRealTolerance;
         const UIDList& layers = Data<IUIDListData>().GetList();
-        const std::vector<bool16> guideFlags = Data<IBoolListData>().Get();
+        const std::vector<bool16>& guideFlags = Data<IBoolListData>().Get();
         const UID source = Data<ISourceSpreadData>().GetRef().GetUID();
         const UIDRef target = Data<ITargetRefData>().GetRef();
         const bool differentSpreads = source != target.GetUID();
@@ -53,7 +55,7 @@ public:
 
         // Every entry needs its layer in the target; without one it would be left without a
         // parent, so nothing moves and the command fails.
-        std::vector<InterfacePtr<IHierarchy>> destinations;
+        boost::container::small_vector<InterfacePtr<IHierarchy>, 4> destinations;
         for (int32 i = 0; i < items.Length(); ++i) {
             InterfacePtr<IDocumentLayer> documentLayer(db, layers[i]);
             InterfacePtr<ISpreadLayerLink> spreadLayer(documentLayer

@@ -28,8 +28,8 @@
 #include "module/plugin/ImplementationRegistration.h"
 
 #include <algorithm>
-#include <map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -82,6 +82,10 @@ void CentreMasterOverlays(const ISpread* spread)
     }
 }
 
+/// The scale of the spread each page lay on, by page: one sorted list, where a tree took a node
+/// for every page.
+using PageScaleList = std::vector<std::pair<UID, VokReal>>;
+
 } // namespace
 
 /// Redistributes the pages of a document over its spreads, from a start spread to the end:
@@ -121,7 +125,7 @@ public:
         fMovesRecentre = !recentre || !recentre->Get();
 
         InterfacePtr<ISpreadList> spreads(fPlan.document, ISpreadList::kIID);
-        const std::map<UID, VokReal> scales = PageScales(spreads.get());
+        const PageScaleList scales = PageScales(spreads.get());
         int32 index = fPlan.startIndex;
         for (const SpreadPlacement& placement : fPlan.placements) {
             if (!Apply(spreads.get(), index, placement))
@@ -216,33 +220,36 @@ private:
         return true;
     }
 
-    /// The scale of the spread each page of the range lies on, by page.
-    std::map<UID, VokReal> PageScales(const ISpreadList* spreads) const
+    /// The scale of the spread each page of the range lies on, ordered by page.
+    PageScaleList PageScales(const ISpreadList* spreads) const
     {
-        std::map<UID, VokReal> out;
+        PageScaleList out;
         InterfacePtr<IPageTransformUtils> transforms = QueryUtils<IPageTransformUtils>();
         for (int32 i = std::max(fPlan.startIndex, 0); transforms && i < spreads->CountSpreads(); ++i) {
             InterfacePtr<ISpread> spread = SpreadAt(spreads, i);
             if (const VokReal scale = ScaleOf(*transforms, spread.get()); spread && scale > 0)
                 for (UID page : PageUIDsOf(*spread))
-                    out[page] = scale;
+                    out.emplace_back(page, scale);
         }
+        std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         return out;
     }
 
     /// Pages pair only with pages that show at their size, but a page moved into another spread
     /// takes that spread's scale: each spread of the range takes again the scale its first page
     /// had, so that no page changes the size it shows at.
-    void RestoreScales(const ISpreadList* spreads, const std::map<UID, VokReal>& scales) const
+    void RestoreScales(const ISpreadList* spreads, const PageScaleList& scales) const
     {
         InterfacePtr<IPageTransformUtils> transforms = QueryUtils<IPageTransformUtils>();
         for (int32 i = std::max(fPlan.startIndex, 0); transforms && i < spreads->CountSpreads(); ++i) {
             InterfacePtr<ISpread> spread = SpreadAt(spreads, i);
             if (!spread || spread->CountPages() == 0)
                 continue;
-            const auto was = scales.find(spread->GetPageUIDAt(0));
+            const UID first = spread->GetPageUIDAt(0);
+            const auto was = std::lower_bound(scales.begin(), scales.end(), first,
+                [](const std::pair<UID, VokReal>& entry, UID page) { return entry.first < page; });
             const VokReal now = ScaleOf(*transforms, spread.get());
-            if (was == scales.end() || !(now > 0) || RealEqual(was->second, now))
+            if (was == scales.end() || was->first != first || !(now > 0) || RealEqual(was->second, now))
                 continue;
             const VokReal factor = was->second / now;
             Transform::TransformOrigin origin;

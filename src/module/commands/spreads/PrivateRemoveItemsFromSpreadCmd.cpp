@@ -40,6 +40,9 @@ public:
         UIDList layers(items.GetDataBase());
         UIDList parents(items.GetDataBase());
         std::vector<bool16> guides;
+        layers.Reserve(items.Length());
+        parents.Reserve(items.Length());
+        guides.reserve(std::size_t(items.Length()));
         for (UID uid : items) {
             InterfacePtr<IHierarchy> item(items.GetDataBase(), uid);
             if (!item) {
