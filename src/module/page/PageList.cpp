@@ -450,7 +450,7 @@ private:
         PageRecords current;
         current.reserve(fOrder.size());
         for (const auto& [page, record] : fRecords)
-            if (IsCurrent(page, record))
+            if (IsCurrent(page, record) || BeingTakenOff(page, record))
                 current.emplace_hint(current.end(), page, record);
         fRecords.swap(current);
     }
@@ -484,11 +484,35 @@ private:
                 if (PageRecord* record = CurrentRecord(page))
                     return record;
             }
+            if (PageRecord* record = LeavingRecord(page))
+                return record;
             Read(ReadGoal::Everything());
             if (PageRecord* record = CurrentRecord(page))
                 return record;
         }
-        return nullptr;
+        return LeavingRecord(page);
+    }
+
+    // A page that its spread has just let go of still names the spread as its parent until the
+    // hierarchy has finished taking it off, and the listeners take their first look at it in
+    // between. Until then it stands where it was last read, whether or not the spreads have
+    // been read again since the last change: the order read again no longer holds it.
+    bool BeingTakenOff(UID page, const PageRecord& record) const
+    {
+        if (record.documentIndex < 0 || record.spread == kInvalidUID)
+            return false;
+        IDataBase* db = ::GetDataBase(this);
+        InterfacePtr<IHierarchy> node(db, page);
+        if (!node || node->GetParentUID() == kInvalidUID)
+            return false;
+        InterfacePtr<IHierarchy> pages = PageContainerOf(db, record.spread);
+        return pages && node->GetParentUID() == ::GetUID(pages.get()) && pages->GetChildIndex(node.get()) < 0;
+    }
+
+    PageRecord* LeavingRecord(UID page)
+    {
+        auto it = fRecords.find(page);
+        return it != fRecords.end() && BeingTakenOff(page, it->second) ? &it->second : nullptr;
     }
 
     // Pages are put on and taken off master spreads without a word to the page list (a new
