@@ -21,6 +21,7 @@
 #include "module/interfaces/ISpread.h"
 #include "module/interfaces/ISpreadList.h"
 #include "module/interfaces/ids/PageListIDs.h"
+#include "module/page/MasterPage.h"
 #include "module/page/PageNames.h"
 #include "module/page/PageSides.h"
 #include "module/plugin/ImplementationRegistration.h"
@@ -53,8 +54,10 @@ struct PageRecord {
     UID spread = kInvalidUID;
     CachedOwner columnsOwner;
     CachedOwner marginsOwner;
-    /// For a master page, the number of pages its spread held when the record was made.
+    /// The number of pages the page's spread held when the record was made.
     int32 pagesInSpread = 0;
+    /// The record was found for a page its spread had let go of (see BeingTakenOff).
+    bool leaving = false;
 
     bool SamePlace(const PageRecord& other) const
     {
@@ -190,7 +193,7 @@ public:
 
     IMargins* QueryEffectiveMargins(UID page) override
     {
-        const UID owner = OwnerOf(page, fMarginsGeneration, &PageRecord::marginsOwner,
+        const UID owner = OwnerOf<IMargins>(page, fMarginsGeneration, &PageRecord::marginsOwner,
             [](const IPageStructureUtils& utils, int32 index, const ISpread* spread) {
                 return InterfacePtr<IVokUnknown>(utils.QueryMarginsOwnerPage(index, spread));
             });
@@ -199,7 +202,7 @@ public:
 
     IColumns* QueryEffectiveColumns(UID page) override
     {
-        const UID owner = OwnerOf(page, fColumnsGeneration, &PageRecord::columnsOwner,
+        const UID owner = OwnerOf<IColumns>(page, fColumnsGeneration, &PageRecord::columnsOwner,
             [](const IPageStructureUtils& utils, int32 index, const ISpread* spread) {
                 return InterfacePtr<IVokUnknown>(utils.QueryColumnsOwnerPage(index, spread));
             });
@@ -424,7 +427,7 @@ private:
         const int32 count = pages ? pages->GetChildCount() : 0;
         for (int32 i = 0; i < count; ++i) {
             const UID page = pages->GetChildUID(i);
-            const PageRecord record{int32(fOrder.size()), i, kSideNotComputed, spreadUID, {}, {}};
+            const PageRecord record{int32(fOrder.size()), i, kSideNotComputed, spreadUID, {}, {}, count};
             fOrder.push_back(page);
             if (page == kInvalidUID)
                 continue;
@@ -450,7 +453,7 @@ private:
         PageRecords current;
         current.reserve(fOrder.size());
         for (const auto& [page, record] : fRecords)
-            if (IsCurrent(page, record))
+            if (IsCurrent(page, record) || BeingTakenOff(page, record))
                 current.emplace_hint(current.end(), page, record);
         fRecords.swap(current);
     }
@@ -484,11 +487,44 @@ private:
                 if (PageRecord* record = CurrentRecord(page))
                     return record;
             }
+            if (PageRecord* record = LeavingRecord(page))
+                return record;
             Read(ReadGoal::Everything());
             if (PageRecord* record = CurrentRecord(page))
                 return record;
         }
-        return nullptr;
+        return LeavingRecord(page);
+    }
+
+    // A page that its spread has just let go of still names the spread as its parent until the
+    // hierarchy has finished taking it off, and the listeners take their first look at it in
+    // between. Until then it stands where it was last read, whether or not the spreads have
+    // been read again since the last change: the order read again no longer holds it.
+    bool BeingTakenOff(UID page, const PageRecord& record) const
+    {
+        if (record.documentIndex < 0 || record.spread == kInvalidUID)
+            return false;
+        IDataBase* db = ::GetDataBase(this);
+        InterfacePtr<IHierarchy> node(db, page);
+        if (!node || node->GetParentUID() == kInvalidUID)
+            return false;
+        InterfacePtr<IHierarchy> pages = PageContainerOf(db, record.spread);
+        return pages && node->GetParentUID() == ::GetUID(pages.get()) && pages->GetChildIndex(node.get()) < 0;
+    }
+
+    /// A record found for a page on its way out, when the page has not come back since.
+    bool StillLeaving(UID page, const PageRecord& record) const
+    {
+        return record.leaving && BeingTakenOff(page, record);
+    }
+
+    PageRecord* LeavingRecord(UID page)
+    {
+        auto it = fRecords.find(page);
+        if (it == fRecords.end() || !BeingTakenOff(page, it->second))
+            return nullptr;
+        it->second.leaving = true;
+        return &it->second;
     }
 
     // Pages are put on and taken off master spreads without a word to the page list (a new
@@ -541,7 +577,11 @@ private:
         facts.pagesPerSpread = setup.pagesPerSpread;
         facts.binding = setup.binding;
         facts.masterSpread = bool(InterfacePtr<IMasterSpreadNaming>(db, record.spread));
-        facts.pagesInSpread = spread ? spread->CountPages() : 0;
+        // A document page's spread counts the pages it held when the record was read, so that a
+        // side worked out while the hierarchy takes a page off or puts one on is the one that
+        // goes with the record's place, and a page on its way out still counts among them.
+        facts.pagesInSpread
+            = record.documentIndex >= 0 ? record.pagesInSpread : (spread ? spread->CountPages() : 0);
         facts.indexInSpread = record.indexInSpread;
         facts.bindingLocation = location ? location->Get() : kBindingLocationUnset;
         facts.documentIndex = record.documentIndex;
@@ -556,12 +596,19 @@ private:
         });
     }
 
-    template <class QueryOwner>
+    template <class Values, class QueryOwner>
     UID OwnerOf(UID page, OwnerGeneration& owners, CachedOwner PageRecord::*slot, QueryOwner query)
     {
         PageRecord* record = FindRecord(page);
         if (!record)
             return kInvalidUID;
+        if (StillLeaving(page, *record)) {
+            // Its place in the spread is another page's now: the page's own master chain is
+            // followed instead, and nothing is kept.
+            InterfacePtr<Values> own(::GetDataBase(this), page);
+            InterfacePtr<Values> owner = own ? FollowMasterChain<Values>(own.get()) : InterfacePtr<Values>();
+            return owner ? ::GetUID(owner.get()) : kInvalidUID;
+        }
         ForgetOwners(owners);
         const CachedOwner& cached = record->*slot;
         if (cached.page != kInvalidUID && cached.generation == owners.current)
