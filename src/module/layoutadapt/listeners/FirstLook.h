@@ -45,7 +45,7 @@ private:
     };
     boost::container::small_vector<Page, 3> fPages;
     /// Room for the few items a spread mostly holds, kept in place.
-    boost::container::small_vector<Item, 4> fItems;
+    std::vector<Item> fItems;
 };
 
 /// The items of one page of a spread as the spread sorts them by its pages' rectangles
@@ -86,5 +86,5 @@ private:
     int32 fIndex = -1;
     boost::container::small_vector<VokRect, 3> fRects;
     /// Room for the few items a spread mostly holds, kept in place.
-    boost::container::small_vector<Item, 4> fItems;
+    std::vector<Item> fItems;
 };
