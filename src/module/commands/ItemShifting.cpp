@@ -10,7 +10,6 @@
 #include "host/items/IItemBoundsUtils.h"
 #include "host/items/IItemLockData.h"
 #include "host/items/ISpreadBindingLocation.h"
-#include "host/items/ISpreadLayerLink.h"
 #include "host/items/geometry/IGeometry.h"
 #include "host/items/geometry/ITransform.h"
 #include "host/items/geometry/ItemGeometry.h"
@@ -206,18 +205,6 @@ bool16 MyPageItemCollector::Manipulate(IHierarchy* item)
         r.Inset(kItemInset, kItemInset);
     *fBounds = MakeIntersect(r, m, *fBounds);
     return kTrue;
-}
-
-bool16 LocalPagesLayerMask::IsMasked(const IHierarchy* spreadLayer) const
-{
-    if (!spreadLayer)
-        return kFalse;
-    InterfacePtr<IVokUnknown> link(spreadLayer, ISpreadLayerLink::kIID);
-    if (!link)
-        return kFalse;
-    InterfacePtr<ISpread> spread(GetDataBase(spreadLayer), spreadLayer->GetRootUID());
-    InterfacePtr<IHierarchy> pages(spread ? spread->QueryPageContainer() : nullptr);
-    return pages && GetUID(pages.get()) == GetUID(spreadLayer) ? kTrue : kFalse;
 }
 
 namespace {

@@ -63,9 +63,3 @@ private:
     UIDRef fSpread;
     VokRect* fBounds;
 };
-
-/// Keeps the layer that holds its spread's pages out of a walk.
-class LocalPagesLayerMask final : public LayerMask {
-public:
-    bool16 IsMasked(const IHierarchy* spreadLayer) const override;
-};

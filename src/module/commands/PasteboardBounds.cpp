@@ -56,8 +56,8 @@ VokMatrix InnerToParent(const IGeometry* page)
     return transform ? transform->GetInnerToParentMatrix() : VokMatrix{};
 }
 
-/// Keeps the layer that holds the spread's pages out of the walk over its layers, as
-/// LocalPagesLayerMask does; the pages layer is found once for the walk, not for each layer.
+/// Keeps the layer that holds the spread's pages out of the walk over its layers; the pages
+/// layer is found once for the walk, not for each layer.
 class SpreadPagesLayerMask final : public LayerMask {
 public:
     /// pages is the spread's page container, which is the root's when the spread is its own root.
