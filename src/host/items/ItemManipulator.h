@@ -33,21 +33,6 @@ private:
     std::vector<UID> fMembers;
 };
 
-/// Collects the items whose largest overlap, among the first count rectangles (in spread
-/// coordinates), is with rectangle index; a tie goes to the earlier rectangle. Items that
-/// overlap none, and every item when index is outside the rectangles, are left out. A line
-/// without width or height is measured half a point wide on each side.
-class ItemCollector : public ItemManipulator {
-public:
-    ItemCollector(const std::vector<VokRect>& rects, UIDList* out, int32 index, int32 count);
-    bool16 Manipulate(IHierarchy* item) override;
-
-private:
-    std::vector<VokRect> fRects;
-    UIDList* fOut;
-    int32 fIndex;
-};
-
 /// Collects every item it visits; with leaveOutGuides, every item but the ruler guides.
 class SpreadPageItemCollector : public ItemManipulator {
 public:

@@ -44,7 +44,8 @@ private:
         VokMatrix toItem;
     };
     boost::container::small_vector<Page, 3> fPages;
-    /// Room for the few items a spread mostly holds, kept in place.
+    /// On the heap: a look is kept for every page until the end of the transaction, and room
+    /// for a few items in place would be held by each of them.
     std::vector<Item> fItems;
 };
 
@@ -85,6 +86,7 @@ private:
     };
     int32 fIndex = -1;
     boost::container::small_vector<VokRect, 3> fRects;
-    /// Room for the few items a spread mostly holds, kept in place.
+    /// On the heap: a look is kept for every page until the end of the transaction, and room
+    /// for a few items in place would be held by each of them.
     std::vector<Item> fItems;
 };
