@@ -240,11 +240,12 @@ struct Manager {
         if (mode == UndoMode::kNoStep)
             return;
         if (mode == UndoMode::kWithPrevious && !undo.empty()) {
-            // The bytes follow those of the step joined, and the changes say so.
+            // The bytes follow those of the step joined, and the changes say so. The store keeps
+            // the room it grows into: giving it back at every join would copy the whole store
+            // again at the next, and a long run of joined steps would cost the square of its length.
             Step& into = undo.back();
             const std::size_t base = into.bytes.size();
             into.bytes.insert(into.bytes.end(), current.bytes.begin(), current.bytes.end());
-            into.bytes.shrink_to_fit();
             for (Change& c : current.changes) {
                 c.before.at += base;
                 c.after.at += base;
