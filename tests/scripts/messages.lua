@@ -14,6 +14,9 @@ full.page_count = 10
 local folder = os.tmpname()
 os.remove(folder)
 local a, b = folder .. "-a.png", folder .. "-b.png"
+-- A plain file where a folder would have to be.
+local plain = folder .. "-plain"
+assert(io.open(plain, "w")):close()
 
 local length = 'a length: a number of points such as 12, or text with a unit in lower case '
     .. '(pt, in, mm, cm or p) such as "1.5mm"'
@@ -112,10 +115,16 @@ local cases = {
     -- A file that cannot be written for its folder names the folder.
     { function() doc:save(folder .. "-none/a.quire") end, 0x1,
         "document.save failed: cannot save " .. folder .. "-none/a.quire: the folder " .. folder
-            .. "-none does not exist." },
+            .. "-none does not exist: give a path in a folder that exists." },
     { function() spread:draw(folder .. "-none/a.png") end, 0x1,
         'spread.draw failed: Cannot write "' .. folder .. '-none/a.png": the folder "' .. folder
-            .. '-none" does not exist.' },
+            .. '-none" does not exist; give a path in a folder that exists.' },
+    { function() doc:save(plain .. "/a.quire") end, 0x1,
+        "document.save failed: cannot save " .. plain .. "/a.quire: " .. plain
+            .. " is not a folder: give a path in a folder." },
+    { function() spread:draw(plain .. "/a.png") end, 0x1,
+        'spread.draw failed: Cannot write "' .. plain .. '/a.png": "' .. plain
+            .. '" is not a folder; give a path in a folder.' },
     -- documents:add takes the set-up and margin names it applies, and refuses the others.
     { function() app.documents:add{ allow_shuffle = false } end, 0x7797,
         'document has no parameter "allow_shuffle": docs/scripting.md lists the names of each object' },
@@ -191,3 +200,4 @@ assert(locked.locked == true and page.frames:add{ bounds = { 30, 30, 40, 40 } }.
 ok, e = pcall(function() page.frames:add{ bounds = { 10, 10, 20, 20 }, locked = 3 } end)
 assert(not ok and tostring(e):find("locked", 1, true), tostring(e))
 assert(#page.frames == framesBefore + 2, "a refused frame was made")
+os.remove(plain)

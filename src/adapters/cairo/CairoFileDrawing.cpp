@@ -137,11 +137,12 @@ std::string WriteRefusal(const fs::path& path)
     case WritePathFault::kNamesNoFile:
         return prefix + "the path names no file; give the path of a file.";
     case WritePathFault::kHoldsNul:
-        return "Cannot write the file: its path holds a NUL byte.";
+        return "Cannot write the file: its path holds a NUL byte; give a path without one.";
     case WritePathFault::kNoFolder:
-        return prefix + "the folder \"" + path.parent_path().string() + "\" does not exist.";
+        return prefix + "the folder \"" + path.parent_path().string()
+            + "\" does not exist; give a path in a folder that exists.";
     case WritePathFault::kParentNotAFolder:
-        return prefix + "the folder \"" + path.parent_path().string() + "\" is not a folder.";
+        return prefix + "\"" + path.parent_path().string() + "\" is not a folder; give a path in a folder.";
     case WritePathFault::kIsAFolder:
         return prefix + "it is a folder; give the path of a file in it.";
     case WritePathFault::kSpecialFile:

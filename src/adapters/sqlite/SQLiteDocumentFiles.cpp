@@ -387,13 +387,14 @@ std::string SaveRefusal(const fs::path& path)
     case WritePathFault::kNone:
         break;
     case WritePathFault::kNamesNoFile:
-        return prefix + "the path names no file";
+        return prefix + "the path names no file: give the path of a document file";
     case WritePathFault::kHoldsNul:
-        return "cannot save the document: its path holds a NUL byte";
+        return "cannot save the document: its path holds a NUL byte: give a path without one";
     case WritePathFault::kNoFolder:
-        return prefix + "the folder " + path.parent_path().string() + " does not exist";
+        return prefix + "the folder " + path.parent_path().string()
+            + " does not exist: give a path in a folder that exists";
     case WritePathFault::kParentNotAFolder:
-        return prefix + "the folder " + path.parent_path().string() + " is not a folder";
+        return prefix + path.parent_path().string() + " is not a folder: give a path in a folder";
     case WritePathFault::kIsAFolder:
         return prefix + "it is a folder: give the path of a file in it";
     case WritePathFault::kSpecialFile:
