@@ -16,6 +16,7 @@
 #include "host/items/IItemBoundsUtils.h"
 #include "host/items/IPersistUIDData.h"
 #include "host/items/ISpreadLayerLink.h"
+#include "host/items/ItemMover.h"
 #include "host/items/OffPagePlacement.h"
 #include "host/items/SpreadScriptCmds.h"
 #include "host/items/geometry/ITransform.h"
@@ -201,16 +202,7 @@ private:
     // Moves the items across by dx, locked ones too. False with the error set when that failed.
     bool MoveAcross(const UIDList& items, VokReal dx) const
     {
-        if (items.IsEmpty() || std::abs(dx) < kRealTolerance)
-            return true;
-        return RunCommand(kTransformItemsCmdBoss, [&](ICommand& cmd) {
-            cmd.SetItemList(items);
-            if (auto* matrix = CmdUtils::DataOf<ITransformMatrixData>(&cmd))
-                matrix->SetTransform(Transform::SpreadCoordinates(),
-                    {0, Transform::InnerCoordinates(), 1, {}, {}, 1},
-                    {Transform::TransformKind::kConcatenate, VokMatrix::Translation(dx, 0), 0},
-                    kTransformMovesLockedItems);
-        }) == kNoError;
+        return MoveItemsBy(items, {dx, 0}) == kNoError;
     }
 
     // A copied page keeps the colour label's swatch by its place in the swatch list: the copy

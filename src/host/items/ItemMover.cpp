@@ -10,6 +10,20 @@
 
 #include <cmath>
 
+ErrorCode MoveItemsBy(const UIDList& items, const VokPoint& delta)
+{
+    if (items.IsEmpty() || (std::abs(delta.x) < kRealTolerance && std::abs(delta.y) < kRealTolerance))
+        return kNoError;
+    return RunCommand(kTransformItemsCmdBoss, [&](ICommand& cmd) {
+        cmd.SetItemList(items);
+        if (auto* matrix = CmdUtils::DataOf<ITransformMatrixData>(&cmd))
+            matrix->SetTransform(Transform::SpreadCoordinates(),
+                {0, Transform::InnerCoordinates(), 1, {}, {}, 1},
+                {Transform::TransformKind::kConcatenate, VokMatrix::Translation(delta.x, delta.y), 0},
+                kTransformMovesLockedItems);
+    });
+}
+
 ItemMover::ItemMover(
     VokReal position, VokReal beforeDelta, VokReal afterDelta, WhichEdge edge, IHierarchy* pageContainer)
     : fPosition(position)
@@ -35,13 +49,6 @@ bool16 ItemMover::Manipulate(IHierarchy* item)
     if (std::abs(dx) < kRealTolerance)
         return kTrue;
 
-    const ErrorCode result = RunCommand(kTransformItemsCmdBoss, [&](ICommand& cmd) {
-        cmd.SetItemList(UIDList(ref.GetDataBase(), {ref.GetUID()}));
-        if (auto* matrix = CmdUtils::DataOf<ITransformMatrixData>(&cmd))
-            matrix->SetTransform(Transform::SpreadCoordinates(),
-                {0, Transform::InnerCoordinates(), 1, {}, {}, 1},
-                {Transform::TransformKind::kConcatenate, VokMatrix::Translation(dx, 0), 0},
-                kTransformMovesLockedItems);
-    });
+    const ErrorCode result = MoveItemsBy(UIDList(ref.GetDataBase(), {ref.GetUID()}), {dx, 0});
     return result == kNoError ? kTrue : kFalse;
 }

@@ -1,8 +1,13 @@
 #pragma once
-// Moving the items of a walk sideways.
+// Moving items by a distance through the transform command, and the items of a walk sideways.
 
 #include "host/base/Geometry.h"
+#include "host/db/UIDRef.h"
 #include "host/items/ItemManipulator.h"
+
+/// Moves the items by delta in spread coordinates through kTransformItemsCmdBoss, locked items
+/// too; nothing, and no error, for no items or a delta below the tolerance.
+ErrorCode MoveItemsBy(const UIDList& items, const VokPoint& delta);
 
 /// Moves each item it visits horizontally, in spread coordinates: by beforeDelta when the
 /// item's edge lies before position, else by afterDelta. Children of the page container (the

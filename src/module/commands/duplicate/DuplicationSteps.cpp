@@ -100,16 +100,7 @@ VokReal PageTopEdge(const UIDRef& page)
 
 ErrorCode MoveCopiesDown(const UIDList& copies, VokReal dy)
 {
-    if (std::abs(dy) < kRealTolerance || copies.IsEmpty())
-        return kNoError;
-    return RunCommand(kTransformItemsCmdBoss, [&](ICommand& cmd) {
-        cmd.SetItemList(copies);
-        if (auto* matrix = CmdUtils::DataOf<ITransformMatrixData>(&cmd))
-            matrix->SetTransform(Transform::SpreadCoordinates(),
-                {0, Transform::InnerCoordinates(), 1, {}, {}, 1},
-                {Transform::TransformKind::kConcatenate, VokMatrix::Translation(0, dy), 0},
-                kTransformMovesLockedItems);
-    });
+    return MoveItemsBy(copies, {0, dy});
 }
 
 ErrorCode MoveCopiesOnto(const UIDRef& target, const UIDList& copies, VokReal dx)
