@@ -190,12 +190,14 @@ private:
 
     static void RecomputeSpreadBounds(const UIDRef& document, const ISpreadList& spreads, IDataBase* db)
     {
-        auto recompute = [db](UID uid) {
+        // The document's settings are read once for all the spreads.
+        const PasteboardSettings settings = DocumentPasteboardSettings(db);
+        auto recompute = [db, &settings](UID uid) {
             InterfacePtr<ISpread> spread(db, uid);
             InterfacePtr<IGeometry> geometry(spread, IGeometry::kIID);
             if (!spread || !geometry)
                 return;
-            const VokRect r = CalcSpreadPasteboardBounds(spread.get());
+            const VokRect r = CalcSpreadPasteboardBounds(spread.get(), nullptr, settings);
             switch (Geometry::ResolvePreferredBounds(Geometry::BoundsKind::kPath)) {
             case Geometry::BoundsKind::kPath:
                 geometry->SetPathBoundingBox(r);

@@ -233,20 +233,22 @@ private:
     static void RecomputeSpreadBounds(IDataBase* db)
     {
         const UID root = db ? db->GetRootUID() : kInvalidUID;
+        // The document's settings are read once for all the spreads.
+        const PasteboardSettings settings = DocumentPasteboardSettings(db);
         if (InterfacePtr<ISpreadList> spreads(db, root); spreads)
             for (int32 i = 0; i < spreads->CountSpreads(); ++i)
-                RecomputeBounds(db, spreads->GetSpreadUIDAt(i));
+                RecomputeBounds(db, spreads->GetSpreadUIDAt(i), settings);
         if (InterfacePtr<IDocMasterSpreads> masters(db, root); masters)
             for (int32 i = 0; i < masters->CountMasterSpreads(); ++i)
-                RecomputeBounds(db, masters->GetMasterSpreadUIDAt(i));
+                RecomputeBounds(db, masters->GetMasterSpreadUIDAt(i), settings);
     }
 
-    static void RecomputeBounds(IDataBase* db, UID spreadUID)
+    static void RecomputeBounds(IDataBase* db, UID spreadUID, const PasteboardSettings& settings)
     {
         InterfacePtr<IGeometry> geometry(db, spreadUID);
         InterfacePtr<ISpread> spread(geometry, ISpread::kIID);
         if (geometry && spread)
-            geometry->SetPathBoundingBox(CalcSpreadPasteboardBounds(spread.get()));
+            geometry->SetPathBoundingBox(CalcSpreadPasteboardBounds(spread.get(), nullptr, settings));
     }
 };
 
