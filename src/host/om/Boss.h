@@ -19,11 +19,15 @@ struct BossQueryTable {
         int32 offset = -1;
     };
 
-    /// The offset for iid, -1 for an interface the class does not have. The high bits of a
-    /// multiplicative hash pick the first cell to look at: interface IDs run in sequences.
+    /// The first cell to look at for iid in a table with the given shift: the high bits of a
+    /// multiplicative hash, since interface IDs run in sequences. The layout places each
+    /// interface from here on, and Find looks from here.
+    static uint32 FirstCell(VokIID iid, uint32 shift) { return (iid.value * 0x9E3779B1u) >> shift; }
+
+    /// The offset for iid, -1 for an interface the class does not have.
     int32 Find(VokIID iid) const
     {
-        for (uint32 i = (iid.value * 0x9E3779B1u) >> shift;; i = (i + 1) & mask) {
+        for (uint32 i = FirstCell(iid, shift);; i = (i + 1) & mask) {
             const Cell& cell = cells[i];
             if (cell.offset < 0 || cell.iid == iid)
                 return cell.offset;

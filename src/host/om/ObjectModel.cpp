@@ -72,7 +72,7 @@ struct BossLayout : BossQueryTable {
         cellStore.assign(std::size_t(mask) + 1, Cell{});
         std::size_t moved = 0;
         for (std::size_t s = 0; s < slots.size(); ++s) {
-            uint32 i = (slots[s].iid.value * 0x9E3779B1u) >> shift;
+            uint32 i = BossQueryTable::FirstCell(slots[s].iid, shift);
             if (cellStore[i].offset >= 0)
                 ++moved;
             while (cellStore[i].offset >= 0)
