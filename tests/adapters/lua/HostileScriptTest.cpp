@@ -27,6 +27,7 @@
 #include "host/scripting/ScriptErrors.h"
 #include "host/scripting/ScriptingIDs.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/LongRuns.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/StoredBytes.h"
 
@@ -988,13 +989,6 @@ private:
     bool fMustFail = false;
 };
 
-int64_t EnvNumber(const char* name, int64_t otherwise)
-{
-    const char* asked = std::getenv(name);
-    const long long n = asked ? std::atoll(asked) : 0;
-    return n > 0 ? n : otherwise;
-}
-
 /// The long form (QUIRE_RANDOM_STEPS set) walks every value of each name; the short form one
 /// in five, the next ones for the next name.
 std::size_t WalkStride()
@@ -1138,8 +1132,8 @@ TEST_F(HostileScriptTest, RandomCallsSucceedOrRefuseAndChangeNothing)
 {
     Harness& h = *fHarness;
     h.UndoEachChange(false);
-    const int64_t steps = EnvNumber("QUIRE_RANDOM_STEPS", 400);
-    const uint32 seed = uint32(EnvNumber("QUIRE_RANDOM_SEED", 20261229));
+    const int64_t steps = PositiveSetting("QUIRE_RANDOM_STEPS", 400);
+    const uint32 seed = SeedSetting("QUIRE_RANDOM_SEED", 20261229);
     const FormatID versions[] = {ScriptInfo::kTov5ScriptVersion, ScriptInfo::kTov1ScriptVersion,
         ScriptInfo::kTov3ScriptVersion, ScriptInfo::kTov2ScriptVersion, ScriptInfo::kTov4ScriptVersion};
     RandomCalls calls(h, seed);

@@ -870,6 +870,8 @@ struct Outcome {
 
 /// Documents are kept small, so that long runs stay quick.
 constexpr int32 kMaxPages = 40;
+/// From this many steps a run is long, and must have met every mix in every kind of step.
+constexpr int32 kLongRunSteps = 1000;
 
 Outcome InsertPages(Edits& e)
 {
@@ -1845,7 +1847,7 @@ TEST_P(RandomEditTest, TheDocumentsFollowThePlainModelsAndUndoToTheirFirstBytes)
     RecordProperty("steps_run", counts.str());
     // A long run carries every kind of mix through the moves, the duplicates (also into the
     // other document, of the other binding) and the new layouts.
-    if (steps >= 1000)
+    if (steps >= kLongRunSteps)
         for (const char* kind : {"MovePage", "MoveSpreads", "DuplicateSpread", "DuplicatePage",
                  "DuplicateOntoSpread", "DuplicateSpread into the other document",
                  "DuplicatePage into the other document", "PagesPerSpread", "Binding", "ResizeOnePage"}) {
